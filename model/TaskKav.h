@@ -13,6 +13,8 @@
 
 class CDataSet;
 class CRequirement;
+class CTransitionKav;
+class CWindowKav;
 
 enum TaskType : int { kTaskPlain = 0, kTaskBuildingBlock = 1, kTaskFolder = 2 };
 
@@ -79,6 +81,10 @@ public:
     int GetLoadErrors() const { return loadErrors_; }
     bool SetLoadErrors(int errors) { return StoreField(loadErrors_, errors); }
 
+    // The task's item in the task tree of the views.
+    void* GetTreeItem() const { return treeItem_; }
+    bool SetTreeItem(void* item) { return StoreField(treeItem_, item); }
+
     CTaskStep* GetStartStep() const { return startStep_; }
     bool SetStartStep(CTaskStep* step) { return StoreField(startStep_, step); }
     CDataSet* GetDataSet() const { return dataSet_; }
@@ -92,15 +98,86 @@ public:
     // FALSE with W0587 when the task is not a child. The parent ID text stays.
     bool RemoveChild(CTaskKav* task);
 
+    // ---- The flow graph. Connections never close a cycle and never repeat.
+
+    // Whether a connection from source to destination keeps the graph acyclic: the
+    // destination is neither the source nor reached from it backwards along predecessors.
+    bool CanConnect(const CTaskStep* source, const CTaskStep* destination) const;
+    // 1 connected (also when the connection existed); 0 with W0588 for a cycle; -1 with F0113
+    // for a null step.
+    int ConnectSteps(CTaskStep* source, CTaskStep* destination);
+    // Removes the connection; a destination left without predecessor is connected from the
+    // start step. 1, or -1 with F0114 for a null step or the message of that connection.
+    int DisconnectSteps(CTaskStep* source, CTaskStep* destination);
+    // Connects predecessor -> step (and step -> successor when given) and appends the step;
+    // 1, or 0 when a connection is refused, which leaves the step unconnected and outside the
+    // task.
+    int InsertStep(CTaskStep* step, CTaskStep* predecessor, CTaskStep* successor);
+    // Connects every predecessor of the step to every successor, then deletes the step. The
+    // start step is refused (F0115); inconsistent connection lists give F0116 to F0118.
+    bool DeleteStep(CTaskStep* step);
+
+    // ---- Lookups and the hierarchy
+
     // The first step whose ID equals the text (case-sensitive), or null.
     CTaskStep* FindStepByID(const std::string& id) const;
     // The first parameter whose name equals the text without case, or null.
     CAttributeKav* FindAttribute(const std::string& name) const;
-    // Every step calling the task takes its current name; with recursive, in every task below
-    // too. TRUE when a step changed.
+    // This task when its name equals the text (with case), else the first match below, depth
+    // first.
+    CTaskKav* FindInHierarchy(const std::string& name);
+    // Sorts the children by name, with case; equal names keep their order.
+    void SortChildrenByName();
+    // Number of parents above the task.
+    int GetDepth() const;
+    // Number of plain tasks among the task and all tasks below it.
+    int CountTasks() const;
+    // A plain task, or a folder with a plain task anywhere below it.
+    bool ContainsTask() const;
+    // A building block, or a folder with a building block anywhere below it.
+    bool ContainsBuildingBlock() const;
+    // The task or a task below it has more than one step.
+    bool HasModelledSteps() const;
+    // Sets the VORNAK flag of the task and, when recursive, of every task below it.
+    bool SetFlagRecursive(int flag, bool recursive);
+    // Every step below the task that calls a sub-task calls the task of that name found below
+    // the root (FindInHierarchy), when there is one.
+    void RelinkSubTasks(CTaskKav* root);
+
+    // Deep equality against a task as read from a project file: this task's references are
+    // compared with the other's reference texts. The ID, parent, children, flags and tree
+    // item are not compared.
+    bool IsEqual(const CKavroObj* other) const override;
+    // A copy by the model's clone flags: 1 identifiers, 2 owning file, 4 child tasks, 8 the
+    // references with the rebuilt flow graph, 16 or 32 the reference texts. The caller owns
+    // the copy and its copied children.
+    CTaskKav* Clone(int flags) const;
+
+    // ---- Sub-task calls and reference upkeep. The recursive forms visit the task's own steps,
+    // then every task below, depth first.
+
+    // A building block whose name begins with "G_GUI_" (without case), while the project
+    // writes one of the two ESA formats.
+    bool IsGuiBuildingBlock() const;
+    void UpdateSubtaskParameters(const CTaskKav* task, bool recursive);
+    void ReplaceSubtask(CTaskKav* newTask, const CTaskKav* oldTask, bool recursive);
+    // Every step calling the task takes its current name; TRUE when a step changed.
     bool RenameSubtaskCalls(const CTaskKav* task, bool recursive);
+    void ReplaceWindow(CWindowKav* newWindow, const CWindowKav* oldWindow, bool recursive);
+    void RefreshStepWindows(const CTransitionKav* transition, bool recursive);
+    // Forgets a deleted requirement and data set of the task, then applies the step form to
+    // every step; TRUE when anything changed.
+    bool RemoveReferences(const CWindowKav* window, const CTransitionKav* transition, const CTaskKav* subTask,
+                          const CRequirement* requirement, const CDataSet* dataSet, bool recursive);
 
 private:
+    // Visits the task's steps, then (when recursive) every task below, depth first; the result
+    // is TRUE when the visitor returned TRUE for any step.
+    template <class Visit>
+    bool ForEachStep(bool recursive, Visit visit);
+    // Walks the tasks below, depth first, until the predicate holds.
+    template <class Pred>
+    bool AnyBelow(Pred pred) const;
 
     std::vector<CTaskKav*> children_;
     OwningList<CTaskStep> steps_;
@@ -118,6 +195,7 @@ private:
     std::string precondition_, description_, postcondition_, docPath_;
     int quVornakTask_ = 0;
     int loadErrors_ = 0;
+    void* treeItem_ = nullptr;
     CTaskStep* startStep_ = nullptr;
     CDataSet* dataSet_ = nullptr;
     CTaskKav* parent_ = nullptr;
