@@ -2,7 +2,9 @@
 // The backend of UFT's automation that the converter table uses where no UFT runs: each test's
 // script goes into the test's folder as Action1/Script.mts (UTF-16LE with byte-order mark),
 // where UFT keeps an action's script. UFT is ready at once and finds no syntax error; the
-// repository calls are taken as done, so no TSR file is made.
+// repository calls are taken as done, so no TSR file is made. A repository that is already XML
+// converts into XML as a copy; a binary one (a real TSR) gives no text. There are no
+// identification settings to change.
 #include <string>
 
 #include "conversion/uft/UftAutomation.h"
@@ -32,9 +34,12 @@ public:
     bool ConnectRepositoryUtil() override { return true; }
     UftCall ConvertXmlToTsr(const std::string&, const std::string&) override { return UftCall::Done(); }
 
-    // Reading repositories and changing identification settings need UFT.
+    // A copy of the repository at the XML path (none when the paths name one file); text is
+    // false when the repository is no XML or cannot be read, or the copy cannot be written.
     UftCall ConvertTsrToXml(const std::string& tsrPath, const std::string& xmlPath, bool& text) override;
+    // Found false: nothing to change without UFT.
     UftCall OpenIdentificationSettings(bool& found) override;
+    // Changing identification settings needs UFT.
     UftCall GetEnvironments(std::vector<UftEnvironment>& environments) override;
     UftCall HasIdentifiedClass(const std::string& className, bool& found) override;
     UftCall FindOfferedProperty(const std::string& className, const std::string& property, long& index) override;
