@@ -3,6 +3,8 @@
 CXMLInterface::CXMLInterface() { SetDocument(); }
 
 bool CXMLInterface::SetDocument(std::string_view text) {
+    openAtEnd_.clear();
+    buildingAtEnd_ = false;
     document_.assign(text);
     parseError_.clear();
     replacedCharacters_ = 0;
@@ -43,6 +45,7 @@ int CXMLInterface::LastChild(int parent) const {
 }
 
 bool CXMLInterface::FindElement(std::string_view name) {
+    CloseOpenElements();
     int candidate = current_ ? records_[current_].nextSibling : records_[0].firstChild;
     while (candidate && !name.empty() && GetElementName(candidate) != name) candidate = records_[candidate].nextSibling;
     if (!candidate) return false;
@@ -52,6 +55,7 @@ bool CXMLInterface::FindElement(std::string_view name) {
 }
 
 bool CXMLInterface::FindChildElement(std::string_view name) {
+    CloseOpenElements();
     if (!current_ && !FindElement()) return false;
     if (IsEmptyElement(records_[current_])) return false;
     int candidate = currentChild_ ? records_[currentChild_].nextSibling : records_[current_].firstChild;
@@ -78,6 +82,7 @@ bool CXMLInterface::LeaveElement() {
 }
 
 std::string CXMLInterface::GetElementName(int index) const {
+    CloseOpenElements();
     if (!IsInUse(index)) return {};
     Token token;
     token.next = records_[index].start + 1;
@@ -86,6 +91,7 @@ std::string CXMLInterface::GetElementName(int index) const {
 }
 
 std::string CXMLInterface::GetElementAttribute(int index, std::string_view name) const {
+    CloseOpenElements();
     if (!IsInUse(index) || name.empty()) return {};
     AttributeCursor cursor;
     cursor.token.next = records_[index].start + 1;
@@ -95,6 +101,7 @@ std::string CXMLInterface::GetElementAttribute(int index, std::string_view name)
 }
 
 std::string CXMLInterface::GetElementData(int index) const {
+    CloseOpenElements();
     if (!IsInUse(index)) return {};
     const ElemPos& e = records_[index];
     if (e.firstChild || IsEmptyElement(e)) return {};
@@ -121,6 +128,7 @@ std::string CXMLInterface::GetNextChildAttributeName(bool restart, std::string_v
 }
 
 std::string CXMLInterface::NextAttributeOf(int index, bool restart, std::string_view name) {
+    CloseOpenElements();
     if (!IsInUse(index)) return {};
     if (restart) {
         attributeCursor_ = AttributeCursor{};

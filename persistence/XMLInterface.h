@@ -22,7 +22,10 @@ public:
     // that does not parse (the reason in GetParseError); the index is empty then, the text kept.
     bool SetDocument(std::string_view text = {});
     void ResetPosition();
-    const std::string& GetDocumentText() const { return document_; }
+    const std::string& GetDocumentText() const {
+        CloseOpenElements();
+        return document_;
+    }
     std::string GetParseError() const { return parseError_; }
 
     // Navigation; on failure the cursors keep their values.
@@ -127,20 +130,36 @@ private:
 
     // Building.
     int InsertElementText(int parent, int after, std::string_view name, std::string_view text);
-    Pos SetAttributeText(int index, std::string_view name, std::string_view value);
+    void SetAttributeText(int index, std::string_view name, std::string_view escaped);
     void ShiftPositions(int index, Pos delta);
     void ShiftSubtree(int index, Pos delta);
     char* OpenGap(Pos position, Pos removed, Pos length);
+
+    // Building a new document from its start, as writers do, only ever appends at its end. While
+    // that lasts, the closing text of the elements still open there is left unwritten, so an
+    // append moves no text and shifts no position. Anything else closes them first.
+    struct OpenElement {
+        int index = 0;  // 0: the document, which has no tags
+        int lastChild = 0;
+        size_t nameLength = 0;
+    };
+    int OpenLevelOf(int index) const;  // -1 when it is not open at the end
+    int AppendAtEnd(int level, std::string_view name, std::string_view text);
+    void CloseLastOpen() const;
+    void CloseOpenElements() const;
     std::string_view Escaped(std::string_view text, bool forAttribute);
     static void AppendEscaped(std::string& out, std::string_view text, bool forAttribute, int* replaced);
     // True when EscapeText would return the text unchanged (and count nothing).
     static bool NeedsNoEscape(std::string_view text, bool forAttribute);
 
-    std::string document_;
+    // Closing the open elements changes no content, so readers may do it: hence mutable.
+    mutable std::string document_;
+    mutable std::vector<OpenElement> openAtEnd_;
+    mutable bool buildingAtEnd_ = false;
     std::string escaped_;  // the last value that needed escaping, escaped
     int depth_ = 0;
     std::string parseError_;
-    std::vector<ElemPos> records_;
+    mutable std::vector<ElemPos> records_;
     int current_ = 0;
     int currentChild_ = 0;
     int nextFree_ = 1;

@@ -27,6 +27,8 @@ bool CXMLInterface::AppendElement(std::string_view name, std::string_view text) 
         records_[0] = ElemPos{};
         nextFree_ = 1;
         depth_ = 0;
+        openAtEnd_.assign(1, OpenElement{});
+        buildingAtEnd_ = true;
         current_ = InsertElementText(0, 0, name, text);
     } else {
         current_ = InsertElementText(records_[current_].parent, current_, name, text);
@@ -44,13 +46,13 @@ bool CXMLInterface::AppendChildElement(std::string_view name, std::string_view t
 
 bool CXMLInterface::SetAttribute(std::string_view name, std::string_view value) {
     if (!current_) return false;
-    SetAttributeText(current_, name, value);
+    SetAttributeText(current_, name, Escaped(value, true));
     return true;
 }
 
 bool CXMLInterface::SetChildAttribute(std::string_view name, std::string_view value) {
     if (!currentChild_) return false;
-    SetAttributeText(currentChild_, name, value);
+    SetAttributeText(currentChild_, name, Escaped(value, true));
     return true;
 }
 
@@ -64,19 +66,25 @@ int CXMLInterface::SetIntAttribute(std::string_view name, int value, int default
     if (value == defaultValue) return 0;
     char digits[12];
     const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    SetAttribute(name, std::string_view(digits, static_cast<size_t>(end - digits)));
+    SetAttributeText(current_, name, std::string_view(digits, static_cast<size_t>(end - digits)));
     return 1;
 }
 
 int CXMLInterface::SetBoolAttribute(std::string_view name, bool value, bool defaultValue) {
     if (value == defaultValue) return 0;
-    SetAttribute(name, value ? "1" : "0");
+    SetAttributeText(current_, name, value ? "1" : "0");
     return 1;
 }
 
 // Inserts "<name>text</name>" or "<name/>", each followed by CR LF, after the sibling `after`,
 // or as the first child of parent; an empty parent "<p/>" is opened into "<p>" ... "</p>".
 int CXMLInterface::InsertElementText(int parent, int after, std::string_view name, std::string_view text) {
+    if (buildingAtEnd_) {
+        const int level = OpenLevelOf(parent);
+        if (level >= 0 && openAtEnd_[static_cast<size_t>(level)].lastChild == after)
+            return AppendAtEnd(level, name, text);
+        CloseOpenElements();
+    }
     const int index = NewRecord();
     ElemPos& p = records_[parent];
     const Pos nameLength = static_cast<Pos>(name.size());
@@ -137,10 +145,17 @@ int CXMLInterface::InsertElementText(int parent, int after, std::string_view nam
     return index;
 }
 
-// An attribute is added, never replaced: writers set each name once.
-CXMLInterface::Pos CXMLInterface::SetAttributeText(int index, std::string_view name, std::string_view value) {
-    if (index == 0) return 0;
-    const std::string_view escaped = Escaped(value, true);
+// An attribute is added, never replaced: writers set each name once. Digits need no escaping.
+void CXMLInterface::SetAttributeText(int index, std::string_view name, std::string_view escaped) {
+    if (index == 0) return;
+    if (buildingAtEnd_) {
+        // The start tag of the last open element is still open when it has no children.
+        if (index == openAtEnd_.back().index && !records_[index].firstChild) {
+            document_.append(" ").append(name).append("=\"").append(escaped).append("\"");
+            return;
+        }
+        CloseOpenElements();
+    }
     const Pos length = static_cast<Pos>(name.size() + escaped.size()) + 4;
     ElemPos& e = records_[index];
     char* out = OpenGap(IsEmptyElement(e) ? e.startTagEnd - 1 : e.startTagEnd, 0, length);
@@ -150,7 +165,6 @@ CXMLInterface::Pos CXMLInterface::SetAttributeText(int index, std::string_view n
     e.endTagEnd += length;
     e.following += length;
     ShiftPositions(index, length);
-    return length;
 }
 
 // Everything after the start tag of index moves by delta: its descendants, the following

@@ -87,6 +87,65 @@ TEST(XMLBuilder, InterleavedEditsKeepTheIndexInStepWithTheText) {
     ExpectIndexMatchesText(xml);
 }
 
+// A writer builds a document front to back, which leaves the end tags of the elements still open
+// unwritten until the text is read. Reading after every step forces each edit through the
+// general insertion instead; both must give the same text and index.
+TEST(XMLBuilder, AppendingFrontToBackGivesWhatEditingInPlaceGives) {
+    const auto build = [](CXMLInterface& xml, bool readBetween) {
+        const auto step = [&](bool done) {
+            ASSERT_TRUE(done);
+            if (readBetween) (void)xml.GetDocumentText();
+        };
+        step(xml.AppendElement("TASK", ""));
+        step(xml.SetAttribute("Name", "a<b"));
+        step(xml.AppendChildElement("NOTE", "x&y"));
+        step(xml.AppendChildElement("STEP", ""));
+        step(xml.EnterChild());
+        step(xml.SetAttribute("ID", "1"));
+        step(xml.SetIntAttribute("Priority", 3, 0) == 1);
+        step(xml.AppendChildElement("ACT", ""));
+        step(xml.EnterChild());
+        step(xml.AppendChildElement("ARG", ""));
+        step(xml.SetChildAttribute("Value", "\"v\""));
+        step(xml.AppendChildElement("ARG", "text"));
+        step(xml.AppendElement("ACT", ""));  // a sibling of the first ACT, after its subtree
+        step(xml.SetAttribute("ID", "a2"));
+        step(xml.LeaveElement());
+        step(xml.AppendChildElement("CONNECT", ""));
+        step(xml.SetChildAttribute("DestStepID", "2"));
+        step(xml.LeaveElement());
+        step(xml.AppendChildElement("STEP", ""));
+        step(xml.EnterChild());
+        step(xml.SetAttribute("ID", "2"));
+        step(xml.AppendChildElement("EMPTY", ""));
+        step(xml.LeaveElement());
+        step(xml.SetAttribute("Late", "1"));  // on an element that has children by now
+        step(xml.AppendChildElement("LAST", "z"));
+    };
+    CXMLInterface appended, edited;
+    build(appended, false);
+    build(edited, true);
+    EXPECT_EQ(appended.GetDocumentText(),
+              "<TASK Name=\"a&lt;b\" Late=\"1\">\r\n"
+              "<NOTE>x&amp;y</NOTE>\r\n"
+              "<STEP ID=\"1\" Priority=\"3\">\r\n"
+              "<ACT>\r\n"
+              "<ARG Value=\"&quot;v&quot;\"/>\r\n"
+              "<ARG>text</ARG>\r\n"
+              "</ACT>\r\n"
+              "<ACT ID=\"a2\"/>\r\n"
+              "<CONNECT DestStepID=\"2\"/>\r\n"
+              "</STEP>\r\n"
+              "<STEP ID=\"2\">\r\n"
+              "<EMPTY/>\r\n"
+              "</STEP>\r\n"
+              "<LAST>z</LAST>\r\n"
+              "</TASK>\r\n");
+    EXPECT_EQ(appended.GetDocumentText(), edited.GetDocumentText());
+    ExpectIndexMatchesText(appended);
+    ExpectIndexMatchesText(edited);
+}
+
 TEST(XMLBuilder, AChildGoesAfterTheCurrentChildOrAfterTheLastOne) {
     CXMLInterface xml;
     ASSERT_TRUE(xml.SetDocument("<R><B/><C/></R>"));

@@ -1,0 +1,70 @@
+// Appending at the end of a document being built: the elements open there keep their closing
+// text unwritten until something other than an append needs the document complete.
+#include "persistence/XMLInterface.h"
+
+int CXMLInterface::OpenLevelOf(int index) const {
+    for (size_t level = openAtEnd_.size(); level-- > 0;)
+        if (openAtEnd_[level].index == index) return static_cast<int>(level);
+    return -1;
+}
+
+// The new element becomes the last child of the open element at level; the open elements below
+// that level are closed first, as nothing can be added to them after it.
+int CXMLInterface::AppendAtEnd(int level, std::string_view name, std::string_view text) {
+    while (openAtEnd_.size() > static_cast<size_t>(level) + 1) CloseLastOpen();
+    const int parent = openAtEnd_.back().index;
+    const int index = NewRecord();
+    ElemPos& p = records_[parent];
+    if (parent && !p.firstChild) {
+        p.startTagEnd = static_cast<Pos>(document_.size());
+        document_.append(">\r\n");
+    }
+
+    ElemPos& e = records_[index];
+    e.parent = parent;
+    e.start = static_cast<Pos>(document_.size());
+    const Pos nameLength = static_cast<Pos>(name.size());
+    if (text.empty()) {
+        document_.append("<").append(name);
+    } else {
+        const std::string_view escaped = Escaped(text, false);
+        document_.append("<").append(name).append(">").append(escaped).append("</").append(name).append(">\r\n");
+        e.startTagEnd = e.start + nameLength + 1;
+        e.endTagStart = e.startTagEnd + static_cast<Pos>(escaped.size()) + 1;
+        e.endTagEnd = e.endTagStart + 2 + nameLength;
+        e.following = e.endTagEnd + 3;
+    }
+
+    OpenElement& open = openAtEnd_.back();
+    if (open.lastChild)
+        records_[open.lastChild].nextSibling = index;
+    else
+        p.firstChild = index;
+    open.lastChild = index;
+    if (text.empty()) openAtEnd_.push_back(OpenElement{index, 0, name.size()});
+    return index;
+}
+
+// "<n .../>" for an element without children, "</n>" after the children of one with them.
+void CXMLInterface::CloseLastOpen() const {
+    const OpenElement closing = openAtEnd_.back();
+    openAtEnd_.pop_back();
+    if (closing.index == 0) return;
+    ElemPos& e = records_[closing.index];
+    e.endTagStart = static_cast<Pos>(document_.size());
+    if (!e.firstChild) {
+        e.startTagEnd = e.endTagStart + 1;
+        e.endTagEnd = e.startTagEnd;
+        document_.append("/>\r\n");
+    } else {
+        document_.append("</").append(document_, static_cast<size_t>(e.start) + 1, closing.nameLength).append(">\r\n");
+        e.endTagEnd = e.endTagStart + 1 + static_cast<Pos>(closing.nameLength) + 1;
+    }
+    e.following = e.endTagEnd + 3;
+}
+
+void CXMLInterface::CloseOpenElements() const {
+    if (!buildingAtEnd_) return;
+    while (!openAtEnd_.empty()) CloseLastOpen();
+    buildingAtEnd_ = false;
+}
