@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/AppendedText.h"
+
 class CXMLInterface {
 public:
     CXMLInterface();
@@ -154,6 +156,7 @@ private:
 
     // Closing the open elements changes no content, so readers may do it: hence mutable.
     mutable std::string document_;
+    mutable AppendedText appended_;  // the text while it is built at its end
     mutable std::vector<OpenElement> openAtEnd_;
     mutable bool buildingAtEnd_ = false;
     std::string escaped_;  // the last value that needed escaping, escaped

@@ -1,5 +1,6 @@
-// Appending at the end of a document being built: the elements open there keep their closing
-// text unwritten until something other than an append needs the document complete.
+// Appending at the end of a document being built: the text grows in a buffer of its own, and the
+// elements open at its end keep their closing text unwritten until something other than an
+// append needs the document complete.
 #include "persistence/XMLInterface.h"
 
 int CXMLInterface::OpenLevelOf(int index) const {
@@ -16,19 +17,19 @@ int CXMLInterface::AppendAtEnd(int level, std::string_view name, std::string_vie
     const int index = NewRecord();
     ElemPos& p = records_[parent];
     if (parent && !p.firstChild) {
-        p.startTagEnd = static_cast<Pos>(document_.size());
-        document_.append(">\r\n");
+        p.startTagEnd = static_cast<Pos>(appended_.size());
+        PutPieces(appended_.Extend(3), ">\r\n");
     }
 
     ElemPos& e = records_[index];
     e.parent = parent;
-    e.start = static_cast<Pos>(document_.size());
+    e.start = static_cast<Pos>(appended_.size());
     const Pos nameLength = static_cast<Pos>(name.size());
     if (text.empty()) {
-        document_.append("<").append(name);
+        PutPieces(appended_.Extend(name.size() + 1), "<", name);
     } else {
         const std::string_view escaped = Escaped(text, false);
-        document_.append("<").append(name).append(">").append(escaped).append("</").append(name).append(">\r\n");
+        PutPieces(appended_.Extend(2 * name.size() + escaped.size() + 7), "<", name, ">", escaped, "</", name, ">\r\n");
         e.startTagEnd = e.start + nameLength + 1;
         e.endTagStart = e.startTagEnd + static_cast<Pos>(escaped.size()) + 1;
         e.endTagEnd = e.endTagStart + 2 + nameLength;
@@ -51,13 +52,15 @@ void CXMLInterface::CloseLastOpen() const {
     openAtEnd_.pop_back();
     if (closing.index == 0) return;
     ElemPos& e = records_[closing.index];
-    e.endTagStart = static_cast<Pos>(document_.size());
+    e.endTagStart = static_cast<Pos>(appended_.size());
     if (!e.firstChild) {
         e.startTagEnd = e.endTagStart + 1;
         e.endTagEnd = e.startTagEnd;
-        document_.append("/>\r\n");
+        PutPieces(appended_.Extend(4), "/>\r\n");
     } else {
-        document_.append("</").append(document_, static_cast<size_t>(e.start) + 1, closing.nameLength).append(">\r\n");
+        char* room = appended_.Extend(closing.nameLength + 5);
+        const std::string_view name(appended_.data() + e.start + 1, closing.nameLength);
+        PutPieces(room, "</", name, ">\r\n");
         e.endTagEnd = e.endTagStart + 1 + static_cast<Pos>(closing.nameLength) + 1;
     }
     e.following = e.endTagEnd + 3;
@@ -66,5 +69,6 @@ void CXMLInterface::CloseLastOpen() const {
 void CXMLInterface::CloseOpenElements() const {
     if (!buildingAtEnd_) return;
     while (!openAtEnd_.empty()) CloseLastOpen();
+    document_.assign(appended_.data(), appended_.size());
     buildingAtEnd_ = false;
 }

@@ -2,28 +2,17 @@
 // positions after it, so appending costs no re-indexing.
 #include "persistence/XMLInterface.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <iterator>
 #include <string>
-
-namespace {
-
-// Writes the pieces one after another into room made for them; gives the end.
-template <class... Pieces>
-char* Put(char* out, const Pieces&... pieces) {
-    ((out = std::ranges::copy(std::string_view(pieces), out).out), ...);
-    return out;
-}
-
-}  // namespace
 
 bool CXMLInterface::AppendElement(std::string_view name, std::string_view text) {
     bool topLevel = current_ == 0 || records_[current_].parent == 0;
     if (topLevel) {
         if (records_[0].firstChild) return false;  // a document has one top element
         document_.clear();
+        appended_.clear();
         records_[0] = ElemPos{};
         nextFree_ = 1;
         depth_ = 0;
@@ -127,12 +116,12 @@ int CXMLInterface::InsertElementText(int parent, int after, std::string_view nam
         p.endTagStart -= static_cast<Pos>(parentName.size()) + 1;
     }
     char* out = OpenGap(openParent ? e.start - 3 : e.start, removed, length);
-    if (openParent) out = Put(out, ">\r\n");
+    if (openParent) out = PutPieces(out, ">\r\n");
     if (!text.empty())
-        out = Put(out, "<", name, ">", escaped, "</", name, ">\r\n");
+        out = PutPieces(out, "<", name, ">", escaped, "</", name, ">\r\n");
     else
-        out = Put(out, "<", name, "/>\r\n");
-    if (openParent) Put(out, "</", parentName);
+        out = PutPieces(out, "<", name, "/>\r\n");
+    if (openParent) PutPieces(out, "</", parentName);
 
     if (after) {
         e.nextSibling = records_[after].nextSibling;
@@ -151,7 +140,7 @@ void CXMLInterface::SetAttributeText(int index, std::string_view name, std::stri
     if (buildingAtEnd_) {
         // The start tag of the last open element is still open when it has no children.
         if (index == openAtEnd_.back().index && !records_[index].firstChild) {
-            document_.append(" ").append(name).append("=\"").append(escaped).append("\"");
+            PutPieces(appended_.Extend(name.size() + escaped.size() + 4), " ", name, "=\"", escaped, "\"");
             return;
         }
         CloseOpenElements();
@@ -159,7 +148,7 @@ void CXMLInterface::SetAttributeText(int index, std::string_view name, std::stri
     const Pos length = static_cast<Pos>(name.size() + escaped.size()) + 4;
     ElemPos& e = records_[index];
     char* out = OpenGap(IsEmptyElement(e) ? e.startTagEnd - 1 : e.startTagEnd, 0, length);
-    Put(out, " ", name, "=\"", escaped, "\"");
+    PutPieces(out, " ", name, "=\"", escaped, "\"");
     e.startTagEnd += length;
     e.endTagStart += length;
     e.endTagEnd += length;

@@ -1,0 +1,68 @@
+#pragma once
+// Text written piece by piece at its end, for a document built front to back: its room grows
+// without being cleared first, and pieces go into room taken once for all of them.
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+class AppendedText {
+public:
+    std::size_t size() const { return size_; }
+    const char* data() const { return data_.get(); }
+    void clear() { size_ = 0; }
+
+    // Room for length more characters at the end, all of which the caller fills.
+    char* Extend(std::size_t length) {
+        if (length > capacity_ - size_) Grow(size_ + length);
+        char* room = data_.get() + size_;
+        size_ += length;
+        return room;
+    }
+
+private:
+    void Grow(std::size_t needed) {
+        std::size_t capacity = capacity_ ? capacity_ : 256;
+        while (capacity < needed) capacity *= 2;
+        std::unique_ptr<char[]> grown(new char[capacity]);
+        if (size_) std::memcpy(grown.get(), data_.get(), size_);
+        data_ = std::move(grown);
+        capacity_ = capacity;
+    }
+
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+// Most pieces are short names and values: copied in two overlapping moves, without a call.
+inline char* PutPiece(char* out, std::string_view piece) {
+    const char* in = piece.data();
+    const std::size_t length = piece.size();
+    if (length >= 8 && length <= 16) {
+        std::memcpy(out, in, 8);
+        std::memcpy(out + length - 8, in + length - 8, 8);
+    } else if (length >= 4 && length < 8) {
+        std::memcpy(out, in, 4);
+        std::memcpy(out + length - 4, in + length - 4, 4);
+    } else if (length > 16) {
+        std::memcpy(out, in, length);
+    } else {
+        for (std::size_t i = 0; i < length; ++i) out[i] = in[i];
+    }
+    return out + length;
+}
+
+// A literal's length is known here: no strlen, and its copy is a move or two.
+template <std::size_t N>
+char* PutPiece(char* out, const char (&literal)[N]) {
+    std::memcpy(out, literal, N - 1);
+    return out + N - 1;
+}
+
+// Writes the pieces one after another into room made for them; gives the end.
+template <class... Pieces>
+inline char* PutPieces(char* out, const Pieces&... pieces) {
+    ((out = PutPiece(out, pieces)), ...);
+    return out;
+}
