@@ -1,5 +1,5 @@
-// Building a document in place: each insertion edits the one text and moves the stored
-// positions after it, so appending costs no re-indexing.
+// Building a document in place: an insertion anywhere but at the end of a document still being
+// built edits the one text and moves the stored positions after it, so no edit re-indexes.
 #include "persistence/XMLInterface.h"
 
 #include <charconv>
