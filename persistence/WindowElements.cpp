@@ -26,6 +26,19 @@ bool HasExtraText(int type) {
     return type == kWndInputField || type == kWndGroupBox || type == kWndComboBox || type == kWndLink;
 }
 
+bool IsMenuType(int type) { return type == kWndMenu || type == kWndMenuItem; }
+
+// Menu bars and items are built without some of the common fields, yet imports and the
+// properties dialog set them and the writer writes them.
+void SetCommonFields(CWindowKav& window, const WindowFields& fields) {
+    window.SetClass(fields.className);
+    window.SetMethod(fields.method);
+    window.SetCaption(fields.caption);
+    window.SetStyle(fields.style);
+    window.SetExStyle(fields.exStyle);
+    window.SetTabNr(fields.tabNr);
+}
+
 // The window that the page shows, resolved from its designator as copies of pages resolve it:
 // the window's internal identifier, or "" when the designator names no window.
 std::string PageWindowReference(const CTabPage& page) {
@@ -43,7 +56,6 @@ std::unique_ptr<CWindowKav> CXMLDataManager::ReadWindow() {
         SetMessage(kIllegalWindowType, id);
         return nullptr;
     }
-    // The type's constructor leaves out what the type does not take (menu bars and items).
     WindowFields fields;
     fields.id = GetAttribute("Name", "");
     fields.numId = GetAttributeInt("NumID", 0);
@@ -63,6 +75,11 @@ std::unique_ptr<CWindowKav> CXMLDataManager::ReadWindow() {
             window = std::make_unique<CCheckBoxKav>(fields, checkState);
         else
             window.reset(CreateWindowOfType(type, fields));
+    }
+    if (IsMenuType(type)) {
+        // What the file holds stands; a menu bar's own style where it holds none.
+        fields.style = static_cast<std::uint32_t>(GetAttributeInt("Style", static_cast<int>(window->GetStyle())));
+        SetCommonFields(*window, fields);
     }
     if (HasExtraText(type)) static_cast<CExtraTextWindowKav&>(*window).SetInitialValue(GetAttribute("Extra1", ""));
     if (type == kWndTabControl)

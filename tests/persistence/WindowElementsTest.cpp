@@ -103,19 +103,25 @@ TEST_F(WindowElements, ControlCharactersOfACaptionLoadAsBlanks) {
     EXPECT_EQ(read->GetCaption(), "a b  c");
 }
 
-// A menu bar takes neither class, caption, style words, tab number nor method; a menu item
-// neither class nor method.
-TEST_F(WindowElements, MenusLoadWithoutWhatTheirTypesDoNotTake) {
+// Menu bars and items are built without some of the common fields; the file's values stand all
+// the same, as the writer wrote them from what imports and the properties dialog set.
+TEST_F(WindowElements, MenusLoadEveryCommonFieldTheFileHolds) {
     const std::string common = " Class=\"Menu\" Caption=\"&amp;File\" Style=\"16\" ExStyle=\"1\" TabNr=\"2\" Method=\"C\"";
-    const CWindowKav* menu = ReadWindows("<WND ID=\"w1\" Name=\"Bar\" Type=\"4\"" + common + "/>");
-    ASSERT_TRUE(menu) << Message();
-    EXPECT_EQ(std::make_tuple(menu->GetClass(), menu->GetCaption(), menu->GetStyle(), menu->GetExStyle(),
-                              menu->GetTabNr(), menu->GetMethod(), menu->GetGuiID()),
-              std::make_tuple("", "", MakeWindow("Bar", kWndMenu)->GetStyle(), 0u, 0, 0, 999));
-    const CWindowKav* item = ReadWindows("<WND ID=\"w1\" Name=\"File\" Type=\"17\"" + common + "/>");
-    ASSERT_TRUE(item) << Message();
-    EXPECT_EQ(std::make_tuple(item->GetClass(), item->GetMethod(), item->GetCaption(), item->GetTabNr()),
-              std::make_tuple("", 0, "&File", 2));
+    for (const int type : {kWndMenu, kWndMenuItem}) {
+        const CWindowKav* menu =
+            ReadWindows("<WND ID=\"w1\" Name=\"Bar\" Type=\"" + std::to_string(type) + "\"" + common + "/>");
+        ASSERT_TRUE(menu) << Message();
+        EXPECT_EQ(std::make_tuple(menu->GetType(), menu->GetClass(), menu->GetCaption(), menu->GetStyle(),
+                                  menu->GetExStyle(), menu->GetTabNr(), menu->GetMethod(), menu->GetGuiID()),
+                  std::make_tuple(type, "Menu", "&File", 16u, 1u, 2, 1, 999));
+        EXPECT_EQ(WriteWindow(*menu), "<WND ID=\"w1\" Name=\"Bar\" Type=\"" + std::to_string(type) + "\"" +
+                                          " Class=\"Menu\" Caption=\"&amp;File\" Method=\"C\" Style=\"16\" ExStyle=\"1\""
+                                          " TabNr=\"2\"/>\r\n");
+    }
+    // A menu bar is made visible; a file that holds no style for it leaves it so.
+    const CWindowKav* bare = ReadWindows("<WND ID=\"w1\" Name=\"Bar\" Type=\"4\"/>");
+    ASSERT_TRUE(bare) << Message();
+    EXPECT_EQ(bare->GetStyle(), MakeWindow("Bar", kWndMenu)->GetStyle());
 }
 
 TEST_F(WindowElements, ACheckBoxCarriesItsValue) {
