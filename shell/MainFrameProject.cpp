@@ -13,6 +13,7 @@
 #include "platform/UniqueId.h"
 #include "platform/UserFolders.h"
 #include "resources/MessageCatalogue.h"
+#include "shell/FurtherFileMerge.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageLogDlg.h"
 #include "shell/ProjectSession.h"
@@ -53,21 +54,13 @@ bool ConfirmSaveOverLoadErrors() {
                MessageIcon::Warning, MessageAnswer::No) == MessageAnswer::Yes;
 }
 
-// A project saved in one file takes the objects of its further files into the main file.
-bool MergeFurtherFiles(CApplicationKav& root) {
-    OwningList<CFileKav>& files = root.GetFiles();
-    if (files.empty()) {
+// A project always has its main file; without one the file list is corrupt.
+bool HasMainFile(const CApplicationKav& root) {
+    if (!root.GetMainFile()) {
         SetMessage(kInternalFileListEmpty);
         ShowGlobalMessage(kFatalErrorCaption, MessageIcon::Error);
         return false;
     }
-    if (root.GetSaveDistributed()) return true;
-    CFileKav* main = files[0];
-    while (files.size() > 1) {
-        root.MoveObjectsToFile(files[1], main);
-        files.Delete(files[1]);
-    }
-    main->UsedFileIds().clear();
     return true;
 }
 
@@ -173,7 +166,17 @@ int CMainFrame::SaveOrSendProject(int questionMode, bool saveAs) {
         if (answer == MessageAnswer::No) return 2;
     }
     if (HasLoadErrors() && !ConfirmSaveOverLoadErrors()) return 0;
-    if (!MergeFurtherFiles(root)) return -1;
+    if (!HasMainFile(root)) return -1;
+    if (!root.GetSaveDistributed()) {
+        const std::size_t fileCount = root.GetFiles().size();
+        if (!MergeFurtherFiles(root)) {
+            ShowGlobalMessage(kSaveErrorCaption, MessageIcon::Warning);
+            return -1;
+        }
+        // The workspace trees show the entries of the files merged away.
+        if (root.GetFiles().size() != fileCount)
+            for (WorkspacePage* page : Pages()) page->RebuildTree();
+    }
 
     CFileKav& mainFile = *root.GetMainFile();
     if (saveAs || mainFile.GetFullPath().empty()) {

@@ -1,0 +1,221 @@
+// Saving a project of several files as one file from the main frame: whatever the save merges,
+// the file it writes opens again with every object it held.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/FileKav.h"
+#include "model/WindowKav.h"
+#include "FrameFixture.h"
+
+namespace {
+
+const std::string kRoundTrip = std::string(KAVRO_SOURCE_DIR) + "/tests/golden/persistence/round_trip/project.xml";
+
+using Replacements = std::vector<std::pair<std::string, std::string>>;
+
+class SingleFileSaveTest : public FrameFixture {
+protected:
+    // The golden round-trip project, with the replacements made, beside the sample as its
+    // library Lib.xml; its path.
+    std::string SubProject(const Replacements& replacements = {}) {
+        std::string text = ScratchFolder::Read(kRoundTrip);
+        for (const auto& [from, to] : replacements) {
+            const std::size_t at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) text.replace(at, from.size(), to);
+        }
+        std::filesystem::copy_file(kSample, folder_.Path() / "Lib.xml");
+        return folder_.Write("Project.xml", text);
+    }
+
+    std::string ShownText() const { return ::testing::PrintToString(Shown()); }
+
+    int ChangeAndSave() {
+        CurrentApplication->SetDescription("Changed");
+        frame_.SetModified("Edit Project Properties");
+        return frame_.SaveOrSendProject(0);
+    }
+
+    // Loads the saved file afresh; a clean load asks and shows nothing.
+    int Reopen(const std::string& path) {
+        frame_.CloseProject(false);
+        TestInteraction().messages.clear();
+        const int loaded = frame_.LoadProject(path, true, true);
+        EXPECT_TRUE(Shown().empty()) << ShownText();
+        return loaded;
+    }
+};
+
+std::string FileNameOf(const CKavroObj& object) { return object.GetFile() ? object.GetFile()->GetName() : "-"; }
+
+// Every object of the project: kind, identifier and the name of its file.
+std::vector<std::string> Inventory(CApplicationKav& project) {
+    std::vector<std::string> held;
+    auto add = [&](const char* kind, const std::string& id, const CKavroObj& object) {
+        held.push_back(std::string(kind) + " " + id + " in " + FileNameOf(object));
+    };
+    for (const CWindowKav* window : project.GetWindowList().Snapshot()) add("window", window->GetInternalID(), *window);
+    for (const CTaskKav* task : project.GetTasks()) add("task", task->GetID(), *task);
+    for (const CRequirement* requirement : project.GetRequirements())
+        add("requirement", requirement->GetUniqueId(), *requirement);
+    for (const CDataSet* dataSet : project.GetDataSets()) add("data set", dataSet->GetId(), *dataSet);
+    for (const CAttributeKav* attribute : project.GetAttributes()) add("attribute", attribute->GetId(), *attribute);
+    for (const CAttributeKav* field : project.GetStepFields()) add("step field", field->GetId(), *field);
+    for (const CConditionKav* condition : project.GetMetaConditions())
+        add("condition", condition->GetUniqueId(), *condition);
+    for (const CTestCase* testCase : project.GetTestCases()) add("test case", testCase->GetUniqueId(), *testCase);
+    std::sort(held.begin(), held.end());
+    return held;
+}
+
+std::vector<std::string> FileNames(CApplicationKav& project) {
+    std::vector<std::string> names;
+    for (const CFileKav* file : project.GetFiles()) names.push_back(file->GetName());
+    return names;
+}
+
+}  // namespace
+
+TEST_F(SingleFileSaveTest, ASubProjectKeepsItsMasterApartAndOpensAgainWithEveryObject) {
+    const std::string path = SubProject();
+    ASSERT_EQ(frame_.LoadProject(path, true, true), 1) << ShownText();
+    const std::vector<std::string> held = Inventory(*CurrentApplication);
+
+    ASSERT_EQ(ChangeAndSave(), 1) << ShownText();
+    ASSERT_EQ(FileNames(*CurrentApplication), (std::vector<std::string>{"Demo", "Insurance"}));
+    EXPECT_EQ(CurrentApplication->GetMasterFile(), CurrentApplication->GetFiles()[1]);
+
+    ASSERT_EQ(Reopen(path), 1) << ShownText();
+    EXPECT_EQ(Inventory(*CurrentApplication), held);
+    ASSERT_NE(CurrentApplication->GetMasterFile(), nullptr);
+    EXPECT_EQ(CurrentApplication->GetMasterFile()->GetName(), "Insurance");
+    EXPECT_EQ(CurrentApplication->GetDescription(), "Changed");
+    EXPECT_EQ(ScratchFolder::Read(folder_.Path() / "Lib.xml"), ScratchFolder::Read(kSample));
+}
+
+// Main -> Master (the master project) -> Base; Main -> libs/Extra -> libs/Deep, whose window
+// "ok" the main file's "OK" would meet.
+TEST_F(SingleFileSaveTest, TheMasterWithItsIncludesAndAClashingLibraryStayTheRestMerges) {
+    auto project = [](const std::string& name, const std::string& header, const std::string& window) {
+        return "<KAVRO_DATA Version=\"12.4\"><PROJECT ID=\"p_" + name + "\" Name=\"" + name + "\"" + header +
+               "</PROJECT><TASK ID=\"root_" + name + "\" Name=\"Root\" Type=\"2\"/><WND ID=\"w_" + name +
+               "\" Name=\"" + window + "\" Type=\"8\"/></KAVRO_DATA>";
+    };
+    const std::string path = folder_.Write(
+        "Project.xml", project("Main",
+                               " MasterProjectID=\"m\"><FILE ID=\"m\" Path=\"Master.xml\" ReadOnly=\"1\"/>"
+                               "<FILE ID=\"x\" Path=\"libs/Extra.xml\" ReadOnly=\"1\"/>",
+                               "OK"));
+    folder_.Write("Master.xml",
+                  project("Master", "><FILE ID=\"b\" Path=\"Base.xml\" ReadOnly=\"1\"/>", "MasterWnd"));
+    folder_.Write("Base.xml", project("Base", ">", "BaseWnd"));
+    folder_.Write("libs/Extra.xml",
+                  project("Extra", "><FILE ID=\"d\" Path=\"Deep.xml\" ReadOnly=\"1\"/>", "ExtraWnd"));
+    folder_.Write("libs/Deep.xml", project("Deep", ">", "ok"));
+    ASSERT_EQ(frame_.LoadProject(path, true, true), 1) << ShownText();
+    const int rebuilds = windows_.rebuilds;
+
+    ASSERT_EQ(ChangeAndSave(), 1) << ShownText();
+    // The trees showed the merged file's entry, which is gone.
+    EXPECT_GT(windows_.rebuilds, rebuilds);
+
+    ASSERT_EQ(Reopen(path), 1) << ShownText();
+    EXPECT_EQ(FileNames(*CurrentApplication), (std::vector<std::string>{"Main", "Master", "Deep", "Base"}));
+    EXPECT_EQ(Inventory(*CurrentApplication),
+              (std::vector<std::string>{"task root_Main in Main", "window w_Base in Base", "window w_Deep in Deep",
+                                        "window w_Extra in Main", "window w_Main in Main",
+                                        "window w_Master in Master"}));
+    EXPECT_EQ(CurrentApplication->GetMasterFile()->GetName(), "Master");
+}
+
+TEST_F(SingleFileSaveTest, ALibraryWhoseWindowWouldMeetAWindowOfTheSameNameStaysApart) {
+    const std::string path = SubProject({{"MasterProjectID=\"L1\" ", ""}});
+    ASSERT_EQ(frame_.LoadProject(path, true, true), 1) << ShownText();
+    const std::vector<std::string> held = Inventory(*CurrentApplication);
+
+    ASSERT_EQ(ChangeAndSave(), 1) << ShownText();
+    ASSERT_EQ(Reopen(path), 1) << ShownText();
+    EXPECT_EQ(Inventory(*CurrentApplication), held);
+    EXPECT_EQ(CurrentApplication->GetMasterFile(), nullptr);
+}
+
+// A writable library's objects are saved into the main file whether it stays apart or not.
+TEST_F(SingleFileSaveTest, AWritableLibraryThatWouldBringASecondNameRefusesTheSaveBeforeWriting) {
+    const std::string path = SubProject({{"MasterProjectID=\"L1\" ", ""}, {" ReadOnly=\"1\"", ""}});
+    ASSERT_EQ(frame_.LoadProject(path, true, true), 1) << ShownText();
+    const std::vector<std::string> held = Inventory(*CurrentApplication);
+    const std::string original = ScratchFolder::Read(path);
+
+    EXPECT_EQ(ChangeAndSave(), -1);
+    ASSERT_EQ(TestInteraction().messages.size(), 1u);
+    EXPECT_EQ(TestInteraction().messages[0].text, "A window with ID OK is already existing! [W0536]");
+    EXPECT_EQ(TestInteraction().messages[0].caption, "Save Error");
+    EXPECT_EQ(ScratchFolder::Read(path), original);
+    EXPECT_EQ(Inventory(*CurrentApplication), held);
+    EXPECT_EQ(CurrentApplication->IsModified(), 1);
+}
+
+// Each kind whose names count within a file: a read-only library with a second object of the
+// name stays apart, a writable one refuses the save with the kind's message.
+TEST_F(SingleFileSaveTest, EveryKindNamedWithinAFileKeepsItsNamesApart) {
+    const struct {
+        const char* kind;
+        // The object's element inside PROJECT or after it: "%name" stands for its name, "%" for
+        // its file.
+        const char* header;
+        const char* top;
+        const char* refusal;
+    } cases[] = {
+        {"window", "", "<WND ID=\"w_%\" Name=\"%name\" Type=\"8\"/>",
+         "A window with ID ok is already existing! [W0536]"},
+        {"task", "",
+         "<TASK ID=\"t_%\" ParentID=\"root_%\" StartID=\"s_%\" Name=\"%name\" Type=\"0\">"
+         "<TASKSTEP ID=\"s_%\" Name=\"Start\"/></TASK>",
+         "A task with this name is already existing! [W0780]"},
+        {"data set", "", "<DATASET ID=\"d_%\" Name=\"%name\"/>",
+         "A data set with this name is already existing! [W0703]"},
+        {"requirement", "", "<REQ ID=\"r_%\" Name=\"%name\"/>",
+         "A requirement with this ID is already existing! [W0795]"},
+        {"attribute", "<ATT ID=\"a_%\" Name=\"%name\"/>", "", "An item with this name is already existing! [W0746]"},
+        {"step field", "<USR_FIELD ID=\"u_%\" Name=\"%name\"/>", "",
+         "An item with this name is already existing! [W0746]"},
+    };
+    auto fill = [](std::string text, const std::string& file, const std::string& name) {
+        for (std::size_t at; (at = text.find("%name")) != std::string::npos;) text.replace(at, 5, name);
+        for (std::size_t at; (at = text.find('%')) != std::string::npos;) text.replace(at, 1, file);
+        return text;
+    };
+    for (const auto& c : cases) {
+        for (const bool readOnly : {true, false}) {
+            SCOPED_TRACE(std::string(c.kind) + (readOnly ? " read-only" : " writable"));
+            auto project = [&](const std::string& file, const std::string& name, const std::string& include) {
+                return "<KAVRO_DATA Version=\"12.4\"><PROJECT ID=\"p_" + file + "\" Name=\"" + file + "\">" +
+                       fill(c.header, file, name) + include + "</PROJECT><TASK ID=\"root_" + file +
+                       "\" Name=\"Root\" Type=\"2\"/>" + fill(c.top, file, name) + "</KAVRO_DATA>";
+            };
+            const std::string path =
+                folder_.Write("Project.xml", project("Main", "OK", std::string("<FILE ID=\"l\" Path=\"Lib.xml\"") +
+                                                                     (readOnly ? " ReadOnly=\"1\"" : "") + "/>"));
+            folder_.Write("Lib.xml", project("Lib", "ok", ""));
+            TestInteraction().messages.clear();
+            ASSERT_EQ(frame_.LoadProject(path, true, true), 1) << ShownText();
+            const std::vector<std::string> held = Inventory(*CurrentApplication);
+
+            if (readOnly) {
+                EXPECT_EQ(ChangeAndSave(), 1) << ShownText();
+                ASSERT_EQ(Reopen(path), 1) << ShownText();
+                EXPECT_EQ(Inventory(*CurrentApplication), held);
+            } else {
+                EXPECT_EQ(ChangeAndSave(), -1);
+                EXPECT_EQ(Shown(), std::vector<std::string>{c.refusal});
+                EXPECT_EQ(Inventory(*CurrentApplication), held);
+            }
+            frame_.CloseProject(false);
+        }
+    }
+}
