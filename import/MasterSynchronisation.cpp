@@ -8,6 +8,7 @@
 #include "model/ApplicationKav.h"
 #include "model/ImportTreeItem.h"
 #include "model/ShellServices.h"
+#include "persistence/TreeTops.h"
 #include "persistence/XMLDataManager.h"
 #include "platform/Format.h"
 #include "platform/MessageBuffer.h"
@@ -17,7 +18,9 @@
 
 namespace {
 
-constexpr int kMastersMissing = 45200;  // [W1200]
+constexpr int kMastersMissing = 45200;     // [W1200]
+constexpr int kTaskCycle = 44586;          // [W0586]
+constexpr int kRequirementCycle = 44997;   // [W0997]
 
 // A project of its own for one master file, as the import flow makes one for the other project.
 std::unique_ptr<CApplicationKav> LoadMaster(const CFileKav& master, bool link, MessageLog* log) {
@@ -29,6 +32,34 @@ std::unique_ptr<CApplicationKav> LoadMaster(const CFileKav& master, bool link, M
     if (reader.LoadProjectFile(file, project.get(), true) == 0) return nullptr;
     if (link && reader.BuildRelations(project.get(), true) != 1) return nullptr;
     return project;
+}
+
+// Whether the parent-ID texts, each naming the first object of that identifier as the walks up
+// the hierarchy find it, close no cycle; else false with the message the loader gives for one.
+// A link closes a cycle exactly when its child is the top of its parent's tree.
+template <class T>
+bool FreeOfParentCycles(const OwningList<T>& objects, const std::unordered_map<std::string, T*>& byId,
+                        int cycleMessage) {
+    TreeTops<T> tops;
+    for (const T* object : objects) {
+        const std::string parentId = object->GetParentId();
+        const auto parent = parentId.empty() ? byId.end() : byId.find(parentId);
+        if (parent == byId.end()) continue;
+        const T* top = tops.Top(parent->second);
+        if (top == object) {
+            SetMessage(cycleMessage);
+            return false;
+        }
+        tops.Linked(object, top);
+    }
+    return true;
+}
+
+template <class T, class Id>
+std::unordered_map<std::string, T*> IndexFirstById(const OwningList<T>& objects, Id id) {
+    std::unordered_map<std::string, T*> index;
+    for (T* object : objects) index.try_emplace(id(*object), object);
+    return index;
 }
 
 void Rehome(CKavroObj& object, CFileKav* file) {
@@ -58,6 +89,11 @@ int MasterSynchronisation::Run() {
     target_ = LoadMaster(*openMaster, true, log_);
     source_ = target_ ? LoadMaster(*otherMaster, false, log_) : nullptr;
     if (!target_ || !source_) return 0;
+    // The source is not linked, so its hierarchies are checked before anything walks up them.
+    if (!SourceIsFreeOfCycles()) {
+        Log(GetGlobalMessageBuffer());
+        return 0;
+    }
 
     Log("Analyzing master projects");
     for (const CTaskKav* task : other_.GetTasks()) CollectMasterReferences(*task);
@@ -67,6 +103,14 @@ int MasterSynchronisation::Run() {
     target_->UpdateStepAttributes();
     if (!ApplyMasterRenames()) return 0;
     return SaveAndReload(openMaster->GetFullPath());
+}
+
+bool MasterSynchronisation::SourceIsFreeOfCycles() {
+    sourceTasks_ = IndexFirstById(source_->GetTasks(), [](const CTaskKav& task) { return task.GetID(); });
+    sourceRequirements_ = IndexFirstById(source_->GetRequirements(),
+                                         [](const CRequirement& requirement) { return requirement.GetUniqueId(); });
+    return FreeOfParentCycles(source_->GetTasks(), sourceTasks_, kTaskCycle) &&
+           FreeOfParentCycles(source_->GetRequirements(), sourceRequirements_, kRequirementCycle);
 }
 
 void MasterSynchronisation::Collect(CRequirement* requirement) {

@@ -4,6 +4,7 @@
 // open project is saved and loaded again with the changed master, before the merge.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CApplicationKav;
@@ -29,7 +30,7 @@ public:
 
 private:
     void Log(const std::string& line);
-    int LoadMasters();
+    bool SourceIsFreeOfCycles();
     void Collect(CRequirement* requirement);
     void Collect(CTaskKav* task);
     void MoveRequirements();
@@ -45,6 +46,9 @@ private:
     std::vector<std::string> masterRenames_;
     std::unique_ptr<CApplicationKav> target_;
     std::unique_ptr<CApplicationKav> source_;
+    // The source's objects by identifier, the first in list order winning as a search would.
+    std::unordered_map<std::string, CTaskKav*> sourceTasks_;
+    std::unordered_map<std::string, CRequirement*> sourceRequirements_;
     std::vector<std::unique_ptr<CImportTreeItem>> items_;
     std::vector<CRequirement*> collectedRequirements_;
     std::vector<CTaskKav*> collectedTasks_;

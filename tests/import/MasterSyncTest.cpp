@@ -95,6 +95,46 @@ TEST_F(MasterSyncTest, AnsweringNoMergesWithoutSynchronising) {
     EXPECT_NE(root_.FindTask("user", true), nullptr);
 }
 
+// The other master is read without its links; a parent cycle there ends the synchronisation
+// with the message the loader gives for it, before any file is written.
+TEST_F(MasterSyncTest, AParentCycleInTheOtherMasterEndsWithTheLoadersMessageAndWritesNothing) {
+    const std::string requirementCycle =
+        "Illegal relationship: No cycles are allowed in the requirement hierarchy! [W0997]";
+    const std::string taskCycle = "Illegal relationship: No cycles are allowed in the task hierarchy! [W0586]";
+    struct Case {
+        const char* name;
+        std::string masterElements;
+        const std::string& message;
+    };
+    const std::string block = Task("bb", "mb", "Block", 1, Step("sb", "Go"));
+    const Case cases[] = {
+        {"a requirement of its own", "<REQ ID=\"rq\" ParentID=\"rq\" Name=\"RQ\"/>" + block, requirementCycle},
+        {"two requirements",
+         "<REQ ID=\"rq\" ParentID=\"r2\" Name=\"RQ\"/><REQ ID=\"r2\" ParentID=\"rq\" Name=\"R2\"/>" + block,
+         requirementCycle},
+        {"a block of its own", Task("bb", "bb", "Block", 1, Step("sb", "Go")), taskCycle},
+        {"two folders above the block",
+         Task("f1", "f2", "F1", 2) + Task("f2", "f1", "F2", 2) + Task("bb", "f1", "Block", 1, Step("sb", "Go")),
+         taskCycle},
+    };
+    WriteSub("SubB.xml", "SubB", "MasterB.xml",
+             Task("rb", "", "SubB", 2) +
+                 Task("user", "rb", "User", 0, Step("su", "#@Block:Go#", " SubTaskID=\"bb\"") + "<TASKREQ ReqID=\"rq\"/>"));
+    const std::string masterBefore = ReadFile(masterA_), subBefore = ReadFile(subA_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteProject("MasterB.xml", "pb", "MasterB", "", Task("mb", "", "MasterB", 2) + c.masterElements);
+        log_.Clear();
+        RecordingImportFrame frame;
+        EXPECT_EQ(Import(), 0);
+        EXPECT_TRUE(Logged(c.message)) << ::testing::PrintToString(log_.Lines());
+        EXPECT_EQ(log_.Lines().back(), "IMPORT FAILED");
+        EXPECT_EQ(frame.calls, std::vector<std::string>{"CloseAllViews"});
+        EXPECT_EQ(ReadFile(masterA_), masterBefore);
+        EXPECT_EQ(ReadFile(subA_), subBefore);
+    }
+}
+
 TEST_F(MasterSyncTest, AMasterThatCannotBeWrittenFailsTheImportAndStaysAsItWas) {
     const std::string before = ReadFile(masterA_);
     SetFileFaultInjector([](std::string_view step, const std::filesystem::path& target) {
