@@ -7,8 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "import/ObjectsById.h"
+
 class CApplicationKav;
 class CImportTreeItem;
+class CKavroObj;
 class CRequirement;
 class CTaskKav;
 class MessageLog;
@@ -30,9 +33,16 @@ public:
 
 private:
     void Log(const std::string& line);
-    bool SourceIsFreeOfCycles();
+    void IndexSource();
+    bool SourceIsFreeOfCycles() const;
     void Collect(CRequirement* requirement);
     void Collect(CTaskKav* task);
+    // Collects the task's requirements with their ancestors; false when an ancestor is missing.
+    bool CollectRequirementsOf(const CTaskKav& task);
+    // Collects the ancestors not yet collected, the top one only with collectTop; false when
+    // an ancestor is missing.
+    template <class T>
+    bool CollectAncestors(const T& object, const ObjectsById<T>& byId, bool collectTop);
     void MoveRequirements();
     void MoveTasks();
     int LinkMovedObjects();
@@ -47,8 +57,10 @@ private:
     std::unique_ptr<CApplicationKav> target_;
     std::unique_ptr<CApplicationKav> source_;
     // The source's objects by identifier, the first in list order winning as a search would.
-    std::unordered_map<std::string, CTaskKav*> sourceTasks_;
-    std::unordered_map<std::string, CRequirement*> sourceRequirements_;
+    ObjectsById<CTaskKav> sourceTasks_;
+    ObjectsById<CRequirement> sourceRequirements_;
+    // Objects whose chain of ancestors was walked, and whether every ancestor was found.
+    std::unordered_map<const CKavroObj*, bool> chainComplete_;
     std::vector<std::unique_ptr<CImportTreeItem>> items_;
     std::vector<CRequirement*> collectedRequirements_;
     std::vector<CTaskKav*> collectedTasks_;

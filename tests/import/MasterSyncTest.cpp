@@ -7,6 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Registry.h"
 #include "tests/import/RecordingImportFrame.h"
+#include "tests/import/SmallStack.h"
 #include "tests/persistence/LoadFixture.h"
 
 namespace {
@@ -133,6 +134,27 @@ TEST_F(MasterSyncTest, AParentCycleInTheOtherMasterEndsWithTheLoadersMessageAndW
         EXPECT_EQ(ReadFile(masterA_), masterBefore);
         EXPECT_EQ(ReadFile(subA_), subBefore);
     }
+}
+
+// Building blocks each calling the next, more of them than a walk with a call per block could
+// follow on the small stack: the whole chain comes over into the open project's master.
+TEST_F(MasterSyncTest, AChainOfCallsOfAnyLengthComesOverWhole) {
+    constexpr int kBlocks = 5000;
+    std::string blocks;
+    for (int i = 0; i < kBlocks; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string call = i + 1 < kBlocks ? " SubTaskID=\"c" + std::to_string(i + 1) + "\"" : "";
+        blocks += "<TASK ID=\"c" + n + "\" ParentID=\"mb\" StartID=\"s" + n + "\" Name=\"Chain" + n +
+                  "\" Type=\"1\"><TASKSTEP ID=\"s" + n + "\" Name=\"S\"" + call + "/></TASK>";
+    }
+    WriteProject("MasterB.xml", "pb", "MasterB", "", Task("mb", "", "MasterB", 2) + blocks);
+    WriteSub("SubB.xml", "SubB", "MasterB.xml",
+             Task("rb", "", "SubB", 2) + Task("user", "rb", "User", 0, Step("su", "Go", " SubTaskID=\"c0\"")));
+    RunOnSmallStack([&] { EXPECT_EQ(Import(), 1) << ::testing::PrintToString(log_.Lines()); });
+    EXPECT_TRUE(Logged(std::to_string(kBlocks) + " new task(s) imported to master project"));
+    const CTaskKav* last = root_.FindTask("c" + std::to_string(kBlocks - 1), true);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(FirstStep("c" + std::to_string(kBlocks - 2)).GetSubTask(), last);
 }
 
 TEST_F(MasterSyncTest, AMasterThatCannotBeWrittenFailsTheImportAndStaysAsItWas) {
