@@ -17,7 +17,10 @@ int LinkStep(const MergeTargets& targets, CTaskKav& task, CTaskStep& step) {
     if (const std::string id = step.GetSubTaskId(); !id.empty()) {
         CTaskKav* called = FindById(targets.tasks, id);
         step.SetSubTask(called);
-        if (called) step.SetName(called->GetName());
+        if (called) {
+            step.SetName(called->GetName());
+            step.UpdateSubtaskParameters(called);
+        }
     }
     if (const std::string id = step.GetTransitionId(); !id.empty())
         if (CTransitionKav* transition = FindById(targets.transitions, id)) step.SetTransition(transition);

@@ -1,8 +1,9 @@
 #pragma once
 // Links a task that came over from another project, with its identifier texts, into the
-// project that now holds it: parent (else the root task), data set, each step's windows,
-// called task, transition, loop data set and successors, the start step and
-// the covered requirements. 1, or 0 with the message in the global message buffer.
+// project that now holds it, as loading links it: parent (else the root task), data set, each
+// step's windows, called task with its parameters, transition, loop data set and successors,
+// the start step and the covered requirements. 1, or 0 with the message in the global message
+// buffer.
 #include <string>
 
 #include "import/ObjectsById.h"
