@@ -216,6 +216,7 @@ bool MasterSynchronisation::CollectAncestors(const T& object, const ObjectsById<
 
 void MasterSynchronisation::MoveRequirements() {
     CFileKav* targetFile = target_->GetMainFile();
+    // What the target holds, and the user IDs of both masters that a new user ID must avoid.
     std::unordered_set<std::string> targetIds;
     NameCounts targetUserIds, takenUserIds;
     for (const CRequirement* requirement : target_->GetRequirements()) {
@@ -274,13 +275,15 @@ void MasterSynchronisation::MoveRequirements() {
 
 void MasterSynchronisation::MoveTasks() {
     CFileKav* targetFile = target_->GetMainFile();
-    // Folders never clash by name.
+    // What the target holds, and the names of both masters that a new name must avoid; folders
+    // never clash by name.
     std::unordered_set<std::string> targetIds;
     NameCounts targetNames, takenNames;
     for (const CTaskKav* task : target_->GetTasks()) {
         targetIds.insert(task->GetID());
-        if (!task->IsFolder()) targetNames.Add(task->GetName());
-        if (!task->IsFolder()) takenNames.Add(task->GetName());
+        if (task->IsFolder()) continue;
+        targetNames.Add(task->GetName());
+        takenNames.Add(task->GetName());
     }
     for (const CTaskKav* task : source_->GetTasks())
         if (!task->IsFolder()) takenNames.Add(task->GetName());

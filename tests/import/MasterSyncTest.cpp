@@ -18,9 +18,7 @@ class MasterSyncTest : public LoadTest {
 protected:
     void SetUp() override {
         LoadTest::SetUp();
-        masterA_ = WriteProject("MasterA.xml", "pa", "MasterA", "",
-                                Task("ma", "", "MasterA", 2) + Task("ba", "ma", "Block", 1, Step("sa", "Go")) +
-                                    Task("own", "ma", "Own", 1, Step("so", "#@Block:Go#")));
+        masterA_ = WriteMasterA("");
         WriteProject("MasterB.xml", "pb", "MasterB", "",
                      Task("mb", "", "MasterB", 2) + Task("bb", "mb", "Block", 1, Step("sb", "#@Block:Self#")));
         subA_ = WriteSub("SubA.xml", "SubA", "MasterA.xml", Task("ra", "", "SubA", 2));
@@ -33,6 +31,11 @@ protected:
         log_.Clear();
     }
 
+    std::string WriteMasterA(const std::string& extra) {
+        return WriteProject("MasterA.xml", "pa", "MasterA", "",
+                            Task("ma", "", "MasterA", 2) + Task("ba", "ma", "Block", 1, Step("sa", "Go")) +
+                                Task("own", "ma", "Own", 1, Step("so", "#@Block:Go#")) + extra);
+    }
     static std::string Step(const std::string& id, const std::string& event, const std::string& extra = "") {
         return "<TASKSTEP ID=\"" + id + "\" Name=\"S\" Event=\"" + event + "\"" + extra + "/>";
     }
@@ -94,6 +97,51 @@ TEST_F(MasterSyncTest, AnsweringNoMergesWithoutSynchronising) {
     EXPECT_EQ(Asked()[0].substr(0, 65), "WARNING: You have chosen the option 'Synchronize Master Projects'");
     EXPECT_EQ(root_.FindTask("bb", true), nullptr);
     EXPECT_NE(root_.FindTask("user", true), nullptr);
+}
+
+// The requirements an imported task covers come over with their ancestors and keep their tree;
+// a clash with the open project's master is settled by the rule for duplicates.
+TEST_F(MasterSyncTest, CoveredRequirementsComeOverWithTheirAncestorsByTheDuplicateRule) {
+    struct Case {
+        const char* rule;
+        std::string openMaster;
+        std::string parentName;
+        bool childKeepsItsId;
+    };
+    const Case cases[] = {
+        {"0", "<REQ ID=\"ra\" Name=\"Parent\"/>", "Parent1", true},  // by XML ID: the user ID is taken
+        {"1", "<REQ ID=\"rc\" Name=\"Other\"/>", "Parent", false},   // by user ID: the XML ID is taken
+    };
+    WriteProject("MasterB.xml", "pb", "MasterB", "",
+                 Task("mb", "", "MasterB", 2) + Task("bb", "mb", "Block", 1, Step("sb", "Go")) +
+                     "<REQ ID=\"rc\" ParentID=\"rp\" Name=\"Child\"/><REQ ID=\"rp\" Name=\"Parent\"/>");
+    WriteSub("SubB.xml", "SubB", "MasterB.xml",
+             Task("rb", "", "SubB", 2) +
+                 Task("user", "rb", "User", 0, Step("su", "Go", " SubTaskID=\"bb\"") + "<TASKREQ ReqID=\"rc\"/>"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("rule ") + c.rule);
+        WriteMasterA(c.openMaster);
+        WriteSub("SubA.xml", "SubA", "MasterA.xml", Task("ra", "", "SubA", 2));
+        GetImportFrame().CloseProject();
+        ASSERT_EQ(Load(subA_), 1) << Message();
+        WriteRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), "Import_DupReqID", c.rule,
+                            kRegistryText);
+        log_.Clear();
+        EXPECT_EQ(Import(), 1) << ::testing::PrintToString(log_.Lines());
+        EXPECT_TRUE(Logged("Importing requirement " + c.parentName));
+        EXPECT_TRUE(Logged("2 new requirement(s) imported to master project"));
+
+        // The imported task covers the requirement as it now stands in the master.
+        const CTaskKav* user = root_.FindTask("user", true);
+        ASSERT_NE(user, nullptr);
+        ASSERT_EQ(user->GetRequirements().size(), 1u);
+        const CRequirement& child = *user->GetRequirements()[0];
+        EXPECT_EQ(child.GetID(), "Child");
+        EXPECT_EQ(child.GetUniqueId() == "rc", c.childKeepsItsId);
+        ASSERT_NE(child.GetParent(), nullptr);
+        EXPECT_EQ(child.GetParent()->GetUniqueId(), "rp");
+        EXPECT_EQ(child.GetParent()->GetID(), c.parentName);
+    }
 }
 
 // The other master is read without its links; a parent cycle there ends the synchronisation
