@@ -340,6 +340,17 @@ TEST_F(ImportTest, ChainsOfAnyDepthAreShownAndChecked) {
     });
 }
 
+// A second object of an identifier that names the first as its parent names itself too: it is
+// shown once, below the first, and the tree is complete.
+TEST_F(ImportTest, AnObjectBelowItsTwinIsShownOnce) {
+    CRequirement* first = OtherRequirement("R1");
+    CRequirement* twin = OtherRequirement("R2", first);
+    twin->SetUniqueId(first->GetUniqueId());
+    Open();
+    EXPECT_EQ(CImportSelectPage::ShownChildren(ItemOf(first)), std::vector<CImportTreeItem*>{&ItemOf(twin)});
+    EXPECT_TRUE(CImportSelectPage::ShownChildren(ItemOf(twin)).empty());
+}
+
 TEST_F(ImportTest, HelpShowsTheControlsTopicOnlyWithShift) {
     Open();
     dialog->OnHelpKey(true);
