@@ -29,7 +29,6 @@ protected:
     void DeleteOtherObject(CKavroObj* object) override;
 
 private:
-    void AddOpenTask(CTaskKav& task, CImportTreeItem& parent);
     void SelectCalledTasks(const CTaskKav& task);
     ImportKeyIndex openById_;
     ImportKeyIndex otherById_;
@@ -56,7 +55,6 @@ protected:
     void DeleteOtherObject(CKavroObj* object) override;
 
 private:
-    void AddOpenRequirement(CRequirement& requirement, CImportTreeItem& parent);
     int byXmlId_ = 1;
     ImportKeyIndex openByKey_;
     ImportKeyIndex otherById_;
@@ -79,7 +77,6 @@ protected:
     void DeleteOtherObject(CKavroObj* object) override;
 
 private:
-    void AddOpenWindow(CWindowKav& window, CImportTreeItem& parent);
     ImportKeyIndex openById_;
     ImportKeyIndex otherById_;
 };

@@ -53,15 +53,11 @@ std::unique_ptr<CImportTreeItem> CImportReqSelectDlg::BuildOpenItems() {
     otherById_ = IndexByKey(OtherProject().GetRequirements(),
                             [](const CRequirement& requirement) { return requirement.GetUniqueId(); });
     auto root = std::make_unique<CImportTreeItem>(RootText());
+    std::vector<CRequirement*> tops;
     for (CRequirement* requirement : OpenProject().GetRequirements())
-        if (!requirement->GetParent()) AddOpenRequirement(*requirement, *root);
+        if (!requirement->GetParent()) tops.push_back(requirement);
+    AddOpenItems(tops, *root);
     return root;
-}
-
-void CImportReqSelectDlg::AddOpenRequirement(CRequirement& requirement, CImportTreeItem& parent) {
-    if (!requirement.IsEditable(false)) return;
-    CImportTreeItem* item = parent.AddChild(new CImportTreeItem(&requirement, false));
-    for (CRequirement* child : requirement.GetChildren()) AddOpenRequirement(*child, *item);
 }
 
 int CImportReqSelectDlg::ImageOf(const CImportTreeItem& item) const {

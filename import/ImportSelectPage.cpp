@@ -84,44 +84,72 @@ CImportTreeItem* CImportSelectPage::AddImportedItem(CKavroObj& object, CImportTr
         SetMessage(kParentItemMissing);
         return nullptr;
     }
-    CKavroObj* duplicate = FindDuplicate(object);
-    if (duplicate && !duplicate->IsEditable(false)) return parent;
+    CImportTreeItem* top = AddItem(object, *parent);
+    if (!top || top == parent || !IsHierarchical()) return top;
 
-    CImportTreeItem* item = parent->AddChild(new CImportTreeItem(&object, true));
-    CImportTreeItem* counterpart = nullptr;
-    if (duplicate) {
-        counterpart = duplicate->GetImportItem();
-        if (!counterpart) {
-            SetMessage(kItemMissing);
-            return nullptr;
+    // The subtree is walked with a stack of its open items rather than a call per level, so that
+    // a hierarchy of any depth is shown; an item is finished when its last child is.
+    struct OpenItem {
+        CImportTreeItem* item;
+        const std::vector<CKavroObj*>* children;
+        std::size_t next;
+    };
+    std::vector<OpenItem> open{{top, &ChildrenOf(IdOf(object)), 0}};
+    while (!open.empty()) {
+        OpenItem& current = open.back();
+        if (current.next == current.children->size()) {
+            FinishItem(*current.item);
+            open.pop_back();
+            continue;
         }
-        item->counterpart = counterpart;
-        counterpart->counterpart = item;
-        item->changed = duplicate->IsEqual(&object) ? 0 : 1;
-        item->oldName = NameOf(*duplicate);
-        item->newName = NameOf(object);
-        const bool renamed = item->oldName != item->newName;
-        if (renamed) item->displayText = item->newName + " <= " + item->oldName;
-        if (IsSamePlace(*duplicate, object)) {
-            item->sameParent = counterpart->sameParent = 1;
-        } else {
-            item->changed = 1;
-            if (renamed) counterpart->displayText = item->oldName + " => " + item->newName;
-        }
-    }
-    if (!IsHierarchical()) return item;
-
-    for (CKavroObj* child : ChildrenOf(IdOf(object))) {
-        const int offered = CheckOtherFile(*child);
+        CKavroObj& child = *(*current.children)[current.next++];
+        // Objects that share an identifier would otherwise show each other's children again
+        // and again; each object is shown once.
+        if (child.GetImportItem()) continue;
+        const int offered = CheckOtherFile(child);
         if (offered < 0) return nullptr;
-        if (offered && !AddImportedItem(*child, item)) return nullptr;
+        if (!offered) continue;
+        CImportTreeItem* item = AddItem(child, *current.item);
+        if (!item) return nullptr;
+        if (item != current.item) open.push_back({item, &ChildrenOf(IdOf(child)), 0});
     }
-    item->UpdateHasNewOrChanged();
-    if (counterpart) {
-        for (CImportTreeItem* moved : counterpart->children) item->children.push_back(moved);
-        counterpart->children.clear();
+    return top;
+}
+
+CImportTreeItem* CImportSelectPage::AddItem(CKavroObj& object, CImportTreeItem& parent) {
+    CKavroObj* duplicate = FindDuplicate(object);
+    if (duplicate && !duplicate->IsEditable(false)) return &parent;
+
+    CImportTreeItem* item = parent.AddChild(new CImportTreeItem(&object, true));
+    if (!duplicate) return item;
+    CImportTreeItem* counterpart = duplicate->GetImportItem();
+    if (!counterpart) {
+        SetMessage(kItemMissing);
+        return nullptr;
+    }
+    item->counterpart = counterpart;
+    counterpart->counterpart = item;
+    item->changed = duplicate->IsEqual(&object) ? 0 : 1;
+    item->oldName = NameOf(*duplicate);
+    item->newName = NameOf(object);
+    const bool renamed = item->oldName != item->newName;
+    if (renamed) item->displayText = item->newName + " <= " + item->oldName;
+    if (IsSamePlace(*duplicate, object)) {
+        item->sameParent = counterpart->sameParent = 1;
+    } else {
+        item->changed = 1;
+        if (renamed) counterpart->displayText = item->oldName + " => " + item->newName;
     }
     return item;
+}
+
+// The open project's sub-objects appear under the imported item that stands for their parent.
+void CImportSelectPage::FinishItem(CImportTreeItem& item) {
+    item.UpdateHasNewOrChanged();
+    if (CImportTreeItem* counterpart = item.counterpart) {
+        for (CImportTreeItem* moved : counterpart->children) item.children.push_back(moved);
+        counterpart->children.clear();
+    }
 }
 
 void CImportSelectPage::ShowTree() {
@@ -131,11 +159,15 @@ void CImportSelectPage::ShowTree() {
 }
 
 void CImportSelectPage::InsertChildren(CImportTreeItem& item) {
-    for (CImportTreeItem* child : item.children) {
-        if (!child->fromOtherProject && child->counterpart && child->sameParent) continue;
-        child->inTree = true;
-        UpdateItemAppearance(*child);
-        InsertChildren(*child);
+    // The items still to insert, next one last: a stack rather than a call per level.
+    std::vector<CImportTreeItem*> pending(item.children.rbegin(), item.children.rend());
+    while (!pending.empty()) {
+        CImportTreeItem& child = *pending.back();
+        pending.pop_back();
+        if (!child.fromOtherProject && child.counterpart && child.sameParent) continue;
+        child.inTree = true;
+        UpdateItemAppearance(child);
+        pending.insert(pending.end(), child.children.rbegin(), child.children.rend());
     }
 }
 
@@ -176,28 +208,38 @@ void CImportSelectPage::UpdateItemAppearance(CImportTreeItem& item) {
 
 void CImportSelectPage::SetCheckSubtree(CImportTreeItem& item, int value, int newItems, int changedItems,
                                         int keepSelected) {
-    const bool isRoot = &item == root_.get();
-    if (!item.fromOtherProject && !isRoot) {
-        item.look.checkState = 0;
-        return;
-    }
     const bool both = newItems && changedItems;
-    const bool apply = isRoot ? both
-                              : both || (changedItems && item.changed) || (newItems && !item.counterpart) ||
-                                    (keepSelected && item.selected);
-    if (apply) {
-        item.selected = value;
-        const bool automatic = item.autoSelected && UsesAutomaticSelection();
-        item.look.checkState = value ? (automatic ? 4 : 2) : (automatic ? 3 : 1);
-        if (value && !item.counterpart) CheckAncestors(item);
+    std::unordered_set<const CImportTreeItem*> settled;
+    std::vector<CImportTreeItem*> pending{&item};
+    while (!pending.empty()) {
+        CImportTreeItem& current = *pending.back();
+        pending.pop_back();
+        const bool isRoot = &current == root_.get();
+        if (!current.fromOtherProject && !isRoot) {
+            current.look.checkState = 0;
+            continue;
+        }
+        const bool apply = isRoot ? both
+                                  : both || (changedItems && current.changed) || (newItems && !current.counterpart) ||
+                                        (keepSelected && current.selected);
+        if (apply) {
+            current.selected = value;
+            const bool automatic = current.autoSelected && UsesAutomaticSelection();
+            current.look.checkState = value ? (automatic ? 4 : 2) : (automatic ? 3 : 1);
+            if (value && !current.counterpart) CheckAncestors(current, settled);
+        }
+        const auto& children = current.children;
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if ((*child)->inTree) pending.push_back(*child);
     }
-    for (CImportTreeItem* child : item.children)
-        if (child->inTree) SetCheckSubtree(*child, value, newItems, changedItems, keepSelected);
 }
 
-void CImportSelectPage::CheckAncestors(CImportTreeItem& item) {
+// An item is settled once the ancestors above it are checked; a walk up stops at a settled
+// item, so checking a whole subtree of new items walks each ancestor once.
+void CImportSelectPage::CheckAncestors(CImportTreeItem& item, std::unordered_set<const CImportTreeItem*>& settled) {
     CImportTreeItem* below = &item;
-    for (CImportTreeItem* ancestor = item.parent; ancestor; below = ancestor, ancestor = ancestor->parent) {
+    for (CImportTreeItem* ancestor = item.parent; ancestor && settled.insert(below).second;
+         below = ancestor, ancestor = ancestor->parent) {
         if (!ancestor->fromOtherProject || ancestor->counterpart || below->counterpart) continue;
         if (ancestor->look.checkState != 4 || !UsesAutomaticSelection()) ancestor->look.checkState = 2;
         ancestor->selected = 1;
@@ -231,10 +273,15 @@ void CImportSelectPage::Autoselect(int value, int newItems, int changedItems, in
 }
 
 void CImportSelectPage::ClearMarks(CImportTreeItem& item) {
-    item.autoVisited = 0;
-    item.autoSelected = 0;
-    if (item.fromOtherProject && item.inTree) item.look.checkState = item.selected ? 2 : 1;
-    for (CImportTreeItem* child : item.children) ClearMarks(*child);
+    std::vector<CImportTreeItem*> pending{&item};
+    while (!pending.empty()) {
+        CImportTreeItem& current = *pending.back();
+        pending.pop_back();
+        current.autoVisited = 0;
+        current.autoSelected = 0;
+        if (current.fromOtherProject && current.inTree) current.look.checkState = current.selected ? 2 : 1;
+        pending.insert(pending.end(), current.children.begin(), current.children.end());
+    }
 }
 
 void CImportSelectPage::Mark(CKavroObj* object) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "model/ImportTreeItem.h"
@@ -79,7 +80,8 @@ protected:
     // The file check of an imported object: 1 offered, 0 skipped (read-only file), -1 no file (F0137).
     int CheckOtherFile(const CKavroObj& object) const;
     void SetCheckSubtree(CImportTreeItem& item, int value, int newItems, int changedItems, int keepSelected);
-    void CheckAncestors(CImportTreeItem& item);
+    // Checks the new ancestors of a new item; those whose ancestors are settled already stop the walk.
+    void CheckAncestors(CImportTreeItem& item, std::unordered_set<const CImportTreeItem*>& settled);
     // Marks an object of the other project as selected automatically.
     static void Mark(CKavroObj* object);
     void ShowTree();
@@ -91,6 +93,11 @@ protected:
     std::unique_ptr<CImportTreeItem> root_;
 
 private:
+    // The item for one object, or the parent when the object is left out; null on a failure.
+    CImportTreeItem* AddItem(CKavroObj& object, CImportTreeItem& parent);
+    // Once its children are in: whether something below is new or changed, and the open
+    // project's sub-objects of its counterpart move under it.
+    void FinishItem(CImportTreeItem& item);
     void InsertChildren(CImportTreeItem& item);
     void UpdateItemAppearance(CImportTreeItem& item);
     void IndexChildren();

@@ -43,14 +43,8 @@ std::unique_ptr<CImportTreeItem> CImportTaskSelectDlg::BuildOpenItems() {
     CTaskKav* rootTask = OpenProject().GetRootTask();
     if (!rootTask) return nullptr;
     auto root = std::make_unique<CImportTreeItem>(rootTask, false);
-    for (CTaskKav* child : rootTask->GetChildren()) AddOpenTask(*child, *root);
+    AddOpenItems(rootTask->GetChildren(), *root);
     return root;
-}
-
-void CImportTaskSelectDlg::AddOpenTask(CTaskKav& task, CImportTreeItem& parent) {
-    if (!task.IsEditable(false)) return;
-    CImportTreeItem* item = parent.AddChild(new CImportTreeItem(&task, false));
-    for (CTaskKav* child : task.GetChildren()) AddOpenTask(*child, *item);
 }
 
 // The other project's root task has no item: its children go under the open project's.
@@ -88,17 +82,24 @@ void CImportTaskSelectDlg::MarkUsedBy(CTaskKav& task) {
     SelectCalledTasks(task);
 }
 
+// The tasks whose calls are still to follow wait on a stack, so that a chain of calls of any
+// length is followed; a task is followed once.
 void CImportTaskSelectDlg::SelectCalledTasks(const CTaskKav& task) {
-    for (const CTaskStep* step : task.GetSteps()) {
-        const std::string calledId = step->GetSubTaskId();
-        if (calledId.empty()) continue;
-        CKavroObj* called = FindInIndex(otherById_, calledId);
-        if (!called) continue;
-        Mark(called);
-        CImportTreeItem* calledItem = called->GetImportItem();
-        if (!calledItem || calledItem->autoVisited) continue;
-        calledItem->autoVisited = 1;
-        SelectCalledTasks(AsTask(*called));
+    std::vector<const CTaskKav*> pending{&task};
+    while (!pending.empty()) {
+        const CTaskKav& caller = *pending.back();
+        pending.pop_back();
+        for (const CTaskStep* step : caller.GetSteps()) {
+            const std::string calledId = step->GetSubTaskId();
+            if (calledId.empty()) continue;
+            CKavroObj* called = FindInIndex(otherById_, calledId);
+            if (!called) continue;
+            Mark(called);
+            CImportTreeItem* calledItem = called->GetImportItem();
+            if (!calledItem || calledItem->autoVisited) continue;
+            calledItem->autoVisited = 1;
+            pending.push_back(&AsTask(*called));
+        }
     }
 }
 

@@ -45,15 +45,11 @@ std::unique_ptr<CImportTreeItem> CImportWndSelectDlg::BuildOpenItems() {
     otherById_ = IndexByKey(OtherProject().GetWindowList().Snapshot(),
                             [](const CWindowKav& window) { return window.GetInternalID(); });
     auto root = std::make_unique<CImportTreeItem>(RootText());
+    std::vector<CWindowKav*> tops;
     for (CWindowKav* window : openWindows)
-        if (!window->GetParent()) AddOpenWindow(*window, *root);
+        if (!window->GetParent()) tops.push_back(window);
+    AddOpenItems(tops, *root);
     return root;
-}
-
-void CImportWndSelectDlg::AddOpenWindow(CWindowKav& window, CImportTreeItem& parent) {
-    if (!window.IsEditable(false)) return;
-    CImportTreeItem* item = parent.AddChild(new CImportTreeItem(&window, false));
-    for (CWindowKav* child : window.GetChildren()) AddOpenWindow(*child, *item);
 }
 
 int CImportWndSelectDlg::ImageOf(const CImportTreeItem& item) const {

@@ -4,10 +4,14 @@
 // open project is saved and loaded again with the changed master, before the merge.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "import/ObjectsById.h"
 
 class CApplicationKav;
 class CImportTreeItem;
+class CKavroObj;
 class CRequirement;
 class CTaskKav;
 class MessageLog;
@@ -29,9 +33,16 @@ public:
 
 private:
     void Log(const std::string& line);
-    int LoadMasters();
+    void IndexSource();
+    bool SourceIsFreeOfCycles() const;
     void Collect(CRequirement* requirement);
     void Collect(CTaskKav* task);
+    // Collects the task's requirements with their ancestors; false when an ancestor is missing.
+    bool CollectRequirementsOf(const CTaskKav& task);
+    // Collects the ancestors not yet collected, the top one only with collectTop; false when
+    // an ancestor is missing.
+    template <class T>
+    bool CollectAncestors(const T& object, const ObjectsById<T>& byId, bool collectTop);
     void MoveRequirements();
     void MoveTasks();
     int LinkMovedObjects();
@@ -45,6 +56,11 @@ private:
     std::vector<std::string> masterRenames_;
     std::unique_ptr<CApplicationKav> target_;
     std::unique_ptr<CApplicationKav> source_;
+    // The source's objects by identifier, the first in list order winning as a search would.
+    ObjectsById<CTaskKav> sourceTasks_;
+    ObjectsById<CRequirement> sourceRequirements_;
+    // Objects whose chain of ancestors was walked, and whether every ancestor was found.
+    std::unordered_map<const CKavroObj*, bool> chainComplete_;
     std::vector<std::unique_ptr<CImportTreeItem>> items_;
     std::vector<CRequirement*> collectedRequirements_;
     std::vector<CTaskKav*> collectedTasks_;

@@ -106,8 +106,9 @@ void ProjectMerge::FinishWindowReplacements() {
 }
 
 int ProjectMerge::LinkTasks() {
+    const MergeTargets targets = IndexMergeTargets(Open());
     for (CTaskKav* task : mergedTasks_)
-        if (!LinkMergedTask(Open(), windowsById_, *task)) {
+        if (!LinkMergedTask(Open(), targets, *task)) {
             Log(GetGlobalMessageBuffer());
             return 0;
         }

@@ -11,17 +11,20 @@ constexpr int kSuccessorMissing = 44928;   // [W0928]
 constexpr int kStartStepMissing = 44929;   // [W0929]
 constexpr int kFolderWithSteps = 44934;    // [W0934]
 
-int LinkStep(CApplicationKav& project, const WindowsById& windows, CTaskKav& task, CTaskStep& step) {
-    step.SetStartWindow(FindWindowById(windows, step.GetStartWndId()));
-    step.SetDestWindow(FindWindowById(windows, step.GetDestWndId()));
+int LinkStep(const MergeTargets& targets, CTaskKav& task, CTaskStep& step) {
+    step.SetStartWindow(FindWindowById(targets.windows, step.GetStartWndId()));
+    step.SetDestWindow(FindWindowById(targets.windows, step.GetDestWndId()));
     if (const std::string id = step.GetSubTaskId(); !id.empty()) {
-        CTaskKav* called = project.FindTask(id, true);
+        CTaskKav* called = FindById(targets.tasks, id);
         step.SetSubTask(called);
-        if (called) step.SetName(called->GetName());
+        if (called) {
+            step.SetName(called->GetName());
+            step.UpdateSubtaskParameters(called);
+        }
     }
     if (const std::string id = step.GetTransitionId(); !id.empty())
-        if (CTransitionKav* transition = project.GetWindowList().FindTransitionByID(id)) step.SetTransition(transition);
-    CDataSet* loopSet = step.GetLoopSetId().empty() ? nullptr : project.FindDataSet(step.GetLoopSetId(), true);
+        if (CTransitionKav* transition = FindById(targets.transitions, id)) step.SetTransition(transition);
+    CDataSet* loopSet = step.GetLoopSetId().empty() ? nullptr : FindById(targets.dataSets, step.GetLoopSetId());
     step.SetLoopDataSet(loopSet);
     if (!loopSet) step.SetLoopMode(0);
     if (!GetActionCatalogue().CheckAgainstCatalogue(step.GetActions())) return 0;
@@ -48,21 +51,35 @@ CWindowKav* FindWindowById(const WindowsById& windows, const std::string& id) {
     return found == windows.end() ? nullptr : found->second;
 }
 
-int LinkMergedTask(CApplicationKav& project, const WindowsById& windows, CTaskKav& task) {
-    CTaskKav* parent = task.GetParentId().empty() ? nullptr : project.FindTask(task.GetParentId(), true);
+MergeTargets IndexMergeTargets(CApplicationKav& project) {
+    MergeTargets targets;
+    for (CWindowKav* window : project.GetWindowList().Snapshot()) {
+        targets.windows.try_emplace(window->GetInternalID(), window);
+        for (CTransitionKav* transition : window->GetTransitions())
+            targets.transitions.try_emplace(transition->GetId(), transition);
+    }
+    targets.tasks = IndexFirstById(project.GetTasks(), [](const CTaskKav& task) { return task.GetID(); });
+    targets.dataSets = IndexFirstById(project.GetDataSets(), [](const CDataSet& dataSet) { return dataSet.GetId(); });
+    targets.requirements = IndexFirstById(project.GetRequirements(),
+                                          [](const CRequirement& requirement) { return requirement.GetUniqueId(); });
+    return targets;
+}
+
+int LinkMergedTask(CApplicationKav& project, const MergeTargets& targets, CTaskKav& task) {
+    CTaskKav* parent = task.GetParentId().empty() ? nullptr : FindById(targets.tasks, task.GetParentId());
     if (!parent) parent = project.GetRootTask();
     if (parent && parent != &task && task.GetParent() != parent) parent->AddChild(&task);
-    if (const std::string id = task.GetDataSetId(); !id.empty()) task.SetDataSet(project.FindDataSet(id, true));
+    if (const std::string id = task.GetDataSetId(); !id.empty()) task.SetDataSet(FindById(targets.dataSets, id));
 
     if (task.IsFolder()) {
         if (!task.GetSteps().empty()) return Fail(kFolderWithSteps, task.GetName());
     } else {
         for (CTaskStep* step : task.GetSteps())
-            if (!LinkStep(project, windows, task, *step)) return 0;
+            if (!LinkStep(targets, task, *step)) return 0;
         if (!task.GetStartStep()) return Fail(kStartStepMissing, task.GetID());
     }
     for (const std::string& id : task.GetRequirementIds())
-        if (CRequirement* requirement = project.FindRequirement(id, true)) task.GetRequirements().push_back(requirement);
+        if (CRequirement* requirement = FindById(targets.requirements, id)) task.GetRequirements().push_back(requirement);
     task.GetRequirementIds().clear();
     return 1;
 }

@@ -42,8 +42,18 @@ CImportTreeItem::CImportTreeItem(std::string rootText) : displayText(std::move(r
     oldName = newName = displayText;
 }
 
+// The items below are taken over and deleted one by one, each after giving up its own
+// children, so that deleting a tree of any depth nests no destructor calls.
 CImportTreeItem::~CImportTreeItem() {
-    for (CImportTreeItem* child : children) delete child;
+    std::vector<CImportTreeItem*> below;
+    below.swap(children);
+    while (!below.empty()) {
+        CImportTreeItem* item = below.back();
+        below.pop_back();
+        below.insert(below.end(), item->children.begin(), item->children.end());
+        item->children.clear();
+        delete item;
+    }
 }
 
 CImportTreeItem* CImportTreeItem::AddChild(CImportTreeItem* child) {

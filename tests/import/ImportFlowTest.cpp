@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "import/ProjectDataImportDlg.h"
 #include "model/WindowKav.h"
@@ -35,6 +36,20 @@ protected:
         log_.Clear();
     }
 
+    // The project as saved and loaded again.
+    std::unique_ptr<CApplicationKav> Reloaded() {
+        const std::string saved = (folder_ / "Saved.xml").string();
+        std::string unused;
+        EXPECT_EQ(reader_.SaveProject(true, saved, root_, unused), 1) << Message();
+        EXPECT_EQ(std::system(("xmllint --noout '" + saved + "'").c_str()), 0);
+        auto reloaded = std::make_unique<CApplicationKav>();
+        CurrentApplication = reloaded.get();
+        CXMLDataManager reader;
+        EXPECT_EQ(reader.LoadProject(saved, nullptr), 1) << Message();
+        CurrentApplication = &root_;
+        return reloaded;
+    }
+
     std::string other_;
 };
 
@@ -50,16 +65,8 @@ TEST_F(ImportFlowTest, AMergedProjectSavesWellFormedAndLoadsBackEqual) {
     EXPECT_EQ(imported->GetSteps()[0]->GetStartWindow(), root_.GetWindowList().FindByID("w3"));
     EXPECT_EQ(imported->GetRequirements(), std::vector<CRequirement*>{root_.FindRequirement("r2", true)});
 
-    const std::string saved = (folder_ / "Saved.xml").string();
-    std::string unused;
-    ASSERT_EQ(reader_.SaveProject(true, saved, root_, unused), 1) << Message();
-    EXPECT_EQ(std::system(("xmllint --noout '" + saved + "'").c_str()), 0);
-
-    CApplicationKav reloaded;
-    CurrentApplication = &reloaded;
-    CXMLDataManager reader;
-    ASSERT_EQ(reader.LoadProject(saved, nullptr), 1) << Message();
-    CurrentApplication = &root_;
+    const std::unique_ptr<CApplicationKav> loaded = Reloaded();
+    CApplicationKav& reloaded = *loaded;
     for (CTaskKav* task : root_.GetTasks()) {
         if (task == root_.GetRootTask()) continue;
         EXPECT_TRUE(task->IsEqual(reloaded.FindTask(task->GetID(), true))) << task->GetName();
@@ -70,6 +77,40 @@ TEST_F(ImportFlowTest, AMergedProjectSavesWellFormedAndLoadsBackEqual) {
         EXPECT_TRUE(window->IsEqual(reloaded.GetWindowList().FindByID(window->GetInternalID()))) << window->GetName();
     for (CDataSet* dataSet : root_.GetDataSets())
         EXPECT_TRUE(dataSet->IsEqual(reloaded.FindDataSet(dataSet->GetId(), true)));
+}
+
+// A merged call of a block takes the block's parameters, keeping the values it gave those that
+// still exist, as loading the project does.
+TEST_F(ImportFlowTest, AMergedCallHasTheParameterValuesThatAReloadGivesIt) {
+    const std::string other = WriteProject(
+        "Calls.xml", "pc", "Calls", "",
+        "<TASK ID=\"rc\" Name=\"Calls\" Type=\"2\"/>"
+        "<TASK ID=\"b1\" ParentID=\"rc\" StartID=\"bs\" Name=\"Enter\" Type=\"1\">"
+        "<ATT ID=\"p1\" Name=\"User\" Value=\"admin\"/><ATT ID=\"p2\" Name=\"Pass\" Value=\"secret\"/>"
+        "<TASKSTEP ID=\"bs\" Name=\"S\"/></TASK>"
+        "<TASK ID=\"c1\" ParentID=\"rc\" StartID=\"cs\" Name=\"Caller\" Type=\"0\">"
+        "<TASKSTEP ID=\"cs\" SubTaskID=\"b1\" Name=\"Enter\">"
+        "<ATT ID=\"a1\" Name=\"User\" Value=\"carol\"/><ATT ID=\"a2\" Name=\"Gone\" Value=\"x\"/>"
+        "</TASKSTEP></TASK>");
+    CProjectDataImportDlg dialog([](CProjectDataImportDlg&) { return true; });
+    ASSERT_EQ(reader_.ImportProjectData(other, &log_, dialog), 1) << ::testing::PrintToString(log_.Lines());
+
+    using Parameters = std::vector<std::array<std::string, 3>>;
+    const auto parameters = [](const CApplicationKav& project) {
+        Parameters values;
+        const CTaskKav* caller = project.FindTask("c1", true);
+        EXPECT_NE(caller, nullptr);
+        if (!caller) return values;
+        for (const CAttributeKav* parameter : caller->GetSteps()[0]->GetAttributes())
+            values.push_back({parameter->GetId(), parameter->GetName(), parameter->GetValue()});
+        return values;
+    };
+    const Parameters merged = parameters(root_);
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_EQ(merged[0], (std::array<std::string, 3>{"a1", "User", "carol"}));
+    EXPECT_EQ(merged[1][1] + "=" + merged[1][2], "Pass=secret");
+    EXPECT_NE(merged[1][0], "p2") << "a parameter of the call is a copy of its own";
+    EXPECT_EQ(parameters(*Reloaded()), merged);
 }
 
 // After OK the other project holds just the checked objects, as a file shows.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ImportFixture.h"
+#include "SmallStack.h"
 #include "platform/MessageBuffer.h"
 
 namespace {
@@ -304,6 +305,50 @@ TEST_F(ImportTest, ACheckedChildOutlivesItsUncheckedParent) {
     EXPECT_EQ(other->GetTasks()[0], childTask);
     EXPECT_EQ(childTask->GetParent(), nullptr);
     EXPECT_EQ(childTask->GetParentId(), openTask->GetID());
+}
+
+// Chains far deeper than a walk with a call per level could follow on the small stack: a
+// requirement below each requirement in both projects, and tasks each calling the next.
+TEST_F(ImportTest, ChainsOfAnyDepthAreShownAndChecked) {
+    constexpr int kDepth = 10000;
+    std::vector<CRequirement*> imported, opened;
+    std::vector<CTaskKav*> calls;
+    for (int i = 0; i < kDepth; ++i) {
+        const std::string n = std::to_string(i);
+        imported.push_back(OtherRequirement("R" + n, i ? imported.back() : nullptr));
+        opened.push_back(project.AddRequirement("O" + n));
+        calls.push_back(OtherTask("T" + n));
+        if (i) AddStep(*calls[i - 1])->SetSubTaskId(calls.back()->GetID());
+    }
+    // Linked from below, where no link walks up a chain.
+    for (int i = kDepth - 1; i > 0; --i) opened[i - 1]->AddChild(opened[i]);
+    for (const char* setting : {"Import_Select_New_Reqs", "Import_Select_New_Tasks"}) SetSetting(setting, "0");
+    RunOnSmallStack([&] {
+        Open();
+        EXPECT_TRUE(ItemOf(opened.back()).inTree);
+        EXPECT_EQ(State(imported.back()), 1);
+
+        // Checking the deepest new requirement checks every new one above it.
+        dialog->GetTabs().requirements.OnCheckBoxClicked(ItemOf(imported.back()));
+        EXPECT_EQ(State(imported.front()), 2);
+        dialog->GetTabs().requirements.OnCheckBoxClicked(ItemOf(imported.front()));
+        EXPECT_EQ(State(imported.back()), 1) << "unchecking the top unchecks the whole chain";
+
+        dialog->GetTabs().tasks.OnCheckBoxClicked(ItemOf(calls.front()));
+        EXPECT_EQ(State(calls.back()), 4) << "the end of the chain of calls";
+        dialog.reset();
+    });
+}
+
+// A second object of an identifier that names the first as its parent names itself too: it is
+// shown once, below the first, and the tree is complete.
+TEST_F(ImportTest, AnObjectBelowItsTwinIsShownOnce) {
+    CRequirement* first = OtherRequirement("R1");
+    CRequirement* twin = OtherRequirement("R2", first);
+    twin->SetUniqueId(first->GetUniqueId());
+    Open();
+    EXPECT_EQ(CImportSelectPage::ShownChildren(ItemOf(first)), std::vector<CImportTreeItem*>{&ItemOf(twin)});
+    EXPECT_TRUE(CImportSelectPage::ShownChildren(ItemOf(twin)).empty());
 }
 
 TEST_F(ImportTest, HelpShowsTheControlsTopicOnlyWithShift) {

@@ -7,6 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Registry.h"
 #include "tests/import/RecordingImportFrame.h"
+#include "tests/import/SmallStack.h"
 #include "tests/persistence/LoadFixture.h"
 
 namespace {
@@ -17,9 +18,7 @@ class MasterSyncTest : public LoadTest {
 protected:
     void SetUp() override {
         LoadTest::SetUp();
-        masterA_ = WriteProject("MasterA.xml", "pa", "MasterA", "",
-                                Task("ma", "", "MasterA", 2) + Task("ba", "ma", "Block", 1, Step("sa", "Go")) +
-                                    Task("own", "ma", "Own", 1, Step("so", "#@Block:Go#")));
+        masterA_ = WriteMasterA("");
         WriteProject("MasterB.xml", "pb", "MasterB", "",
                      Task("mb", "", "MasterB", 2) + Task("bb", "mb", "Block", 1, Step("sb", "#@Block:Self#")));
         subA_ = WriteSub("SubA.xml", "SubA", "MasterA.xml", Task("ra", "", "SubA", 2));
@@ -32,6 +31,11 @@ protected:
         log_.Clear();
     }
 
+    std::string WriteMasterA(const std::string& extra) {
+        return WriteProject("MasterA.xml", "pa", "MasterA", "",
+                            Task("ma", "", "MasterA", 2) + Task("ba", "ma", "Block", 1, Step("sa", "Go")) +
+                                Task("own", "ma", "Own", 1, Step("so", "#@Block:Go#")) + extra);
+    }
     static std::string Step(const std::string& id, const std::string& event, const std::string& extra = "") {
         return "<TASKSTEP ID=\"" + id + "\" Name=\"S\" Event=\"" + event + "\"" + extra + "/>";
     }
@@ -93,6 +97,112 @@ TEST_F(MasterSyncTest, AnsweringNoMergesWithoutSynchronising) {
     EXPECT_EQ(Asked()[0].substr(0, 65), "WARNING: You have chosen the option 'Synchronize Master Projects'");
     EXPECT_EQ(root_.FindTask("bb", true), nullptr);
     EXPECT_NE(root_.FindTask("user", true), nullptr);
+}
+
+// The requirements an imported task covers come over with their ancestors and keep their tree;
+// a clash with the open project's master is settled by the rule for duplicates.
+TEST_F(MasterSyncTest, CoveredRequirementsComeOverWithTheirAncestorsByTheDuplicateRule) {
+    struct Case {
+        const char* rule;
+        std::string openMaster;
+        std::string parentName;
+        bool childKeepsItsId;
+    };
+    const Case cases[] = {
+        {"0", "<REQ ID=\"ra\" Name=\"Parent\"/>", "Parent1", true},  // by XML ID: the user ID is taken
+        {"1", "<REQ ID=\"rc\" Name=\"Other\"/>", "Parent", false},   // by user ID: the XML ID is taken
+    };
+    WriteProject("MasterB.xml", "pb", "MasterB", "",
+                 Task("mb", "", "MasterB", 2) + Task("bb", "mb", "Block", 1, Step("sb", "Go")) +
+                     "<REQ ID=\"rc\" ParentID=\"rp\" Name=\"Child\"/><REQ ID=\"rp\" Name=\"Parent\"/>");
+    WriteSub("SubB.xml", "SubB", "MasterB.xml",
+             Task("rb", "", "SubB", 2) +
+                 Task("user", "rb", "User", 0, Step("su", "Go", " SubTaskID=\"bb\"") + "<TASKREQ ReqID=\"rc\"/>"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("rule ") + c.rule);
+        WriteMasterA(c.openMaster);
+        WriteSub("SubA.xml", "SubA", "MasterA.xml", Task("ra", "", "SubA", 2));
+        GetImportFrame().CloseProject();
+        ASSERT_EQ(Load(subA_), 1) << Message();
+        WriteRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), "Import_DupReqID", c.rule,
+                            kRegistryText);
+        log_.Clear();
+        EXPECT_EQ(Import(), 1) << ::testing::PrintToString(log_.Lines());
+        EXPECT_TRUE(Logged("Importing requirement " + c.parentName));
+        EXPECT_TRUE(Logged("2 new requirement(s) imported to master project"));
+
+        // The imported task covers the requirement as it now stands in the master.
+        const CTaskKav* user = root_.FindTask("user", true);
+        ASSERT_NE(user, nullptr);
+        ASSERT_EQ(user->GetRequirements().size(), 1u);
+        const CRequirement& child = *user->GetRequirements()[0];
+        EXPECT_EQ(child.GetID(), "Child");
+        EXPECT_EQ(child.GetUniqueId() == "rc", c.childKeepsItsId);
+        ASSERT_NE(child.GetParent(), nullptr);
+        EXPECT_EQ(child.GetParent()->GetUniqueId(), "rp");
+        EXPECT_EQ(child.GetParent()->GetID(), c.parentName);
+    }
+}
+
+// The other master is read without its links; a parent cycle there ends the synchronisation
+// with the message the loader gives for it, before any file is written.
+TEST_F(MasterSyncTest, AParentCycleInTheOtherMasterEndsWithTheLoadersMessageAndWritesNothing) {
+    const std::string requirementCycle =
+        "Illegal relationship: No cycles are allowed in the requirement hierarchy! [W0997]";
+    const std::string taskCycle = "Illegal relationship: No cycles are allowed in the task hierarchy! [W0586]";
+    struct Case {
+        const char* name;
+        std::string masterElements;
+        const std::string& message;
+    };
+    const std::string block = Task("bb", "mb", "Block", 1, Step("sb", "Go"));
+    const Case cases[] = {
+        {"a requirement of its own", "<REQ ID=\"rq\" ParentID=\"rq\" Name=\"RQ\"/>" + block, requirementCycle},
+        {"two requirements",
+         "<REQ ID=\"rq\" ParentID=\"r2\" Name=\"RQ\"/><REQ ID=\"r2\" ParentID=\"rq\" Name=\"R2\"/>" + block,
+         requirementCycle},
+        {"a block of its own", Task("bb", "bb", "Block", 1, Step("sb", "Go")), taskCycle},
+        {"two folders above the block",
+         Task("f1", "f2", "F1", 2) + Task("f2", "f1", "F2", 2) + Task("bb", "f1", "Block", 1, Step("sb", "Go")),
+         taskCycle},
+    };
+    WriteSub("SubB.xml", "SubB", "MasterB.xml",
+             Task("rb", "", "SubB", 2) +
+                 Task("user", "rb", "User", 0, Step("su", "#@Block:Go#", " SubTaskID=\"bb\"") + "<TASKREQ ReqID=\"rq\"/>"));
+    const std::string masterBefore = ReadFile(masterA_), subBefore = ReadFile(subA_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteProject("MasterB.xml", "pb", "MasterB", "", Task("mb", "", "MasterB", 2) + c.masterElements);
+        log_.Clear();
+        RecordingImportFrame frame;
+        EXPECT_EQ(Import(), 0);
+        EXPECT_TRUE(Logged(c.message)) << ::testing::PrintToString(log_.Lines());
+        EXPECT_EQ(log_.Lines().back(), "IMPORT FAILED");
+        EXPECT_EQ(frame.calls, std::vector<std::string>{"CloseAllViews"});
+        EXPECT_EQ(ReadFile(masterA_), masterBefore);
+        EXPECT_EQ(ReadFile(subA_), subBefore);
+    }
+}
+
+// Building blocks each calling the next, more of them than a walk with a call per block could
+// follow on the small stack: the whole chain comes over into the open project's master.
+TEST_F(MasterSyncTest, AChainOfCallsOfAnyLengthComesOverWhole) {
+    constexpr int kBlocks = 5000;
+    std::string blocks;
+    for (int i = 0; i < kBlocks; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string call = i + 1 < kBlocks ? " SubTaskID=\"c" + std::to_string(i + 1) + "\"" : "";
+        blocks += "<TASK ID=\"c" + n + "\" ParentID=\"mb\" StartID=\"s" + n + "\" Name=\"Chain" + n +
+                  "\" Type=\"1\"><TASKSTEP ID=\"s" + n + "\" Name=\"S\"" + call + "/></TASK>";
+    }
+    WriteProject("MasterB.xml", "pb", "MasterB", "", Task("mb", "", "MasterB", 2) + blocks);
+    WriteSub("SubB.xml", "SubB", "MasterB.xml",
+             Task("rb", "", "SubB", 2) + Task("user", "rb", "User", 0, Step("su", "Go", " SubTaskID=\"c0\"")));
+    RunOnSmallStack([&] { EXPECT_EQ(Import(), 1) << ::testing::PrintToString(log_.Lines()); });
+    EXPECT_TRUE(Logged(std::to_string(kBlocks) + " new task(s) imported to master project"));
+    const CTaskKav* last = root_.FindTask("c" + std::to_string(kBlocks - 1), true);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(FirstStep("c" + std::to_string(kBlocks - 2)).GetSubTask(), last);
 }
 
 TEST_F(MasterSyncTest, AMasterThatCannotBeWrittenFailsTheImportAndStaysAsItWas) {
