@@ -86,11 +86,13 @@ private:
 
 }  // namespace
 
-bool SolveConjunctionOfTerms(std::string_view condition, QZSolutionList& solutions) {
-    Node tree = ParseCondition(condition);
-    if (!tree) return false;
+bool SolveConjunctionOfTerms(const std::vector<ConditionText>& condition, QZSolutionList& solutions) {
     std::vector<Node> terms;
-    SplitIntoTerms(std::move(tree), false, terms);
+    for (const ConditionText& operand : condition) {
+        Node tree = ParseCondition(operand.text);
+        if (!tree) return false;
+        SplitIntoTerms(std::move(tree), operand.negated, terms);
+    }
     std::vector<std::vector<Comparisons>> disjuncts(terms.size());
     for (std::size_t i = 0; i < terms.size(); ++i) {
         if (!NormalizeCondition(terms[i])) return false;

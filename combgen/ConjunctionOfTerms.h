@@ -6,8 +6,17 @@
 // solver finds no solution for it. The maps are those of the one normal form, found in the order
 // in which the first term's conjunctions change slowest.
 #include <string_view>
+#include <vector>
 
 #include "combgen/Mirvane.h"
 
-// Appends new maps to the list; false with the message.
-bool SolveConjunctionOfTerms(std::string_view condition, QZSolutionList& solutions);
+// One operand of the conjunction: a condition text, or its negation.
+struct ConditionText {
+    std::string_view text;
+    bool negated = false;
+    bool operator==(const ConditionText&) const = default;
+};
+
+// Each text is parsed on its own, so the parser's caps hold for each text, never for the joined
+// condition. Appends new maps to the list; false with the message.
+bool SolveConjunctionOfTerms(const std::vector<ConditionText>& condition, QZSolutionList& solutions);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "combgen/ConjunctionOfTerms.h"
 #include "combgen/LibraryText.h"
 
 namespace {
@@ -106,21 +105,15 @@ bool BuildCandidates(CombinationMode mode, CombinationList& candidates) {
     return true;
 }
 
-std::string CombinedCondition(const CEffectCombination& combination) {
-    // Each text in brackets: "x = 1 OR x = 2" joined unbracketed with "y = 3" would read as
-    // x = 1 OR (x = 2 AND y = 3).
-    std::string text = "(";
-    for (std::size_t i = 0; i < combination.effects.size(); ++i) {
-        if (i > 0) text += " AND ";
-        text += "(" + combination.effects[i]->conditionText + ")";
-    }
-    text += ")";
+std::vector<ConditionText> CombinedCondition(const CEffectCombination& combination) {
+    std::vector<ConditionText> condition;
+    for (const CEffect* effect : combination.effects) condition.push_back({effect->conditionText, false});
     const auto& effects = combination.effects;
     for (const auto& effect : GetConfiguration().effects) {
         if (effect->valid || std::find(effects.begin(), effects.end(), effect.get()) != effects.end()) continue;
-        text += " AND NOT(" + effect->conditionText + ")";
+        condition.push_back({effect->conditionText, true});
     }
-    return text;
+    return condition;
 }
 
 void RemoveDuplicateSolutions(QZSolutionList& solutions) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combgen/Configuration.h"
+#include "combgen/ConjunctionOfTerms.h"
 #include "combgen/Mirvane.h"
 
 enum class CombinationMode { Valid = 1, Invalid = 2 };
@@ -25,8 +26,9 @@ bool SelectCombinations(CombinationMode mode, CombinationList& kept);
 // Every candidate, in enumeration order: the last effect variable changes fastest.
 bool BuildCandidates(CombinationMode mode, CombinationList& candidates);
 
-// The effects' texts, each in brackets, joined by AND, and NOT of every other invalid effect.
-std::string CombinedCondition(const CEffectCombination& combination);
+// The operands of the combination's condition: its effects' texts in order, then the text of
+// every other invalid effect, negated.
+std::vector<ConditionText> CombinedCondition(const CEffectCombination& combination);
 
 // Drops every map whose each value some other map of the list repeats, and empty maps.
 void RemoveDuplicateSolutions(QZSolutionList& solutions);

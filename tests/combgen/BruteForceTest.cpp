@@ -6,6 +6,7 @@
 
 #include "combgen/BoundaryValues.h"
 #include "combgen/ConjunctionOfTerms.h"
+#include "combgen/EffectCombinations.h"
 
 namespace {
 
@@ -246,27 +247,57 @@ protected:
     }
 
     // Term by term, the maps are those of the one normal form, in any order. Random terms are
-    // joined while the text stays within the parser's 99 nodes.
+    // joined while the joined text, solved as one normal form, stays within the parser's 99 nodes.
     void CrossCheckTerms(const Limits& limits) {
         const auto borders = AddRandomVariables(limits);
         std::string text;
+        std::vector<std::pair<std::string, bool>> terms;  // each term's text, and whether negated
         std::vector<Conjunction> form(1);
-        for (int terms = 0; terms < 3; ++terms) {
+        while (terms.size() < 3) {
             Term term{{}, Uniform(0, 3) == 0};
             for (int i = Uniform(1, 3); i > 0; --i) term.disjunction.push_back(RandomConjunction(limits, true));
-            const std::string longer =
-                text + (text.empty() ? "" : " AND ") + (term.negated ? "NOT(" : "(") + Text(term.disjunction) + ")";
+            const std::string own = Text(term.disjunction);
+            const std::string longer = text + (text.empty() ? "" : " AND ") + (term.negated ? "NOT(" : "(") + own + ")";
             if (!ParseCondition(longer)) break;
             text = longer;
+            terms.emplace_back(own, term.negated);
             form = Product(form, NormalForm(term));
         }
+        std::vector<ConditionText> condition;
+        for (const auto& [own, negated] : terms) condition.push_back({own, negated});
         SCOPED_TRACE(text);
         QZSolutionList solutions;
-        ASSERT_TRUE(SolveConjunctionOfTerms(text, solutions)) << Message();
+        ASSERT_TRUE(SolveConjunctionOfTerms(condition, solutions)) << Message();
         CheckBoundaryValues(solutions, form, borders);
         const QZSolutionList joined = SolveAsOneNormalForm(text);
         EXPECT_EQ(std::set<QZSolutionMap>(solutions.begin(), solutions.end()),
                   std::set<QZSolutionMap>(joined.begin(), joined.end()));
+    }
+
+    // The product of the terms' normal forms without the conjunctions that no point satisfies:
+    // they give no map, and a product past the caps of one text has too many to keep. Each
+    // conjunction goes with the points that satisfy it, and a longer one is checked on those.
+    std::vector<Conjunction> SatisfiableForm(const std::vector<Term>& terms,
+                                             const std::vector<std::pair<int, int>>& borders) {
+        std::vector<std::pair<Conjunction, std::vector<Point>>> form = {{{}, AllPoints(borders)}};
+        for (const Term& term : terms) {
+            const std::vector<Conjunction> alternatives = NormalForm(term);
+            std::vector<std::pair<Conjunction, std::vector<Point>>> longer;
+            for (const auto& [conjunction, points] : form) {
+                for (const Conjunction& alternative : alternatives) {
+                    std::vector<Point> satisfying;
+                    std::copy_if(points.begin(), points.end(), std::back_inserter(satisfying),
+                                 [&](const Point& p) { return Holds(alternative, p); });
+                    if (satisfying.empty()) continue;
+                    longer.emplace_back(conjunction, std::move(satisfying));
+                    longer.back().first.insert(longer.back().first.end(), alternative.begin(), alternative.end());
+                }
+            }
+            form = std::move(longer);
+        }
+        std::vector<Conjunction> conjunctions;
+        for (auto& entry : form) conjunctions.push_back(std::move(entry.first));
+        return conjunctions;
     }
 
     Conjunction RandomConjunction(const Limits& limits, bool notEqual = false) {
@@ -304,6 +335,45 @@ TEST_F(BruteForceTest, ConjunctionsOfTermsWithNotEqualAndNegation) {
         Limits these = limits;
         these.variables = Uniform(1, limits.variables);
         CrossCheckTerms(these);
+    }
+}
+
+// Six effects, each excluding four values of its own variable, and an invalid effect over all of
+// them: the valid combination joins seven texts, far past the parser's 99 nodes for one text.
+// Each variable has four values and most often some of them left.
+TEST_F(BruteForceTest, CombinationsPastTheCapsOfOneText) {
+    const Limits limits{6, 1, 2, 4, -1, 3};
+    for (int round = 0; round < 8; ++round) {
+        Reset();
+        std::vector<std::pair<int, int>> borders;
+        std::vector<Term> terms;
+        for (int k = 0; k < limits.variables; ++k) {
+            const int lower = Uniform(limits.lowest, limits.lowest + 2);
+            borders.emplace_back(lower, lower + limits.width);
+            ASSERT_EQ(CExportQZ().AddVariable(VariableName(k), lower, lower + limits.width), 1);
+        }
+        for (int k = 0; k < limits.variables; ++k) {
+            const std::string name = "E" + std::to_string(k);
+            ASSERT_EQ(CExportQZ().AddEffectVariable(name, ""), 1);
+            Conjunction excluded;
+            for (int i = 0; i < 4; ++i) {
+                Constraint c{std::vector<int>(limits.variables), Op::NotEqual,
+                             Uniform(borders[k].first - 1, borders[k].second + 1)};
+                c.coefficients[k] = 1;
+                excluded.push_back(c);
+            }
+            terms.push_back({{excluded}, false});
+            ASSERT_EQ(CExportQZ().AddEffect(name, 1, Text(excluded), name, ""), 1) << Message();
+        }
+        terms.push_back({{RandomConjunction(limits, true)}, true});
+        ASSERT_EQ(CExportQZ().AddEffect("X", 0, Text(terms.back().disjunction), "", ""), 1) << Message();
+
+        CombinationList candidates;
+        ASSERT_TRUE(BuildCandidates(CombinationMode::Valid, candidates));
+        ASSERT_EQ(candidates.size(), 1u);
+        QZSolutionList solutions;
+        ASSERT_TRUE(SolveConjunctionOfTerms(CombinedCondition(*candidates[0]), solutions)) << Message();
+        CheckBoundaryValues(solutions, SatisfiableForm(terms, borders), borders);
     }
 }
 

@@ -68,17 +68,22 @@ TEST_F(EffectCombinationsTest, DropsValidEffectsFromTheFirstThatSharesAVariableW
     EXPECT_EQ(EffectNames(candidates), (std::vector<Names>{{"X1"}}));
 }
 
-TEST_F(EffectCombinationsTest, JoinsBracketedTextsAndExcludesTheOtherInvalidEffects) {
+TEST_F(EffectCombinationsTest, JoinsTheEffectsTextsAndExcludesTheOtherInvalidEffects) {
     Add("A1", 1, "#age# = 1 OR #age# = 2", "Age");
     Add("I1", 1, "#income# = 3", "Income");
     Add("X1", 0, "#debt# > 90", "");
     Add("X2", 0, "#debt# < 5", "");
     CombinationList candidates;
     ASSERT_TRUE(BuildCandidates(CombinationMode::Invalid, candidates));
-    EXPECT_EQ(CombinedCondition(*candidates[0]), "((#debt# > 90) AND (#age# = 1 OR #age# = 2) AND (#income# = 3)) AND NOT(#debt# < 5)");
+    EXPECT_EQ(CombinedCondition(*candidates[0]), (std::vector<ConditionText>{{"#debt# > 90", false},
+                                                                            {"#age# = 1 OR #age# = 2", false},
+                                                                            {"#income# = 3", false},
+                                                                            {"#debt# < 5", true}}));
     ASSERT_TRUE(BuildCandidates(CombinationMode::Valid, candidates));
-    EXPECT_EQ(CombinedCondition(*candidates[0]),
-              "((#age# = 1 OR #age# = 2) AND (#income# = 3)) AND NOT(#debt# > 90) AND NOT(#debt# < 5)");
+    EXPECT_EQ(CombinedCondition(*candidates[0]), (std::vector<ConditionText>{{"#age# = 1 OR #age# = 2", false},
+                                                                            {"#income# = 3", false},
+                                                                            {"#debt# > 90", true},
+                                                                            {"#debt# < 5", true}}));
 }
 
 TEST_F(EffectCombinationsTest, KeepsTheCandidateThatCoversMostAndDropsThoseWithoutSolution) {

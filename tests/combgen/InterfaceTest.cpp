@@ -150,6 +150,55 @@ TEST_F(InterfaceTest, CombinesEffectsWhoseJoinedNormalFormWouldBeTooLarge) {
     }
 }
 
+// The parser's caps on nodes and characters hold for each effect's own text: the effects of a
+// combination and the invalid effects it excludes may together pass them.
+TEST_F(InterfaceTest, CombinesEffectsWhoseJoinedTextsPassTheCapsOfOneText) {
+    const struct {
+        const char* what;
+        int effects;
+        std::size_t nameLength;
+    } cases[] = {
+        {"six effects of 15 nodes each", 6, 1},
+        {"three effects of over 2,000 characters each", 3, 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mirvane_.ClearConfiguration();
+        Names variables, effects;
+        for (int k = 0; k < c.effects; ++k) {
+            const std::string name = std::string(c.nameLength, 'v') + std::to_string(k);
+            variables.push_back(name);
+            effects.push_back("E" + std::to_string(k));
+            ASSERT_EQ(mirvane_.AddVariable(name, 0, 30), 1);
+            ASSERT_EQ(mirvane_.AddEffectVariable(name, ""), 1);
+            const std::string v = "#" + name + "#";
+            const std::string condition = v + " != 1 AND " + v + " != 2 AND " + v + " != 3 AND " + v + " != 4";
+            ASSERT_EQ(mirvane_.AddEffect(effects.back(), 1, condition, name, ""), 1) << mirvane_.GetErrorMessage();
+        }
+        ASSERT_EQ(mirvane_.AddVariable("w", -5, 5), 1);
+        ASSERT_EQ(mirvane_.AddEffect("X", 0, "#w# < 0", "", ""), 1);
+
+        QZResultList results;
+        ASSERT_EQ(mirvane_.GenerateEffectCombinations(1, 1, &results), 1) << mirvane_.GetErrorMessage();
+        ASSERT_EQ(results.size(), 2u);
+        Names invalid = {"X"};
+        invalid.insert(invalid.end(), effects.begin(), effects.end());
+        EXPECT_EQ(results[0]->EffectNames(), effects);
+        EXPECT_EQ(results[1]->EffectNames(), invalid);
+        for (const auto& result : results) {
+            ASSERT_FALSE(result->Solutions().empty());
+            for (const QZSolutionMap& solution : result->Solutions())
+                EXPECT_EQ(solution.at("w") < 0, result->GetValid() == 0);  // X is excluded from the valid one
+            for (const std::string& name : variables) {
+                std::set<int> values;
+                for (const QZSolutionMap& solution : result->Solutions()) values.insert(solution.at(name));
+                EXPECT_TRUE(values.count(0) && values.count(5) && values.count(30)) << name;
+                EXPECT_EQ(values.lower_bound(1), values.lower_bound(5)) << name;
+            }
+        }
+    }
+}
+
 TEST_F(InterfaceTest, GenerationFailuresLeaveTheirMessage) {
     QZResultList results;
     results.push_back(std::make_unique<CResultQZ>(1));

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <regex>
+#include <sstream>
 
 #include "conversion/framework/ConverterTable.h"
 #include "conversion/framework/OutputFormats.h"
@@ -522,4 +523,63 @@ TEST_F(KavroProgramTest, LoadingAnOldSilkTestProjectGeneratesItsTags) {
     const std::string frame = ScratchFolder::Read(folder_.Path() / "silk" / "Old" / "Includes" / "MainWin.inc");
     EXPECT_NE(frame.find("[+] window MainWin Main\r\n\t[ ] tag \"[MainWin]Demo\"\r\n"), std::string::npos) << frame;
     EXPECT_NE(frame.find("\t[ ] TextField UserName\r\n\t\t[ ] tag \"[TextField]#1\"\r\n"), std::string::npos) << frame;
+}
+
+namespace {
+
+// The sample in two files: its windows and its tasks in the library InsuranceGui.xml, the tasks
+// below a root task of the library's own; the rest, with the project's root task, in the main file.
+struct SplitSample {
+    std::string main;
+    std::string library = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<KAVRO_DATA Version=\"12.4\">\n"
+                          "<PROJECT ID=\"Gui_Project\" Name=\"InsuranceGui\"/>\n"
+                          "<TASK ID=\"L_Root\" Name=\"Project InsuranceGui\"/>\n";
+
+    SplitSample() {
+        const std::string rootParent = " ParentID=\"K_Root\"";
+        std::istringstream lines(ScratchFolder::Read(kSample));
+        std::string closing;  // the end tag of the library's element being copied
+        for (std::string line; std::getline(lines, line);) {
+            if (line.ends_with('\r')) line.pop_back();
+            const bool window = line.starts_with("<WND ");
+            const size_t parent = line.starts_with("<TASK ") ? line.find(rootParent) : std::string::npos;
+            if (closing.empty() && (window || parent != std::string::npos)) {
+                if (!line.ends_with("/>")) closing = window ? "</WND>" : "</TASK>";
+                if (!window) line.replace(parent, rootParent.size(), " ParentID=\"L_Root\"");
+                library += line + "\n";
+                continue;
+            }
+            (closing.empty() ? main : library) += line + "\n";
+            if (line == closing) closing.clear();
+        }
+        library += "</KAVRO_DATA>\n";
+        const size_t projectEnd = main.find("/>", main.find("<PROJECT "));
+        main.replace(projectEnd, 2, ">\n<FILE ID=\"F_Gui\" Path=\"InsuranceGui.xml\"/>\n</PROJECT>");
+    }
+};
+
+}  // namespace
+
+// Loading a library links its task steps to its windows and transitions as loading one file
+// does: the exchange file of the sample split into a main file and a library is the sample's own.
+TEST_F(KavroProgramTest, AnExchangeFileBuiltThroughALibraryEqualsTheOneOfTheSameProjectInOneFile) {
+    const SplitSample split;
+    ASSERT_EQ(split.main.find("<WND "), std::string::npos);
+    ASSERT_EQ(split.main.find("<TASKSTEP "), std::string::npos);
+    ASSERT_NE(split.library.find("TransID=\"T_TooYoung\""), std::string::npos);
+    folder_.Write("one/Insurance.xml", ScratchFolder::Read(kSample));
+    folder_.Write("split/Insurance.xml", split.main);
+    folder_.Write("split/InsuranceGui.xml", split.library);
+
+    const auto exchange = [&](const std::string& folder) {
+        const ProgramRun run =
+            program_.Run({"-p", folder + "/Insurance.xml", "-g", "-c", "VORNAK_XML", "-s", folder + ".xml", "-q"});
+        EXPECT_EQ(run.exitCode, 0) << folder << "\n" << run.out << run.err;
+        EXPECT_NE(run.out.find("4 TASK Test Case(s) Generated!"), std::string::npos) << folder << "\n" << run.out;
+        return WithoutTestCaseIds(ScratchFolder::Read(folder_.Path() / (folder + ".xml")));
+    };
+    const std::string oneFile = exchange("one");
+    // A step that performs a transition: its input follows from the transition's start window.
+    EXPECT_NE(oneFile.find("<INPUT>click</INPUT>"), std::string::npos) << oneFile;
+    EXPECT_EQ(exchange("split"), oneFile);
 }
