@@ -198,14 +198,14 @@ TEST_F(RanorexConverterTest, StepsBecomeItemsAndTheMethodsTheyCallJoinTheUserCod
     EXPECT_NE(recording.find("methodname=\"UserMethod_2\""), std::string::npos);
     EXPECT_EQ(recording.find("No window"), std::string::npos);
 
-    // Methods in the order of their first call, each with the one it calls; then the helpers.
+    // Methods in the order of their first call, each followed by those it calls in its turn; then
+    // the helpers.
     const std::string code = Read("SignIn_001.UserCode.cs");
     std::vector<size_t> places;
-    for (const char* method : {"void Init(", "void ValidateTableValue(", "void ClickTableCell(", "void UserMethod_1(",
-                               "void UserMethod_2(", "T Find<T>("})
+    for (const char* method : {"void Init(", "void ValidateTableValue(", "void ClickTableCell(", "void SelectRow(",
+                               "void UserMethod_1(", "void UserMethod_2(", "T Find<T>("})
         places.push_back(code.find(method));
     EXPECT_TRUE(std::is_sorted(places.begin(), places.end()) && places.back() != std::string::npos) << code;
-    EXPECT_EQ(code.find("void SelectRow("), std::string::npos);
     EXPECT_NE(code.find("\t\tpublic void UserMethod_1()\r\n\t\t{\r\n\t\t\tint a = 1;\r\n\t\t\tint b = a;\r\n\t\t}\r\n"),
               std::string::npos);
     EXPECT_TRUE(code.starts_with("using System;\r\nusing System.Collections.Generic;\r\n"));
