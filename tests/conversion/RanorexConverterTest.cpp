@@ -224,7 +224,7 @@ TEST_F(RanorexConverterTest, StepsBecomeItemsAndTheMethodsTheyCallJoinTheUserCod
 }
 
 // A test case whose steps do not translate is left out; the others and the suite are written,
-// and the run stops with the message of the step.
+// and the run stops with the message of the step and names the package it left out.
 TEST_F(RanorexConverterTest, ATestCaseThatDoesNotTranslateIsLeftOut) {
     CWindowKav* menu = project.AddWindow("Menu", login_, kWndMenu);
     CWindowKav* line = CreateWindowOfType(kWndMenuItem, {.id = "Line", .style = win32::MF_SEPARATOR});
@@ -238,9 +238,11 @@ TEST_F(RanorexConverterTest, ATestCaseThatDoesNotTranslateIsLeftOut) {
     GenerateTags();
     ConvertInBatch(kFormatRanorex);
 
-    ASSERT_EQ(TestInteraction().Texts().size(), 1u);
+    ASSERT_EQ(TestInteraction().Texts().size(), 2u);
     EXPECT_EQ(TestInteraction().Texts()[0], "Error while translating event of step 'Separator' in task 'SignIn':\n" +
                                                 FormatMessageId(44283, "Line") + " [W1172]");
+    EXPECT_EQ(TestInteraction().Texts()[1], "The conversion stopped at package SignIn; these packages were not "
+                                            "converted: Zeta");
     EXPECT_EQ(FilesBelow(RanorexFolder()),
               (std::vector<std::string>{"Demo.csproj", "DemoRepository.rxrep", "Program.cs", "SignIn.rxtst",
                                         "SignIn_002.UserCode.cs", "SignIn_002.rxrec"}));
