@@ -1,6 +1,7 @@
 // One run of the converter over the scope: the walk over windows and tasks, the packages it
 // hands over, and the test scripts it records.
 #include "conversion/framework/ConversionCopies.h"
+#include "conversion/framework/ConverterHelpers.h"
 #include "conversion/framework/EsaTestDesigns.h"
 #include "conversion/framework/TestcaseConverterDlg.h"
 #include "model/ApplicationKav.h"
@@ -13,29 +14,37 @@
 
 namespace {
 
+constexpr int kPackagesNotConverted = 49930;
+
 void ShowBufferedMessage(MessageIcon icon) { GetInteraction().Inform(GetGlobalMessageBuffer(), icon); }
 
 }  // namespace
 
 int CTestcaseConverterDlg::RunConverter(CWindowKav* window, CTaskKav* task) {
     convertedCount_ = 0;
+    stoppedAt_.clear();
+    notConverted_.clear();
     const std::string root = settings_.rootFolder;
     if (!converter_->Init(CurrentApplication->GetName(), ResolvedOutputPath().string(), root + settings_.exePath,
                           root + settings_.workingFolder, settings_.parameters)) {
         ShowBufferedMessage(MessageIcon::Warning);
         return 0;
     }
+    const auto report = [this](const std::string& text, MessageIcon icon) {
+        if (entry_->reportsIntoLog && progress) progress->AddLogText(text);
+        else GetInteraction().Inform(text, icon);
+    };
     int result;
     if (entry_->road == ConversionRoad::WholeScope) result = ConvertBlockInfoSheet(task);
     else if (window) result = ConvertObject(window, nullptr);
     else if (task) result = ConvertObject(nullptr, task);
     else result = ConvertWholeProject();
-    if (result != 1) return 0;
+    if (result != 1) {
+        if (!notConverted_.empty())
+            report(FormatMessageId(kPackagesNotConverted, stoppedAt_, ListNames(notConverted_)), MessageIcon::Warning);
+        return 0;
+    }
 
-    const auto report = [this](const std::string& text, MessageIcon icon) {
-        if (entry_->reportsIntoLog && progress) progress->AddLogText(text);
-        else GetInteraction().Inform(text, icon);
-    };
     if (convertedCount_ == 0) report(FormatMessageId(44516), MessageIcon::Warning);
     else if (!batch_) report(FormatMessageId(42012, convertedCount_), MessageIcon::Information);
     if (!converter_->Finish()) {
@@ -45,35 +54,41 @@ int CTestcaseConverterDlg::RunConverter(CWindowKav* window, CTaskKav* task) {
     return 1;
 }
 
+// After a package failed the walk goes on, converting nothing, to name the packages left out.
 int CTestcaseConverterDlg::ConvertWholeProject() {
+    int result = 1;
     // Converting a window looks windows up by name, which moves the table's walk.
-    for (CWindowKav* window : CurrentApplication->GetWindowList().Snapshot()) {
-        if (window->GetParent()) continue;
-        if (ConvertObject(window, nullptr) != 1) return 0;
-    }
+    for (CWindowKav* window : CurrentApplication->GetWindowList().Snapshot())
+        if (!window->GetParent() && ConvertObject(window, nullptr) != 1) result = 0;
     CTaskKav* root = CurrentApplication->GetRootTask();
-    return root ? ConvertObject(nullptr, root) : 1;
+    if (root && ConvertObject(nullptr, root) != 1) result = 0;
+    return result;
 }
 
 int CTestcaseConverterDlg::ConvertObject(CWindowKav* window, CTaskKav* task) {
+    int result = 1;
     if (window) {
         for (CWindowKav* child : std::vector<CWindowKav*>(window->GetChildren()))
-            if (const int result = ConvertObject(child, nullptr); result != 1) return result;
+            if (ConvertObject(child, nullptr) != 1) result = 0;
         // A child without caption belongs to the captioned window above it.
-        if (window->GetParent() && !window->HasCaption()) return 1;
-        return ConvertPackage(window->GetName(), window, nullptr);
+        if (window->GetParent() && !window->HasCaption()) return result;
+        return ConvertPackage(window->GetName(), window, nullptr) == 1 ? result : 0;
     }
     task->SortChildrenByName();
     for (CTaskKav* child : std::vector<CTaskKav*>(task->GetChildren()))
-        if (ConvertObject(nullptr, child) != 1) return 0;
-    if (task->GetType() == kTaskBuildingBlock) return 1;
-    return ConvertPackage(task->GetName(), nullptr, task);
+        if (ConvertObject(nullptr, child) != 1) result = 0;
+    if (task->GetType() == kTaskBuildingBlock) return result;
+    return ConvertPackage(task->GetName(), nullptr, task) == 1 ? result : 0;
 }
 
 int CTestcaseConverterDlg::ConvertPackage(const std::string& name, CWindowKav* window, CTaskKav* task) {
     if (StopRequested()) return 0;
     std::vector<CTestCase*> found;
     if (CurrentApplication->CollectTestCases(window, nullptr, task, false, true, found) == 0) return 1;
+    if (!stoppedAt_.empty()) {
+        notConverted_.push_back(name);
+        return 0;
+    }
     if (progress) progress->SetCurrentItem(name);
 
     // The converter works on copies, which it may change and drop.
@@ -82,11 +97,15 @@ int CTestcaseConverterDlg::ConvertPackage(const std::string& name, CWindowKav* w
     TestCaseList list = copies.Snapshot();
     if (!converter_->CheckTestCases(list)) {
         ShowBufferedMessage(MessageIcon::Warning);
+        stoppedAt_ = name;
         return 0;
     }
     std::string path;
     const int before = convertedCount_;
-    if (ConvertList(list, name, path) != 1) return 0;
+    if (ConvertList(list, name, path) != 1) {
+        stoppedAt_ = name;
+        return 0;
+    }
 
     auto* script = new CTestScript;
     script->SetName(name);

@@ -25,3 +25,9 @@ bool IsFolder(const std::filesystem::path& path) {
 std::string JoinLines(const std::string& text) {
     return ReplaceSeparators(ReplaceSeparators(text, "\n", " "), "\r", " ");
 }
+
+std::string ListNames(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}

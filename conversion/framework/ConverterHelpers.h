@@ -2,6 +2,7 @@
 // Small pieces that the tool converters share: texts that several tools' scripts contain.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/MessageBuffer.h"
 
@@ -18,3 +19,6 @@ bool IsFolder(const std::filesystem::path& path);
 
 // A text on one line: each line break (CR LF, LF or CR) becomes a blank.
 std::string JoinLines(const std::string& text);
+
+// Names as a message lists them: "A, B, C".
+std::string ListNames(const std::vector<std::string>& names);

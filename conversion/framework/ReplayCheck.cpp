@@ -39,11 +39,12 @@ bool MadeFrom(const CTestStep& step, const CStepKav* transition) {
 }
 
 // Windows whose focus a tool can check: controls inside a window, not of the kinds that never
-// take the focus.
+// take the focus. A menu closes once its item is chosen, and the tools refuse the check there.
 bool TakesFocus(const CWindowKav& window) {
     if (!window.GetParent() || window.GetGuiID() == kJavaGui || window.HasCaption()) return false;
     const int type = window.GetType();
-    return type != kWndToolBar && type != kWndGroupBox && type != kWndStaticText;
+    return type != kWndToolBar && type != kWndGroupBox && type != kWndStaticText && type != kWndMenu &&
+           type != kWndMenuItem;
 }
 
 // After the step that performs the transition under test, "Verify(Focus)" on its window. 1, or

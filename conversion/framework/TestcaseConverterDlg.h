@@ -155,7 +155,8 @@ private:
     void StoreSettings(CApplicationKav& app) const;
     int RunExchangeExport(CWindowKav* window, CTaskKav* task);
     int ConvertWholeProject();
-    // Checks, converts and records one package; 1, or 0 after its message.
+    // Checks, converts and records one package; 1, or 0 after its message. Once a package has
+    // failed, the later ones are only named.
     int ConvertPackage(const std::string& name, CWindowKav* window, CTaskKav* task);
     // Hands a package to the converter and adds its count; 1, or 0 after its message.
     int ConvertList(TestCaseList& list, const std::string& name, std::string& path);
@@ -171,6 +172,9 @@ private:
     ConversionSettings settings_;
     bool batch_ = false;
     int convertedCount_ = 0;
+    // The package whose failure stopped the run, and those left out after it.
+    std::string stoppedAt_;
+    std::vector<std::string> notConverted_;
     const ConverterEntry* entry_ = nullptr;
     std::unique_ptr<CTestcaseConverter> converter_;
     std::string optionsTitle_ = "Tool-specific Options";

@@ -101,7 +101,8 @@ private:
     // The items of the steps; the methods that the items call, in order of first call. 1, or 0
     // with W1172.
     int TranslateSteps(const CTestCase& testCase, std::string& items, std::vector<std::string>& methods);
-    static void AddCalledMethod(const std::string& item, std::vector<std::string>& methods);
+    void AddCalledMethod(const std::string& item, std::vector<std::string>& methods) const;
+    void AddMethod(const std::string& method, std::vector<std::string>& methods) const;
     int WriteRecording(const CTestCase& testCase, const std::string& stem, const std::string& className,
                        const std::string& items, std::string& path) const;
     int WriteUserCodeFile(const std::string& stem, const std::string& className,

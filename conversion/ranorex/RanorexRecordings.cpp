@@ -1,6 +1,7 @@
 // A package as Ranorex files: a recording and a user code file per test case, the test suite,
 // and their entries in the project file.
 #include <algorithm>
+#include <cctype>
 #include <system_error>
 
 #include "conversion/framework/ScriptFile.h"
@@ -38,19 +39,21 @@ const char* const kUsings[] = {"using System;",
                                "using Ranorex.Core;",
                                "using Ranorex.Core.Testing;"};
 
-// The method that a user-code method calls in its turn, or null.
-const char* SupportingMethod(const std::string& method) {
-    static const std::pair<const char*, const char*> kSupport[] = {
-        {"CheckListItem", "SelectListItem"},  {"ValidateListSelection", "SelectListItem"},
-        {"CheckRow", "SelectRow"},            {"ClickTableCell", "SelectRow"},
-        {"ValidateTableSelection", "SelectRow"}, {"ValidateTableValue", "ClickTableCell"},
-        {"SelectTreeItem", "GetTreeItem"},    {"CheckTreeItem", "GetTreeItem"},
-        {"WaitEnabled", "WaitForValue"},      {"WaitTextValue", "WaitForValue"},
-        {"WaitComboBoxValue", "WaitForValue"},
-    };
-    for (const auto& [called, support] : kSupport)
-        if (method == called) return support;
-    return nullptr;
+// The methods written into every user code file, which need no call to be written.
+bool IsWrittenAlways(const std::string& method) { return method == "Init" || method == "Private"; }
+
+bool IsIdentifierCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Where the C# text first calls the method (its name as a whole identifier, followed by "("), or
+// npos.
+size_t FirstCall(const std::string& text, const std::string& method) {
+    for (size_t at = text.find(method); at != std::string::npos; at = text.find(method, at + 1)) {
+        if (at > 0 && IsIdentifierCharacter(text[at - 1])) continue;
+        size_t after = at + method.size();
+        while (after < text.size() && text[after] == ' ') ++after;
+        if (after < text.size() && text[after] == '(') return at;
+    }
+    return std::string::npos;
 }
 
 std::string Attribute(const std::string& value) { return CXMLInterface::EscapeText(value, true); }
@@ -115,7 +118,7 @@ int CRanorex::TranslateSteps(const CTestCase& testCase, std::string& items, std:
             const std::string name = "UserMethod_" + std::to_string(number++);
             userMethods_[name] = "\t\tpublic void " + name + "()\n\t\t{\n\t\t\t" +
                                  ReplaceSeparators(commands, "\n", "\n\t\t\t") + "\n\t\t}\n\n\n";
-            methods.push_back(name);
+            AddMethod(name, methods);
             item = items::UserMethod(name);
         } else {
             CWindowKav* window = step->GetStartWindow();
@@ -135,17 +138,30 @@ int CRanorex::TranslateSteps(const CTestCase& testCase, std::string& items, std:
     return 1;
 }
 
-// The method of a user-code item joins the list, and the method it calls in its turn after it.
-void CRanorex::AddCalledMethod(const std::string& item, std::vector<std::string>& methods) {
+// The method of a user-code item joins the list.
+void CRanorex::AddCalledMethod(const std::string& item, std::vector<std::string>& methods) const {
     if (item.size() < kUserItemStart.size() || !EqualsNoCase(item.substr(0, kUserItemStart.size()), kUserItemStart))
         return;
     const size_t start = item.find(kMethodAttribute);
     const size_t end = start == std::string::npos ? start : item.find('"', start + kMethodAttribute.size());
     if (end == std::string::npos) return;
-    const std::string method = item.substr(start + kMethodAttribute.size(), end - start - kMethodAttribute.size());
+    AddMethod(item.substr(start + kMethodAttribute.size(), end - start - kMethodAttribute.size()), methods);
+}
+
+// A method joins the list once, followed by the methods it calls (in the order of their first
+// call) that are not in it yet, so that the user code file compiles whatever the methods call.
+void CRanorex::AddMethod(const std::string& method, std::vector<std::string>& methods) const {
     if (Holds(methods, method)) return;
     methods.push_back(method);
-    if (const char* support = SupportingMethod(method); support && !Holds(methods, support)) methods.push_back(support);
+    const auto entry = userMethods_.find(method);
+    if (entry == userMethods_.end()) return;
+    std::vector<std::pair<size_t, std::string>> called;
+    for (const auto& [other, text] : userMethods_) {
+        if (other == method || IsWrittenAlways(other)) continue;
+        if (const size_t at = FirstCall(entry->second, other); at != std::string::npos) called.emplace_back(at, other);
+    }
+    std::sort(called.begin(), called.end());
+    for (const auto& [at, other] : called) AddMethod(other, methods);
 }
 
 std::string CRanorex::ClaimClassName(const std::string& stem) {

@@ -30,11 +30,12 @@ public:
     // (a window include), W0460 (Incl.inc) or W0462 (Kavrolib.inc).
     int Init(std::string projectName, std::string scriptFolder, std::string exePath, std::string workingFolder,
              std::string parameters) override;
-    // The package's script and test plan; path is the test plan's. 1; 0 with W0444, W0448, W0355,
-    // or W0454 when a test case could not be translated (the script says where, the other test
-    // cases are written).
+    // The package's script and test plan; path is the test plan's. 1, also when a test case
+    // could not be translated (the script says where, the other test cases are written); 0 with
+    // W0444, W0448 or W0355.
     int Convert(TestCaseList& list, std::string name, int& count, std::string& path) override;
-    // Main.pln; 1, or 0 with W0445 or W0446.
+    // Main.pln; 1, or 0 with W0445 or W0446, or with W0454 and the packages that hold test cases
+    // that could not be translated.
     int Finish() override;
     std::vector<std::filesystem::path> PlannedFiles(const TestCaseList& list, const std::string& name) const override;
 
@@ -81,6 +82,7 @@ private:
 
     CQapEventParser parser_;
     Progress* progress_;
+    std::vector<std::string> packagesWithErrors_;
 };
 
 std::unique_ptr<CTestcaseConverter> CreateSilkTestConverter(const ConverterSettings& settings);

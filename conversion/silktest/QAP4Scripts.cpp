@@ -1,4 +1,5 @@
 // The SilkTest suite: a script and a test plan per package, and the main test plan.
+#include "conversion/framework/ConverterHelpers.h"
 #include "conversion/framework/OutputFormats.h"
 #include "conversion/silktest/QAP4.h"
 #include "conversion/silktest/SilkTestFormat.h"
@@ -56,7 +57,6 @@ int CQAP4::Convert(TestCaseList& list, std::string name, int& count, std::string
         ++count;
         if (WriteTestCase(script, *testCase)) continue;
         failed = true;
-        SetMessage(44453, testCase->GetDisplayName());
         script.WriteText(LoadMessage(49215));
         script.WriteLine(kOutlineSeparator.substr(4));
     }
@@ -76,7 +76,9 @@ int CQAP4::Convert(TestCaseList& list, std::string name, int& count, std::string
     plan.WriteLine("\t[ ]");
     if (!CommitFile(plan)) return Fail(44355, base);
     path = plan.Path().string();
-    return failed ? Fail(44454) : 1;
+    // The script says where; the run goes on and says which packages these were at its end.
+    if (failed) packagesWithErrors_.push_back(packageName_);
+    return 1;
 }
 
 int CQAP4::WriteTestCase(ScriptFile& file, const CTestCase& testCase) {
@@ -123,5 +125,8 @@ int CQAP4::Finish() {
         plan.WriteLine("\t\t[ ] include: " + script->GetPath());
         plan.WriteLine("\t[ ]");
     }
-    return CommitFile(plan) || Fail(44446, kMainPlan);
+    if (!CommitFile(plan)) return Fail(44446, kMainPlan);
+    if (packagesWithErrors_.empty()) return 1;
+    SetGlobalMessage(FormatMessageId(44454) + "\n" + FormatMessageId(49931, ListNames(packagesWithErrors_)));
+    return 0;
 }

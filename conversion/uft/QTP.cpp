@@ -72,7 +72,7 @@ CQTP::~CQTP() {
 }
 
 void CQTP::Log(const std::string& line) const {
-    if (log_) log_->AddLogText(line);
+    if (log_ && !line.empty()) log_->AddLogText(line);
 }
 
 int CQTP::Called(const UftCall& call) const { return call.ok ? 1 : Fail(uftErrorMessage_, call.error); }
@@ -96,7 +96,7 @@ int CQTP::Init(std::string projectName, std::string scriptFolder, std::string ex
     if (repository.ExportUftRepository(base + ".xml") != 1) return 0;
     if (!ConnectRepositoryUtil()) return 0;
 
-    Log("Converting object repository to TSR format");
+    Log(automation_->DescribeStep(UftStep::ConvertRepository, {}));
     tsrPath_ = base + ".tsr";
     if (!Called(automation_->ConvertXmlToTsr(base + ".xml", tsrPath_)) || !LaunchUft()) return 0;
     return Called(automation_->SetVisible(ReadSetting("TCC_QTP_SHOW") == "1")) &&
@@ -104,12 +104,12 @@ int CQTP::Init(std::string projectName, std::string scriptFolder, std::string ex
 }
 
 int CQTP::LaunchUft() {
-    Log("Connecting to UFT Application");
+    Log(automation_->DescribeStep(UftStep::ConnectApplication, {}));
     if (!automation_->ConnectApplication()) return Fail(kNoUftInterface);
     bool launched = false;
     if (!Called(automation_->IsLaunched(launched))) return 0;
     if (launched) return Fail(kUftAlreadyOpen);
-    Log("Launching UFT");
+    Log(automation_->DescribeStep(UftStep::Launch, {}));
     if (!Called(automation_->Launch()) || !WaitUntilReady(kReadyTimeoutMs) ||
         !Called(automation_->IsLaunched(launched)))
         return 0;
@@ -119,7 +119,7 @@ int CQTP::LaunchUft() {
 }
 
 int CQTP::ConnectRepositoryUtil() {
-    Log("Connecting to UFT Object Repository Utilities");
+    Log(automation_->DescribeStep(UftStep::ConnectRepositoryUtil, {}));
     return automation_->ConnectRepositoryUtil() || Fail(kNoRepositoryInterface);
 }
 
@@ -176,14 +176,14 @@ int CQTP::ConvertTestCase(const std::string& name, const std::string& script, co
     if (!Called(automation_->OpenAction(kUftAction, found))) return 0;
     if (!found) return Fail(kNoAction);
 
-    Log("Importing script into UFT");
+    Log(automation_->DescribeStep(UftStep::ImportScript, {}));
     std::string syntaxError;
     if (!Called(automation_->CheckScriptSyntax(script, syntaxError))) return 0;
     if (!syntaxError.empty()) return Fail(kSyntaxError, name, syntaxError);
     if (!automation_->ImportScript(script).ok) return Fail(kImportFailed, name);
     if (!WaitUntilReady(kReadyTimeoutMs)) return 0;
 
-    Log("Saving script");
+    Log(automation_->DescribeStep(UftStep::SaveTest, folder.string()));
     if (!automation_->SaveTestAs(folder.string()).ok) return Fail(kSaveFailed, name);
     return WaitUntilReady(kReadyTimeoutMs) && Called(automation_->AttachRepository(tsrPath_)) &&
            Called(automation_->SaveTest()) && WaitUntilReady(kReadyTimeoutMs);

@@ -5,6 +5,7 @@
 #include "conditions/EventRules.h"
 #include "conversion/framework/GuiBuilders.h"
 #include "conversion/framework/OutputFormats.h"
+#include "conversion/uft/UftDescription.h"
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
 #include "model/XMLElement.h"
@@ -81,7 +82,7 @@ std::string CQTPEventParser::GetObjectPath(const CWindowKav* window) {
     for (const CWindowKav* part = window; part; part = part->GetParent()) {
         std::string className = GetQtpClass(part);
         if (IsWindowUnsupported(part, 1) || className.empty()) continue;
-        const CXMLElement* description = part->GetToolData();
+        const CXMLElement* description = uft::DescriptionOf(*part);
         if (!description) return "ERROR";
         std::string name = description->GetAttributeValue("Name");
         DesignatorParts parts;

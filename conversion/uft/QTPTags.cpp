@@ -78,7 +78,7 @@ void SortByLocation(std::vector<CWindowKav*>& group) {
 
 // Writes the ordinal into the window's description; false when the description cannot hold one.
 bool SetOrdinal(CWindowKav& window, const std::string& type, int ordinal) {
-    CXMLElement* description = window.GetToolData();
+    CXMLElement* description = uft::DescriptionOf(window);
     CXMLElement* identification = description ? description->FindChild(uft::kBasicIdentification) : nullptr;
     if (!identification) return false;
     CXMLElement* identifier = identification->FindChild(uft::kOrdinalIdentifier);
@@ -95,6 +95,9 @@ bool SetOrdinal(CWindowKav& window, const std::string& type, int ordinal) {
     return true;
 }
 
+// Tool data that is no UFT description belongs to another tool, which the tagging keeps.
+bool HoldsOtherToolsData(const CWindowKav& window) { return window.GetToolData() && !uft::DescriptionOf(window); }
+
 }  // namespace
 
 int GenerateUftTags(CWindowKav& window, int preferCaption) {
@@ -103,7 +106,8 @@ int GenerateUftTags(CWindowKav& window, int preferCaption) {
 }
 
 int CQTP::GenerateTags(CWindowKav* window, int preferCaption) {
-    if (window->GetImportTool() != kFormatUft && !parser_.IsWindowUnsupported(window, 1)) {
+    if (window->GetImportTool() != kFormatUft && !HoldsOtherToolsData(*window) &&
+        !parser_.IsWindowUnsupported(window, 1)) {
         CXMLElement* description = MakeDescription(CQTPEventParser::GetQtpClass(window), window->GetName(),
                                                    CollectProperties(*window, preferCaption));
         delete window->GetToolData();
@@ -172,7 +176,7 @@ CXMLElement* CQTP::MakeDescription(const std::string& className, const std::stri
 void CQTP::CollectDescendants(const CWindowKav* window, std::vector<CWindowKav*>& list) {
     for (CWindowKav* child : window->GetChildren()) {
         if (child->HasCaption() || parser_.IsWindowUnsupported(child, 1)) continue;
-        list.push_back(child);
+        if (!HoldsOtherToolsData(*child)) list.push_back(child);
         CollectDescendants(child, list);
     }
 }

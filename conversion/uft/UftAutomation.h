@@ -26,9 +26,23 @@ struct UftEnvironment {
     std::string status;  // "Active" when in use
 };
 
+// The steps of a conversion that its log names.
+enum class UftStep {
+    ConnectRepositoryUtil,
+    ConvertRepository,
+    ConnectApplication,
+    Launch,
+    ImportScript,
+    SaveTest,
+};
+
 class UftAutomation {
 public:
     virtual ~UftAutomation() = default;
+
+    // The log line of the step as this backend does it, empty when it does nothing there; the
+    // path is the folder of the test that SaveTest saves. UFT's own steps by default.
+    virtual std::string DescribeStep(UftStep step, const std::string& path) const;
 
     // ---- The application
 

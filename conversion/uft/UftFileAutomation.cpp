@@ -15,6 +15,10 @@ constexpr const char* kScriptFile = "Script.mts";
 
 UftCall WithoutUft() { return UftCall::Failed("This needs a running UFT."); }
 
+std::filesystem::path ScriptPath(const std::string& testFolder) {
+    return std::filesystem::path(testFolder) / kUftAction / kScriptFile;
+}
+
 // XML begins with its first markup, after a byte-order mark and white space; a TSR file is binary.
 bool StartsAsXml(std::istream& in) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -27,6 +31,10 @@ bool StartsAsXml(std::istream& in) {
 }
 
 }  // namespace
+
+std::string UftFileAutomation::DescribeStep(UftStep step, const std::string& path) const {
+    return step == UftStep::SaveTest ? "Writing " + ScriptPath(path).string() : std::string();
+}
 
 UftCall UftFileAutomation::IsLaunched(bool& launched) {
     launched = launched_;
@@ -69,10 +77,10 @@ UftCall UftFileAutomation::ImportScript(const std::string& script) {
 }
 
 UftCall UftFileAutomation::SaveTestAs(const std::string& folder) {
-    const std::filesystem::path action = std::filesystem::path(folder) / kUftAction;
+    const std::filesystem::path script = ScriptPath(folder);
     std::error_code error;
-    std::filesystem::create_directories(action, error);
-    ScriptFile file(action / kScriptFile, ScriptEncoding::Utf16LeWithBom, LineEnd::Lf);
+    std::filesystem::create_directories(script.parent_path(), error);
+    ScriptFile file(script, ScriptEncoding::Utf16LeWithBom, LineEnd::Lf);
     file.Write(script_);
     return file.Commit() ? UftCall::Done() : UftCall::Failed();
 }

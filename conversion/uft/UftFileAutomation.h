@@ -4,13 +4,14 @@
 // where UFT keeps an action's script. UFT is ready at once and finds no syntax error; the
 // repository calls are taken as done, so no TSR file is made. A repository that is already XML
 // converts into XML as a copy; a binary one (a real TSR) gives no text. There are no
-// identification settings to change.
+// identification settings to change. The log names the scripts it writes and nothing of UFT.
 #include <string>
 
 #include "conversion/uft/UftAutomation.h"
 
 class UftFileAutomation : public UftAutomation {
 public:
+    std::string DescribeStep(UftStep step, const std::string& path) const override;
     bool ConnectApplication() override { return true; }
     UftCall IsLaunched(bool& launched) override;
     UftCall Launch() override;

@@ -37,7 +37,7 @@ CQTPEventParser& Parser() {
 // over.
 bool IsTestObject(const CWindowKav& window) {
     if (Parser().IsWindowUnsupported(&window, 1)) return false;
-    return window.GetToolData() || !CQTPEventParser::GetQtpClass(&window).empty();
+    return uft::DescriptionOf(window) || !CQTPEventParser::GetQtpClass(&window).empty();
 }
 
 // The test objects at the window or, for a window that is none, the nearest ones below it.
@@ -176,7 +176,7 @@ int CXMLConverter::ExportUftRepository(const std::filesystem::path& path) {
 }
 
 int CXMLConverter::WriteUftObject(const CWindowKav& window, bool top) {
-    const CXMLElement* description = window.GetToolData();
+    const CXMLElement* description = uft::DescriptionOf(window);
     const std::string pathText = CurrentApplication->GetObjectPathText(&window);
     if (!description) return Fail(kNoDescription, pathText);
     const std::string className = description->GetAttributeValue("Class");

@@ -220,7 +220,8 @@ TEST_F(DriverTest, TheWholeProjectReplacesEveryScriptAndConvertsWindowsThenTasks
 }
 
 TEST_F(DriverTest, AFailingPackageStopsTheRunWithItsIconAndKeepsEarlierScripts) {
-    for (const char* name : {"A", "B", "C"}) AddTaskTestCase(project.AddTask(name, root_), 1);
+    for (const char* name : {"A", "B", "C", "D"}) AddTaskTestCase(project.AddTask(name, root_), 1);
+    project.AddTask("Empty", root_);
     for (int result : {0, -1}) {
         calls.clear();
         TestInteraction().messages.clear();
@@ -229,9 +230,12 @@ TEST_F(DriverTest, AFailingPackageStopsTheRunWithItsIconAndKeepsEarlierScripts) 
         EXPECT_EQ(Convert(nullptr, nullptr), 0);
         EXPECT_EQ(Converted(), (std::vector<std::string>{"A", "B"}));
         EXPECT_EQ(Operations().back(), "Convert") << "no Finish after a failure";
-        ASSERT_EQ(TestInteraction().messages.size(), 1u);
+        ASSERT_EQ(TestInteraction().messages.size(), 2u);
         EXPECT_EQ(TestInteraction().messages[0].text, "failed B");
         EXPECT_EQ(TestInteraction().messages[0].icon, result == 0 ? MessageIcon::Warning : MessageIcon::Error);
+        EXPECT_EQ(TestInteraction().messages[1].text,
+                  "The conversion stopped at package B; these packages were not converted: C, D");
+        EXPECT_EQ(TestInteraction().messages[1].icon, MessageIcon::Warning);
         ASSERT_EQ(app.GetTestScripts().size(), 1u);
         EXPECT_EQ(app.GetTestScripts()[0]->GetName(), "A");
     }

@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, GoldenConversionTest,
                                            GoldenCase{"winrunner", kFormatWinRunner},
                                            GoldenCase{"testpartner", kFormatTestPartner},
                                            GoldenCase{"ranorex", kFormatRanorex},
+                                           GoldenCase{"ranorex_tree", kFormatRanorex},
                                            GoldenCase{"uft", kFormatUft}),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 

@@ -198,14 +198,14 @@ TEST_F(RanorexConverterTest, StepsBecomeItemsAndTheMethodsTheyCallJoinTheUserCod
     EXPECT_NE(recording.find("methodname=\"UserMethod_2\""), std::string::npos);
     EXPECT_EQ(recording.find("No window"), std::string::npos);
 
-    // Methods in the order of their first call, each with the one it calls; then the helpers.
+    // Methods in the order of their first call, each followed by those it calls in its turn; then
+    // the helpers.
     const std::string code = Read("SignIn_001.UserCode.cs");
     std::vector<size_t> places;
-    for (const char* method : {"void Init(", "void ValidateTableValue(", "void ClickTableCell(", "void UserMethod_1(",
-                               "void UserMethod_2(", "T Find<T>("})
+    for (const char* method : {"void Init(", "void ValidateTableValue(", "void ClickTableCell(", "void SelectRow(",
+                               "void UserMethod_1(", "void UserMethod_2(", "T Find<T>("})
         places.push_back(code.find(method));
     EXPECT_TRUE(std::is_sorted(places.begin(), places.end()) && places.back() != std::string::npos) << code;
-    EXPECT_EQ(code.find("void SelectRow("), std::string::npos);
     EXPECT_NE(code.find("\t\tpublic void UserMethod_1()\r\n\t\t{\r\n\t\t\tint a = 1;\r\n\t\t\tint b = a;\r\n\t\t}\r\n"),
               std::string::npos);
     EXPECT_TRUE(code.starts_with("using System;\r\nusing System.Collections.Generic;\r\n"));
@@ -224,7 +224,7 @@ TEST_F(RanorexConverterTest, StepsBecomeItemsAndTheMethodsTheyCallJoinTheUserCod
 }
 
 // A test case whose steps do not translate is left out; the others and the suite are written,
-// and the run stops with the message of the step.
+// and the run stops with the message of the step and names the package it left out.
 TEST_F(RanorexConverterTest, ATestCaseThatDoesNotTranslateIsLeftOut) {
     CWindowKav* menu = project.AddWindow("Menu", login_, kWndMenu);
     CWindowKav* line = CreateWindowOfType(kWndMenuItem, {.id = "Line", .style = win32::MF_SEPARATOR});
@@ -238,9 +238,11 @@ TEST_F(RanorexConverterTest, ATestCaseThatDoesNotTranslateIsLeftOut) {
     GenerateTags();
     ConvertInBatch(kFormatRanorex);
 
-    ASSERT_EQ(TestInteraction().Texts().size(), 1u);
+    ASSERT_EQ(TestInteraction().Texts().size(), 2u);
     EXPECT_EQ(TestInteraction().Texts()[0], "Error while translating event of step 'Separator' in task 'SignIn':\n" +
                                                 FormatMessageId(44283, "Line") + " [W1172]");
+    EXPECT_EQ(TestInteraction().Texts()[1], "The conversion stopped at package SignIn; these packages were not "
+                                            "converted: Zeta");
     EXPECT_EQ(FilesBelow(RanorexFolder()),
               (std::vector<std::string>{"Demo.csproj", "DemoRepository.rxrep", "Program.cs", "SignIn.rxtst",
                                         "SignIn_002.UserCode.cs", "SignIn_002.rxrec"}));

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ConversionFixture.h"
+#include "conversion/framework/OutputFormats.h"
 #include "model/ActionCatalogue.h"
 #include "model/ActionKav.h"
+#include "model/TestScript.h"
 #include "model/TransitionKav.h"
 #include "model/Win32Styles.h"
 #include "model/WindowKav.h"
@@ -108,6 +110,8 @@ TEST_F(ReplayCheckTest, NoFocusCheckAfterTheLastStepOrOnWindowsThatTakeNoFocus) 
     app.GetWindowList().Add(java);
     dialog->AddChild(java);
     CWindowKav* captioned = Shown(project.AddWindow("Pane", dialog, kWndChild), 0, true);
+    CWindowKav* menuBar = Shown(project.AddWindow("Menu", mainWindow, kWndMenu));
+    CWindowKav* fileMenu = Shown(project.AddWindow("File", menuBar, kWndMenuItem));
     const std::pair<CWindowKav*, const char*> windows[] = {
         {mainWindow, "top-level"},
         {Shown(project.AddWindow("Tools", dialog, kWndToolBar)), "tool bar"},
@@ -115,6 +119,9 @@ TEST_F(ReplayCheckTest, NoFocusCheckAfterTheLastStepOrOnWindowsThatTakeNoFocus) 
         {Shown(project.AddWindow("Label_TXT", dialog, kWndStaticText)), "static text"},
         {java, "Java"},
         {captioned, "caption"},
+        {menuBar, "menu bar"},
+        {fileMenu, "menu"},
+        {Shown(project.AddWindow("Open", fileMenu, kWndMenuItem)), "menu item"},
     };
     for (const auto& [window, what] : windows) {
         CTransitionKav* transition = project.AddTransition(window, std::string(what) + "_T");
@@ -126,6 +133,32 @@ TEST_F(ReplayCheckTest, NoFocusCheckAfterTheLastStepOrOnWindowsThatTakeNoFocus) 
         TestCaseList list{testCase};
         ASSERT_EQ(Check(list), 1) << what << ": " << GetGlobalMessageBuffer();
         EXPECT_EQ(testCase->GetSteps().size(), 3u) << what;
+    }
+}
+
+// The tools refuse a focus check on a menu item; a transition test of one stopped the whole run.
+TEST_F(ReplayCheckTest, ATransitionTestOfAMenuItemLeavesEveryToolConvertingTheWholeProject) {
+    CWindowKav* menuBar = Shown(project.AddWindow("Menu", mainWindow, kWndMenu));
+    CWindowKav* fileMenu = Shown(project.AddWindow("File", menuBar, kWndMenuItem));
+    fileMenu->SetCaption("&File");
+    CWindowKav* open = Shown(project.AddWindow("Open", fileMenu, kWndMenuItem));
+    open->SetCaption("&Open...");
+    CTransitionKav* openClick = project.AddTransition(open, "Open_Click");
+    openClick->SetDestWindow(dialog);
+    CTestCase* testCase = project.AddTestCase(1, kTestCaseTransition, nullptr, open, openClick);
+    AddEventStep(testCase, "File", fileMenu, "Click");
+    AddEventStep(testCase, "Open", open, "Click")->SetTransition(openClick);
+    AddEventStep(testCase, "Name", name, "Input(\"ann\")");
+    AddTaskTestCase(project.AddTask("Later", root_), 1);
+
+    for (const int format : {kFormatSilkTest, kFormatTestPartner, kFormatUft, kFormatWinRunner, kFormatRanorex}) {
+        GenerateTags(format);
+        ConvertInBatch(format);
+        EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{}) << "format " << format;
+        std::vector<std::string> packages;
+        for (const CTestScript* script : app.GetTestScripts()) packages.push_back(script->GetName());
+        EXPECT_EQ(packages, (std::vector<std::string>{"Main", "Later"})) << "format " << format;
+        TestInteraction().messages.clear();
     }
 }
 

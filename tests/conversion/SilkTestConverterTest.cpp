@@ -151,7 +151,7 @@ TEST_F(SilkTestConverterTest, AnUntranslatableStepEndsItsTestCaseAndFailsThePack
                   "Error in Task 'SignIn' /  Step 'Pick red':\nThe type of window Red is not supported by the test "
                   "tool! [W0283] [W1116]",
                   "One or more errors occured while converting test cases. Look for string 'ERROR' in generated "
-                  "files. [W0454]"}));
+                  "files. [W0454]\nThese packages hold test cases that could not be converted: SignIn"}));
     const std::string script = Suite("TP_SignIn.t");
     const std::string header = kSeparator + kSeparator + "[ ] // Scriptname:   TP_SignIn.t\r\n" + kSeparator +
                                "[ ] // generated for project:   Demo\r\n" + kSeparator +
@@ -186,6 +186,32 @@ TEST_F(SilkTestConverterTest, AnUntranslatableStepEndsItsTestCaseAndFailsThePack
                                "\t[ ]\r\n"))
         << plan;
     ExpectOutsideReaderAccepts("silktest_outline.py", ProjectFolder());
+}
+
+// A test case that does not translate leaves its package written with the ERROR lines; the
+// run goes on, writes the main test plan, and ends naming the packages that hold such test cases.
+TEST_F(SilkTestConverterTest, AnUntranslatableStepLeavesTheRestOfTheRunWritten) {
+    AddEventStep(AddTaskTestCase(project.AddTask("Alpha", root_), 1, 0), "Pick red", red_, "Click");
+    AddEventStep(AddTaskTestCase(task_, 1, 0), "Type", name_, "Input(\"ann\")");
+    AddEventStep(AddTaskTestCase(project.AddTask("Zulu", root_), 1, 0), "Pick red", red_, "Click");
+    GenerateTags();
+    GetCommandLineSettings().outputFormat = kFormatSilkTest;
+    EXPECT_EQ(CTestcaseConverterDlg().ConvertTestCases(nullptr, nullptr, true), 0) << "the run failed";
+
+    const std::string untranslated = "' /  Step 'Pick red':\nThe type of window Red is not supported by the test "
+                                     "tool! [W0283] [W1116]";
+    EXPECT_EQ(TestInteraction().Texts(),
+              (std::vector<std::string>{
+                  "Error in Task 'Alpha" + untranslated, "Error in Task 'Zulu" + untranslated,
+                  "One or more errors occured while converting test cases. Look for string 'ERROR' in generated "
+                  "files. [W0454]\nThese packages hold test cases that could not be converted: Alpha, Zulu"}));
+    const std::string suite = (ProjectFolder() / "Test_Suite").string();
+    std::string listed;
+    for (const char* package : {"Alpha", "SignIn", "Zulu"})
+        listed += "\t[-] " + std::string(package) + "\r\n\t\t[ ] include: " + suite + "/TP_" + package + ".pln\r\n\t[ ]\r\n";
+    EXPECT_TRUE(Suite("Main.pln").ends_with("\r\n\r\n[-] Demo\r\n" + listed)) << Suite("Main.pln");
+    EXPECT_NE(Suite("TP_Zulu.t").find("// ERROR: Couldn't translate Click for window Red!"), std::string::npos);
+    EXPECT_NE(Suite("TP_SignIn.t").find("Login.Name.SetText(\"ann\")"), std::string::npos);
 }
 
 TEST_F(SilkTestConverterTest, TheMainTestPlanListsTheSilkTestScriptsOfEarlierRuns) {

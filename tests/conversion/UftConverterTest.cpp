@@ -20,6 +20,7 @@
 #include "model/TransitionKav.h"
 #include "model/Win32Styles.h"
 #include "model/XMLElement.h"
+#include "platform/CommandLineSettings.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Progress.h"
 #include "platform/Registry.h"
@@ -419,6 +420,23 @@ TEST_F(UftConverterTest, TheFileBackendWritesEachTestIntoAFolderOfItsOwn) {
     EXPECT_EQ(recorded, (std::vector<std::string>{(ProjectFolder() / "_ObjectRepository_2").string(),
                                                   (ProjectFolder() / "SignIn").string()}));
     ExpectOutsideReaderAccepts("uft_tests.py", ProjectFolder());
+}
+
+// Where no UFT runs, the log says what the run wrote rather than what UFT would have done.
+TEST_F(UftConverterTest, TheFileBackendLogsWhatItWrites) {
+    AddEventStep(AddTaskTestCase(task_, 1, 0), "Press", ok_, "Click");
+    AddEventStep(AddTaskTestCase(task_, 2, 0), "Press", ok_, "Click");
+    GetCommandLineSettings().outputFormat = kFormatUft;
+    CTestcaseConverterDlg dialog;
+    dialog.progress = &progress_;
+    ASSERT_EQ(dialog.ConvertTestCases(nullptr, nullptr, true), 1) << GetGlobalMessageBuffer();
+    const std::filesystem::path package = ProjectFolder() / "SignIn";
+    EXPECT_EQ(progress_.Log().Lines(),
+              (std::vector<std::string>{"Creating directory structure", "Exporting object repository as XML",
+                                        "Converting test package SignIn", "Converting test case SignIn_001",
+                                        "Writing " + (package / "SignIn_001" / "Action1" / "Script.mts").string(),
+                                        "Converting test case SignIn_002",
+                                        "Writing " + (package / "SignIn_002" / "Action1" / "Script.mts").string()}));
 }
 
 TEST_F(UftConverterTest, AProjectWithoutDescriptionsConvertsNothing) {

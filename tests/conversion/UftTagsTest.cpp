@@ -7,10 +7,13 @@
 #include "conversion/framework/ConverterTable.h"
 #include "conversion/framework/OutputFormats.h"
 #include "conversion/uft/QTP.h"
+#include "conversion/uft/QTPEventParser.h"
 #include "conversion/xml/XMLConverter.h"
 #include "model/Win32Styles.h"
 #include "model/XMLElement.h"
+#include "platform/MessageBuffer.h"
 #include "tests/support/GlobalState.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -186,6 +189,35 @@ TEST_F(UftTagsTest, ImportedAndUnsupportedWindowsKeepTheirDescriptions) {
     // The imported window is still numbered in its scope.
     EXPECT_EQ(Ordinal(imported), "Location 0");
     EXPECT_EQ(Ordinal(generated), "Location 1");
+}
+
+// A window holds one tree of tool data: one that another tool's data fills keeps it, and UFT
+// takes the window's class from its type rather than from that data.
+TEST_F(UftTagsTest, AnotherToolsDataSurvivesTheTagging) {
+    CWindowKav* dialog = Add("Dialog", nullptr, {.type = kWndDialogBox, .caption = "D", .style = win32::WS_CAPTION});
+    CWindowKav* smurf = Add("Smurf", dialog, {.rect = {0, 0, 10, 10}, .caption = "Go", .className = "Button"});
+    smurf->SetSmurfValue("application", "Shop", nullptr, false);
+    CWindowKav* ranorex = Add("Ranorex", dialog, {.type = kWndInputField, .rect = {20, 0, 30, 10}, .caption = "Go"});
+    ranorex->SetToolData(new CXMLElement("item"));
+    ranorex->SetImportTool(kFormatRanorex);
+    CWindowKav* plain = Add("Plain", dialog, {.rect = {40, 0, 50, 10}, .caption = "Go", .className = "Button"});
+    EXPECT_EQ(CQTPEventParser::GetQtpClass(smurf), "WinButton");
+    EXPECT_EQ(CQTPEventParser::GetQtpClass(ranorex), "WinEdit");
+
+    EXPECT_EQ(Generate(dialog, kCaption), 1);
+    EXPECT_EQ(smurf->GetToolData()->GetName(), "smurfData");
+    EXPECT_EQ(smurf->GetSmurfValue("application"), "Shop");
+    EXPECT_EQ(ranorex->GetToolData()->GetName(), "item");
+    EXPECT_EQ(CQTPEventParser::GetQtpClass(smurf), "WinButton");
+    EXPECT_EQ(plain->GetToolData()->GetAttributeValue("Class"), "WinButton");
+    // Only UFT descriptions are compared and numbered.
+    EXPECT_EQ(Ordinal(plain), "");
+    EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{});
+    // UFT cannot find the window without a description of its own, and says so.
+    ScratchFolder folder;
+    CXMLConverter exporter(XmlConverterMode::UftRepository);
+    EXPECT_EQ(exporter.ExportUftRepository(folder.Path() / "repository.xml"), 0);
+    EXPECT_EQ(GetGlobalMessageBuffer(), "Window 'Smurf' is missing imported XML information! [W1190]");
 }
 
 TEST_F(UftTagsTest, ADescriptionWithoutPropertiesIsReportedAndNumberingStops) {

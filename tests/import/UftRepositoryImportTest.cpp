@@ -129,8 +129,8 @@ TEST_F(UftImportTest, WindowsGetTheirPlaceCaptionAndNameFromTheirDescriptions) {
     EXPECT_EQ(app.GetWindowList().GetCount(), 6u);
     const std::vector<std::string>& lines = Lines();
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines.front(), "Connecting to UFT Object Repository Utilities");
-    EXPECT_EQ(lines[1], "Dialog Login");
+    // No UFT runs here, so the log names no connection to it.
+    EXPECT_EQ(lines.front(), "Dialog Login");
     EXPECT_EQ(lines[lines.size() - 2], "No size information available for window 'Banner'. Please initialize object "
                                        "identification settings before recording an object repository in UFT! [W1187]");
     EXPECT_EQ(lines.back(), "6 UFT objects successfully imported! [I0033]");
@@ -276,7 +276,7 @@ TEST_F(UftIdentificationTest, WithoutUftThereAreNoSettingsToChange) {
     MessageLog jobLog;
     EXPECT_EQ(Refusal([&] { return RunUftIdentificationSettings(0, jobLog); }),
               "Failed to change UFT object identification settings! [W1181]");
-    EXPECT_EQ(jobLog.Lines().front(), "Connecting to UFT Application");
+    EXPECT_EQ(jobLog.Lines(), std::vector<std::string>{}) << "no UFT runs to connect to";
     // The import job reports into the log it is given.
     EXPECT_EQ(Refusal([&] { return RunUftRepositoryImport(Fixture("uft_sap_web.xml"), jobLog); }), "");
     EXPECT_EQ(jobLog.Lines().back(), "8 UFT objects successfully imported! [I0033]");

@@ -69,6 +69,14 @@ namespace Demo
 				cell.Click(MouseButtonOf(param3));
 		}
 
+		/// Selects a row of a table by the text of its first cell, its number from 1 or "last".
+		public void SelectRow(string path, string param, string click)
+		{
+			Row row = FindEntry(Find<Table>(path).Rows, param, entry => entry.Cells.Count > 0 ? entry.Cells[0].Text : "");
+			row.EnsureVisible();
+			ClickAs(row, click);
+		}
+
 		/// The element at the RanoreXPath, as the adapter that the method uses.
 		private static T Find<T>(string path) where T : Adapter
 		{
