@@ -140,7 +140,7 @@ WindowRect CWindowKav::GetAbsoluteRect() const {
 }
 
 CWindowKav* CWindowKav::Clone(int flags) const {
-    CWindowKav* copy = CreateWindowOfType(type_, GetFields());
+    CWindowKav* copy = CreateWindowWithFields(type_, GetFields());
     CopyTypeDataTo(*copy, flags);
     if (flags & kCloneKeepId) copy->internalId_ = internalId_;
     copy->TakeFileFromClone(*this, flags);

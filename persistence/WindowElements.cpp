@@ -26,19 +26,6 @@ bool HasExtraText(int type) {
     return type == kWndInputField || type == kWndGroupBox || type == kWndComboBox || type == kWndLink;
 }
 
-bool IsMenuType(int type) { return type == kWndMenu || type == kWndMenuItem; }
-
-// Menu bars and items are built without some of the common fields, yet imports and the
-// properties dialog set them and the writer writes them.
-void SetCommonFields(CWindowKav& window, const WindowFields& fields) {
-    window.SetClass(fields.className);
-    window.SetMethod(fields.method);
-    window.SetCaption(fields.caption);
-    window.SetStyle(fields.style);
-    window.SetExStyle(fields.exStyle);
-    window.SetTabNr(fields.tabNr);
-}
-
 // The window that the page shows, resolved from its designator as copies of pages resolve it:
 // the window's internal identifier, or "" when the designator names no window.
 std::string PageWindowReference(const CTabPage& page) {
@@ -64,7 +51,9 @@ std::unique_ptr<CWindowKav> CXMLDataManager::ReadWindow() {
     fields.tag = GetAttribute("Tag", "");
     fields.method = FindAttribute("Method") == kMethodByCaptionText ? kMethodByCaption : 0;
     fields.caption = GetAttribute("Caption", "");
-    fields.style = static_cast<std::uint32_t>(GetAttributeInt("Style", 0));
+    // A menu bar is made visible where the file holds no style for it.
+    const std::uint32_t initialStyle = type == kWndMenu ? CMenuKav::kInitialStyle : 0;
+    fields.style = static_cast<std::uint32_t>(GetAttributeInt("Style", static_cast<int>(initialStyle)));
     fields.exStyle = static_cast<std::uint32_t>(GetAttributeInt("ExStyle", 0));
     fields.tabNr = GetAttributeInt("TabNr", 0);
     const int checkState = type == kWndCheckBox ? GetAttributeInt("Extra1", 0) : 0;
@@ -74,12 +63,7 @@ std::unique_ptr<CWindowKav> CXMLDataManager::ReadWindow() {
         if (type == kWndCheckBox)
             window = std::make_unique<CCheckBoxKav>(fields, checkState);
         else
-            window.reset(CreateWindowOfType(type, fields));
-    }
-    if (IsMenuType(type)) {
-        // What the file holds stands; a menu bar's own style where it holds none.
-        fields.style = static_cast<std::uint32_t>(GetAttributeInt("Style", static_cast<int>(window->GetStyle())));
-        SetCommonFields(*window, fields);
+            window.reset(CreateWindowWithFields(type, fields));
     }
     if (HasExtraText(type)) static_cast<CExtraTextWindowKav&>(*window).SetInitialValue(GetAttribute("Extra1", ""));
     if (type == kWndTabControl)

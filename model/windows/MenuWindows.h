@@ -7,7 +7,9 @@
 
 class CMenuKav : public CWindowKav {
 public:
-    // No class or caption, method 0, WS_VISIBLE, extended style and tab number 0.
+    static constexpr std::uint32_t kInitialStyle = win32::WS_VISIBLE;
+
+    // No class or caption, method 0, the initial style, extended style and tab number 0.
     CMenuKav(const std::string& id, int numId, int guiId, const std::string& tag);
 
     const WindowRect& GetDrawRect() const { return drawRect_; }

@@ -28,3 +28,16 @@ CWindowKav* CreateWindowOfType(int type, const WindowFields& f) {
         default: return nullptr;
     }
 }
+
+CWindowKav* CreateWindowWithFields(int type, const WindowFields& f) {
+    CWindowKav* window = CreateWindowOfType(type, f);
+    if (!window) return nullptr;
+    // Imports and the properties dialog set on menus what their constructors leave out.
+    window->SetClass(f.className);
+    window->SetMethod(f.method);
+    window->SetCaption(f.caption);
+    window->SetStyle(f.style);
+    window->SetExStyle(f.exStyle);
+    window->SetTabNr(f.tabNr);
+    return window;
+}

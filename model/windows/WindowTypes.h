@@ -13,3 +13,6 @@ inline bool IsWindowTypeCode(int type) { return type >= 0 && type < kWindowTypeC
 // A new window of the type, with the type's extra data empty; a menu bar takes only ID,
 // NumID, GuiID and tag, a menu item its flags from the style. Null for an unknown type code.
 CWindowKav* CreateWindowOfType(int type, const WindowFields& fields);
+// The same holding every one of the fields, menu bars and items too: a copy of a window, or a
+// window as a file holds it.
+CWindowKav* CreateWindowWithFields(int type, const WindowFields& fields);

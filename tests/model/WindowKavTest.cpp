@@ -1,6 +1,8 @@
 // The window base object: attaching, equality, absolute rectangles, copies and tool data.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "model/CloneFlags.h"
 #include "tests/support/ProjectBuilder.h"
 #include "tests/support/Refusal.h"
@@ -256,6 +258,44 @@ TEST(WindowKav, ACopyDropsChildrenItsTypeRulesRefuse) {
     ASSERT_EQ(copy->GetChildren().size(), 1u);
     EXPECT_TRUE(copy->GetChildren()[0]->GetChildren().empty());
     copy->DeleteChildren();
+}
+
+// Imports and the properties dialog set the common fields on any window, menu bars and items
+// included, though their constructors take only some of them: a copy keeps them all.
+TEST(WindowKav, ACopyOfEveryTypeKeepsEveryCommonField) {
+    const auto common = [](const CWindowKav& w) {
+        return std::make_tuple(w.GetName(), w.GetNumID(), w.GetGuiID(), w.GetClass(), w.GetTag(), w.GetMethod(),
+                               w.GetCaption(), w.GetStyle(), w.GetExStyle(), w.GetTabNr());
+    };
+    for (int type = 0; type < kWindowTypeCount; ++type) {
+        auto window = MakeWindow("W", type);
+        window->SetNumID(7);
+        window->SetGuiID(996);
+        window->SetClass("javax.swing.JMenuBar");
+        window->SetTag("tag");
+        window->SetMethod(1);
+        window->SetCaption("&File");
+        window->SetStyle(0x10);
+        window->SetExStyle(0x20);
+        window->SetTabNr(3);
+        std::unique_ptr<CWindowKav> copy(window->Clone(kCloneKeepId));
+        EXPECT_EQ(common(*copy), common(*window)) << type;
+        EXPECT_TRUE(window->IsEqual(copy.get())) << type;
+    }
+
+    // And so does every menu item of a copied menu tree.
+    CMenuKav bar("Bar", 0, 0, "");
+    CMenuItemKav file("File", 0, 0, "", "&File", 0, 0, 1), wrap("Wrap", 0, 0, "", "Wrap", win32::MF_CHECKED, 0, 0);
+    bar.AddChild(&file);
+    file.AddChild(&wrap);
+    wrap.SetClass("JCheckBoxMenuItem");
+    std::unique_ptr<CWindowKav> tree(bar.Clone(kCloneChildren));
+    ASSERT_EQ(tree->GetChildren().size(), 1u);
+    const CWindowKav* fileCopy = tree->GetChildren()[0];
+    ASSERT_EQ(fileCopy->GetChildren().size(), 1u);
+    EXPECT_EQ(common(*fileCopy), common(file));
+    EXPECT_EQ(common(*fileCopy->GetChildren()[0]), common(wrap));
+    tree->DeleteChildren();
 }
 
 TEST(WindowKav, VisibilityAndEnablingFollowTheStyleWord) {

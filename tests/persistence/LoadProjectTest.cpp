@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <tuple>
+
 #include "model/CloneFlags.h"
 #include "model/WindowKav.h"
 #include "LoadFixture.h"
@@ -68,6 +71,35 @@ TEST_F(LoadTest, ARestoredSnapshotTakesTheLibrariesObjectsAgain) {
     snapshot->GetFiles()[1]->SetName("Other");
     EXPECT_EQ(reader_.LoadLibrary(snapshot.get(), false), -3);
     EXPECT_EQ(Message(), "Fatal Error: Library not found in m_appList! [F0133]");
+}
+
+// The loaded library is merged, and a restored undo step refilled, from copies of the projects
+// as read: their menus keep what an import gave them, as the main file's menus do.
+TEST_F(LoadTest, MenusOfEveryFileKeepTheirClassAndCaptionThroughTheCopiesOfALoad) {
+    const std::string imported = " Class=\"javax.swing.JMenuBar\" Caption=\"Bar\" Method=\"C\" ExStyle=\"2\" TabNr=\"4\"";
+    const auto menus = [&](const std::string& prefix) {
+        return "<WND ID=\"" + prefix + "m\" Name=\"" + prefix + "Bar\" Type=\"4\"" + imported + "/>" + "<WND ID=\"" +
+               prefix + "i\" ParentID=\"" + prefix + "m\" Name=\"" + prefix +
+               "Wrap\" Type=\"17\" Class=\"JCheckBoxMenuItem\" Method=\"C\" Caption=\"Wrap\" Style=\"8\"/>";
+    };
+    WriteProject("Lib.xml", "pl", "Lib", "", menus("l"));
+    const std::string main = WriteProject("Main.xml", "pm", "Main", FileElement("fl", "Lib.xml"), kRootTask + menus("m"));
+    const auto fields = [](CApplicationKav& project, const std::string& id) {
+        const CWindowKav* w = project.GetWindowList().FindByID(id);
+        return w ? std::make_tuple(w->GetClass(), w->GetMethod(), w->GetCaption(), w->GetStyle(), w->GetExStyle(),
+                                   w->GetTabNr())
+                 : std::make_tuple(std::string("missing"), 0, std::string(), 0u, 0u, 0);
+    };
+    const auto bar = std::make_tuple(std::string("javax.swing.JMenuBar"), 1, std::string("Bar"),
+                                     std::uint32_t{win32::WS_VISIBLE}, 2u, 4);
+    const auto item = std::make_tuple(std::string("JCheckBoxMenuItem"), 1, std::string("Wrap"), 8u, 0u, 0);
+    ASSERT_EQ(Load(main), 1) << Message();
+    std::unique_ptr<CApplicationKav> snapshot(root_.Clone(kCloneKeepId | kCloneTextsFromObjects | kCloneMainFileOnly));
+    ASSERT_EQ(reader_.LoadLibrary(snapshot.get(), false), 1) << Message();
+    for (CApplicationKav* project : {&root_, snapshot.get()}) {
+        for (const char* id : {"mm", "lm"}) EXPECT_EQ(fields(*project, id), bar) << id;
+        for (const char* id : {"mi", "li"}) EXPECT_EQ(fields(*project, id), item) << id;
+    }
 }
 
 TEST_F(LoadTest, ALibraryIncludedByTwoFilesIsReadOnce) {
