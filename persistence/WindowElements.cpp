@@ -131,7 +131,11 @@ int CXMLDataManager::WriteWindow(const CWindowKav& window) {
     xml.SetStringAttribute("Tag", window.GetTag(), "");
     if (window.GetMethod() == kMethodByCaption) xml.SetStringAttribute("Method", kMethodByCaptionText, "");
     // The style words are written as signed numbers: a popup window's top bit gives a negative one.
-    xml.SetIntAttribute("Style", static_cast<int>(window.GetStyle()), 0);
+    // A menu bar with no Style loads visible, so a hidden one must say so.
+    if (type == kWndMenu && window.GetStyle() == 0)
+        xml.SetStringAttribute("Style", "0", "");
+    else
+        xml.SetIntAttribute("Style", static_cast<int>(window.GetStyle()), 0);
     xml.SetIntAttribute("ExStyle", static_cast<int>(window.GetExStyle()), 0);
     xml.SetIntAttribute("TabNr", window.GetTabNr(), 0);
     xml.SetIntAttribute("ImportTool", window.GetImportTool(), 0);

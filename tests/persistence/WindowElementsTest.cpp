@@ -122,6 +122,11 @@ TEST_F(WindowElements, MenusLoadEveryCommonFieldTheFileHolds) {
     const CWindowKav* bare = ReadWindows("<WND ID=\"w1\" Name=\"Bar\" Type=\"4\"/>");
     ASSERT_TRUE(bare) << Message();
     EXPECT_EQ(bare->GetStyle(), MakeWindow("Bar", kWndMenu)->GetStyle());
+    // ... so a hidden one keeps its style word through a save.
+    const CWindowKav* hidden = ReadWindows("<WND ID=\"w1\" Name=\"Bar\" Type=\"4\" Style=\"0\"/>");
+    ASSERT_TRUE(hidden) << Message();
+    EXPECT_EQ(hidden->GetStyle(), 0u);
+    EXPECT_EQ(WriteWindow(*hidden), "<WND ID=\"w1\" Name=\"Bar\" Type=\"4\" Style=\"0\"/>\r\n");
 }
 
 TEST_F(WindowElements, ACheckBoxCarriesItsValue) {
