@@ -33,6 +33,10 @@ public:
     // element of the document; an IMG element is also the last of the document's images.
     HtmlElement Add(HtmlDocument document, TreeElement element, HtmlElement parent = 0);
     TreeElement& Element(HtmlElement element) { return elements_.at(element - 1).data; }
+    const TreeElement& Element(HtmlElement element) const { return Data(element); }
+    // Handles count from 1 up to these.
+    std::size_t GetDocumentCount() const { return documents_.size(); }
+    std::size_t GetElementCount() const { return elements_.size(); }
     // An image of the document that is no IMG element (an image map).
     void AddImage(HtmlDocument document, HtmlElement image) { documents_.at(document - 1).images.push_back(image); }
     // An item of the parent's children (without parent: of the document's elements) that cannot

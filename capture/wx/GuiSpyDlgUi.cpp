@@ -9,8 +9,9 @@
 #include <wx/utils.h>
 
 #include "model/GUIBuilderList.h"
-#include "platform/atspi/AtspiHtmlSource.h"
+#include "platform/atspi/AtspiReaderProcess.h"
 #include "platform/atspi/AtspiWindowLocator.h"
+#include "platform/atspi/ReaderHtmlSource.h"
 #include "shell/Help.h"
 
 namespace {
@@ -130,8 +131,9 @@ GuiSpyDlgUi::~GuiSpyDlgUi() {
 }
 
 CWindowKav* RunGuiSpy(wxWindow* mainWindow, CApplicationKav& root, TagGenerator tagGenerator) {
-    AtspiWindowLocator locator;
-    AtspiHtmlSource documents;
+    AtspiReaderProcess reader(AtspiReaderProcess::InstalledProgram());
+    AtspiWindowLocator locator(reader);
+    ReaderHtmlSource documents(reader);
     GuiSpyDlgUi dialog(mainWindow, locator, documents, root, GetGuiBuilderDatabase());
     dialog.Spy().SetTagGenerator(std::move(tagGenerator));
     return dialog.Spy().RunCapture();

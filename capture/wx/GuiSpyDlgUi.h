@@ -35,6 +35,7 @@ private:
     wxCheckBox* completePage_ = nullptr;
 };
 
-// The main frame's command "GUI Spy": the spy over the live desktop (the accessibility bus and
-// X11). The capture, put into the window table with its tags, or null.
+// The main frame's command "GUI Spy": the spy over the live desktop (the accessibility bus, read
+// by the reader program installed beside this one, and X11). The capture, put into the window
+// table with its tags, or null.
 CWindowKav* RunGuiSpy(wxWindow* mainWindow, CApplicationKav& root, TagGenerator tagGenerator);

@@ -1,19 +1,26 @@
 #pragma once
-// The window under a screen point of the X11 desktop, read from the accessibility bus: the top
-// window there names its program, whose windows are read once until the locator forgets them.
+// The window under a screen point of the X11 desktop, from the accessibility bus: the top window
+// there names its program, whose windows the reader process reads once until the locator forgets
+// them.
 #include <sys/types.h>
 
 #include <map>
 #include <memory>
 
 #include "platform/WindowSourceLocator.h"
-#include "platform/atspi/AtspiWindowSource.h"
+#include "platform/WindowTreeSource.h"
+#include "platform/atspi/AtspiReaderProcess.h"
 
 class AtspiWindowLocator : public WindowLocator {
 public:
+    explicit AtspiWindowLocator(AtspiReaderProcess& reader) : reader_(reader) {}
     PointedWindow WindowAt(int x, int y) override;
     void Forget() override { sources_.clear(); }
 
 private:
-    std::map<pid_t, std::unique_ptr<AtspiWindowSource>> sources_;
+    // No windows when the reader fails.
+    std::unique_ptr<WindowTreeSource> ReadWindows(pid_t process);
+
+    AtspiReaderProcess& reader_;
+    std::map<pid_t, std::unique_ptr<WindowTreeSource>> sources_;
 };

@@ -12,6 +12,8 @@
 #include "persistence/XMLDataManager.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
+#include "platform/atspi/AtspiReaderProcess.h"
+#include "platform/atspi/ReaderWire.h"
 #include "platform/atspi/X11Pointing.h"
 
 namespace {
@@ -178,6 +180,17 @@ TEST_F(TarnelCapture, TheCentreOfAButtonPointsAtIt) {
     EXPECT_EQ(ProcessAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), pid_);
     EXPECT_EQ(ProcessAtPoint(-5, -5), 0);
     EXPECT_EQ(source_->WindowAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), search);
+}
+
+// The spy reads the bus through the reader program: it sends the windows as they are read here.
+TEST_F(TarnelCapture, TheReaderProgramSendsTheWindowsAsTheBusShowsThem) {
+    AtspiReaderProcess reader(KAVRO_ATSPI_READER);
+    const std::optional<std::string> reply = reader.Ask(std::string(kAskWindows) + " " + std::to_string(pid_));
+    ASSERT_TRUE(reply.has_value());
+    WireWriter expected;
+    WriteWindowTree(*source_, expected);
+    EXPECT_EQ(*reply, expected.Data());
+    EXPECT_EQ(reader.Ask(std::string(kAskWindows) + " 0"), "0 0 ") << "no program, no windows";
 }
 
 // The bus lists the menu bar first; the capture puts it last. Each part keeps its order.

@@ -1,11 +1,17 @@
 // The GUI spy over the live desktop: programs started on the display and the accessibility bus of
-// the test (the test program itself stays off the bus), found through X11 and read from the bus.
+// the test (the test program itself stays off the bus), found through X11 and read from the bus by
+// the reader program.
+#include <spawn.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 #include <wx/image.h>
 #include <wx/uiaction.h>
 
+#include "BusCallLog.h"
 #include "DemoProgram.h"
 #include "ScreenGrab.h"
 #include "capture/wx/GuiSpyDlgUi.h"
@@ -14,7 +20,9 @@
 #include "persistence/XMLDataManager.h"
 #include "platform/MessageBuffer.h"
 #include "platform/atspi/AtspiHtmlSource.h"
+#include "platform/atspi/AtspiReaderProcess.h"
 #include "platform/atspi/AtspiWindowLocator.h"
+#include "platform/atspi/ReaderHtmlSource.h"
 #include "platform/atspi/X11Pointing.h"
 #include "tests/support/GlobalState.h"
 #include "tests/support/ProjectBuilder.h"
@@ -88,8 +96,9 @@ protected:
     static inline pid_t pid_ = 0;
     static inline std::unique_ptr<AtspiWindowSource> source_;
     TestProject project_;
-    AtspiWindowLocator locator_;
-    AtspiHtmlSource documents_;
+    AtspiReaderProcess reader_{KAVRO_ATSPI_READER};
+    AtspiWindowLocator locator_{reader_};
+    ReaderHtmlSource documents_{reader_};
     GuiSpyDlgUi* dialog_ = nullptr;
 };
 
@@ -201,6 +210,65 @@ TEST_F(TarnelSpyTest, TheCrossHairFramesAButtonAndCapturesTheMainWindow) {
     EXPECT_GT(captured->GetChildren().size(), 10u);
     for (const CWindowKav* child : captured->GetChildren()) EXPECT_EQ(table.FindByName(child->GetName(), nullptr), child);
     EXPECT_TRUE(TestInteraction().messages.empty()) << TestInteraction().messages[0].text;
+}
+
+namespace {
+
+// Runs the program with the toolkit's bridge to the accessibility bus on, as a user's program has
+// it: its exit status, or nothing when it has not ended within the limit (it is killed then).
+std::optional<int> RunWithBridge(std::vector<std::string> arguments, std::chrono::seconds limit) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        if (!std::string_view(*entry).starts_with("NO_AT_BRIDGE=")) environment.push_back(*entry);
+    }
+    environment.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environment.data()) != 0) return 127;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+// After the spy recorded a window, a key pressed in a dialog is answered. The toolkit's bridge is
+// the only party on the program's own connection to the bus: that connection calls no program,
+// the program itself included, since the reader program does the reading. The program runs in a
+// process of its own and is stopped should it hang.
+TEST_F(TarnelSpyTest, AKeyInADialogIsAnsweredAfterTheSpyRecordedAWindow) {
+    const wxPoint freeSpot = FreeSpot(*source_, Top(), pid_);
+    ASSERT_GE(freeSpot.x, 0);
+    const int clearLeft = source_->GetRect(Top()).right + 40;
+    const std::string logFile =
+        (std::filesystem::temp_directory_path() / ("kavro_bus_calls_" + std::to_string(getpid()))).string();
+    BusCallLog bus(logFile);
+    ASSERT_TRUE(bus.Watching()) << "dbus-monitor cannot watch the accessibility bus";
+    const std::optional<int> status = RunWithBridge(
+        {KAVRO_SPY_THEN_DIALOG, std::to_string(freeSpot.x), std::to_string(freeSpot.y), std::to_string(clearLeft)},
+        std::chrono::seconds(90));
+    const std::vector<BusCall> calls = bus.Stop();
+    std::filesystem::remove(logFile);
+    ASSERT_TRUE(status.has_value()) << "the program hung after the key";
+    EXPECT_EQ(*status, 0) << "0 answered, 2 nothing recorded, 3 the dialog did not take the key, 4 no GUI builders";
+
+    // The bridge joins the program to the bus.
+    const auto joined = std::find_if(calls.begin(), calls.end(), [](const BusCall& call) { return call.member == "Embed"; });
+    ASSERT_NE(joined, calls.end());
+    for (const BusCall& call : calls) {
+        EXPECT_FALSE(call.sender == joined->sender && call.destination.starts_with(":"))
+            << "the program's connection called " << call.destination << " " << call.member;
+    }
 }
 
 namespace {

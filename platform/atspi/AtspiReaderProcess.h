@@ -1,0 +1,46 @@
+#pragma once
+// The program that reads the accessibility bus for the spy. The GUI's toolkit talks to the bus
+// through the same library and its one connection; a process that also read other programs on
+// it would have two parties dispatching that connection, which can stall the process for good.
+// So the reads run in a program of their own, installed beside this one, started at the first
+// request and ended with this object. A request is one line; the reply is its length, a line
+// break, and that many bytes.
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class AtspiReaderProcess {
+public:
+    static constexpr const char* kProgramName = "kavro-atspi-reader";
+
+    // A reader that does not answer within the limit is ended.
+    explicit AtspiReaderProcess(std::filesystem::path program,
+                                std::chrono::milliseconds replyLimit = std::chrono::seconds(60));
+    AtspiReaderProcess(const AtspiReaderProcess&) = delete;
+    AtspiReaderProcess& operator=(const AtspiReaderProcess&) = delete;
+    ~AtspiReaderProcess();
+
+    // The reader beside the running program.
+    static std::filesystem::path InstalledProgram();
+
+    // The reply; nothing when the reader cannot be started, ends, or does not answer in time.
+    // The reader is then ended, and the next request starts a new one, which remembers nothing.
+    std::optional<std::string> Ask(std::string_view request);
+
+private:
+    bool Start();
+    void Stop();
+    bool Send(std::string_view data);
+    // Exactly that many bytes, unless the reader ends or the deadline passes.
+    bool Receive(std::string& data, std::size_t size, std::chrono::steady_clock::time_point deadline);
+    bool ReceiveLength(std::size_t& size, std::chrono::steady_clock::time_point deadline);
+
+    std::filesystem::path program_;
+    std::chrono::milliseconds replyLimit_;
+    pid_t process_ = -1;
+    int socket_ = -1;
+};

@@ -1,0 +1,341 @@
+// What the reader of the accessibility bus sends the spy, and the spy's side of talking to it:
+// trees and pages arrive whole and with their handles, anything malformed is refused, and a
+// reader that fails never stalls or ends the program.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/atspi/AtspiReaderProcess.h"
+#include "platform/atspi/ReaderHtmlSource.h"
+#include "platform/atspi/ReaderWire.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+// Two programs' worth of windows: nested children, texts that look like the wire's own marks,
+// a window without a role, child roles, full style words, and a menu bar with a sub-menu.
+WindowTreeSource SampleWindows() {
+    WindowTreeSource source;
+    const MenuHandle file = source.AddMenu({{.text = "&Open", .state = 0, .id = 0, .subMenu = 0},
+                                            {.text = "Separator", .state = 0x800, .id = 0, .subMenu = 0}});
+    const MenuHandle bar = source.AddMenu({{.text = "File", .state = 0x10, .id = 0, .subMenu = file},
+                                           {.text = "Quit", .state = 0x9, .id = 7, .subMenu = 0}});
+    const WindowHandle main = source.Add({.className = "gtk:frame", .text = "Human Resources",
+                                          .rect = {-5, 0, 600, 400}, .style = 0x10C80000, .role = 14, .menu = bar});
+    const WindowHandle group = source.Add({.className = "gtk:panel", .text = "12:3 \n4 ", .rect = {10, 20, 300, 200},
+                                           .style = kVisibleWindowStyle, .role = 20, .childRoles = {{1, 43}, {2, 44}}},
+                                          main);
+    source.Add({.className = "gtk:push button", .text = "Größe", .rect = {15, 25, 80, 45}, .controlId = -1,
+                .style = 0xFFFFFFFF, .exStyle = 0x10000, .role = 43},
+               group);
+    source.Add({.className = "gtk:filler", .text = "", .rect = {0, 0, 0, 0}}, group);
+    source.Add({.className = "gtk:label", .text = "", .rect = {310, 20, 400, 40}, .role = 41}, main);
+    source.Add({.className = "gtk:dialog", .text = "About", .rect = {700, 0, 900, 100}, .role = 18});
+    return source;
+}
+
+void ExpectSameMenus(const WindowTreeSource& expected, const WindowTreeSource& actual) {
+    for (MenuHandle menu = 1;; ++menu) {
+        const int count = expected.GetMenuItemCount(menu);
+        ASSERT_EQ(actual.GetMenuItemCount(menu), count) << "menu " << menu;
+        if (count < 0) return;
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(actual.GetMenuString(menu, i), expected.GetMenuString(menu, i));
+            EXPECT_EQ(actual.GetMenuState(menu, i), expected.GetMenuState(menu, i));
+            EXPECT_EQ(actual.GetMenuItemId(menu, i), expected.GetMenuItemId(menu, i));
+            EXPECT_EQ(actual.GetSubMenu(menu, i), expected.GetSubMenu(menu, i));
+        }
+    }
+}
+
+void ExpectSameWindow(const WindowTreeSource& expected, WindowHandle e, const WindowTreeSource& actual, WindowHandle a) {
+    ASSERT_NE(a, 0u) << expected.GetText(e);
+    EXPECT_EQ(actual.GetClassName(a), expected.GetClassName(e));
+    EXPECT_EQ(actual.GetText(a), expected.GetText(e));
+    EXPECT_EQ(actual.GetRect(a), expected.GetRect(e));
+    EXPECT_EQ(actual.GetControlId(a), expected.GetControlId(e));
+    EXPECT_EQ(actual.GetStyle(a), expected.GetStyle(e));
+    EXPECT_EQ(actual.GetExStyle(a), expected.GetExStyle(e));
+    EXPECT_EQ(actual.GetRole(a), expected.GetRole(e));
+    EXPECT_EQ(actual.Window(a).childRoles, expected.Window(e).childRoles);
+    EXPECT_EQ(actual.GetMenu(a), expected.GetMenu(e));
+    WindowHandle ac = actual.GetFirstChild(a);
+    for (WindowHandle ec = expected.GetFirstChild(e); ec; ec = expected.GetNextSibling(ec), ac = actual.GetNextSibling(ac)) {
+        ExpectSameWindow(expected, ec, actual, ac);
+    }
+    EXPECT_EQ(ac, 0u) << "more children than " << expected.GetText(e) << " has";
+}
+
+std::string Written(const WindowTreeSource& source) {
+    WireWriter out;
+    WriteWindowTree(source, out);
+    return out.Data();
+}
+
+bool Reads(const std::string& data, WindowTreeSource& source) {
+    WireReader in(data);
+    return ReadWindowTree(in, source) && in.AtEnd();
+}
+
+}  // namespace
+
+TEST(ReaderWire, AWindowTreeArrivesWithEveryWindowMenuAndOrder) {
+    const WindowTreeSource sent = SampleWindows();
+    WindowTreeSource received;
+    ASSERT_TRUE(Reads(Written(sent), received));
+    ASSERT_EQ(received.GetTopWindows().size(), sent.GetTopWindows().size());
+    for (std::size_t i = 0; i < sent.GetTopWindows().size(); ++i) {
+        ExpectSameWindow(sent, sent.GetTopWindows()[i], received, received.GetTopWindows()[i]);
+    }
+    ExpectSameMenus(sent, received);
+    EXPECT_EQ(received.GetText(received.WindowAtPoint(20, 30)), "Größe");
+
+    WindowTreeSource none;
+    ASSERT_TRUE(Reads(Written(WindowTreeSource()), none));
+    EXPECT_TRUE(none.GetTopWindows().empty());
+}
+
+// Every cut-off reply, and replies whose references would lead a walk round in a ring or out of
+// the tree, are refused.
+TEST(ReaderWire, MalformedWindowTreesAreRefused) {
+    const std::string whole = Written(SampleWindows());
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        WindowTreeSource source;
+        EXPECT_FALSE(Reads(whole.substr(0, size), source)) << size;
+    }
+    // A window: parent, class, text, rect, id, style, ex-style, role flag, role, child roles, menu.
+    const std::string window = "9:gtk:frame0:0 0 10 10 0 0 0 0 0 0 ";
+    const struct {
+        const char* what;
+        std::string data;
+    } cases[] = {
+        {"a window its own parent", "0 1 1 " + window + "0 "},
+        {"a parent read later", "0 2 2 " + window + "0 0 " + window + "0 "},
+        {"a menu holding itself", "1 1 1:x0 0 1 0 "},
+        {"a menu that is not there", "0 1 0 " + window + "1 "},
+        {"a count beyond the data", "0 99999999 0 " + window + "0 "},
+        {"a negative count", "-1 0 "},
+        {"a style beyond a word", "0 1 0 9:gtk:frame0:0 0 10 10 0 4294967296 0 0 0 0 0 "},
+        {"a text longer than the data", "0 1 0 99:gtk:frame"},
+        {"no blank after a number", "0 1 0 9:gtk:frame0:0 0 10 10 0 0 0 0 0 00"},
+        {"garbage", "windows 1\n"},
+    };
+    for (const auto& [what, data] : cases) {
+        WindowTreeSource source;
+        EXPECT_FALSE(Reads(data, source)) << what;
+    }
+    WindowTreeSource source;
+    EXPECT_TRUE(Reads("0 1 0 " + window + "0 ", source)) << "the well-formed window of the cases";
+}
+
+namespace {
+
+// A page as the reader of the bus makes it: a frame's document is read before the frame element,
+// and an image map is an image of its document.
+void AddSamplePage(HtmlTreeSource& pages) {
+    const HtmlDocument page = pages.AddDocument("Spy Test Page", "file:///page.html");
+    const HtmlElement body = pages.Add(page, {.tag = "BODY", .offsets = {0, 0, 800, 600}});
+    pages.Add(page, {.tag = "A", .offsets = {10, 20, 60, 16}, .innerText = "Go home", .href = "file:///next.html"}, body);
+    pages.Add(page, {.tag = "IMG", .offsets = {0, 50, 40, 40}, .alt = "logo", .fileName = "logo.png"}, body);
+    const HtmlElement map = pages.Add(page, {.tag = "MAP", .offsets = {0, 100, 90, 90}, .useMap = "#nav"}, body);
+    pages.AddImage(page, map);
+    const HtmlElement area = pages.Add(page, {.tag = "AREA", .href = "file:///a.html"}, map);
+    pages.Element(map).areas = {area};
+    pages.Add(page, {.tag = "INPUT", .offsets = {5, 5, 3, 3}, .offsetParent = map, .visible = false,
+                     .value = "secret", .name = "hide", .inputType = "hidden"},
+              body);
+    pages.Add(page, {.tag = "SELECT", .multiple = true, .name = "colours"}, body);
+    const HtmlDocument side = pages.AddDocument("Side", "file:///side.html");
+    pages.Add(side, {.tag = "INPUT", .name = "innerfield", .inputType = "text"});
+    pages.Add(page, {.tag = "IFRAME", .offsets = {400, 0, 200, 200}, .name = "Side", .frameDocument = side}, body);
+}
+
+void ExpectSameElement(const HtmlTreeSource& expected, const HtmlTreeSource& actual, HtmlElement element) {
+    const TreeElement& e = expected.Element(element);
+    const TreeElement& a = actual.Element(element);
+    EXPECT_EQ(a.tag, e.tag);
+    EXPECT_EQ(std::vector<int>({a.offsets.left, a.offsets.top, a.offsets.width, a.offsets.height}),
+              std::vector<int>({e.offsets.left, e.offsets.top, e.offsets.width, e.offsets.height}));
+    EXPECT_EQ(a.offsetParent, e.offsetParent);
+    EXPECT_EQ(a.visible, e.visible);
+    EXPECT_EQ(a.multiple, e.multiple);
+    EXPECT_EQ(std::vector<std::string>({a.innerText, a.href, a.value, a.name, a.inputType, a.alt, a.fileName, a.useMap}),
+              std::vector<std::string>({e.innerText, e.href, e.value, e.name, e.inputType, e.alt, e.fileName, e.useMap}));
+    EXPECT_EQ(a.frameDocument, e.frameDocument);
+    EXPECT_EQ(a.areas, e.areas);
+    EXPECT_EQ(actual.GetParentElement(element), expected.GetParentElement(element));
+    EXPECT_EQ(actual.GetChildren(element), expected.GetChildren(element));
+}
+
+void ExpectSamePages(const HtmlTreeSource& expected, const HtmlTreeSource& actual) {
+    ASSERT_EQ(CountPages(actual), CountPages(expected));
+    for (HtmlDocument document = 1; document <= expected.GetDocumentCount(); ++document) {
+        EXPECT_EQ(actual.GetTitle(document), expected.GetTitle(document));
+        EXPECT_EQ(actual.GetUrl(document), expected.GetUrl(document));
+        EXPECT_EQ(actual.GetAllElements(document), expected.GetAllElements(document));
+        EXPECT_EQ(actual.GetImages(document), expected.GetImages(document));
+    }
+    for (HtmlElement element = 1; element <= expected.GetElementCount(); ++element) {
+        ExpectSameElement(expected, actual, element);
+    }
+}
+
+std::string PagesSince(const HtmlTreeSource& pages, const PageCounts& since) {
+    WireWriter out;
+    WritePagesSince(pages, since, out);
+    return out.Data();
+}
+
+bool ReadsPages(const std::string& data, HtmlTreeSource& pages) {
+    WireReader in(data);
+    return ReadPagesSince(in, pages) && in.AtEnd();
+}
+
+}  // namespace
+
+// Each read sends only what it added; the copy ends up with the same pages and handles, so that
+// the handles the reader names are the copy's.
+TEST(ReaderWire, PagesArriveAsTheyAreReadWithTheirHandles) {
+    HtmlTreeSource read, copy;
+    AddSamplePage(read);
+    ASSERT_TRUE(ReadsPages(PagesSince(read, {}), copy));
+    ExpectSamePages(read, copy);
+
+    const PageCounts before = CountPages(read);
+    const HtmlDocument next = read.AddDocument("Next", "file:///next.html");
+    read.Add(next, {.tag = "BUTTON", .innerText = "OK"});
+    const std::string added = PagesSince(read, before);
+    ASSERT_TRUE(ReadsPages(added, copy));
+    ExpectSamePages(read, copy);
+    EXPECT_EQ(copy.GetTagName(copy.ElementFromPoint(1, 0, 0)), "BODY");
+
+    // A copy that does not hold what the reader started from takes none of it.
+    HtmlTreeSource behind;
+    EXPECT_FALSE(ReadsPages(added, behind));
+    EXPECT_EQ(CountPages(behind), PageCounts{});
+}
+
+TEST(ReaderWire, MalformedPagesAreRefused) {
+    HtmlTreeSource read;
+    AddSamplePage(read);
+    const std::string whole = PagesSince(read, {});
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        HtmlTreeSource copy;
+        EXPECT_FALSE(ReadsPages(whole.substr(0, size), copy)) << size;
+    }
+    // An element: document, parent, tag, offsets, offset parent, visible, multiple, eight texts,
+    // frame document, areas, extra image.
+    const auto element = [](const std::string& document, const std::string& parent, const std::string& offsetParent,
+                            const std::string& frame, const std::string& areas) {
+        return document + " " + parent + " 3:DIV0 0 5 5 " + offsetParent + " 1 0 0:0:0:0:0:0:0:0:" + frame + " " + areas +
+               "0 ";
+    };
+    const struct {
+        const char* what;
+        std::string data;
+    } cases[] = {
+        {"an element of no document", "0 0 1 0:0:1 " + element("0", "0", "0", "0", "0 ")},
+        {"an element its own parent", "0 0 1 0:0:1 " + element("1", "1", "0", "0", "0 ")},
+        {"an offset parent read later", "0 0 1 0:0:2 " + element("1", "0", "2", "0", "0 ") + element("1", "0", "0", "0", "0 ")},
+        {"a frame showing its own document", "0 0 1 0:0:1 " + element("1", "0", "0", "1", "0 ")},
+        {"an area that is no element", "0 0 1 0:0:1 " + element("1", "0", "0", "0", "1 0 ")},
+        {"an area beyond the elements", "0 0 1 0:0:1 " + element("1", "0", "0", "0", "1 2 ")},
+        {"more documents than the data holds", "0 0 5 0:0:0 "},
+    };
+    for (const auto& [what, data] : cases) {
+        HtmlTreeSource copy;
+        EXPECT_FALSE(ReadsPages(data, copy)) << what;
+    }
+    HtmlTreeSource copy;
+    EXPECT_TRUE(ReadsPages("0 0 1 0:0:1 " + element("1", "0", "0", "0", "1 1 "), copy)) << "the well-formed element";
+}
+
+namespace {
+
+// Reader programs that misbehave, as shell scripts.
+class FakeReader {
+public:
+    explicit FakeReader(const std::string& script) {
+        path_ = folder_.Write("reader", "#!/bin/sh\n" + script);
+        ::chmod(path_.c_str(), 0755);
+    }
+    const std::string& Path() const { return path_; }
+    std::string Requests() const { return ScratchFolder::Read(folder_.Path() / "requests"); }
+    std::string File(const std::string& name) const { return (folder_.Path() / name).string(); }
+    void Write(const std::string& name, const std::string& bytes) const { folder_.Write(name, bytes); }
+
+private:
+    ScratchFolder folder_;
+    std::string path_;
+};
+
+}  // namespace
+
+TEST(ReaderProcess, RepliesComeBackAndAFailedReaderIsStartedAgain) {
+    // Answers one request, then ends.
+    const FakeReader once("cd \"$(dirname \"$0\")\"\necho started >> starts\nread line\nprintf '5\\nhello'\n");
+    AtspiReaderProcess reader(once.Path());
+    EXPECT_EQ(reader.Ask("connect"), "hello");
+    EXPECT_EQ(reader.Ask("connect"), std::nullopt);
+    EXPECT_EQ(reader.Ask("connect"), "hello");
+    EXPECT_EQ(ScratchFolder::Read(once.File("starts")), "started\nstarted\n");
+}
+
+// None of these stalls or ends the program: the request just gets no reply.
+TEST(ReaderProcess, AReaderThatFailsGivesNoReply) {
+    const struct {
+        const char* what;
+        std::string script;
+    } cases[] = {
+        {"ends at once", "exit 0\n"},
+        {"echoes the request", "exec cat\n"},
+        {"claims a reply longer than any", "read line\nprintf '99999999999\\n'\nexec sleep 30\n"},
+        {"sends less than it claims", "read line\nprintf '10\\nshort'\n"},
+        {"never answers", "read line\nexec sleep 30\n"},
+    };
+    for (const auto& [what, script] : cases) {
+        const FakeReader fake(script);
+        AtspiReaderProcess reader(fake.Path(), std::chrono::milliseconds(500));
+        EXPECT_EQ(reader.Ask("windows 1"), std::nullopt) << what;
+    }
+    AtspiReaderProcess missing("/nonexistent/kavro-atspi-reader");
+    EXPECT_EQ(missing.Ask("connect"), std::nullopt);
+}
+
+// A reader that lost its pages (it was started again) sends a page that does not fit the copy:
+// both sides forget their pages and start again, and the lookup finds no browser.
+TEST(ReaderProcess, PagesThatDoNotFitTheCopyAreForgottenOnBothSides) {
+    HtmlTreeSource read;
+    AddSamplePage(read);
+    const FakeReader fake(
+        "cd \"$(dirname \"$0\")\"\n"
+        "while read word rest; do\n"
+        "  echo \"$word\" >> requests\n"
+        "  case \"$word\" in\n"
+        "    page) printf '%s\\n' \"$(wc -c < page)\"; cat page ;;\n"
+        "    *) printf '0\\n' ;;\n"
+        "  esac\n"
+        "done\n");
+    WireWriter page;
+    page.Number(static_cast<int>(BrowserLookup::Found));
+    page.Number(1);
+    WritePagesSince(read, {}, page);
+    fake.Write("page", page.Data());
+
+    AtspiReaderProcess reader(fake.Path());
+    ReaderHtmlSource pages(reader);
+    HtmlDocument document = 0;
+    ASSERT_EQ(pages.FindDocument({.process = 1, .topWindow = 2, .screenX = 3, .screenY = 4}, document),
+              BrowserLookup::Found);
+    EXPECT_EQ(document, 1u);
+    ExpectSamePages(read, pages);
+
+    EXPECT_EQ(pages.FindDocument({.process = 1, .topWindow = 2, .screenX = 3, .screenY = 4}, document),
+              BrowserLookup::NoBrowsers);
+    EXPECT_EQ(document, 0u);
+    EXPECT_EQ(CountPages(pages), PageCounts{});
+    EXPECT_EQ(fake.Requests(), "page\npage\nforget\n");
+}
