@@ -7,8 +7,9 @@
 // folder of its own in the package's folder and attaches the shared repository.
 //
 // The descriptions (the tool data of each window, see GenerateTags) are computed beforehand by
-// the tag generation, through the converter table; a conversion never recomputes them. Progress
-// lines go to the log given.
+// the tag generation, through the converter table; a conversion never recomputes them. Only a
+// window whose tool data is another tool's, which cannot hold one, is described as the
+// conversion goes. Progress lines go to the log given.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -79,9 +80,11 @@ public:
 
     // Describes the window and every window below it for UFT, each captioned window numbering
     // the equal descriptions in its scope. Windows imported from UFT keep theirs, and so do
-    // windows UFT reaches through another one. preferCaption: 1 names a Windows control by its
-    // text rather than its control id. Returns 1.
+    // windows UFT reaches through another one; a window keeps another tool's data. preferCaption:
+    // 1 names a Windows control by its text rather than its control id. Returns 1.
     int GenerateTags(CWindowKav* window, int preferCaption);
+    // The description that the tag generation makes for the window, from its type and properties.
+    static std::unique_ptr<CXMLElement> Describe(const CWindowKav& window, int preferCaption);
     // Ordinal identifiers ("Location" 0, 1, ...; "Index" in Java) for the windows of the
     // captioned window's scope that have equal descriptions. 1, or 0 after showing F0146.
     int AssignOrdinalIdentifiers(CWindowKav* window);
@@ -112,9 +115,9 @@ private:
     std::string StartStatement() const;
 
     // ---- Descriptions
-    std::vector<IdentificationProperty> CollectProperties(const CWindowKav& window, int preferCaption) const;
-    static CXMLElement* MakeDescription(const std::string& className, const std::string& name,
-                                        const std::vector<IdentificationProperty>& properties);
+    static std::vector<IdentificationProperty> CollectProperties(const CWindowKav& window, int preferCaption);
+    static std::unique_ptr<CXMLElement> MakeDescription(const std::string& className, const std::string& name,
+                                                        const std::vector<IdentificationProperty>& properties);
 
     int webTest_;
     CQTPEventParser parser_;

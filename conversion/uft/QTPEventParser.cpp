@@ -83,8 +83,8 @@ std::string CQTPEventParser::GetObjectPath(const CWindowKav* window) {
         std::string className = GetQtpClass(part);
         if (IsWindowUnsupported(part, 1) || className.empty()) continue;
         const CXMLElement* description = uft::DescriptionOf(*part);
-        if (!description) return "ERROR";
-        std::string name = description->GetAttributeValue("Name");
+        if (!description && !uft::HoldsOtherToolsData(*part)) return "ERROR";
+        std::string name = description ? description->GetAttributeValue("Name") : part->GetName();
         DesignatorParts parts;
         if (!CurrentApplication || !SplitDesignator(CurrentApplication->GetObjectPathText(part), parts)) return "ERROR";
         if (!parts.library.empty()) name = "^" + parts.library + ":" + name;

@@ -4,8 +4,9 @@
 // test-object class with its name in the object repository ("Dialog("Login").WinButton("OK")").
 // Names and classes come from the UFT description that each window keeps as its tool data;
 // windows that UFT reaches through another one (menu items of Windows menus, web radio buttons,
-// SAP group boxes, ...) are left out of paths, and a window on the path without a description
-// makes the path "ERROR".
+// SAP group boxes, ...) are left out of paths. A window whose tool data is another tool's goes by
+// its class and its own name, as the repository describes it; any other window on the path
+// without a description makes the path "ERROR".
 //
 // A fresh parser knows no key names: InitQtpKeyTable fills the table with UFT's key constants,
 // as the UFT converter does.

@@ -1,6 +1,7 @@
 // UFT descriptions of windows: the identification properties of each window, and ordinal
 // identifiers for windows that they do not tell apart.
 #include <cmath>
+#include <memory>
 
 #include "conversion/framework/GuiBuilders.h"
 #include "conversion/framework/OutputFormats.h"
@@ -95,9 +96,6 @@ bool SetOrdinal(CWindowKav& window, const std::string& type, int ordinal) {
     return true;
 }
 
-// Tool data that is no UFT description belongs to another tool, which the tagging keeps.
-bool HoldsOtherToolsData(const CWindowKav& window) { return window.GetToolData() && !uft::DescriptionOf(window); }
-
 }  // namespace
 
 int GenerateUftTags(CWindowKav& window, int preferCaption) {
@@ -106,20 +104,24 @@ int GenerateUftTags(CWindowKav& window, int preferCaption) {
 }
 
 int CQTP::GenerateTags(CWindowKav* window, int preferCaption) {
-    if (window->GetImportTool() != kFormatUft && !HoldsOtherToolsData(*window) &&
+    if (window->GetImportTool() != kFormatUft && !uft::HoldsOtherToolsData(*window) &&
         !parser_.IsWindowUnsupported(window, 1)) {
-        CXMLElement* description = MakeDescription(CQTPEventParser::GetQtpClass(window), window->GetName(),
-                                                   CollectProperties(*window, preferCaption));
+        std::unique_ptr<CXMLElement> description = Describe(*window, preferCaption);
         delete window->GetToolData();
         window->SetTag("");
-        window->SetToolData(description);
+        window->SetToolData(description.release());
     }
     for (CWindowKav* child : std::vector<CWindowKav*>(window->GetChildren())) GenerateTags(child, preferCaption);
     if (window->HasCaption()) AssignOrdinalIdentifiers(window);
     return 1;
 }
 
-std::vector<CQTP::IdentificationProperty> CQTP::CollectProperties(const CWindowKav& window, int preferCaption) const {
+std::unique_ptr<CXMLElement> CQTP::Describe(const CWindowKav& window, int preferCaption) {
+    return MakeDescription(CQTPEventParser::GetQtpClass(&window), window.GetName(),
+                           CollectProperties(window, preferCaption));
+}
+
+std::vector<CQTP::IdentificationProperty> CQTP::CollectProperties(const CWindowKav& window, int preferCaption) {
     std::vector<IdentificationProperty> properties;
     const auto add = [&](const std::string& name, const std::string& value, int type = kStringValue) {
         properties.push_back({name, type, value});
@@ -154,9 +156,9 @@ std::vector<CQTP::IdentificationProperty> CQTP::CollectProperties(const CWindowK
     return properties;
 }
 
-CXMLElement* CQTP::MakeDescription(const std::string& className, const std::string& name,
-                                   const std::vector<IdentificationProperty>& properties) {
-    auto* object = new CXMLElement(uft::kObject);
+std::unique_ptr<CXMLElement> CQTP::MakeDescription(const std::string& className, const std::string& name,
+                                                   const std::vector<IdentificationProperty>& properties) {
+    auto object = std::make_unique<CXMLElement>(uft::kObject);
     AddAttribute(*object, "Class", className);
     AddAttribute(*object, "Name", name);
     CXMLElement* list = AddChild(*object, uft::kProperties);
@@ -176,7 +178,7 @@ CXMLElement* CQTP::MakeDescription(const std::string& className, const std::stri
 void CQTP::CollectDescendants(const CWindowKav* window, std::vector<CWindowKav*>& list) {
     for (CWindowKav* child : window->GetChildren()) {
         if (child->HasCaption() || parser_.IsWindowUnsupported(child, 1)) continue;
-        if (!HoldsOtherToolsData(*child)) list.push_back(child);
+        if (!uft::HoldsOtherToolsData(*child)) list.push_back(child);
         CollectDescendants(child, list);
     }
 }

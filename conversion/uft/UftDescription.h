@@ -24,4 +24,9 @@ inline CXMLElement* DescriptionOf(const CWindowKav& window) {
     return data && EqualsNoCase(data->GetName(), kObject) ? data : nullptr;
 }
 
+// Tool data that is no UFT description belongs to another tool, which the tagging keeps. Such a
+// window cannot hold a description of its own; the conversion describes it from its type under
+// its own name, as the tag generation describes a window without tool data.
+inline bool HoldsOtherToolsData(const CWindowKav& window) { return window.GetToolData() && !DescriptionOf(window); }
+
 }  // namespace uft

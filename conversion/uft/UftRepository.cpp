@@ -5,6 +5,7 @@
 #include "conditions/Designator.h"
 #include "conversion/framework/OutputFormats.h"
 #include "conversion/framework/ScriptFile.h"
+#include "conversion/uft/QTP.h"
 #include "conversion/uft/QTPEventParser.h"
 #include "conversion/uft/UftDescription.h"
 #include "conversion/xml/XMLConverter.h"
@@ -22,7 +23,8 @@ namespace {
 constexpr int kCannotCreateFile = 45178;
 constexpr int kNoDescription = 45190;
 constexpr int kNoClass = 45195;
-
+// The tag generation's default: a Windows control by its control id rather than its text.
+constexpr int kTagPreference = 0;
 
 constexpr const char* kRepositoryStart =
     "<qtpRep:ObjectRepository xmlns:qtpRep=\"http://www.mercury.com/qtp/ObjectRepository\">\n";
@@ -177,6 +179,9 @@ int CXMLConverter::ExportUftRepository(const std::filesystem::path& path) {
 
 int CXMLConverter::WriteUftObject(const CWindowKav& window, bool top) {
     const CXMLElement* description = uft::DescriptionOf(window);
+    std::unique_ptr<CXMLElement> described;
+    if (!description && uft::HoldsOtherToolsData(window))
+        description = (described = CQTP::Describe(window, kTagPreference)).get();
     const std::string pathText = CurrentApplication->GetObjectPathText(&window);
     if (!description) return Fail(kNoDescription, pathText);
     const std::string className = description->GetAttributeValue("Class");

@@ -448,6 +448,50 @@ TEST_F(UftConverterTest, AProjectWithoutDescriptionsConvertsNothing) {
     EXPECT_FALSE(std::filesystem::exists(ProjectFolder() / "SignIn"));
 }
 
+// A window whose tool data is another tool's cannot hold a UFT description: the conversion
+// describes it from its type as the tag generation does a window without tool data, and the
+// other tool's data stays.
+TEST_F(UftConverterTest, AWindowWithAnotherToolsDataConvertsAsOneWithoutToolData) {
+    CWindowKav* go = AddSpecWindow(project, "Go", login_, {.caption = "Go", .className = "Button", .numId = 1003});
+    CWindowKav* field = AddSpecWindow(project, "Field", login_, {.type = kWndInputField, .className = "Edit", .numId = 1004});
+    CTestCase* testCase = AddTaskTestCase(task_, 1, 0);
+    AddEventStep(testCase, "Press", go, "Click");
+    AddEventStep(testCase, "Enter", field, "Input(\"x\")");
+    const std::filesystem::path script = ProjectFolder() / "SignIn" / "SignIn_001" / "Action1" / "Script.mts";
+    // The repository and the script of a run: 1 and no message when it succeeded.
+    const auto convert = [&](std::string& repository, std::string& statements) {
+        GenerateUftTags(*login_, 0);
+        GetCommandLineSettings().outputFormat = kFormatUft;
+        const int result = CTestcaseConverterDlg().ConvertTestCases(nullptr, nullptr, true);
+        EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{});
+        repository = ReadBytes(Repository().string() + ".xml");
+        statements = ReadUtf16(script);
+        return result;
+    };
+    std::string describedRepository, describedScript;
+    ASSERT_EQ(convert(describedRepository, describedScript), 1);
+    EXPECT_NE(describedRepository.find("<qtpRep:Object Class=\"WinButton\" Name=\"Go\">"), std::string::npos);
+    EXPECT_NE(describedRepository.find("<qtpRep:Object Class=\"WinEdit\" Name=\"Field\">"), std::string::npos);
+    EXPECT_NE(describedScript.find("Dialog(\"Login\").WinButton(\"Go\").Click 1, 1, micLeftBtn\t\t' \n"
+                                   "Dialog(\"Login\").WinEdit(\"Field\").Set \"x\""),
+              std::string::npos)
+        << describedScript;
+
+    delete go->GetToolData();
+    go->SetToolData(nullptr);
+    go->SetSmurfValue("application", "Shop", nullptr, false);
+    delete field->GetToolData();
+    field->SetToolData(new CXMLElement("item"));
+    field->SetImportTool(kFormatRanorex);
+    std::string repository, statements;
+    ASSERT_EQ(convert(repository, statements), 1);
+    EXPECT_EQ(repository, describedRepository);
+    EXPECT_EQ(statements, describedScript);
+    EXPECT_EQ(go->GetToolData()->GetName(), "smurfData");
+    EXPECT_EQ(go->GetSmurfValue("application"), "Shop");
+    EXPECT_EQ(field->GetToolData()->GetName(), "item");
+}
+
 // A UFT run reports into its log, so the closing reports of the run go there too.
 TEST_F(UftConverterTest, TheRunReportsItsCountIntoTheLog) {
     WriteSetting("TCC_OUTPUT_FORMAT", "7");

@@ -11,9 +11,7 @@
 #include "conversion/xml/XMLConverter.h"
 #include "model/Win32Styles.h"
 #include "model/XMLElement.h"
-#include "platform/MessageBuffer.h"
 #include "tests/support/GlobalState.h"
-#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -213,11 +211,6 @@ TEST_F(UftTagsTest, AnotherToolsDataSurvivesTheTagging) {
     // Only UFT descriptions are compared and numbered.
     EXPECT_EQ(Ordinal(plain), "");
     EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{});
-    // UFT cannot find the window without a description of its own, and says so.
-    ScratchFolder folder;
-    CXMLConverter exporter(XmlConverterMode::UftRepository);
-    EXPECT_EQ(exporter.ExportUftRepository(folder.Path() / "repository.xml"), 0);
-    EXPECT_EQ(GetGlobalMessageBuffer(), "Window 'Smurf' is missing imported XML information! [W1190]");
 }
 
 TEST_F(UftTagsTest, ADescriptionWithoutPropertiesIsReportedAndNumberingStops) {
