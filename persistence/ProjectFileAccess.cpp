@@ -63,24 +63,36 @@ std::string RootStartTag() {
 
 }  // namespace
 
+bool CXMLDataManager::CheckWritable(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path target(path);
+    fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code error;
+    if (path.empty() || !fs::is_directory(folder, error) || fs::is_directory(target, error)) {
+        SetMessage(kCouldNotWrite, path);
+        return false;
+    }
+    if (!IsWritable(folder) || (fs::exists(target, error) && !IsWritable(target))) {
+        SetMessage(kWriteAccessDenied, path);
+        return false;
+    }
+    return true;
+}
+
+void CXMLDataManager::StartOutput(const std::string& path) {
+    const std::filesystem::path target(path);
+    outputFile_.emplace(target, RootStartTag());
+    // A project is saved again at about the size it had: room for that spares the text being
+    // moved as it grows.
+    std::error_code error;
+    if (const auto size = std::filesystem::file_size(target, error); !error) outputFile_->Reserve(size + size / 8);
+}
+
 bool CXMLDataManager::OpenProjectFile(const std::string& path, bool write, std::string& pathUsed) {
     namespace fs = std::filesystem;
     if (write) {
-        fs::path target(path);
-        fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-        std::error_code error;
-        if (path.empty() || !fs::is_directory(folder, error) || fs::is_directory(target, error)) {
-            SetMessage(kCouldNotWrite, path);
-            return false;
-        }
-        if (!IsWritable(folder) || (fs::exists(target, error) && !IsWritable(target))) {
-            SetMessage(kWriteAccessDenied, path);
-            return false;
-        }
-        outputFile_.emplace(target, RootStartTag());
-        // A project is saved again at about the size it had: room for that spares the text
-        // being moved as it grows.
-        if (const auto size = fs::file_size(target, error); !error) outputFile_->Reserve(size + size / 8);
+        if (!CheckWritable(path)) return false;
+        StartOutput(path);
         pathUsed = path;
         return true;
     }
@@ -129,20 +141,24 @@ void CXMLDataManager::FlushDocument(bool toFile, std::string& out) {
     builder_.SetDocument();
 }
 
+OutputFile CXMLDataManager::FinishOutput() {
+    std::string unused;
+    FlushDocument(true, unused);
+    outputFile_->Write("</KAVRO_DATA>\n");
+    OutputFile finished = std::move(*outputFile_);
+    outputFile_.reset();
+    return finished;
+}
+
 bool CXMLDataManager::WriteFooter(bool flush) {
     if (!outputFile_) return true;
     if (!flush) {  // abandoned: the previous file stays as it was
         outputFile_.reset();
         return true;
     }
-    std::string unused;
-    FlushDocument(true, unused);
-    outputFile_->Write("</KAVRO_DATA>\n");
-    const bool written = outputFile_->Commit().ok;
-    const std::string path = outputFile_->Path().string();
-    outputFile_.reset();
-    if (!written) {
-        SetMessage(kCouldNotWrite, path);
+    const OutputFile finished = FinishOutput();
+    if (!finished.Commit().ok) {
+        SetMessage(kCouldNotWrite, finished.Path().string());
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
 #include "model/WindowKav.h"
+#include "persistence/FurtherFileParts.h"
 #include "persistence/XMLDataManager.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Paths.h"
@@ -140,16 +141,33 @@ int CXMLDataManager::WriteProject(CApplicationKav& project) {
     xml.SetStringAttribute("ExeParams", project.GetExeParams(), "");
     xml.SetStringAttribute("ExeDir", project.GetExeDir(), "");
 
-    for (const CConditionKav* condition : project.GetMetaConditions())
-        if (condition->IsEditable(false)) WriteCondition(*condition);
-    for (const CAttributeKav* attribute : project.GetAttributes())
-        if (attribute->IsEditable(false)) WriteAttribute(*attribute);
-    for (const CAttributeKav* field : project.GetStepFields())
-        if (field->IsEditable(false)) WriteStepField(*field);
+    WriteProjectObjects(project);
     const CFileKav* mainFile = project.GetMainFile();
     for (const CFileKav* file : project.GetFiles())
         if (file != mainFile && mainFile->UsesFile(file->GetID())) WriteFileEntry(*file);
     return 1;
+}
+
+int CXMLDataManager::WriteFurtherProject(CApplicationKav& project, const FurtherFileParts& parts) {
+    CXMLInterface& xml = builder_;
+    if (!xml.AppendElement("PROJECT", "")) return 0;
+    for (const auto& [name, value] : parts.project) xml.SetStringAttribute(name, value, "");
+    WriteProjectObjects(project);
+    for (const FurtherFileParts::Attributes& file : parts.files) {
+        if (!EnterNewChild("FILE")) return 0;
+        for (const auto& [name, value] : file) xml.SetStringAttribute(name, value, "");
+        xml.LeaveElement();
+    }
+    return 1;
+}
+
+void CXMLDataManager::WriteProjectObjects(CApplicationKav& project) {
+    for (const CConditionKav* condition : project.GetMetaConditions())
+        if (IsWritten(*condition, false)) WriteCondition(*condition);
+    for (const CAttributeKav* attribute : project.GetAttributes())
+        if (IsWritten(*attribute, false)) WriteAttribute(*attribute);
+    for (const CAttributeKav* field : project.GetStepFields())
+        if (IsWritten(*field, false)) WriteStepField(*field);
 }
 
 int CXMLDataManager::WriteFileEntry(const CFileKav& file) {

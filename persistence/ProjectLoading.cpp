@@ -87,6 +87,7 @@ CXMLDataManager& GetProjectReader() {
 int CXMLDataManager::LoadProject(const std::string& path, MessageLog* log) {
     messageLog_ = log;
     loadFailureShown_ = false;
+    furtherFileObjects_.clear();
     CApplicationKav* project = CurrentApplication;
     if (!project) return kNotLoaded;
     LogMessage(kCheckingHierarchy, true);
@@ -149,6 +150,7 @@ int CXMLDataManager::LoadProject(const std::string& path, MessageLog* log) {
             LogMessage(GetGlobalMessageBuffer(), true);
             result = kLoadedWithErrors;
         }
+        RememberFurtherFiles(*project);
         return older ? kLoadedOlder : result;
     }
 }

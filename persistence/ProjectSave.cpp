@@ -3,12 +3,15 @@
 #include "model/ApplicationKav.h"
 #include "model/GUIBuilderList.h"
 #include "model/WindowKav.h"
+#include "persistence/FurtherFileParts.h"
 #include "persistence/XMLDataManager.h"
 #include "platform/MessageBuffer.h"
+#include "platform/TextUtil.h"
 
 namespace {
 
 constexpr int kCharactersReplaced = 49920;
+constexpr int kCouldNotWrite = 44856;  // [W0856]
 
 // A predefined builder belongs to the installation and has no file of its own: it is saved
 // only for the classes that the user added to it.
@@ -16,22 +19,40 @@ bool IsSavedWithProject(const CGUIBuilder& builder) {
     return builder.IsPreDef() ? builder.HasUserDefinedClasses() : builder.IsEditable(false);
 }
 
+// Loading gave the designators that name the file's own objects its name; opened on its own,
+// the file names them without it, as it did before.
+std::string WithoutOwnName(std::string_view text, std::string_view name) {
+    if (name.empty()) return std::string(text);
+    std::string unqualified;
+    std::size_t copied = 0;
+    for (std::size_t at = text.find("#^"); at != std::string_view::npos; at = text.find("#^", at + 1)) {
+        const std::size_t nameAt = at + 2;
+        const std::size_t colon = nameAt + name.size();
+        if (colon >= text.size() || text[colon] != ':' || !EqualsNoCase(text.substr(nameAt, name.size()), name))
+            continue;
+        unqualified.append(text, copied, at + 1 - copied);
+        copied = colon + 1;
+        at = colon;
+    }
+    unqualified.append(text, copied);
+    return unqualified;
+}
+
 }  // namespace
 
-int CXMLDataManager::SaveProject(bool toFile, const std::string& path, CApplicationKav& application,
-                                 std::string& out) {
-    out.clear();
-    std::string pathUsed;
-    if (toFile && !OpenProjectFile(path, true, pathUsed)) return 0;
-    builder_.SetDocument();
+bool CXMLDataManager::IsWritten(const CKavroObj& object, bool skipTaskLock) const {
+    return object.IsEditable(skipTaskLock) && (!writtenFile_ || object.GetFile() == writtenFile_);
+}
 
+int CXMLDataManager::WriteTopElements(CApplicationKav& application, const FurtherFileParts* further, bool toFile,
+                                      std::string& out) {
     // The builder counts what it replaced in the element it holds.
     int replaced = 0;
     const auto flush = [&] {
         replaced += builder_.ReplacedCharacterCount();
         FlushDocument(toFile, out);
     };
-    WriteProject(application);
+    // The PROJECT element that the caller built goes first.
     flush();
     auto writeEach = [&](const auto& objects, auto isWritten, auto write) {
         for (const auto* object : objects) {
@@ -40,19 +61,114 @@ int CXMLDataManager::SaveProject(bool toFile, const std::string& path, CApplicat
             flush();
         }
     };
-    const auto editable = [](const CKavroObj& object) { return object.IsEditable(false); };
+    // Elements taken over from the file as they are.
+    auto keep = [&](const std::vector<std::string>& elements) {
+        for (const std::string& element : elements) {
+            const std::string line = element + "\r\n";
+            if (toFile)
+                WriteUtf8String(line, &*outputFile_);
+            else
+                out += line;
+        }
+    };
+    const auto written = [this](const CKavroObj& object) { return IsWritten(object, false); };
     const auto always = [](const CKavroObj&) { return true; };
-    writeEach(application.GetRequirements(), editable, &CXMLDataManager::WriteRequirement);
+    writeEach(application.GetRequirements(), written, &CXMLDataManager::WriteRequirement);
     // A snapshot: writing a tab page looks windows up, which moves the table's walk.
-    writeEach(application.GetWindowList().Snapshot(), editable, &CXMLDataManager::WriteWindow);
-    writeEach(application.GetTasks(), [](const CTaskKav& task) { return task.IsEditable(true); },
+    writeEach(application.GetWindowList().Snapshot(), written, &CXMLDataManager::WriteWindow);
+    if (further) keep(further->rootTasks);
+    writeEach(application.GetTasks(), [this](const CTaskKav& task) { return IsWritten(task, true); },
               &CXMLDataManager::WriteTask);
-    writeEach(application.GetDataSets(), editable, &CXMLDataManager::WriteDataSet);
+    writeEach(application.GetDataSets(), written, &CXMLDataManager::WriteDataSet);
+    if (further) {
+        keep(further->unread);
+        return replaced;
+    }
     writeEach(application.GetTestCases(), always, &CXMLDataManager::WriteTestCase);
     writeEach(application.GetTestScripts(), always, &CXMLDataManager::WriteTestScript);
     writeEach(GetGuiBuilderDatabase(), IsSavedWithProject, &CXMLDataManager::WriteGuiBuilder);
+    return replaced;
+}
 
+int CXMLDataManager::SaveProject(bool toFile, const std::string& path, CApplicationKav& application,
+                                 std::string& out) {
+    out.clear();
+    std::string pathUsed;
+    if (toFile && !OpenProjectFile(path, true, pathUsed)) return 0;
+    builder_.SetDocument();
+    WriteProject(application);
+    const int replaced = WriteTopElements(application, nullptr, toFile, out);
     if (toFile && !WriteFooter(true)) return 0;
+    if (replaced > 0) LogMessage(FormatMessageId(kCharactersReplaced, replaced), true);
+    return 1;
+}
+
+std::string CXMLDataManager::FileObjectsText(CApplicationKav& application, const CFileKav& file) {
+    static const FurtherFileParts kNothingKept;
+    writtenFile_ = &file;
+    builder_.SetDocument();
+    WriteFurtherProject(application, kNothingKept);
+    std::string text;
+    WriteTopElements(application, &kNothingKept, false, text);
+    writtenFile_ = nullptr;
+    return text;
+}
+
+void CXMLDataManager::RememberFurtherFiles(CApplicationKav& application) {
+    furtherFileObjects_.clear();
+    for (const CFileKav* file : application.GetFiles())
+        if (file != application.GetMainFile() && !file->IsReadOnly())
+            furtherFileObjects_[file->GetID()] = FileObjectsText(application, *file);
+}
+
+OutputFile CXMLDataManager::BuildFile(CApplicationKav& application, const CFileKav& file,
+                                      const FurtherFileParts* further, int& replaced) {
+    StartOutput(file.GetFullPath());
+    builder_.SetDocument();
+    writtenFile_ = &file;
+    // Loading hung the file's top tasks under the project's root task.
+    rootStandIn_ = further && !further->rootTaskId.empty() ? application.GetRootTask() : nullptr;
+    fileRootId_ = further ? further->rootTaskId : std::string();
+    if (further)
+        WriteFurtherProject(application, *further);
+    else
+        WriteProject(application);
+    std::string unused;
+    replaced += WriteTopElements(application, further, true, unused);
+    writtenFile_ = nullptr;
+    rootStandIn_ = nullptr;
+    return FinishOutput();
+}
+
+int CXMLDataManager::SaveProjectFiles(CApplicationKav& application) {
+    CFileKav* mainFile = application.GetMainFile();
+    if (!mainFile) return 0;
+    std::vector<OutputFile> files;
+    int replaced = 0;
+    for (CFileKav* file : application.GetFiles()) {
+        if (file == mainFile || file->IsReadOnly()) continue;
+        const auto known = furtherFileObjects_.find(file->GetID());
+        if (known != furtherFileObjects_.end() && known->second == FileObjectsText(application, *file)) continue;
+        FurtherFileParts parts;
+        if (!ReadFurtherFileParts(file->GetFullPath(), parts)) return 0;
+        OutputFile built = BuildFile(application, *file, &parts, replaced);
+        OutputFile text(built.Path(), WithoutOwnName(built.Bytes(), file->GetName()));
+        if (text.Bytes() == parts.text) continue;
+        if (!CheckWritable(file->GetFullPath())) return 0;
+        files.push_back(std::move(text));
+    }
+    // The main file goes last: a rename that fails leaves it as it was.
+    if (!CheckWritable(mainFile->GetFullPath())) return 0;
+    files.push_back(BuildFile(application, *mainFile, nullptr, replaced));
+
+    std::vector<FileReplacement> replacements;
+    for (const OutputFile& file : files) replacements.push_back({file.Path(), file.Bytes()});
+    std::size_t failed = 0;
+    if (!WriteFilesAtomically(replacements, failed).ok) {
+        SetMessage(kCouldNotWrite, files[failed].Path().string());
+        return 0;
+    }
+    RememberFurtherFiles(application);
     if (replaced > 0) LogMessage(FormatMessageId(kCharactersReplaced, replaced), true);
     return 1;
 }

@@ -101,7 +101,8 @@ int CXMLDataManager::WriteTask(const CTaskKav& task) {
     CXMLInterface& xml = builder_;
     if (!xml.AppendElement("TASK", "")) return 0;
     xml.SetStringAttribute("ID", task.GetID(), "");
-    if (const CTaskKav* parent = task.GetParent()) xml.SetStringAttribute("ParentID", parent->GetID(), "");
+    if (const CTaskKav* parent = task.GetParent())
+        xml.SetStringAttribute("ParentID", parent == rootStandIn_ ? fileRootId_ : parent->GetID(), "");
     if (const CTaskStep* start = task.GetStartStep()) xml.SetStringAttribute("StartID", start->GetId(), "");
     if (const CDataSet* dataSet = task.GetDataSet()) xml.SetStringAttribute("DataSetID", dataSet->GetId(), "");
     xml.SetStringAttribute("Name", task.GetName(), "");

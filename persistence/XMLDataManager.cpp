@@ -13,9 +13,8 @@
 
 namespace {
 
-// Older files declared a Latin-2 encoding that the parser does not know; they were always read
-// as Latin-1, and only this exact spelling is recognised. It counts at the start of the file
-// only, where a declaration stands: elsewhere it is the text of a comment or a value.
+// Only this exact spelling is recognised. It counts at the start of the file only, where a
+// declaration stands: elsewhere it is the text of a comment or a value.
 constexpr std::string_view kLatin2Declaration = "<?xml version=\"1.0\" encoding=\"iso-8859-2\" ?>";
 
 constexpr int kErrorWhileParsing = 45110;  // [W1110]
@@ -28,6 +27,8 @@ bool IsNamed(std::string_view name, std::string_view asciiName) {
 }
 
 }  // namespace
+
+bool IsReadAsLatin1(std::string_view fileText) { return fileText.starts_with(kLatin2Declaration); }
 
 CXMLDataManager::CXMLDataManager() = default;
 
@@ -49,7 +50,7 @@ bool CXMLDataManager::ParseFile(CFileKav* file, const std::string& encoding, con
     }
 
     std::string effectiveEncoding = encoding;
-    if (fileBuffer_.starts_with(kLatin2Declaration)) effectiveEncoding = "ISO-8859-1";
+    if (IsReadAsLatin1(fileBuffer_)) effectiveEncoding = "ISO-8859-1";
 
     ClearGlobalMessage();
     ParseOutcome outcome = ParseText(fileBuffer_, effectiveEncoding, handlers);
@@ -113,6 +114,13 @@ CXMLDataManager::ParseOutcome CXMLDataManager::ParseText(std::string_view text, 
 
 void CXMLDataManager::LogMessage(std::string_view text, bool log) const {
     if (log && messageLog_) messageLog_->AddMessage(text);
+}
+
+std::pair<std::size_t, std::size_t> CXMLDataManager::CurrentTagBytes() const {
+    if (!parser_) return {0, 0};
+    const XML_Index at = XML_GetCurrentByteIndex(parser_);
+    const int count = XML_GetCurrentByteCount(parser_);
+    return {at < 0 ? 0 : static_cast<std::size_t>(at), count < 0 ? 0 : static_cast<std::size_t>(count)};
 }
 
 void CXMLDataManager::StopParser() { HaltParser(false); }

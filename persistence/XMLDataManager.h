@@ -17,7 +17,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "model/CloneFlags.h"
@@ -87,6 +89,12 @@ struct GuiBuilderReading {
 
 // The version written into the root tag of every project file.
 inline constexpr std::string_view kProjectFileVersion = "12.4";
+
+// Older files declared a Latin-2 encoding that the parser does not know; they were always read
+// as Latin-1. Only the exact declaration at the start of the file counts.
+bool IsReadAsLatin1(std::string_view fileText);
+
+struct FurtherFileParts;
 
 // What loading needs of later parts of the program, which install it at start-up. A service
 // that is not installed counts as declined (the library list is not edited) or as nothing to
@@ -205,6 +213,14 @@ public:
     // are always written. Characters that XML cannot carry are replaced, and a save that
     // replaced any logs how many.
     int SaveProject(bool toFile, const std::string& path, CApplicationKav& application, std::string& out);
+    // Writes the project as the files it keeps: the main file with its own objects (and the
+    // test cases, test scripts and user-defined GUI builders), and each writable further file
+    // whose objects changed since the last load or save, under the header, root tasks, test
+    // cases, test scripts and GUI builders it has on disk, which the project does not take
+    // from it.
+    // All files are replaced together or none (0 with the message in the buffer: a further file
+    // that cannot be read, [W0856] or [W0881]).
+    int SaveProjectFiles(CApplicationKav& application);
     // Turns the identifier texts that the readers kept into links, builds the window, task and
     // requirement trees and the task flows, and reports every reference it cannot resolve,
     // logged when log is set. 1 complete; -1 repaired by clearing references; -2 references
@@ -370,6 +386,9 @@ public:
     // meta-conditions, global attributes and step fields, and a FILE child for each file that
     // the main file uses.
     int WriteProject(CApplicationKav& project);
+    // PROJECT of a further file: its attributes and FILE children as read from the file, the
+    // CND, ATT and USR_FIELD children from the project's objects of the file being written.
+    int WriteFurtherProject(CApplicationKav& project, const FurtherFileParts& parts);
     int WriteFileEntry(const CFileKav& file);
     int WriteCondition(const CConditionKav& condition);
     int WriteAttribute(const CAttributeKav& attribute);
@@ -439,6 +458,11 @@ protected:
     // open and no PROJECT element read; the element-name stack is emptied before and after a
     // parse that did not finish. The caller words the failure.
     ParseOutcome ParseText(std::string_view text, const std::string& encoding, const XmlHandlers& handlers);
+    // The text that ParseFile read last.
+    const std::string& FileText() const { return fileBuffer_; }
+    // Within a handler: where the tag being handled starts in the text parsed, and its length
+    // (0 at the end of an element written as an empty tag).
+    std::pair<std::size_t, std::size_t> CurrentTagBytes() const;
 
 private:
     friend class ElementDispatch;
@@ -469,6 +493,27 @@ private:
     // ATT and USR_FIELD: the same attributes, their own message for a missing ID.
     std::unique_ptr<CAttributeKav> ReadAttributeElement(int missingIdMessage);
     int WriteAttributeElement(std::string_view element, const CAttributeKav& attribute);
+    // Whether the object goes into the file being written: an editable object, of that file
+    // when one file of several is written.
+    bool IsWritten(const CKavroObj& object, bool skipTaskLock) const;
+    // The CND, ATT and USR_FIELD children of PROJECT.
+    void WriteProjectObjects(CApplicationKav& project);
+    // The top elements after PROJECT; a further file's parts stand in for what the project
+    // does not hold of it. The number of characters replaced.
+    int WriteTopElements(CApplicationKav& project, const FurtherFileParts* further, bool toFile, std::string& out);
+    // The objects of one file of the project as text, which tells whether they changed.
+    std::string FileObjectsText(CApplicationKav& project, const CFileKav& file);
+    // Remembers the objects of each writable further file as they are now.
+    void RememberFurtherFiles(CApplicationKav& project);
+    // The text of one file of the project, held back for writing.
+    OutputFile BuildFile(CApplicationKav& project, const CFileKav& file, const FurtherFileParts* further,
+                         int& replaced);
+    // Whether the file may be written or replaced; else false with [W0856] or [W0881].
+    bool CheckWritable(const std::string& path);
+    // Starts the text of the file with the declaration and the root start tag.
+    void StartOutput(const std::string& path);
+    // The root end tag after what the builder holds; the file written is handed over.
+    OutputFile FinishOutput();
     // Appends the named child to the builder's current element and makes it current.
     bool EnterNewChild(std::string_view name);
     // A child with one text attribute (left out when empty), written as a leaf.
@@ -508,6 +553,15 @@ private:
     std::string fileBuffer_;
 
     std::optional<OutputFile> outputFile_;  // the project file being written
+    // While one file of several is written: that file; the project's root task, which loading
+    // put in place of the file's own root task, and that root's identifier.
+    const CFileKav* writtenFile_ = nullptr;
+    const CTaskKav* rootStandIn_ = nullptr;
+    std::string fileRootId_;
+    // By file identifier: the objects of each writable further file as the last load or save
+    // left them. Loading changes how they are written (the project's step fields join their
+    // steps), so their file on disk cannot tell.
+    std::unordered_map<std::string, std::string> furtherFileObjects_;
     MessageLog* messageLog_ = nullptr;
 
     CApplicationKav* currentProject_ = nullptr;

@@ -28,13 +28,12 @@ FileWriteResult Fail(const std::string& what, const std::filesystem::path& path,
     return {false, what + " " + path.string() + ": " + (err ? std::strerror(err) : "injected failure")};
 }
 
-}  // namespace
-
-void SetFileFaultInjector(FileFaultInjector injector) { Injector() = std::move(injector); }
-
-FileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+// The bytes in a new temporary file beside the target, flushed and closed; removed again on
+// failure.
+FileWriteResult WriteTemporary(const FileReplacement& file, std::filesystem::path& temp) {
+    const std::filesystem::path& target = file.target;
     std::filesystem::path folder = target.parent_path();
-    std::filesystem::path temp = (folder.empty() ? std::filesystem::path(".") : folder) / TempName(target);
+    temp = (folder.empty() ? std::filesystem::path(".") : folder) / TempName(target);
 
     if (!Allowed("open", target)) return Fail("cannot create", temp, 0);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -47,6 +46,7 @@ FileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::st
     };
 
     if (!Allowed("write", target)) return abandon("cannot write", 0);
+    const std::string_view bytes = file.bytes;
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -67,12 +67,48 @@ FileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::st
     // Keep the permissions of the file being replaced.
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0) ::chmod(temp.c_str(), old.st_mode & 07777);
+    return {true, {}};
+}
 
+FileWriteResult Replace(const std::filesystem::path& temp, const std::filesystem::path& target) {
     bool renameAllowed = Allowed("rename", target);
     if (!renameAllowed || ::rename(temp.c_str(), target.c_str()) != 0) {
         int err = renameAllowed ? errno : 0;
         ::unlink(temp.c_str());
         return Fail("cannot replace", target, err);
+    }
+    return {true, {}};
+}
+
+}  // namespace
+
+void SetFileFaultInjector(FileFaultInjector injector) { Injector() = std::move(injector); }
+
+FileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+    std::size_t failed = 0;
+    return WriteFilesAtomically({{target, bytes}}, failed);
+}
+
+FileWriteResult WriteFilesAtomically(const std::vector<FileReplacement>& files, std::size_t& failed) {
+    std::vector<std::filesystem::path> temps(files.size());
+    auto removeFrom = [&](std::size_t first) {
+        for (std::size_t i = first; i < temps.size(); ++i)
+            if (!temps[i].empty()) ::unlink(temps[i].c_str());
+    };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        FileWriteResult written = WriteTemporary(files[i], temps[i]);
+        if (written.ok) continue;
+        temps[i].clear();
+        removeFrom(0);
+        failed = i;
+        return written;
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        FileWriteResult replaced = Replace(temps[i], files[i].target);
+        if (replaced.ok) continue;
+        removeFrom(i + 1);
+        failed = i;
+        return replaced;
     }
     return {true, {}};
 }

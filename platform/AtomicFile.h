@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct FileWriteResult {
     bool ok = false;
@@ -13,6 +14,16 @@ struct FileWriteResult {
 };
 
 FileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+// Several files that belong together: each is written to its temporary file before the first
+// is renamed, so a failed write leaves every one of them untouched. Only a rename that fails
+// after an earlier one succeeded leaves the files before it replaced. failed receives the
+// position of the file that failed.
+struct FileReplacement {
+    std::filesystem::path target;
+    std::string_view bytes;
+};
+FileWriteResult WriteFilesAtomically(const std::vector<FileReplacement>& files, std::size_t& failed);
 
 // Test hook: called before each step of a write ("open", "write", "sync", "close", "rename");
 // returning false makes that step fail as an I/O error would. Null removes the hook.

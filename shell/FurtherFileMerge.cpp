@@ -11,7 +11,6 @@
 #include "model/ApplicationKav.h"
 #include "model/FileKav.h"
 #include "model/WindowKav.h"
-#include "platform/MessageBuffer.h"
 #include "platform/TextUtil.h"
 
 namespace {
@@ -19,18 +18,6 @@ namespace {
 // The kinds whose names the model keeps apart within a file: lookups by name are scoped to a
 // file, and a file with two windows of one name does not load.
 enum class NamedKind { Window, Task, DataSet, Requirement, Attribute, StepField };
-
-int RefusalMessage(NamedKind kind) {
-    switch (kind) {
-        case NamedKind::Window: return 44536;       // [W0536]
-        case NamedKind::Task: return 44780;         // [W0780]
-        case NamedKind::DataSet: return 44703;      // [W0703]
-        case NamedKind::Requirement: return 44795;  // [W0795]
-        case NamedKind::Attribute:
-        case NamedKind::StepField: break;
-    }
-    return 44746;  // [W0746]
-}
 
 struct NamedObject {
     NamedKind kind;
@@ -78,12 +65,11 @@ struct Clash {
 };
 
 // The first object that the main file would hold beside another file's object of its kind and
-// name. Writable files kept apart count: the save writes every object it may change.
-std::optional<Clash> FindClash(const OwningList<CFileKav>& files, const std::vector<NamedObject>& named,
-                               const KeptFiles& kept) {
+// name.
+std::optional<Clash> FindClash(const std::vector<NamedObject>& named, const KeptFiles& kept) {
     std::map<std::pair<NamedKind, std::string>, std::size_t> fileOfName;
     for (const NamedObject& object : named) {
-        if (kept[object.file] && files[object.file]->IsReadOnly()) continue;
+        if (kept[object.file]) continue;
         const auto [entry, added] = fileOfName.emplace(std::pair(object.kind, ToUpperText(object.name)), object.file);
         if (!added && entry->second != object.file) return Clash{&object, entry->second};
     }
@@ -114,25 +100,17 @@ void NameKeptFiles(OwningList<CFileKav>& files) {
 
 }  // namespace
 
-bool MergeFurtherFiles(CApplicationKav& root) {
+void MergeFurtherFiles(CApplicationKav& root) {
     OwningList<CFileKav>& files = root.GetFiles();
-    if (files.size() < 2) return true;
+    if (files.size() < 2) return;
     KeptFiles kept(files.size(), false);
     // The project names its master by the file's identifier.
     if (files.IndexOf(root.GetMasterFile()) > 0) KeepApart(root, root.GetMasterFile(), kept);
 
     const std::vector<NamedObject> named = NamedObjects(root);
-    while (const std::optional<Clash> clash = FindClash(files, named, kept)) {
-        // The later of the two files stays apart when it can, else the earlier.
-        std::size_t apart = 0;
-        for (const std::size_t file : {clash->object->file, clash->otherFile})
-            if (!apart && file > 0 && files[file]->IsReadOnly()) apart = file;
-        if (!apart) {
-            SetMessage(RefusalMessage(clash->object->kind), clash->object->name);
-            return false;
-        }
-        KeepApart(root, files[apart], kept);
-    }
+    // The later of the two files stays apart; the main file comes first.
+    while (const std::optional<Clash> clash = FindClash(named, kept))
+        KeepApart(root, files[std::max(clash->object->file, clash->otherFile)], kept);
 
     CFileKav* main = files[0];
     std::vector<CFileKav*> merged;
@@ -140,8 +118,9 @@ bool MergeFurtherFiles(CApplicationKav& root) {
         if (!kept[i]) merged.push_back(files[i]);
     for (CFileKav* file : merged) {
         root.MoveObjectsToFile(file, main);
+        // Designators name objects of the main file without a file name.
+        root.ReplaceReferenceText("#^" + file->GetName() + ":", "#", CApplicationKav::kScopeAll);
         files.Delete(file);
     }
     NameKeptFiles(files);
-    return true;
 }

@@ -4,8 +4,7 @@
 class CApplicationKav;
 
 // Merges every further file into the main file and drops its entry, but keeps apart the master
-// project's file, a read-only file whose objects would share a name with objects of the same
-// kind in the main file, and every file that these include; the main file then names each file
-// kept. FALSE, with the message in the global buffer and nothing changed, when a writable file
-// would bring such a name: its objects go into the main file whether it stays apart or not.
-bool MergeFurtherFiles(CApplicationKav& root);
+// project's file, a file whose objects would share a name with objects of the same kind in the
+// main file, and every file that these include; the main file then names each file kept, and
+// the designators that named objects of a merged file by its name name them in the main file.
+void MergeFurtherFiles(CApplicationKav& root);

@@ -169,10 +169,7 @@ int CMainFrame::SaveOrSendProject(int questionMode, bool saveAs) {
     if (!HasMainFile(root)) return -1;
     if (!root.GetSaveDistributed()) {
         const std::size_t fileCount = root.GetFiles().size();
-        if (!MergeFurtherFiles(root)) {
-            ShowGlobalMessage(kSaveErrorCaption, MessageIcon::Warning);
-            return -1;
-        }
+        MergeFurtherFiles(root);
         // The workspace trees show the entries of the files merged away.
         if (root.GetFiles().size() != fileCount)
             for (WorkspacePage* page : Pages()) page->RebuildTree();
@@ -193,9 +190,7 @@ int CMainFrame::SaveOrSendProject(int questionMode, bool saveAs) {
         mainFile.SetFullPath(absolute.empty() ? *chosen : absolute.string());
     }
     ClearGlobalMessage();
-    std::string unused;
-    const int saved = GetProjectReader().SaveProject(true, mainFile.GetFullPath(), root, unused);
-    if (saved != 1 && saved != -1) {
+    if (GetProjectReader().SaveProjectFiles(root) != 1) {
         ShowGlobalMessage(kSaveErrorCaption, MessageIcon::Warning);
         return -1;
     }

@@ -144,24 +144,20 @@ TEST_F(SingleFileSaveTest, ALibraryWhoseWindowWouldMeetAWindowOfTheSameNameStays
     EXPECT_EQ(CurrentApplication->GetMasterFile(), nullptr);
 }
 
-// A writable library's objects are saved into the main file whether it stays apart or not.
-TEST_F(SingleFileSaveTest, AWritableLibraryThatWouldBringASecondNameRefusesTheSaveBeforeWriting) {
+// A writable library kept apart keeps its objects; unchanged, it is not written again.
+TEST_F(SingleFileSaveTest, AWritableLibraryThatWouldBringASecondNameStaysApartUnchanged) {
     const std::string path = SubProject({{"MasterProjectID=\"L1\" ", ""}, {" ReadOnly=\"1\"", ""}});
     ASSERT_EQ(frame_.LoadProject(path, true, true), 1) << ShownText();
     const std::vector<std::string> held = Inventory(*CurrentApplication);
-    const std::string original = ScratchFolder::Read(path);
 
-    EXPECT_EQ(ChangeAndSave(), -1);
-    ASSERT_EQ(TestInteraction().messages.size(), 1u);
-    EXPECT_EQ(TestInteraction().messages[0].text, "A window with ID OK is already existing! [W0536]");
-    EXPECT_EQ(TestInteraction().messages[0].caption, "Save Error");
-    EXPECT_EQ(ScratchFolder::Read(path), original);
+    ASSERT_EQ(ChangeAndSave(), 1) << ShownText();
+    EXPECT_EQ(ScratchFolder::Read(folder_.Path() / "Lib.xml"), ScratchFolder::Read(kSample));
+    ASSERT_EQ(Reopen(path), 1) << ShownText();
     EXPECT_EQ(Inventory(*CurrentApplication), held);
-    EXPECT_EQ(CurrentApplication->IsModified(), 1);
 }
 
-// Each kind whose names count within a file: a read-only library with a second object of the
-// name stays apart, a writable one refuses the save with the kind's message.
+// Each kind whose names count within a file: a library with a second object of the name stays
+// apart, read-only or writable, and its objects stay in its own file.
 TEST_F(SingleFileSaveTest, EveryKindNamedWithinAFileKeepsItsNamesApart) {
     const struct {
         const char* kind;
@@ -169,21 +165,15 @@ TEST_F(SingleFileSaveTest, EveryKindNamedWithinAFileKeepsItsNamesApart) {
         // its file.
         const char* header;
         const char* top;
-        const char* refusal;
     } cases[] = {
-        {"window", "", "<WND ID=\"w_%\" Name=\"%name\" Type=\"8\"/>",
-         "A window with ID ok is already existing! [W0536]"},
+        {"window", "", "<WND ID=\"w_%\" Name=\"%name\" Type=\"8\"/>"},
         {"task", "",
          "<TASK ID=\"t_%\" ParentID=\"root_%\" StartID=\"s_%\" Name=\"%name\" Type=\"0\">"
-         "<TASKSTEP ID=\"s_%\" Name=\"Start\"/></TASK>",
-         "A task with this name is already existing! [W0780]"},
-        {"data set", "", "<DATASET ID=\"d_%\" Name=\"%name\"/>",
-         "A data set with this name is already existing! [W0703]"},
-        {"requirement", "", "<REQ ID=\"r_%\" Name=\"%name\"/>",
-         "A requirement with this ID is already existing! [W0795]"},
-        {"attribute", "<ATT ID=\"a_%\" Name=\"%name\"/>", "", "An item with this name is already existing! [W0746]"},
-        {"step field", "<USR_FIELD ID=\"u_%\" Name=\"%name\"/>", "",
-         "An item with this name is already existing! [W0746]"},
+         "<TASKSTEP ID=\"s_%\" Name=\"Start\"/></TASK>"},
+        {"data set", "", "<DATASET ID=\"d_%\" Name=\"%name\"/>"},
+        {"requirement", "", "<REQ ID=\"r_%\" Name=\"%name\"/>"},
+        {"attribute", "<ATT ID=\"a_%\" Name=\"%name\"/>", ""},
+        {"step field", "<USR_FIELD ID=\"u_%\" Name=\"%name\"/>", ""},
     };
     auto fill = [](std::string text, const std::string& file, const std::string& name) {
         for (std::size_t at; (at = text.find("%name")) != std::string::npos;) text.replace(at, 5, name);
@@ -206,16 +196,69 @@ TEST_F(SingleFileSaveTest, EveryKindNamedWithinAFileKeepsItsNamesApart) {
             ASSERT_EQ(frame_.LoadProject(path, true, true), 1) << ShownText();
             const std::vector<std::string> held = Inventory(*CurrentApplication);
 
-            if (readOnly) {
-                EXPECT_EQ(ChangeAndSave(), 1) << ShownText();
-                ASSERT_EQ(Reopen(path), 1) << ShownText();
-                EXPECT_EQ(Inventory(*CurrentApplication), held);
-            } else {
-                EXPECT_EQ(ChangeAndSave(), -1);
-                EXPECT_EQ(Shown(), std::vector<std::string>{c.refusal});
-                EXPECT_EQ(Inventory(*CurrentApplication), held);
-            }
+            EXPECT_EQ(ChangeAndSave(), 1) << ShownText();
+            EXPECT_EQ(ScratchFolder::Read(path).find("_Lib\""), std::string::npos) << ScratchFolder::Read(path);
+            ASSERT_EQ(Reopen(path), 1) << ShownText();
+            EXPECT_EQ(Inventory(*CurrentApplication), held);
             frame_.CloseProject(false);
         }
     }
+}
+
+namespace {
+
+// A sub project whose master is writable: the master holds its own root task, a task with a
+// step, a window and a test case that only the master opened on its own reads.
+class WritableMasterTest : public SingleFileSaveTest {
+protected:
+    std::string Project() {
+        folder_.Write("Master.xml",
+                      "<KAVRO_DATA Version=\"12.4\"><PROJECT ID=\"p_m\" Name=\"Master\" Descr=\"kept\" Timeout=\"7\"/>"
+                      "<TASK ID=\"root_m\" Name=\"Project Master\"/>"
+                      "<TASK ID=\"t_m\" ParentID=\"root_m\" StartID=\"s_m\" Name=\"MasterTask\" Type=\"0\">"
+                      "<TASKSTEP ID=\"s_m\" Name=\"Start\" Event=\"#MasterWnd:$Enabled#\"/></TASK>"
+                      "<WND ID=\"w_m\" Name=\"MasterWnd\" Type=\"8\"/>"
+                      "<TC ID=\"c_m\" TaskID=\"t_m\"/></KAVRO_DATA>");
+        return folder_.Write("Project.xml",
+                             "<KAVRO_DATA Version=\"12.4\"><PROJECT ID=\"p_s\" Name=\"Sub\" MasterProjectID=\"m\">"
+                             "<FILE ID=\"m\" Path=\"Master.xml\"/></PROJECT>"
+                             "<TASK ID=\"root_s\" Name=\"Project Sub\"/>"
+                             "<TASK ID=\"t_s\" ParentID=\"root_s\" Name=\"SubTask\" Type=\"2\"/>"
+                             "<WND ID=\"w_s\" Name=\"SubWnd\" Type=\"8\"/></KAVRO_DATA>");
+    }
+
+    CTaskKav* Task(const std::string& id) { return CurrentApplication->FindTask(id, true); }
+};
+
+}  // namespace
+
+// The master's objects stay in the master, which takes the change made to one of them; the
+// main file holds its own objects only, and the master opens on its own as it did.
+TEST_F(WritableMasterTest, AChangedWritableMasterIsWrittenBackAndNotIntoTheMainFile) {
+    const std::string path = Project();
+    ASSERT_EQ(frame_.LoadProject(path, true, true), 1) << ShownText();
+    const std::vector<std::string> held = Inventory(*CurrentApplication);
+    ASSERT_NE(Task("t_m"), nullptr);
+    Task("t_m")->SetDescription("changed in the master");
+
+    ASSERT_EQ(ChangeAndSave(), 1) << ShownText();
+    EXPECT_EQ(ScratchFolder::Read(path).find("_m\""), std::string::npos) << ScratchFolder::Read(path);
+    // The master names its own window as it did.
+    const std::string master = ScratchFolder::Read(folder_.Path() / "Master.xml");
+    EXPECT_NE(master.find("Event=\"#MasterWnd:$Enabled#\""), std::string::npos) << master;
+
+    ASSERT_EQ(Reopen(path), 1) << ShownText();
+    EXPECT_EQ(Inventory(*CurrentApplication), held);
+    EXPECT_EQ(Task("t_m")->GetDescription(), "changed in the master");
+    EXPECT_EQ(CurrentApplication->GetDescription(), "Changed");
+    EXPECT_EQ(CurrentApplication->GetMasterFile()->GetName(), "Master");
+
+    ASSERT_EQ(Reopen((folder_.Path() / "Master.xml").string()), 1) << ShownText();
+    EXPECT_EQ(Inventory(*CurrentApplication),
+              (std::vector<std::string>{"task root_m in Master", "task t_m in Master", "test case c_m in Master",
+                                        "window w_m in Master"}));
+    EXPECT_EQ(Task("t_m")->GetParent(), Task("root_m"));
+    EXPECT_EQ(Task("t_m")->GetDescription(), "changed in the master");
+    EXPECT_EQ(CurrentApplication->GetDescription(), "kept");
+    EXPECT_EQ(CurrentApplication->GetTimeout(), 7);
 }
