@@ -190,6 +190,12 @@ public:
     // Steps that perform a transition of the window take its current start and destination
     // window.
     void UpdateWindowReferencesInTasks(const CWindowKav* window);
+    // Test steps made from the step (a task step or a transition) take its windows again, and a
+    // transition test case of it starts from its start window.
+    void UpdateWindowReferencesInTestCases(const CStepKav* step);
+    // The same for each transition of the window and each task step that performs one; after
+    // the tasks were brought up to date.
+    void UpdateWindowReferencesInTestCases(const CWindowKav* window);
     // Tasks and their steps drop their references to the objects being deleted: a window, task
     // or requirement with everything below it, a transition, a data set. In VORNAK mode the
     // project tasks changed are reported.

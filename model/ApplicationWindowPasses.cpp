@@ -1,5 +1,6 @@
-// The passes through which references follow a window that is renamed, replaced or deleted:
-// the transitions of every window, the project's tasks, test cases and test scripts.
+// The passes through which references follow a window that is renamed, replaced or deleted, or
+// whose transitions were redirected: the transitions of every window, the project's tasks, test
+// cases and test scripts.
 #include "model/ApplicationKav.h"
 #include "model/TaskPass.h"
 #include "model/WindowKav.h"
@@ -25,6 +26,22 @@ void CApplicationKav::UpdateWindowReferencesInTasks(const CWindowKav* window) {
             tasks_,
             [&](CTaskKav& task, bool recursive) { task.RefreshStepWindows(transition, recursive); },
             [&](CTaskStep& step) { step.RefreshStepWindows(transition); });
+}
+
+void CApplicationKav::UpdateWindowReferencesInTestCases(const CStepKav* step) {
+    for (CTestCase* testCase : testCases_) testCase->UpdateFromTaskStep(step);
+}
+
+void CApplicationKav::UpdateWindowReferencesInTestCases(const CWindowKav* window) {
+    if (!window) return;
+    for (const CTransitionKav* transition : window->GetTransitions()) {
+        UpdateWindowReferencesInTestCases(transition);
+        // A test step read from a project file knows the task step it was made from, not the
+        // transition that step performs.
+        for (const CTaskKav* task : tasks_)
+            for (const CTaskStep* step : task->GetSteps())
+                if (step->GetTransition() == transition) UpdateWindowReferencesInTestCases(step);
+    }
 }
 
 void CApplicationKav::ReplaceWindowInTestCases(CWindowKav* newWindow, const CWindowKav* oldWindow) {

@@ -54,13 +54,15 @@ void CTestCase::RemoveReferences(const CWindowKav* window, const CTaskStep* task
     }
 }
 
-void CTestCase::UpdateFromTaskStep(const CTaskStep* taskStep) {
-    if (!taskStep) return;
-    if (transitionStep_ == taskStep) window_ = taskStep->GetStartWindow();
+void CTestCase::UpdateFromTaskStep(const CStepKav* source) {
+    if (!source) return;
+    if (transitionStep_ == source) window_ = source->GetStartWindow();
     for (CTestStep* step : steps_) {
-        if (step->GetBaseStep() != taskStep) continue;
-        step->SetStartWindow(taskStep->GetStartWindow());
-        step->SetDestWindow(taskStep->GetDestWindow());
+        const CStepKav* madeFrom = step->GetBaseStep();
+        if (!madeFrom) madeFrom = step->GetTransition();
+        if (madeFrom != source) continue;
+        step->SetStartWindow(source->GetStartWindow());
+        step->SetDestWindow(source->GetDestWindow());
     }
 }
 

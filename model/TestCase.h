@@ -71,9 +71,10 @@ public:
     // from the transition.
     void RemoveReferences(const CWindowKav* window, const CTaskStep* taskStep, const CTaskKav* task,
                           const CTransitionKav* transition);
-    // After the task step's windows changed: a test case of that transition step starts from
-    // its new start window, and the steps made from it take its windows.
-    void UpdateFromTaskStep(const CTaskStep* taskStep);
+    // After the windows of a task step or transition changed: a test case of that step starts
+    // from its new start window, and the steps made from it take its windows. A step was made
+    // from its base step, else from its transition.
+    void UpdateFromTaskStep(const CStepKav* source);
 
     // A copy by the model's clone flags: number, kind and error case always; 1 the unique
     // identifier, 2 the owning file; 16 the reference texts (and file id) from the objects,

@@ -5,7 +5,6 @@
 #include "model/ChangedTaskReport.h"
 #include "model/TaskStep.h"
 #include "model/TestCase.h"
-#include "model/TestStep.h"
 #include "model/TransitionKav.h"
 #include "model/WindowKav.h"
 #include "model/windows/WindowTypes.h"
@@ -56,18 +55,6 @@ void RenameEditedAttributes(CApplicationKav& project, const CWindowKav* window,
         const std::string newPath = project.GetObjectPathText(attribute);
         const std::string oldPath = newPath.substr(0, newPath.size() - newName.size()) + oldName;
         project.RenameObjectReferences(oldPath, newPath);
-    }
-}
-
-// Steps of test cases that were made from the transition follow its windows.
-void UpdateTestCasesOfTransition(CApplicationKav& project, const CTransitionKav& transition) {
-    for (CTestCase* testCase : project.GetTestCases()) {
-        if (testCase->GetTransitionStep() == &transition) testCase->SetWindow(transition.GetStartWindow());
-        for (CTestStep* step : testCase->GetSteps()) {
-            if (step->GetTransition() != &transition) continue;
-            step->SetStartWindow(transition.GetStartWindow());
-            step->SetDestWindow(transition.GetDestWindow());
-        }
     }
 }
 
@@ -142,7 +129,7 @@ int CMainFrame::RedirectTransition(CTransitionKav* transition, CWindowKav* start
     }
     transition->SetDestWindow(destination);
     Root().UpdateWindowReferencesInTasks(start);
-    UpdateTestCasesOfTransition(Root(), *transition);
+    Root().UpdateWindowReferencesInTestCases(start);
     if (windowsPage_) {
         if (oldStart) windowsPage_->RefreshWindowItem(oldStart, false);
         windowsPage_->RefreshWindowItem(start, false);

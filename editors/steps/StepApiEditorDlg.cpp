@@ -394,5 +394,7 @@ void CStepApiEditorDlg::WriteBack() {
     step_->SetExpectedResult(GetText(kApiExpectedResult));
     step_->SetStartWindow(window_);
     step_->SetDestWindow(window_);
-    if (IsTaskStep()) static_cast<CTaskStep*>(step_)->SetPriority(ParseLeadingInt(GetText(kApiPriority)));
+    if (!IsTaskStep()) return;
+    static_cast<CTaskStep*>(step_)->SetPriority(ParseLeadingInt(GetText(kApiPriority)));
+    project_.UpdateWindowReferencesInTestCases(step_);
 }

@@ -305,6 +305,7 @@ void CStepEditorDlg::WriteBack() {
             step_->SetStartWindow(startWindow_);
             step_->SetDestWindow(destWindow_);
             static_cast<CTaskStep*>(step_)->SetPriority(priority);
+            project_.UpdateWindowReferencesInTestCases(step_);
             break;
         case kStepTransition: {
             auto* transition = static_cast<CTransitionKav*>(step_);

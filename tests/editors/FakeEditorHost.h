@@ -15,6 +15,8 @@ public:
     std::function<int(EditorDialog&)> session;
     std::vector<int> helpTopics;
     std::vector<std::string> undoSteps;
+    // Runs as each undo step is recorded, to see the model as the snapshot takes it.
+    std::function<void()> onModified;
     // What the reference browser returns, and the kinds and task of each request.
     std::string reference;
     std::vector<std::pair<int, CTaskKav*>> referenceRequests;
@@ -38,7 +40,10 @@ public:
     }
     void ShowHelp(int contextId) override { helpTopics.push_back(contextId); }
 
-    void SetModified(const std::string& undoName) override { undoSteps.push_back(undoName); }
+    void SetModified(const std::string& undoName) override {
+        if (onModified) onModified();
+        undoSteps.push_back(undoName);
+    }
     void RefreshAllViews() override {}
     std::string SelectReference(int kinds, CTaskKav* task, CDataSet*, const OwningList<CDataEffect>*) override {
         referenceRequests.emplace_back(kinds, task);

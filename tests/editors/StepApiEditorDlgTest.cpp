@@ -14,6 +14,7 @@
 #include "model/DovaTemplate.h"
 #include "model/TaskKav.h"
 #include "model/TaskStep.h"
+#include "model/TestCase.h"
 #include "model/TestStep.h"
 #include "model/TransitionKav.h"
 #include "tests/editors/FakeEditorHost.h"
@@ -335,6 +336,21 @@ TEST_F(StepApiEditorDlgTest, OkWritesTheFieldsAndOkWhileEnteringAParameterSetsIt
               1);
     EXPECT_EQ(testStep->GetStartWindow(), nullptr);
     EXPECT_EQ(testStep->GetCommands(), "U\r\nJ");
+}
+
+TEST_F(StepApiEditorDlgTest, TestStepsMadeFromTheTaskStepTakeTheWindowItIsGiven) {
+    CTestStep* made = project.AddTestCase(1, kTestCaseGraphCoverage, task)
+                          ->GetSteps()
+                          .Add(new CTestStep("S", "", "", "", "", "", nullptr, nullptr, 0, 2, "", step, task, nullptr, ""));
+    EXPECT_EQ(RunTaskStep([&] {
+                  ChooseTemplate("U");
+                  dialog.SetText(kApiWindow, "Dlg1");
+                  return dialog.OnOK() ? kIdOk : kIdCancel;
+              }),
+              1);
+    CWindowKav* dialogBox = app.GetWindowList().FindByName("Dlg1", nullptr);
+    EXPECT_EQ(made->GetStartWindow(), dialogBox);
+    EXPECT_EQ(made->GetDestWindow(), dialogBox);
 }
 
 TEST_F(StepApiEditorDlgTest, CancelAsksOnlyAfterAListWasChangedAndLeavesTheStep) {

@@ -9,6 +9,7 @@
 #include "editors/steps/ParameterDlg.h"
 #include "editors/steps/StepEditorDlg.h"
 #include "model/TaskStep.h"
+#include "model/TestCase.h"
 #include "model/TestStep.h"
 #include "model/TransitionKav.h"
 #include "tests/editors/FakeEditorHost.h"
@@ -298,6 +299,32 @@ TEST_F(StepEditorDlgTest, WindowsAreSetDirectlyOnANewTransitionAndStepsAndLeftAl
     EXPECT_EQ(plainStep->GetStartWindow(), edit1);
     EXPECT_TRUE(host.redirects.empty());
     EXPECT_THAT(host.undoSteps, ElementsAre("Edit Step", "Edit Step", "Edit Step"));
+}
+
+TEST_F(StepEditorDlgTest, TestStepsMadeFromATaskStepTakeTheWindowsItIsGiven) {
+    CTestCase* testCase = project.AddTestCase(1, kTestCaseGraphCoverage, task);
+    CTestStep* made = testCase->GetSteps().Add(new CTestStep("S1", "", "", "", "", "", nullptr, nullptr, 0, 2, "",
+                                                             plainStep, task, nullptr, ""));
+    CTestStep* other = testCase->GetSteps().Add(
+        new CTestStep("S", "", "", "", "", "", edit1, edit1, 0, 2, "", nullptr, task, nullptr, ""));
+    // The pass runs before the undo step records the project.
+    host.onModified = [&] {
+        EXPECT_EQ(made->GetStartWindow(), edit1);
+        EXPECT_EQ(made->GetDestWindow(), dialogBox);
+    };
+    EXPECT_EQ(Run(
+                  plainStep,
+                  [&] {
+                      dialog.SetText(kStepStartWindow, "Edit1");
+                      dialog.SetText(kStepDestWindow, "Dlg1");
+                      return dialog.OnOK() ? kIdOk : 0;
+                  },
+                  false, task),
+              1);
+    EXPECT_EQ(made->GetStartWindow(), edit1);
+    EXPECT_EQ(made->GetDestWindow(), dialogBox);
+    EXPECT_EQ(other->GetDestWindow(), edit1);
+    EXPECT_THAT(host.undoSteps, ElementsAre("Edit Step"));
 }
 
 TEST_F(StepEditorDlgTest, CancelAsksOnlyWhenAListWasChanged) {

@@ -294,6 +294,59 @@ TEST_F(ReferencePasses, WindowPassesReachTheClipboard) {
     }
 }
 
+TEST_F(ReferencePasses, TestStepsFollowTheTransitionAndTheTaskStepsTheyWereMadeFrom) {
+    CWindowKav* main = project.AddWindow("Main");
+    CWindowKav* dialog = project.AddWindow("Dlg", nullptr, kWndDialogBox);
+    CWindowKav* other = project.AddWindow("Other");
+    CTransitionKav* transition = project.AddTransition(main, "Main_T1");
+    transition->SetDestWindow(dialog);
+    CTaskKav* task = project.AddTask("Order");
+    CTaskStep* performing = AddStep(*task, "P");
+    performing->SetTransition(transition);
+    performing->CopyFieldsFrom(transition);
+    CTaskStep* plain = AddStep(*task, "Q");
+    plain->SetStartWindow(main);
+    plain->SetDestWindow(main);
+    const auto testStep = [](CTestCase* testCase, CWindowKav* start, CWindowKav* dest, CTaskStep* base,
+                             CTransitionKav* made) {
+        CTestStep* step = testCase->GetSteps().Add(
+            new CTestStep("S", "", "", "", "", "", start, dest, 0, 2, "", nullptr, nullptr, made, ""));
+        step->SetBaseStep(base);
+        return step;
+    };
+    CTestCase* transitionTest = project.AddTestCase(1, kTestCaseTransition, nullptr, main, transition);
+    CTestStep* fromTransition = testStep(transitionTest, main, dialog, nullptr, transition);
+    CTestCase* taskTest = project.AddTestCase(1, kTestCaseGraphCoverage, task);
+    // As a project file gives it back: the base step alone, not the transition it performs.
+    CTestStep* fromPerforming = testStep(taskTest, main, dialog, performing, nullptr);
+    CTestStep* fromPlain = testStep(taskTest, main, main, plain, nullptr);
+    CTestStep* unrelated = testStep(taskTest, main, dialog, nullptr, nullptr);
+    using Ends = std::pair<CWindowKav*, CWindowKav*>;
+    const auto ends = [](const CTestStep* step) { return Ends{step->GetStartWindow(), step->GetDestWindow()}; };
+
+    // Redirected to another start window and destination.
+    main->GetTransitions().Release(transition);
+    other->GetTransitions().Add(transition);
+    transition->SetStartWindow(other);
+    transition->SetDestWindow(main);
+    app.UpdateWindowReferencesInTasks(other);
+    app.UpdateWindowReferencesInTestCases(other);
+    EXPECT_EQ(transitionTest->GetWindow(), other);
+    EXPECT_EQ(ends(fromTransition), Ends(other, main));
+    EXPECT_EQ(ends(fromPerforming), Ends(other, main));
+    EXPECT_EQ(ends(fromPlain), Ends(main, main));
+    EXPECT_EQ(ends(unrelated), Ends(main, dialog));
+
+    // A task step of its own given other windows.
+    plain->SetStartWindow(dialog);
+    plain->SetDestWindow(other);
+    app.UpdateWindowReferencesInTestCases(plain);
+    EXPECT_EQ(ends(fromPlain), Ends(dialog, other));
+    EXPECT_EQ(ends(fromPerforming), Ends(other, main));
+    EXPECT_EQ(ends(unrelated), Ends(main, dialog));
+    EXPECT_EQ(taskTest->GetWindow(), nullptr);
+}
+
 TEST_F(ReferencePasses, DataOfAnotherProcessOnTheClipboardIsLeftAlone) {
     CTaskStep* clipStep = AddClipStep("#Old#");
     SetClipboardText(kTaskStepsCopyFormat, "1:12345");

@@ -208,6 +208,36 @@ TEST_F(PickOperationsTest, RedirectingNamesTheTransitionAnewAtItsNewStartAndRefu
     EXPECT_EQ(ProjectText(), before);
 }
 
+TEST_F(PickOperationsTest, TestStepsMadeFromARedirectedTransitionOrFromItsTaskStepsFollowIt) {
+    CWindowKav* calculate = Window("Calculate");
+    CWindowKav* insurance = Window("Insurance");
+    CTransitionKav* transition = Transition("Calculate", "Calculate");
+    CTaskKav* task = Task("EnterClientAndCalculate");
+    CTestCase* taskTest = AddTestCase(task, 2);
+    // As the project file gives them back: the task step alone, without its transition.
+    CTestStep* fromTaskStep = taskTest->GetSteps()[0];
+    fromTaskStep->SetBaseStep(task->FindStepByID("S_Calculate"));
+    CTestStep* other = taskTest->GetSteps()[1];
+    for (CTestStep* step : {fromTaskStep, other}) {
+        step->SetStartWindow(calculate);
+        step->SetDestWindow(insurance);
+    }
+    auto* transitionTest = new CTestCase(1, kTestCaseTransition, calculate, transition, nullptr, 0);
+    transitionTest->SetFile(Project().GetMainFile());
+    Project().GetTestCases().Add(transitionTest);
+    CTestStep* fromTransition = transitionTest->GetSteps().Add(new CTestStep(
+        "Calculate", "Click", "", "", "", "", calculate, insurance, 0, 2, "", nullptr, nullptr, transition, ""));
+
+    ASSERT_EQ(frame_.RedirectTransition(transition, Window("Age"), Window("Error")), 1);
+    for (const CTestStep* step : {fromTaskStep, fromTransition}) {
+        EXPECT_EQ(step->GetStartWindow(), Window("Age"));
+        EXPECT_EQ(step->GetDestWindow(), Window("Error"));
+    }
+    EXPECT_EQ(transitionTest->GetWindow(), Window("Age"));
+    EXPECT_EQ(other->GetStartWindow(), calculate);
+    EXPECT_EQ(other->GetDestWindow(), insurance);
+}
+
 TEST_F(PickOperationsTest, RedirectTransitionPicksTheNewEndsOfTheSelectedTransition) {
     FakeView& view = ActiveView(PaneKind::WindowView, Window("Insurance"));
     CTransitionKav* transition = Transition("Calculate", "Calculate");
