@@ -4,6 +4,7 @@
 #include "conversion/framework/ConverterHelpers.h"
 #include "conversion/framework/GuiBuilders.h"
 #include "conversion/framework/InternetExplorer.h"
+#include "conversion/framework/ScriptLiterals.h"
 #include "conversion/testpartner/TestPartnerTCC.h"
 #include "model/TaskKav.h"
 #include "model/TestCase.h"
@@ -37,8 +38,8 @@ std::string UserCode(const std::string& code) {
 
 std::string CTestPartnerTCC::StartStatement() const {
     const std::string browser = webTest_ ? InternetExplorerFolder() + "iexplore " : "";
-    return "\t'-- Start new instance of the application under test --\n\tShell \"" + browser + GetExePath() +
-           "\", vbNormalFocus\n \n ";
+    return "\t'-- Start new instance of the application under test --\n\tShell " + VbLiteral(browser + GetExePath()) +
+           ", vbNormalFocus\n \n ";
 }
 
 std::string CTestPartnerTCC::AttachBlock(const CWindowKav& window) const {

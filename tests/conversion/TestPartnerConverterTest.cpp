@@ -239,6 +239,7 @@ TEST_F(TestPartnerConverterTest, TheScriptStartsTheApplicationOrTheBrowser) {
     } cases[] = {
         {0, "", "", ""},
         {0, "C:\\a b\\app.exe", "", "\tShell \"C:\\a b\\app.exe\", vbNormalFocus\n \n "},
+        {0, "C:\\\"a\"\\app.exe", "", "\tShell \"C:\\\"\"a\"\"\\app.exe\", vbNormalFocus\n \n "},
         {1, "http://shop", "", "\tShell \"iexplore http://shop\", vbNormalFocus\n \n "},
         {1, "http://shop", "\"C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE\" -nohome",
          "\tShell \"C:\\Program Files\\Internet Explorer\\iexplore http://shop\", vbNormalFocus\n \n "},

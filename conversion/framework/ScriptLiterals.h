@@ -1,0 +1,12 @@
+#pragma once
+// Texts as the script languages of the tools read them: the inside of a string literal, escaped
+// by the language's rule, so that the literal stands for the text exactly.
+#include <string>
+#include <string_view>
+
+// VBScript and Visual Basic (UFT, TestPartner) and 4Test (SilkTest): each quote doubled.
+std::string EscapeDoubledQuotes(std::string_view text);
+// A whole literal of VBScript and Visual Basic: the text escaped, in double quotes.
+std::string VbLiteral(std::string_view text);
+// TSL (WinRunner): backslash and quote written as \\ and \".
+std::string EscapeTslString(std::string_view text);

@@ -1,0 +1,120 @@
+// Texts of the model in the string literals of the tools' script languages: each literal, read
+// back by its language's rule, is the text it was made from.
+#include <gtest/gtest.h>
+
+#include "ConversionFixture.h"
+#include "conversion/framework/OutputFormats.h"
+#include "conversion/framework/ScriptLiterals.h"
+
+namespace {
+
+enum class Language { DoubledQuotes, Tsl };
+
+// The literals of a line, from the first quote after the start on, each read by the language's
+// rule; "<open>" for a literal that the line ends in.
+std::vector<std::string> ReadLiterals(const std::string& line, size_t start, Language language) {
+    std::vector<std::string> texts;
+    for (size_t at = line.find('"', start); at != std::string::npos; at = line.find('"', at)) {
+        std::string text;
+        bool closed = false;
+        for (++at; at < line.size() && !closed; ++at) {
+            const char c = line[at];
+            if (language == Language::Tsl && c == '\\' && at + 1 < line.size()) {
+                const char next = line[++at];
+                text += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+            } else if (c == '"' && language == Language::DoubledQuotes && at + 1 < line.size() && line[at + 1] == '"') {
+                text += '"';
+                ++at;
+            } else if (c == '"') {
+                closed = true;
+            } else {
+                text += c;
+            }
+        }
+        texts.push_back(closed ? text : "<open>");
+    }
+    return texts;
+}
+
+std::string Literal(const std::string& text, Language language) {
+    return "\"" + (language == Language::Tsl ? EscapeTslString(text) : EscapeDoubledQuotes(text)) + "\"";
+}
+
+TEST(ScriptLiterals, EachLiteralReadsBackAsItsText) {
+    const std::string texts[] = {"-config \"C:\\My Files\\shop.cfg\" -v", "C:\\", "\"\"", "a\\\"b", "tab\tend", ""};
+    for (const std::string& text : texts)
+        for (const Language language : {Language::DoubledQuotes, Language::Tsl})
+            EXPECT_EQ(ReadLiterals(Literal(text, language), 0, language), std::vector<std::string>{text}) << text;
+    EXPECT_EQ(VbLiteral("say \"hi\""), "\"say \"\"hi\"\"\"");
+}
+
+class ScriptLiteralsTest : public ConversionTest {
+protected:
+    void SetUp() override {
+        ConversionTest::SetUp();
+        CWindowKav* main = AddCaptionedWindow("Main", nullptr, kWndMain);
+        app.SetStartWindow(main);
+        task_ = project.AddTask("SignIn", root_);
+        AddTaskTestCase(task_, 1, 0);
+    }
+
+    // The line of a file below the project folder that holds the text, as UTF-8; "" when none does.
+    std::string FindLine(const std::string& text) const {
+        for (const std::string& name : FilesBelow(ProjectFolder())) {
+            const std::filesystem::path path = ProjectFolder() / name;
+            const std::string bytes = ReadBytes(path);
+            const std::string content = bytes.starts_with("\xFF\xFE") ? ReadUtf16(path) : bytes;
+            const size_t at = content.find(text);
+            if (at == std::string::npos) continue;
+            const size_t begin = content.rfind('\n', at);
+            const size_t end = content.find_first_of("\r\n", at);
+            return content.substr(begin == std::string::npos ? 0 : begin + 1,
+                                  end == std::string::npos ? std::string::npos : end - begin - 1);
+        }
+        return {};
+    }
+
+    // Converts the project in each format (with that format's tags) and reads the literals of the line that begins with
+    // the text (after its indent) in what the format wrote.
+    struct Expected {
+        int format;
+        std::string lineStart;
+        Language language;
+        std::vector<std::string> texts;
+    };
+    void ExpectLiterals(const std::vector<Expected>& cases) {
+        int converted = 0;
+        for (const auto& [format, lineStart, language, texts] : cases) {
+            if (format != converted) {
+                std::filesystem::remove_all(ProjectFolder());
+                GenerateTags(format);
+                ConvertInBatch(format);
+                converted = format;
+            }
+            const std::string line = FindLine(lineStart);
+            EXPECT_EQ(ReadLiterals(line, line.find(lineStart) + lineStart.size(), language), texts)
+                << format << ": " << line << ::testing::PrintToString(TestInteraction().Texts());
+        }
+    }
+
+    CTaskKav* task_ = nullptr;
+};
+
+TEST_F(ScriptLiteralsTest, ProgramTextsAreLiteralsOfEachLanguage) {
+    const std::string exe = "C:\\My \"Shop\"\\shop.exe";
+    const std::string parameters = "-config \"C:\\My Files\\shop.cfg\" -v";
+    const std::string folder = "C:\\My Files\\";
+    app.SetExePath(exe);
+    app.SetExeParams(parameters);
+    app.SetExeDir(folder);
+    ExpectLiterals({
+        {kFormatSilkTest, "const sCmdLine = ", Language::DoubledQuotes, {exe + " " + parameters}},
+        {kFormatSilkTest, "const sDir = ", Language::DoubledQuotes, {folder}},
+        {kFormatWinRunner, "aut_name \t= ", Language::Tsl, {exe}},
+        {kFormatWinRunner, "aut_param \t= ", Language::Tsl, {parameters}},
+        {kFormatWinRunner, "work_dir \t= ", Language::Tsl, {folder}},
+        {kFormatUft, "SystemUtil.Run ", Language::DoubledQuotes, {exe, parameters, folder, "open"}},
+    });
+}
+
+}  // namespace
