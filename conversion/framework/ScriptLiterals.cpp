@@ -3,6 +3,7 @@
 std::string EscapeDoubledQuotes(std::string_view text) {
     std::string escaped;
     for (const char c : text) {
+        if (c == '\r' || c == '\n') continue;
         if (c == '"') escaped += '"';
         escaped += c;
     }
@@ -14,8 +15,13 @@ std::string VbLiteral(std::string_view text) { return "\"" + EscapeDoubledQuotes
 std::string EscapeTslString(std::string_view text) {
     std::string escaped;
     for (const char c : text) {
-        if (c == '\\' || c == '"') escaped += '\\';
-        escaped += c;
+        switch (c) {
+            case '\r': escaped += "\\r"; break;
+            case '\n': escaped += "\\n"; break;
+            case '\\':
+            case '"': escaped += {'\\', c}; break;
+            default: escaped += c;
+        }
     }
     return escaped;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ConversionFixture.h"
+#include "conditions/EventParser.h"
+#include "conversion/framework/ConverterTable.h"
 #include "conversion/framework/OutputFormats.h"
 #include "conversion/framework/ScriptLiterals.h"
 
@@ -46,6 +48,9 @@ TEST(ScriptLiterals, EachLiteralReadsBackAsItsText) {
         for (const Language language : {Language::DoubledQuotes, Language::Tsl})
             EXPECT_EQ(ReadLiterals(Literal(text, language), 0, language), std::vector<std::string>{text}) << text;
     EXPECT_EQ(VbLiteral("say \"hi\""), "\"say \"\"hi\"\"\"");
+    // TSL writes a line break as its escape; the others leave it out, so that the literal stays on its line.
+    EXPECT_EQ(Literal("one\r\ntwo\rthree\n", Language::Tsl), "\"one\\r\\ntwo\\rthree\\n\"");
+    EXPECT_EQ(Literal("one\r\ntwo\rthree\n", Language::DoubledQuotes), "\"onetwothree\"");
 }
 
 class ScriptLiteralsTest : public ConversionTest {
@@ -115,6 +120,31 @@ TEST_F(ScriptLiteralsTest, ProgramTextsAreLiteralsOfEachLanguage) {
         {kFormatWinRunner, "work_dir \t= ", Language::Tsl, {folder}},
         {kFormatUft, "SystemUtil.Run ", Language::DoubledQuotes, {exe, parameters, folder, "open"}},
     });
+}
+
+// A record value of several lines becomes an input event with its line breaks inside the quotes;
+// the statement of every tool stays on its line, the value's lines joined.
+TEST_F(ScriptLiteralsTest, AValueOfSeveralLinesKeepsTheStatementOnItsLine) {
+    CWindowKav* login = AddCaptionedWindow("Login");
+    CWindowKav* name = project.AddWindow("Name", login, kWndInputField);
+    CTestStep* step = AddEventStep(app.GetTestCases()[0], "Enter", name, "Input(\"one\r\ntwo\")");
+    const std::pair<int, const char*> cases[] = {
+        {kFormatUft, ".Set \"onetwo\""},
+        {kFormatTestPartner, ".SetText \"onetwo\""},
+        {kFormatWinRunner, "edit_set(\"Name\", \"onetwo\");"},
+        {kFormatSilkTest, ".SetText(\"onetwo\")"},
+        {kFormatRanorex, "<attrvalue>onetwo</attrvalue>"},
+    };
+    for (const auto& [format, statement] : cases) {
+        GenerateTags(format);
+        const ConverterEntry* entry = FindConverterEntry(StandardConverterTable(), format);
+        ASSERT_TRUE(entry && entry->createParser) << format;
+        std::string out;
+        ASSERT_EQ(entry->createParser()->TranslateEventString(step->GetEventWithoutLineFeeds(), name, out), 1)
+            << format;
+        EXPECT_NE(out.find(statement), std::string::npos) << format << ": " << out;
+        EXPECT_EQ(out.find('\r'), std::string::npos) << format << ": " << out;
+    }
 }
 
 }  // namespace
