@@ -1,5 +1,9 @@
 #include "conversion/framework/ScriptLiterals.h"
 
+#include "model/ApplicationKav.h"
+#include "model/ObjectNames.h"
+#include "model/ShellServices.h"
+
 std::string EscapeDoubledQuotes(std::string_view text) {
     std::string escaped;
     for (const char c : text) {
@@ -24,4 +28,10 @@ std::string EscapeTslString(std::string_view text) {
         }
     }
     return escaped;
+}
+
+std::string MakeScriptIdentifier(const std::string& name) {
+    // The mapping would cut a long name that is an identifier already.
+    const bool identifier = !name.empty() && !(name[0] >= '0' && name[0] <= '9') && FindNonIdentifierChar(name) < 0;
+    return identifier ? name : CurrentApplication->MakeValidObjectName(name, kKindTask, 99);
 }

@@ -59,7 +59,8 @@ std::string CTestPartnerTCC::AttachBlock(const CWindowKav& window) const {
 
 int CTestPartnerTCC::BuildTestCaseScript(const CTestCase& testCase, std::string& text) {
     text = "Sub Main()\n \n \n'Converted by KAVRO on " + ConversionDate() +
-           "\n \n \t'-- Include KAVRO Custom VB Functions --\n\tInclude \"" + ModulePrefix() + "_INCLUDES\"\n \n";
+           "\n \n \t'-- Include KAVRO Custom VB Functions --\n\tInclude " + VbLiteral(ModulePrefix() + "_INCLUDES") +
+           "\n \n";
     if (!GetExePath().empty()) text += StartStatement();
     text += "\t'-- Execute Testcase --\n";
 

@@ -116,12 +116,14 @@ int CWinRunner::WriteFunctionLibrary(ScriptFile& file, const TestCaseList& list,
     WriteScriptHeader(file, packageFolder_, kMainTest);
     WriteFunctionHeader(file, "tp_all", "out tc_arr[]");
     for (size_t k = 0; k < list.size(); ++k)
-        file.WriteText(Fmt("\ttc_arr[%d]\t= \"", static_cast<int>(k + 1)) + list[k]->GetDisplayName() + "\";\n");
+        file.WriteText(Fmt("\ttc_arr[%d]\t= \"", static_cast<int>(k + 1)) +
+                       MakeScriptIdentifier(list[k]->GetDisplayName()) + "\";\n");
     file.WriteText(Fmt("\n\treturn ( %d );\t\t\n", static_cast<int>(list.size())) + "}" + MakeTabs(14) + "\n" +
                    EndOfFunction("tp_all") + "\n\n");
 
     for (const CTestCase* testCase : list) {
-        const std::string name = testCase->GetDisplayName();
+        // The main test calls the function by the name that tp_all lists.
+        const std::string name = MakeScriptIdentifier(testCase->GetDisplayName());
         WriteFunctionHeader(file, name, "");
         ++count;
         if (!WriteTestCaseBody(file, *testCase)) {

@@ -7,6 +7,7 @@
 #include "conversion/framework/ConverterTable.h"
 #include "conversion/framework/OutputFormats.h"
 #include "conversion/framework/ScriptLiterals.h"
+#include "model/TransitionKav.h"
 
 namespace {
 
@@ -144,6 +145,32 @@ TEST_F(ScriptLiteralsTest, AValueOfSeveralLinesKeepsTheStatementOnItsLine) {
             << format;
         EXPECT_NE(out.find(statement), std::string::npos) << format << ": " << out;
         EXPECT_EQ(out.find('\r'), std::string::npos) << format << ": " << out;
+    }
+}
+
+TEST_F(ScriptLiteralsTest, OnlyANameThatIsNoIdentifierIsMapped) {
+    const std::string longName = std::string(100, 'T') + "_001";
+    const std::pair<std::string, std::string> cases[] = {
+        {"SignIn_001", "SignIn_001"}, {longName, longName}, {"Trans\"<&>", "Trans"},
+        {"1st", "ID1st"},             {"", "ID"},           {"Grüße", "Gre"},
+    };
+    for (const auto& [name, identifier] : cases) EXPECT_EQ(MakeScriptIdentifier(name), identifier) << name;
+}
+
+// A transition's name, which the loader takes unchecked, names the test cases of the transition:
+// where a script makes it a test case or a function it is an identifier, mapped as task names are.
+TEST_F(ScriptLiteralsTest, ATestCaseNameIsAnIdentifierOfTheScript) {
+    CWindowKav* login = AddCaptionedWindow("Login");
+    project.AddTestCase(1, kTestCaseTransition, nullptr, login, project.AddTransition(login, "Trans\"<&>"));
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {kFormatSilkTest, {"[-] testcase Trans ()", "\t\t[ ] testcase: Trans"}},
+        {kFormatWinRunner, {" \ttc_arr[1]\t= \"Trans\";", "public function Trans ()"}},
+    };
+    for (const auto& [format, lines] : cases) {
+        std::filesystem::remove_all(ProjectFolder());
+        GenerateTags(format);
+        ConvertInBatch(format);
+        for (const std::string& line : lines) EXPECT_EQ(FindLine(line), line) << format;
     }
 }
 
