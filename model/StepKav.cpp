@@ -83,7 +83,7 @@ CAttributeKav* CStepKav::FindAttribute(const std::string& text, bool byId) const
 
 std::string CStepKav::GetEventWithoutLineFeeds() const {
     std::string event = event_;
-    std::erase(event, '\n');
+    std::erase_if(event, [](char c) { return c == '\n' || c == '\r'; });
     return event;
 }
 

@@ -49,7 +49,8 @@ public:
     // against the other's reference texts. Defined for transitions and task steps.
     bool IsEqual(const CStepKav* other) const;
 
-    // The event with every line feed removed.
+    // The event on one line: every line break removed, the CR of a CR LF pair and a CR alone
+    // as much as a line feed, so that no value of the event breaks a tool's statement.
     std::string GetEventWithoutLineFeeds() const;
 
     int GetX() const { return x_; }

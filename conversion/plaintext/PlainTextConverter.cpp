@@ -40,7 +40,7 @@ std::string PackageDescription(const TestCaseList& list) {
 void WriteTestStep(ScriptFile& file, const CTestStep& step) {
     if (!step.GetComment().empty()) {
         file.WriteLine();
-        file.WriteLine("# " + step.GetComment());
+        WriteCommentLines(file, step.GetComment());
     }
     if (!step.GetDescription().empty()) {
         file.WriteLine("# Instruction:");
@@ -48,7 +48,7 @@ void WriteTestStep(ScriptFile& file, const CTestStep& step) {
     }
     if (!step.GetInput().empty()) {
         file.WriteLine("# Input:");
-        file.WriteLine("# " + step.GetInput());
+        WriteCommentLines(file, step.GetInput());
     }
     if (!step.GetExpectedResult().empty()) {
         file.WriteLine("# Result:");

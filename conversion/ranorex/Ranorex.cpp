@@ -42,7 +42,8 @@ CRanorex::CRanorex(int webTest, MessageLog* log) : webTest_(webTest), log_(log) 
 
 std::filesystem::path CRanorex::RanorexFolder() const { return GetProjectFolder() / FileStem(); }
 
-std::string CRanorex::FileStem() const { return MakeSafeFileName(GetProjectName()); }
+// The solution names the project file between quotes and has no escape for one.
+std::string CRanorex::FileStem() const { return MakeSafeFileName(ReplaceSeparators(GetProjectName(), "\"", "_")); }
 
 std::string CRanorex::Namespace() const { return MakeCSharpIdentifier(GetProjectName()); }
 
@@ -91,8 +92,8 @@ int CRanorex::WriteSolutionFile(const std::string& fileStem) const {
     const std::string project = MakeRanorexId(GetProjectName() + ".csproj");
     ScriptFile file(GetProjectFolder() / (fileStem + ".rxsln"), ScriptEncoding::Utf8, LineEnd::CrLf);
     file.WriteLine("Microsoft Visual Studio Solution File, Format Version 10.00");
-    file.WriteLine("Project(\"{" + MakeRanorexId(GetProjectName() + ".rxsln") + "}\") = \"" + GetProjectName() +
-                   "\", \"" + fileStem + "\\" + fileStem + ".csproj\", \"{" + project + "}\"");
+    file.WriteLine("Project(\"{" + MakeRanorexId(GetProjectName() + ".rxsln") + "}\") = \"" + Namespace() + "\", \"" +
+                   fileStem + "\\" + fileStem + ".csproj\", \"{" + project + "}\"");
     file.WriteLine("EndProject");
     file.WriteLine("Global");
     file.WriteLine("GlobalSection(SolutionConfigurationPlatforms) = preSolution");

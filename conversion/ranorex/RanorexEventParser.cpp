@@ -69,7 +69,7 @@ bool CRanorexEventParser::IsWindowUnsupported(const CWindowKav* window, int) {
 bool CRanorexEventParser::IsTagOptional(const CWindowKav* window, int) { return IsWindowUnsupported(window, 1); }
 
 std::string CRanorexEventParser::TranslateValue(const CWindowKav*, const std::string& value) {
-    return StripQuotes(value);
+    return UnquotedArgument(value);
 }
 
 int CRanorexEventParser::TranslateCheck(const CWindowKav* window, int state, const std::string& item, int index,
@@ -192,14 +192,14 @@ int CRanorexEventParser::TranslateVerify(const CWindowKav* window, const std::st
                                          const std::string& third, std::string& out) {
     const Tag tag = TagOf(*window);
     const int type = window->GetType();
-    const std::string value = StripQuotes(first);
+    const std::string value = TranslateValue(window, first);
     const auto equal = [&](const std::string& name, const std::string& expected) {
         out = items::Validation("AttributeEqual", tag.path, name, expected);
         return 1;
     };
     const auto call = [&](const char* method, int arguments) {
-        std::vector<ItemArgument> params = {{"param1", value}, {"param2", StripQuotes(second)},
-                                            {"param3", StripQuotes(third)}};
+        std::vector<ItemArgument> params = {{"param1", value}, {"param2", TranslateValue(window, second)},
+                                            {"param3", TranslateValue(window, third)}};
         params.resize(arguments);
         out = items::UserCode(method, tag.path, params);
         return 1;
@@ -234,7 +234,7 @@ int CRanorexEventParser::TranslateVerify(const CWindowKav* window, const std::st
     switch (type) {
         case kWndInputField: return equal("Text", value);
         case kWndGroupBox: {
-            const CWindowKav* button = FindRadioButton(*window, RemoveEscapes(StripQuotes(value)));
+            const CWindowKav* button = FindRadioButton(*window, UnquotedArgument(StripQuotes(first)));
             if (!button) return 0;
             out = items::Validation("AttributeEqual", TagOf(*button).path, "Checked", "True");
             return 1;
@@ -260,6 +260,6 @@ int CRanorexEventParser::TranslateWait(const CWindowKav* window, int millisecond
                          : window->GetType() == kWndComboBox ? "WaitComboBoxValue"
                                                              : "WaitTextValue";
     out = items::UserCode(method, TagOf(*window).path,
-                          {{"timeout", std::to_string(milliseconds)}, {"value", StripQuotes(value)}});
+                          {{"timeout", std::to_string(milliseconds)}, {"value", TranslateValue(window, value)}});
     return 1;
 }

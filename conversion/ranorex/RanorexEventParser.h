@@ -50,7 +50,8 @@ public:
                         const std::string& second, const std::string& third, std::string& out) override;
     int TranslateWait(const CWindowKav* window, int milliseconds, const std::string& property,
                       const std::string& value, std::string& out) override;
-    // The text without its surrounding quotes; escapes stay.
+    // The text the quoted value stands for: quotes and the notation's escapes removed (the
+    // items escape it for XML where they place it).
     std::string TranslateValue(const CWindowKav* window, const std::string& value) override;
     // 1 with the whole sequence, or 0 with W0362, W1175 or W1176 (out unchanged).
     int TranslateKeySequence(const std::string& keys, std::string& out) override;

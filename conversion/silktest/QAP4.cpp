@@ -2,6 +2,7 @@
 // includes and the library.
 #include "conversion/silktest/QAP4.h"
 
+#include "conversion/framework/ScriptLiterals.h"
 #include "conversion/silktest/SilkTestFormat.h"
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
@@ -111,7 +112,7 @@ int CQAP4::WriteTestFrame() {
         file.WriteLine("\t[ ]");
         if (page) {
             file.WriteLine("\t[ ] // the URL of the start page");
-            file.WriteLine("\t[ ] const sLocation = \"" + GetExePath() + "\"");
+            file.WriteLine("\t[ ] const sLocation = \"" + EscapeDoubledQuotes(GetExePath()) + "\"");
         } else {
             WriteStartCommand(file, *start);
         }
@@ -127,10 +128,10 @@ int CQAP4::WriteTestFrame() {
 
 void CQAP4::WriteStartCommand(ScriptFile& file, const CWindowKav& start) const {
     file.WriteLine("\t[ ] // The working directory of the application, when it is invoked");
-    file.WriteLine("\t[ ] const sDir = \"" + GetWorkingFolder() + "\"");
+    file.WriteLine("\t[ ] const sDir = \"" + EscapeDoubledQuotes(GetWorkingFolder()) + "\"");
     file.WriteLine("\t[ ] ");
     file.WriteLine("\t[ ] // The command line used to invoke the application");
-    file.WriteLine("\t[ ] const sCmdLine = \"" + GetExePath() + " " + GetParameters() + "\"");
+    file.WriteLine("\t[ ] const sCmdLine = \"" + EscapeDoubledQuotes(GetExePath() + " " + GetParameters()) + "\"");
     file.WriteLine("\t[ ] ");
     file.WriteLine("\t[ ] // The first window to appear when the application is invoked");
     file.WriteLine("\t[ ] // const wStartup = ?");

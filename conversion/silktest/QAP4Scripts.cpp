@@ -1,6 +1,7 @@
 // The SilkTest suite: a script and a test plan per package, and the main test plan.
 #include "conversion/framework/ConverterHelpers.h"
 #include "conversion/framework/OutputFormats.h"
+#include "conversion/framework/ScriptLiterals.h"
 #include "conversion/silktest/QAP4.h"
 #include "conversion/silktest/SilkTestFormat.h"
 #include "model/ApplicationKav.h"
@@ -71,7 +72,7 @@ int CQAP4::Convert(TestCaseList& list, std::string name, int& count, std::string
         const std::string displayName = testCase->GetDisplayName();
         plan.WriteLine("\t[-] " + displayName);
         plan.WriteLine("\t\t[ ] script: " + base + ".t");
-        plan.WriteLine("\t\t[ ] testcase: " + displayName);
+        plan.WriteLine("\t\t[ ] testcase: " + MakeScriptIdentifier(displayName));
     }
     plan.WriteLine("\t[ ]");
     if (!CommitFile(plan)) return Fail(44355, base);
@@ -83,7 +84,7 @@ int CQAP4::Convert(TestCaseList& list, std::string name, int& count, std::string
 
 int CQAP4::WriteTestCase(ScriptFile& file, const CTestCase& testCase) {
     file.WriteLine(kOutlineSeparator);
-    file.WriteLine("[-] testcase " + testCase.GetDisplayName() + " ()");
+    file.WriteLine("[-] testcase " + MakeScriptIdentifier(testCase.GetDisplayName()) + " ()");
     file.WriteLine("\t[ ] // Type: " + GetTestCaseKindName(testCase.GetType()) +
                    (testCase.GetErrorCase() ? " (Error Case)" : " (Normal Case)"));
     for (const CTestStep* step : testCase.GetSteps()) {

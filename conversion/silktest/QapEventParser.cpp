@@ -3,6 +3,7 @@
 
 #include "conditions/EventRules.h"
 #include "conversion/framework/ConverterHelpers.h"
+#include "conversion/framework/ScriptLiterals.h"
 #include "platform/Format.h"
 
 namespace {
@@ -66,13 +67,12 @@ std::string CQapEventParser::TranslateValue(const CWindowKav* window, const std:
             escaped = true;
             continue;
         }
-        if (c == '"') text += "\"\"";
-        else if (c == '/' && tree) text += '?';
+        if (c == '/' && tree) text += '?';
         else if (c == '|' && tree && !escaped) text += '/';
         else text += c;
         escaped = false;
     }
-    return text;
+    return EscapeDoubledQuotes(text);
 }
 
 int CQapEventParser::TranslateCheck(const CWindowKav* window, int state, const std::string&, int, std::string& out) {

@@ -4,6 +4,7 @@
 
 #include "conditions/EventKey.h"
 #include "conversion/framework/ConverterHelpers.h"
+#include "conversion/framework/ScriptLiterals.h"
 #include "conversion/testpartner/TestPartnerEventParser.h"
 
 namespace {
@@ -191,14 +192,7 @@ int CTestPartnerEventParser::TranslateKeySequence(const std::string& keys, std::
 }
 
 std::string CTestPartnerEventParser::TranslateValue(const CWindowKav*, const std::string& value) {
-    const std::string inner = StripQuotes(value);
-    std::string text;
-    for (size_t at = 0; at < inner.size(); ++at) {
-        if (inner[at] == '\\' && ++at == inner.size()) break;
-        if (inner[at] == '"') text += '"';
-        text += inner[at];
-    }
-    return text;
+    return EscapeDoubledQuotes(RemoveEscapes(StripQuotes(value)));
 }
 
 std::string CTestPartnerEventParser::ToTreePath(const std::string& path) {

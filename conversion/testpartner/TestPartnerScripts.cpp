@@ -4,6 +4,7 @@
 #include "conversion/framework/ConverterHelpers.h"
 #include "conversion/framework/GuiBuilders.h"
 #include "conversion/framework/InternetExplorer.h"
+#include "conversion/framework/ScriptLiterals.h"
 #include "conversion/testpartner/TestPartnerTCC.h"
 #include "model/TaskKav.h"
 #include "model/TestCase.h"
@@ -37,8 +38,8 @@ std::string UserCode(const std::string& code) {
 
 std::string CTestPartnerTCC::StartStatement() const {
     const std::string browser = webTest_ ? InternetExplorerFolder() + "iexplore " : "";
-    return "\t'-- Start new instance of the application under test --\n\tShell \"" + browser + GetExePath() +
-           "\", vbNormalFocus\n \n ";
+    return "\t'-- Start new instance of the application under test --\n\tShell " + VbLiteral(browser + GetExePath()) +
+           ", vbNormalFocus\n \n ";
 }
 
 std::string CTestPartnerTCC::AttachBlock(const CWindowKav& window) const {
@@ -58,7 +59,8 @@ std::string CTestPartnerTCC::AttachBlock(const CWindowKav& window) const {
 
 int CTestPartnerTCC::BuildTestCaseScript(const CTestCase& testCase, std::string& text) {
     text = "Sub Main()\n \n \n'Converted by KAVRO on " + ConversionDate() +
-           "\n \n \t'-- Include KAVRO Custom VB Functions --\n\tInclude \"" + ModulePrefix() + "_INCLUDES\"\n \n";
+           "\n \n \t'-- Include KAVRO Custom VB Functions --\n\tInclude " + VbLiteral(ModulePrefix() + "_INCLUDES") +
+           "\n \n";
     if (!GetExePath().empty()) text += StartStatement();
     text += "\t'-- Execute Testcase --\n";
 

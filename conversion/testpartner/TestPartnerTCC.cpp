@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "conversion/framework/ConverterHelpers.h"
+#include "conversion/framework/ScriptLiterals.h"
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
 #include "model/TestCase.h"
@@ -131,9 +132,9 @@ int CTestPartnerTCC::Finish() {
     file.Write("<SharedModules>\n");
     WriteAsset(file, AssetKind::SharedModule, prefix + "_INCLUDES", functions);
     file.Write("</SharedModules>\n<Scripts>\n");
-    std::string main = "Sub Main ()\n \n\t'-- Include KAVRO Custom VB Functions --\n\tInclude \"" + prefix +
-                       "_INCLUDES\"\n \n\t'-- Execute Testscripts --\n";
-    for (const std::string& script : scriptNames_) main += "\tRun \"" + script + "\"\n";
+    std::string main = "Sub Main ()\n \n\t'-- Include KAVRO Custom VB Functions --\n\tInclude " +
+                       VbLiteral(prefix + "_INCLUDES") + "\n \n\t'-- Execute Testscripts --\n";
+    for (const std::string& script : scriptNames_) main += "\tRun " + VbLiteral(script) + "\n";
     main += "\n \nEnd Sub";
     WriteAsset(file, AssetKind::Script, prefix + "_MAIN", main);
     file.Write("</Scripts>\n</Project>\n</Projects>\n</TestPartnerAssets>\n");

@@ -5,6 +5,7 @@
 #include "conditions/EventRules.h"
 #include "conversion/framework/GuiBuilders.h"
 #include "conversion/framework/OutputFormats.h"
+#include "conversion/framework/ScriptLiterals.h"
 #include "conversion/uft/UftDescription.h"
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
@@ -109,7 +110,7 @@ int CQTPEventParser::TranslateCheck(const CWindowKav* window, int state, const s
             if (state == 2) return Fail(kUndeterminedItem);
             out = ListEntry(path, "SetItemState", item, index, state == 1 ? ", micChecked" : ", micUnchecked");
             return 1;
-        case kWndMenuItem: out = path + ".Select " + Quoted(GetMenuPath(window)); return 1;
+        case kWndMenuItem: out = path + ".Select " + VbLiteral(GetMenuPath(window)); return 1;
         default: return 1;
     }
 }
@@ -123,7 +124,7 @@ int CQTPEventParser::TranslateClick(const CWindowKav* window, char button, int c
     if (window->GetType() == kWndToolBar)
         out = path + ".Press " + std::to_string(x) + ", " + mouseButton;
     else if (window->GetType() == kWndMenuItem)
-        out = path + ".Select " + Quoted(GetMenuPath(window));
+        out = path + ".Select " + VbLiteral(GetMenuPath(window));
     else if (window->GetType() == kWndTable)
         out = path + (clicks == 2 ? ".ActivateCell " : ".SelectCell ") + std::to_string(x) + ", " + std::to_string(y);
     else if (className == "JavaButton" && clicks == 1)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "conditions/EventKey.h"
+#include "conversion/framework/ScriptLiterals.h"
 #include "conversion/uft/QTPEventParser.h"
 #include "model/WindowKav.h"
 #include "platform/MessageBuffer.h"
@@ -162,10 +163,8 @@ std::string CQTPEventParser::TranslateValue(const CWindowKav* window, const std:
             escaped = true;
             continue;
         }
-        if (c == '"') text += "\"\"";
-        else if (c == '|' && tree && !escaped) text += ';';
-        else text += c;
+        text += c == '|' && tree && !escaped ? ';' : c;
         escaped = false;
     }
-    return text;
+    return EscapeDoubledQuotes(text);
 }

@@ -5,6 +5,7 @@
 #include "conversion/framework/GuiBuilders.h"
 #include "conversion/framework/InternetExplorer.h"
 #include "conversion/framework/OutputFormats.h"
+#include "conversion/framework/ScriptLiterals.h"
 #include "conversion/uft/QTP.h"
 #include "conversion/uft/UftClassTable.h"
 #include "model/TaskKav.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int kStepNotTranslated = 45172;
 constexpr const char* kStandardWindows = "Standard Windows";
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string ConversionDate() {
     const DateTime now = GetClock().LocalNow();
@@ -55,9 +54,10 @@ std::string EnvironmentOf(const CWindowKav& window) {
 
 std::string CQTP::StartStatement() const {
     if (webTest_)
-        return "SystemUtil.Run " + Quoted(InternetExplorerFolder() + "iexplore") + ", " + Quoted(GetExePath()) + "\n";
-    return "SystemUtil.Run " + Quoted(GetExePath()) + ", " + Quoted(GetParameters()) + ", " +
-           Quoted(GetWorkingFolder()) + ", \"open\"\n";
+        return "SystemUtil.Run " + VbLiteral(InternetExplorerFolder() + "iexplore") + ", " + VbLiteral(GetExePath()) +
+               "\n";
+    return "SystemUtil.Run " + VbLiteral(GetExePath()) + ", " + VbLiteral(GetParameters()) + ", " +
+           VbLiteral(GetWorkingFolder()) + ", \"open\"\n";
 }
 
 int CQTP::WriteTestScript(const CTestCase& testCase, std::string& text) {

@@ -41,7 +41,7 @@ public:
                         const std::string& a4, std::string& out) override;
     int TranslateWait(const CWindowKav* window, int milliseconds, const std::string& property, const std::string& value,
                       std::string& out) override;
-    // The text of a TSL string literal: quotes escaped, "\\" kept as two backslashes; in a tree
+    // The text of a TSL string literal: escapes resolved, then escaped as TSL does; in a tree
     // "|" separates levels (";" in TSL), a ";" of an item becomes "." and "\|" is a bar.
     std::string TranslateValue(const CWindowKav* window, const std::string& value) override;
     // Characters as they are (", <, > and \ escaped) and key names in angle brackets.

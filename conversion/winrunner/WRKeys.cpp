@@ -1,6 +1,7 @@
 // WinRunner's key texts for the German and the US keyboard, and the text of keys and values in
 // TSL string literals.
 #include "conditions/EventKey.h"
+#include "conversion/framework/ScriptLiterals.h"
 #include "conversion/winrunner/WREventParser.h"
 #include "model/WindowKav.h"
 
@@ -109,16 +110,14 @@ std::string CWREventParser::TranslateValue(const CWindowKav* window, const std::
     std::string text;
     bool escaped = false;
     for (const char c : StripQuotes(value)) {
-        if (c == '\\') {
-            if (escaped) text += "\\\\";
-            escaped = !escaped;
+        if (c == '\\' && !escaped) {
+            escaped = true;
             continue;
         }
-        if (c == '"') text += "\\\"";
-        else if (c == ';' && tree) text += '.';
+        if (c == ';' && tree) text += '.';
         else if (c == '|' && tree && !escaped) text += ';';
         else text += c;
         escaped = false;
     }
-    return text;
+    return EscapeTslString(text);
 }

@@ -65,9 +65,6 @@ public:
     // The WinRunner class of the window (error texts for menu bars and unknown types).
     static std::string GetWinRunnerClass(const CWindowKav& window);
 
-    // Each "\" written as two.
-    static std::string DoubleBackslashes(const std::string& text);
-
 private:
     // ---- Tags
     // "{class: ...}" with the attribute text; generating picks html_edit for a web text area.

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "conversion/framework/OutputFormats.h"
+#include "conversion/framework/ScriptLiterals.h"
 #include "conversion/winrunner/WinRunner.h"
 #include "conversion/winrunner/WinRunnerFormat.h"
 #include "model/ApplicationKav.h"
@@ -48,8 +49,6 @@ std::string EndOfFunction(const std::string& name) {
 }
 
 }  // namespace
-
-std::string CWinRunner::DoubleBackslashes(const std::string& text) { return ReplaceSeparators(text, "\\", "\\\\"); }
 
 std::vector<std::filesystem::path> CWinRunner::PlannedFiles(const TestCaseList&, const std::string& name) const {
     const std::string package = PackageFilePath("TP_" + name, "").filename().string();
@@ -117,12 +116,14 @@ int CWinRunner::WriteFunctionLibrary(ScriptFile& file, const TestCaseList& list,
     WriteScriptHeader(file, packageFolder_, kMainTest);
     WriteFunctionHeader(file, "tp_all", "out tc_arr[]");
     for (size_t k = 0; k < list.size(); ++k)
-        file.WriteText(Fmt("\ttc_arr[%d]\t= \"", static_cast<int>(k + 1)) + list[k]->GetDisplayName() + "\";\n");
+        file.WriteText(Fmt("\ttc_arr[%d]\t= \"", static_cast<int>(k + 1)) +
+                       MakeScriptIdentifier(list[k]->GetDisplayName()) + "\";\n");
     file.WriteText(Fmt("\n\treturn ( %d );\t\t\n", static_cast<int>(list.size())) + "}" + MakeTabs(14) + "\n" +
                    EndOfFunction("tp_all") + "\n\n");
 
     for (const CTestCase* testCase : list) {
-        const std::string name = testCase->GetDisplayName();
+        // The main test calls the function by the name that tp_all lists.
+        const std::string name = MakeScriptIdentifier(testCase->GetDisplayName());
         WriteFunctionHeader(file, name, "");
         ++count;
         if (!WriteTestCaseBody(file, *testCase)) {
@@ -156,14 +157,14 @@ int CWinRunner::WritePackageMain(ScriptFile& file, const std::string& mainTest) 
         "  m_init(); ## Initialize WinRunner options\n"
         "  reload(\"Func_Lib\",0,0);\n\n");
     if (webTest_) {
-        file.WriteText("  ## URL of Start Page\n  start_page \t= \"" + DoubleBackslashes(GetExePath()) + "\";\n\n");
+        file.WriteText("  ## URL of Start Page\n  start_page \t= \"" + EscapeTslString(GetExePath()) + "\";\n\n");
     } else {
         const CWindowKav* start = app.GetStartWindow();
         if (!start) return Fail(44494);
         file.WriteText("  ## Path to the application\u00B4s executable\n");
-        file.WriteText("  work_dir \t= \"" + DoubleBackslashes(GetWorkingFolder()) + "\";\n");
-        file.WriteText("  aut_name \t= \"" + DoubleBackslashes(GetExePath()) + "\";\n");
-        file.WriteText("  aut_param \t= \"" + DoubleBackslashes(GetParameters()) + "\";\n");
+        file.WriteText("  work_dir \t= \"" + EscapeTslString(GetWorkingFolder()) + "\";\n");
+        file.WriteText("  aut_name \t= \"" + EscapeTslString(GetExePath()) + "\";\n");
+        file.WriteText("  aut_param \t= \"" + EscapeTslString(GetParameters()) + "\";\n");
         file.WriteText("  ## Name of the application\u00B4s start window (use KAVRO\u00B4s Application Editor to change it)\n");
         file.WriteText("  exp_Wnd_name \t= \"" + start->GetName() + "\";\n\n");
     }
@@ -284,11 +285,11 @@ int CWinRunner::Finish() {
     int packages = 0;
     for (const CTestScript* recorded : CurrentApplication->GetTestScripts()) {
         if (recorded->GetFormat() != kFormatWinRunner || !std::ifstream(recorded->GetPath()).good()) continue;
-        // The package's main test, as a path in a TSL string inside an eval string.
+        // The package's main test, as a path in a TSL string inside the TSL string of an eval.
         const std::string path = recorded->GetPath();
         const size_t separator = path.find_last_of("/\\");
         const std::string folder = path.substr(0, separator == std::string::npos ? 0 : separator);
-        script.WriteText(Fmt(" tp_arr[%d] = \"", ++packages) + DoubleBackslashes(DoubleBackslashes(folder)) + "\";\n");
+        script.WriteText(Fmt(" tp_arr[%d] = \"", ++packages) + EscapeTslString(EscapeTslString(folder)) + "\";\n");
     }
     script.WriteText(Fmt(" tpAmount = %d;\t\t\n\n", packages) +
                      " m_report(\"Test-Suite-Main: START \",0, \"***** Testrun S T A R T *****\");\n"

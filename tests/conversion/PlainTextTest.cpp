@@ -100,6 +100,22 @@ TEST_F(PlainTextTest, TextsWithBareLineFeedsKeepEveryCharacter) {
         ASSERT_EQ(text[lf - 1], '\r') << "a bare line feed at " << lf;
 }
 
+// Only commands stand without "#": a comment or an input of several lines is a comment line
+// per line.
+TEST_F(PlainTextTest, EveryLineOfACommentOrAnInputIsACommentLine) {
+    CTestStep* step = AddStep(AddTaskTestCase(login, 1, 0), "S");
+    step->SetComment("first\r\nsecond");
+    step->SetInput("a\nb\r\nc");
+    step->SetCommands("Press(<enter>)");
+    for (const int format : {kFormatPlainText, kFormatUniversalFile}) {
+        ConvertInBatch(format);
+        const std::string text = ReadUtf16(ProjectFolder() / "Login.txt");
+        EXPECT_NE(text.find("\r\n\r\n# first\r\n# second\r\n# Input:\r\n# a\r\n# b\r\n# c\r\nPress(<enter>)\r\n"),
+                  std::string::npos)
+            << format << "\n" << text;
+    }
+}
+
 TEST_F(PlainTextTest, StepsKeepWhatGenerationWroteIntoThemNotTheirTaskStepsTexts) {
     CTaskStep* taskStep = ::AddStep(*login, "Enter name");
     taskStep->SetDescription("Type #~Users:Name#");

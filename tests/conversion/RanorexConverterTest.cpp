@@ -304,6 +304,23 @@ TEST_F(RanorexConverterTest, AnyNameGivesReadableFilesOfItsOwn) {
     ExpectReadable(Scripts() / projectName);
 }
 
+// A solution names its project between quotes and knows no escape: the project's name there is
+// its identifier, and the files of the Ranorex project have no quote in their names.
+TEST_F(RanorexConverterTest, TheSolutionNamesItsProjectInQuotes) {
+    app.SetName("My \"Shop\"");
+    AddTaskTestCase(task_, 1, 0);
+    GenerateTags();
+    ConvertInBatch(kFormatRanorex);
+    EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{});
+    const std::filesystem::path folder = Scripts() / "My \"Shop\"";
+    const std::string solution = ReadBytes(folder / "My _Shop_.rxsln");
+    EXPECT_NE(solution.find("}\") = \"My__Shop_\", \"My _Shop_\\My _Shop_.csproj\", \"{" +
+                            MakeRanorexId("My \"Shop\".csproj") + "}\"\r\n"),
+              std::string::npos)
+        << solution;
+    EXPECT_TRUE(std::filesystem::exists(folder / "My _Shop_" / "My _Shop_.csproj"));
+}
+
 // A file that cannot be written stops the run with its message; a folder of its name stands in
 // the way here.
 TEST_F(RanorexConverterTest, AFileThatCannotBeWrittenStopsTheRun) {

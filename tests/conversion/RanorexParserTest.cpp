@@ -252,11 +252,30 @@ TEST_F(RanorexParserTest, TextsAreEscapedInAttributesElementsAndCdata) {
     windows_["Name"]->SetTag("/form[@title='a&b<c>']\r\ntext\r\ntext");
     const std::string set = Translate("Name", "Input(\"x]]>y & \\\"z\\\"\")");
     EXPECT_NE(set.find("<path>/form[@title='a&amp;b&lt;c&gt;']</path>"), std::string::npos) << set;
-    EXPECT_NE(set.find("<attrvalue>x]]&gt;y &amp; \\\"z\\\"</attrvalue>"), std::string::npos) << set;
+    EXPECT_NE(set.find("<attrvalue>x]]&gt;y &amp; \"z\"</attrvalue>"), std::string::npos) << set;
     const std::string call = Translate("Name", "Wait(1, Value, \"a]]>b]]c\")");
     EXPECT_NE(call.find("<![CDATA[a]]]]><![CDATA[>b]]c]]>"), std::string::npos) << call;
     const std::string keys = Translate("Name", "Type(\"\\\"\\<&>\")");
     EXPECT_NE(keys.find("sequence=\"&quot;&lt;&amp;&gt;\""), std::string::npos) << keys;
+}
+
+// A value in the event is a quoted text of the notation; the item carries the text it stands
+// for, as every other tool's statement does.
+TEST_F(RanorexParserTest, ValuesAreTheTextsTheEventStandsFor) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Input(\"C:\\\\Temp\\\\in.txt\")",
+         "setvaluerecorditem attrname=\"Text\" | path=/Login/Name | attrvalue=C:\\Temp\\in.txt"},
+        {"Input(\"Bo\\\"ok\")", "setvaluerecorditem attrname=\"Text\" | path=/Login/Name | attrvalue=Bo\"ok"},
+        {"Verify(Value, \"a\\\\b\")",
+         "validationitem action=\"AttributeEqual\" | path=/Login/Name | matchname=Text | matchvalue=a\\b"},
+        {"Wait(100, Caption, \"\\\"q\\\"\")",
+         "userrecorditem methodname=\"WaitTextValue\" | path=/Login/Name | timeout=100 | value=\"q\""},
+    };
+    for (const auto& [event, item] : cases) EXPECT_EQ(Summary("Name", event), item) << event;
+    EXPECT_EQ(Summary("Items", "Select(\"x\\\\y\")"),
+              "userrecorditem methodname=\"SelectListItem\" | path=/Login/Items | param=x\\y | click=Click");
+    EXPECT_EQ(Summary("Grid", "Verify(Value, 1, 2, \"\\\"c\\\"\")"),
+              "userrecorditem methodname=\"ValidateTableValue\" | path=/Login/Grid | param1=1 | param2=2 | param3=\"c\"");
 }
 
 TEST_F(RanorexParserTest, WhatRanorexCannotDoIsRefused) {

@@ -9,6 +9,7 @@
 #include "XmlLint.h"
 #include "conversion/framework/OutputFormats.h"
 #include "conversion/testpartner/TestPartnerTCC.h"
+#include "model/TransitionKav.h"
 #include "model/Win32Styles.h"
 #include "platform/InstallationData.h"
 #include "platform/MessageBuffer.h"
@@ -239,6 +240,7 @@ TEST_F(TestPartnerConverterTest, TheScriptStartsTheApplicationOrTheBrowser) {
     } cases[] = {
         {0, "", "", ""},
         {0, "C:\\a b\\app.exe", "", "\tShell \"C:\\a b\\app.exe\", vbNormalFocus\n \n "},
+        {0, "C:\\\"a\"\\app.exe", "", "\tShell \"C:\\\"\"a\"\"\\app.exe\", vbNormalFocus\n \n "},
         {1, "http://shop", "", "\tShell \"iexplore http://shop\", vbNormalFocus\n \n "},
         {1, "http://shop", "\"C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE\" -nohome",
          "\tShell \"C:\\Program Files\\Internet Explorer\\iexplore http://shop\", vbNormalFocus\n \n "},
@@ -255,6 +257,28 @@ TEST_F(TestPartnerConverterTest, TheScriptStartsTheApplicationOrTheBrowser) {
                   start.empty() ? "" : launch)
             << exePath;
     }
+}
+
+// Names the loader takes unchecked reach the scripts as literals: the project's in the Include
+// lines, a transition's in the suite's Run line.
+TEST_F(TestPartnerConverterTest, NamesInScriptsAreLiterals) {
+    app.SetName("My \"Proj\"");
+    app.SetStartWindow(login_);
+    CTransitionKav* transition = project.AddTransition(login_, "Trans\"<&>");
+    project.AddTestCase(1, kTestCaseTransition, nullptr, login_, transition);
+    ConvertInBatch(kFormatTestPartner);
+    ASSERT_EQ(TestInteraction().Texts(), std::vector<std::string>{});
+    const std::filesystem::path folder = Scripts() / "My \"Proj\"";
+    const std::string include = "\tInclude \"My_\"\"Proj\"\"_INCLUDES\"\n";
+    const std::vector<Asset> package = Assets(folder / "Login.xml");
+    ASSERT_EQ(package.size(), 1u);
+    EXPECT_NE(package[0].text.find(include), std::string::npos) << package[0].text;
+    const std::vector<Asset> suite = Assets(folder / "TESTSUITE.xml");
+    ASSERT_EQ(suite.size(), 2u);
+    EXPECT_NE(suite[1].text.find(include + " \n\t'-- Execute Testscripts --\n\tRun \"Trans\"\"<&>\"\n"),
+              std::string::npos)
+        << suite[1].text;
+    ExpectOutsideReaderAccepts("testpartner_assets.py", folder);
 }
 
 TEST_F(TestPartnerConverterTest, ScriptNamesKeepTheirNumberWithinTwentySevenCharacters) {
@@ -339,12 +363,13 @@ TEST_F(TestPartnerConverterTest, TheSuiteKeepsItsNameAndEveryNameIsEscaped) {
         std::string projectName;
         std::string projectAttribute;
         std::string modulePrefix;
+        std::string include;  // the literal of the Include line
     } cases[] = {
-        {"My Proj", "My Proj", "My_Proj"},
-        {"A&B \"x\" <y>", "A&amp;B &quot;x&quot; &lt;y&gt;", "A&B_\"x\"_<y>"},
+        {"My Proj", "My Proj", "My_Proj", "\"My_Proj_INCLUDES\""},
+        {"A&B \"x\" <y>", "A&amp;B &quot;x&quot; &lt;y&gt;", "A&B_\"x\"_<y>", "\"A&B_\"\"x\"\"_<y>_INCLUDES\""},
     };
     AddEventStep(AddTaskTestCase(project.AddTask("TESTSUITE", root_), 1, 0), "Press", ok_, "Click");
-    for (const auto& [projectName, projectAttribute, modulePrefix] : cases) {
+    for (const auto& [projectName, projectAttribute, modulePrefix, include] : cases) {
         app.SetName(projectName);
         ConvertInBatch(kFormatTestPartner);
         const std::filesystem::path folder = Scripts() / projectName;
@@ -358,7 +383,7 @@ TEST_F(TestPartnerConverterTest, TheSuiteKeepsItsNameAndEveryNameIsEscaped) {
         const std::vector<Asset> suite = Assets(folder / "TESTSUITE.xml");
         ASSERT_EQ(suite.size(), 2u);
         EXPECT_EQ(suite[1].name, CXMLInterface::EscapeText(modulePrefix + "_MAIN", true));
-        EXPECT_NE(suite[1].text.find("\tInclude \"" + modulePrefix + "_INCLUDES\"\n"), std::string::npos);
+        EXPECT_NE(suite[1].text.find("\tInclude " + include + "\n"), std::string::npos);
         EXPECT_NE(suite[1].text.find("\tRun \"TESTSUITE_001\"\n"), std::string::npos);
     }
 }

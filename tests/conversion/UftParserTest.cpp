@@ -225,6 +225,13 @@ TEST_F(UftParserTest, ValuesAreTheTextOfStringLiterals) {
         EXPECT_EQ(parser_.TranslateValue(windows_.at(window), value), expected) << window << " " << value;
 }
 
+// A caption is a text of the model: the menu path's literal doubles its quotes.
+TEST_F(UftParserTest, MenuPathsAreLiteralsOfTheCaptions) {
+    Describe(Add("Quote", windows_.at("File"), {.type = kWndMenuItem, .caption = "Say \"Hi\""}));
+    for (const char* event : {"Click", "Check(TRUE)"})
+        EXPECT_EQ(Translate("Quote", event), "Window(\"Main\").WinMenu(\"Menu\").Select \"File;Say \"\"Hi\"\"\"") << event;
+}
+
 TEST_F(UftParserTest, ObjectPathsNameLibrariesAndLeaveOutWhatUftReachesThroughOthers) {
     CWindowKav* shared = project.AddWindow("Shared", nullptr, kWndDialogBox, project.Lib());
     shared->SetHasCaption(true);

@@ -129,8 +129,9 @@ TEST_F(StepKav, EqualityComparesReferencesWithReadIdTexts) {
     }
 }
 
+// A line break leaves the event whole, a CR LF pair as much as a line feed or a CR alone.
 TEST_F(StepKav, EventWithoutLineFeeds) {
     std::unique_ptr<CTaskStep> step(MakeStep("s"));
-    step->SetEvent("a\nb\r\n");
-    EXPECT_EQ(step->GetEventWithoutLineFeeds(), "ab\r");
+    step->SetEvent("Input(\"a\nb\r\nc\rd\")\r\n");
+    EXPECT_EQ(step->GetEventWithoutLineFeeds(), "Input(\"abcd\")");
 }
