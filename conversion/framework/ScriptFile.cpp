@@ -1,20 +1,21 @@
 #include "conversion/framework/ScriptFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/CodePage1252.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Progress.h"
 #include "platform/TextUtil.h"
 
 namespace {
 
-std::string EncodeLatin1(std::string_view text, int& replaced) {
+std::string EncodeWindows1252(std::string_view text, int& replaced) {
     const std::u16string units = Utf8ToUtf16(text);
     std::string bytes;
     bytes.reserve(units.size());
     for (size_t i = 0; i < units.size(); ++i) {
         const char16_t unit = units[i];
-        if (unit <= 0xFF) {
-            bytes.push_back(static_cast<char>(unit));
+        if (const int byte = Windows1252Byte(unit); byte >= 0) {
+            bytes.push_back(static_cast<char>(byte));
             continue;
         }
         // A character outside the code page, a surrogate pair counting as one.
@@ -40,7 +41,7 @@ std::string ScriptFile::EncodedBytes(int* replaced) const {
     std::string bytes;
     switch (encoding_) {
         case ScriptEncoding::Utf16LeWithBom: bytes = "\xFF\xFE" + Utf8ToUtf16LittleEndian(text_); break;
-        case ScriptEncoding::Latin1: bytes = EncodeLatin1(text_, unencodable); break;
+        case ScriptEncoding::Windows1252: bytes = EncodeWindows1252(text_, unencodable); break;
         case ScriptEncoding::Utf8: bytes = SanitizeUtf8(text_); break;
     }
     if (replaced) *replaced = unencodable;

@@ -7,7 +7,7 @@
 #include "conversion/framework/GuiBuilders.h"
 #include "conversion/framework/ScriptFile.h"
 
-inline constexpr ScriptEncoding kSilkTestEncoding = ScriptEncoding::Latin1;
+inline constexpr ScriptEncoding kSilkTestEncoding = ScriptEncoding::Windows1252;
 
 // An outline line with a comment of 78 hyphens.
 inline const std::string kOutlineSeparator = "[ ] // " + std::string(78, '-');

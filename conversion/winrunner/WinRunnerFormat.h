@@ -4,5 +4,5 @@
 #include "conversion/framework/GuiBuilders.h"
 #include "conversion/framework/ScriptFile.h"
 
-inline constexpr ScriptEncoding kWinRunnerEncoding = ScriptEncoding::Latin1;
+inline constexpr ScriptEncoding kWinRunnerEncoding = ScriptEncoding::Windows1252;
 inline constexpr LineEnd kWinRunnerLineEnd = LineEnd::CrLf;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/CodePage1252.h"
 #include "platform/TextUtil.h"
 
 namespace {
@@ -12,13 +13,6 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // Shorter files carry no mark.
 constexpr size_t kShortestMarkedFile = 3;
 constexpr char16_t kReplacement = 0xFFFD;
-
-// Windows-1252 from 0x80 to 0x9F; the five bytes it leaves unassigned stand for themselves,
-// as Windows reads them.
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 std::string FromUtf16LittleEndian(std::string_view bytes) {
     std::u16string units;
@@ -33,10 +27,7 @@ std::string FromUtf16LittleEndian(std::string_view bytes) {
 std::string FromWindows1252(std::string_view bytes) {
     std::u16string units;
     units.reserve(bytes.size());
-    for (char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        units += code >= 0x80 && code < 0xA0 ? kWindows1252High[code - 0x80] : static_cast<char16_t>(code);
-    }
+    for (char byte : bytes) units += Windows1252Char(static_cast<unsigned char>(byte));
     return Utf16ToUtf8(units);
 }
 

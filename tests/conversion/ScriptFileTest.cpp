@@ -4,6 +4,8 @@
 #include "ConversionFixture.h"
 #include "conversion/framework/ScriptFile.h"
 #include "platform/AtomicFile.h"
+#include "platform/CodePage1252.h"
+#include "platform/TextUtil.h"
 
 namespace {
 
@@ -18,25 +20,38 @@ TEST_F(ScriptFileTest, Utf16FilesStartWithTheMarkAndKeepLineEndsAsWritten) {
               std::string("\xFF\xFE\xE9\x00\xAC\x20\r\x00\n\x00x\x00\n\x00\x34\xD8\x1E\xDD", 18));
 }
 
-TEST_F(ScriptFileTest, Latin1WritesOneBytePerCharacterAndCountsThoseItCannotHold) {
-    ScriptFile file(folder_ / "a.t", ScriptEncoding::Latin1, LineEnd::CrLf);
+TEST_F(ScriptFileTest, Windows1252WritesOneBytePerCharacterAndCountsThoseItCannotHold) {
+    ScriptFile file(folder_ / "a.t", ScriptEncoding::Windows1252, LineEnd::CrLf);
     file.WriteLine("Größe ÿ");
-    file.WriteText("€ 𝄞 end\nlast");
+    file.WriteText("€ „…“ – Ω 𝄞 end\nlast");
     int replaced = -1;
-    EXPECT_EQ(file.EncodedBytes(&replaced), "Gr\xF6\xDF" "e \xFF\r\n? ? end\r\nlast");
+    EXPECT_EQ(file.EncodedBytes(&replaced), "Gr\xF6\xDF" "e \xFF\r\n\x80 \x84\x85\x93 \x96 ? ? end\r\nlast");
     EXPECT_EQ(replaced, 2) << "a surrogate pair is one character";
 
-    ScriptFile lf(folder_ / "b.t", ScriptEncoding::Latin1, LineEnd::Lf);
+    // Each byte is written for the character the code page reads it as; a control character of
+    // 0x80 to 0x9F that the code page gives another character to has no byte.
+    int c1 = 0;
+    for (int byte = 0; byte < 0x100; ++byte) {
+        ScriptFile one(folder_ / "c.t", ScriptEncoding::Windows1252, LineEnd::Lf);
+        one.Write(Utf16ToUtf8(std::u16string(1, Windows1252Char(static_cast<unsigned char>(byte)))));
+        EXPECT_EQ(one.EncodedBytes(), std::string(1, static_cast<char>(byte))) << byte;
+        ScriptFile control(folder_ / "c.t", ScriptEncoding::Windows1252, LineEnd::Lf);
+        control.Write(Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(byte))));
+        if (control.EncodedBytes() == "?" && byte != '?') ++c1;
+    }
+    EXPECT_EQ(c1, 27) << "0x80 to 0x9F but the five bytes the code page leaves unassigned";
+
+    ScriptFile lf(folder_ / "b.t", ScriptEncoding::Windows1252, LineEnd::Lf);
     lf.WriteLine("a");
     EXPECT_EQ(lf.EncodedBytes(), "a\n");
 }
 
 TEST_F(ScriptFileTest, AFailedCommitLeavesThePreviousFile) {
-    ScriptFile first(folder_ / "a.txt", ScriptEncoding::Latin1, LineEnd::CrLf);
+    ScriptFile first(folder_ / "a.txt", ScriptEncoding::Windows1252, LineEnd::CrLf);
     first.Write("old");
     ASSERT_TRUE(first.Commit());
     SetFileFaultInjector([](std::string_view step, const std::filesystem::path&) { return step != "write"; });
-    ScriptFile second(folder_ / "a.txt", ScriptEncoding::Latin1, LineEnd::CrLf);
+    ScriptFile second(folder_ / "a.txt", ScriptEncoding::Windows1252, LineEnd::CrLf);
     second.Write("new");
     EXPECT_FALSE(second.Commit());
     EXPECT_EQ(ReadBytes(folder_ / "a.txt"), "old");

@@ -60,8 +60,7 @@ protected:
         ConversionTest::SetUp();
         CWindowKav* main = AddCaptionedWindow("Main", nullptr, kWndMain);
         app.SetStartWindow(main);
-        task_ = project.AddTask("SignIn", root_);
-        AddTaskTestCase(task_, 1, 0);
+        AddTaskTestCase(project.AddTask("SignIn", root_), 1, 0);
     }
 
     // The line of a file below the project folder that holds the text, as UTF-8; "" when none does.
@@ -80,14 +79,14 @@ protected:
         return {};
     }
 
-    // Converts the project in each format (with that format's tags) and reads the literals of the line that begins with
-    // the text (after its indent) in what the format wrote.
     struct Expected {
         int format;
         std::string lineStart;
         Language language;
         std::vector<std::string> texts;
     };
+    // Converts the project in each format, with that format's tags, and reads the literals that
+    // follow the line start in the line of the output that holds it.
     void ExpectLiterals(const std::vector<Expected>& cases) {
         int converted = 0;
         for (const auto& [format, lineStart, language, texts] : cases) {
@@ -102,8 +101,6 @@ protected:
                 << format << ": " << line << ::testing::PrintToString(TestInteraction().Texts());
         }
     }
-
-    CTaskKav* task_ = nullptr;
 };
 
 TEST_F(ScriptLiteralsTest, ProgramTextsAreLiteralsOfEachLanguage) {

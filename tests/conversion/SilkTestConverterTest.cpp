@@ -271,16 +271,17 @@ TEST_F(SilkTestConverterTest, AFileInPlaceOfAFolderStopsTheRun) {
     }
 }
 
-TEST_F(SilkTestConverterTest, CharactersBeyondLatin1AreWrittenAsQuestionMarksAndCounted) {
+TEST_F(SilkTestConverterTest, CharactersBeyondTheCodePageAreWrittenAsQuestionMarksAndCounted) {
     CTestCase* testCase = AddTaskTestCase(task_, 1, 0);
-    AddEventStep(testCase, "Pay", ok_, "Click", "Pay 5 € or 5 ¥");
+    AddEventStep(testCase, "Pay", ok_, "Click", "Pay 5 € – “now” or 5 ¥ or 5 Ω");
     CTestcaseConverterDlg dialog;
     Progress progress;
     dialog.progress = &progress;
     GetCommandLineSettings().outputFormat = kFormatSilkTest;
     ASSERT_EQ(dialog.ConvertTestCases(nullptr, nullptr, true), 1);
 
-    EXPECT_NE(Suite("TP_SignIn.t").find("Login.OK.Click(1, 1, 1)  // Pay 5 ? or 5 \xA5\r\n"), std::string::npos);
+    EXPECT_NE(Suite("TP_SignIn.t").find("Login.OK.Click(1, 1, 1)  // Pay 5 \x80 \x96 \x93now\x94 or 5 \xA5 or 5 ?\r\n"),
+              std::string::npos);
     const std::string script = (ProjectFolder() / "Test_Suite" / "TP_SignIn.t").string();
     EXPECT_EQ(progress.Log().Lines(),
               std::vector<std::string>{"1 character(s) that the 8-bit file " + script + " cannot hold were written as \"?\"."});

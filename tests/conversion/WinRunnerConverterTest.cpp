@@ -387,15 +387,15 @@ TEST_F(WinRunnerConverterTest, AnOccupiedPlaceStopsTheRun) {
               std::vector<std::string>{"Cannot change into directory " + Scripts().string() + "! [W0783]"});
 }
 
-TEST_F(WinRunnerConverterTest, CharactersBeyondLatin1AreWrittenAsQuestionMarksAndCounted) {
-    AddEventStep(AddTaskTestCase(task_, 1, 0), "Pay", ok_, "Click")->SetComment("5 € or 5 ¥");
+TEST_F(WinRunnerConverterTest, CharactersBeyondTheCodePageAreWrittenAsQuestionMarksAndCounted) {
+    AddEventStep(AddTaskTestCase(task_, 1, 0), "Pay", ok_, "Click")->SetComment("5 € or 5 ¥ or 5 Ω…");
     CTestcaseConverterDlg dialog;
     Progress progress;
     dialog.progress = &progress;
     GetCommandLineSettings().outputFormat = kFormatWinRunner;
     ASSERT_EQ(dialog.ConvertTestCases(nullptr, nullptr, true), 1);
 
-    EXPECT_NE(Library().find("\tbutton_press(\"OK\");  # 5 ? or 5 \xA5\r\n"), std::string::npos);
+    EXPECT_NE(Library().find("\tbutton_press(\"OK\");  # 5 \x80 or 5 \xA5 or 5 ?\x85\r\n"), std::string::npos);
     EXPECT_EQ(progress.Log().Lines(), std::vector<std::string>{"1 character(s) that the 8-bit file " +
                                                                (Package() / "Func_Lib" / "script").string() +
                                                                " cannot hold were written as \"?\"."});

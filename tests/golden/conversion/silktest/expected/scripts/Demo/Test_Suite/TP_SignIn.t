@@ -14,7 +14,7 @@
 	[ ] Login.UserName.SetText("ann")  // Type the user's name as registered
 	[ ] Sleep(1.500)
 	[ ] Login.UserName.TypeKeys("<Ctrl><a><Delete>")
-	[ ] Login.Remember.Check()  // Größe 5 ?
+	[ ] Login.Remember.Check()  // Größe 5 €
 	[ ] Login.Vehicle.Select("Van")
 	[ ] Login.UserName.VerifyValue("ann")
 	[ ] // User-defined code
