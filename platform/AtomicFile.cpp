@@ -103,12 +103,33 @@ FileWriteResult WriteFilesAtomically(const std::vector<FileReplacement>& files, 
         failed = i;
         return written;
     }
+    // Each file that exists keeps its bytes under a second name until all are replaced, so that
+    // a rename that fails puts back the files replaced before it.
+    std::vector<std::filesystem::path> kept(files.size());
+    if (files.size() > 1)
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const std::filesystem::path& target = files[i].target;
+            kept[i] = target.parent_path() / (TempName(target) + ".old");
+            if (::link(target.c_str(), kept[i].c_str()) != 0) kept[i].clear();
+        }
+    auto dropKept = [&] {
+        for (const std::filesystem::path& old : kept)
+            if (!old.empty()) ::unlink(old.c_str());
+    };
     for (std::size_t i = 0; i < files.size(); ++i) {
         FileWriteResult replaced = Replace(temps[i], files[i].target);
         if (replaced.ok) continue;
         removeFrom(i + 1);
+        for (std::size_t j = 0; j < i; ++j) {
+            if (kept[j].empty())
+                ::unlink(files[j].target.c_str());
+            else if (::rename(kept[j].c_str(), files[j].target.c_str()) == 0)
+                kept[j].clear();
+        }
+        dropKept();
         failed = i;
         return replaced;
     }
+    dropKept();
     return {true, {}};
 }

@@ -16,9 +16,8 @@ struct FileWriteResult {
 FileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
 // Several files that belong together: each is written to its temporary file before the first
-// is renamed, so a failed write leaves every one of them untouched. Only a rename that fails
-// after an earlier one succeeded leaves the files before it replaced. failed receives the
-// position of the file that failed.
+// is renamed, and a rename that fails puts back the files replaced before it, so a failure
+// leaves every one of them as it was. failed receives the position of the file that failed.
 struct FileReplacement {
     std::filesystem::path target;
     std::string_view bytes;

@@ -8,8 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "conditions/Designator.h"
 #include "model/FileKav.h"
 #include "model/WindowKav.h"
+#include "platform/AtomicFile.h"
+#include "platform/MessageBuffer.h"
 #include "FrameFixture.h"
 
 namespace {
@@ -261,4 +264,98 @@ TEST_F(WritableMasterTest, AChangedWritableMasterIsWrittenBackAndNotIntoTheMainF
     EXPECT_EQ(Task("t_m")->GetDescription(), "changed in the master");
     EXPECT_EQ(CurrentApplication->GetDescription(), "kept");
     EXPECT_EQ(CurrentApplication->GetTimeout(), 7);
+}
+
+// Whichever file fails to be replaced, and at whichever step, neither file changes and no
+// temporary file is left.
+TEST_F(WritableMasterTest, AFailedWriteLeavesTheMasterAndTheMainFileAsTheyWere) {
+    const std::string path = Project();
+    const std::filesystem::path masterPath = folder_.Path() / "Master.xml";
+    const std::string mainBefore = ScratchFolder::Read(path);
+    const std::string masterBefore = ScratchFolder::Read(masterPath);
+    for (const char* failingFile : {"Master.xml", "Project.xml"}) {
+        for (const char* failingStep : {"write", "rename"}) {
+            SCOPED_TRACE(std::string(failingFile) + " " + failingStep);
+            ASSERT_EQ(frame_.LoadProject(path, true, true), 1) << ShownText();
+            Task("t_m")->SetDescription("changed in the master");
+            SetFileFaultInjector([&](std::string_view step, const std::filesystem::path& target) {
+                return !(step == failingStep && target.filename() == failingFile);
+            });
+            TestInteraction().messages.clear();
+            EXPECT_EQ(ChangeAndSave(), -1);
+            SetFileFaultInjector(nullptr);
+            EXPECT_EQ(Shown(), std::vector<std::string>{"Could not open file '" +
+                                                        (folder_.Path() / failingFile).string() +
+                                                        "' for writing! [W0856]"});
+            EXPECT_EQ(ScratchFolder::Read(path), mainBefore);
+            EXPECT_EQ(ScratchFolder::Read(masterPath), masterBefore);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()),
+                                    std::filesystem::directory_iterator()),
+                      2);
+            EXPECT_EQ(CurrentApplication->IsModified(), 1);
+            frame_.CloseProject(false);
+        }
+    }
+}
+
+namespace {
+
+// What a designator names: the kind and identifier of the object, or why it names none.
+std::string Named(std::string_view designator) {
+    const CKavroObj* object = ResolveDesignatorObject(designator);
+    if (!object) return GetGlobalMessageBuffer();
+    if (const auto* window = dynamic_cast<const CWindowKav*>(object)) return "window " + window->GetInternalID();
+    if (const auto* task = dynamic_cast<const CTaskKav*>(object)) return "task " + task->GetID();
+    if (const auto* dataSet = dynamic_cast<const CDataSet*>(object)) return "data set " + dataSet->GetId();
+    if (const auto* attribute = dynamic_cast<const CAttributeKav*>(object)) return "attribute " + attribute->GetId();
+    return "other";
+}
+
+}  // namespace
+
+// Designators that name a library's objects by the library's name, in the main file and in the
+// library itself, name the same objects once the library is merged into the main file.
+TEST_F(SingleFileSaveTest, DesignatorsIntoAMergedLibraryNameTheSameObjectsAfterTheSave) {
+    const struct {
+        const char* designator;
+        const char* named;
+    } cases[] = {
+        {"#^Lib:LibWnd:$Enabled#", "window w_lib"},
+        {"#^Lib::Counter#", "attribute a_lib"},
+        {"#^lib:@LibTask:p#", "task t_lib"},
+        {"#^Lib:~Set:f#", "data set d_lib"},
+    };
+    std::string conditions;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        conditions += "<CND ID=\"c" + std::to_string(i) + "\" Text=\"" + cases[i].designator + "\"/>";
+    const std::string path = folder_.Write(
+        "Project.xml", "<KAVRO_DATA Version=\"12.4\"><PROJECT ID=\"p_main\" Name=\"Main\">" + conditions +
+                           "<FILE ID=\"l\" Path=\"Lib.xml\" ReadOnly=\"1\"/></PROJECT>"
+                           "<TASK ID=\"root_main\" Name=\"Root\"/></KAVRO_DATA>");
+    folder_.Write("Lib.xml",
+                  "<KAVRO_DATA Version=\"12.4\"><PROJECT ID=\"p_lib\" Name=\"Lib\">"
+                  "<ATT ID=\"a_lib\" Name=\"Counter\" Type=\"2\" Value=\"1\"/></PROJECT>"
+                  "<WND ID=\"w_lib\" Name=\"LibWnd\" Type=\"8\"/>"
+                  "<TASK ID=\"root_lib\" Name=\"Root\"/>"
+                  "<TASK ID=\"t_lib\" ParentID=\"root_lib\" StartID=\"s_lib\" Name=\"LibTask\" Type=\"1\">"
+                  "<ATT ID=\"p_lib\" Name=\"p\"/><TASKSTEP ID=\"s_lib\" Name=\"Start\" Event=\"#LibWnd#\"/></TASK>"
+                  "<DATASET ID=\"d_lib\" Name=\"Set\"><DATAFIELD ID=\"f_lib\" Name=\"f\"/></DATASET></KAVRO_DATA>");
+    auto expectNamed = [&] {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(cases[i].designator);
+            const CConditionKav* condition =
+                CurrentApplication->GetMetaConditions().FindCondition("c" + std::to_string(i), true);
+            ASSERT_NE(condition, nullptr);
+            EXPECT_EQ(Named(condition->GetText()), cases[i].named);
+        }
+        // Loading gave the library's own designator the library's name.
+        EXPECT_EQ(Named(CurrentApplication->FindTask("t_lib", true)->GetSteps()[0]->GetEvent()), "window w_lib");
+    };
+    ASSERT_EQ(frame_.LoadProject(path, true, true), 1) << ShownText();
+    expectNamed();
+
+    ASSERT_EQ(ChangeAndSave(), 1) << ShownText();
+    ASSERT_EQ(Reopen(path), 1) << ShownText();
+    ASSERT_EQ(FileNames(*CurrentApplication), std::vector<std::string>{"Main"});
+    expectNamed();
 }
