@@ -47,10 +47,8 @@ void GiveFrameTheEditorDialogs(CMainFrame& frame) {
         CConditionAdmin(frame, frame.Root()).EditMetaConditions(chosenId);
     };
     editors.chooseWindowType = [&frame](CWindowKav& window) { return CChangeWintypeDlg(frame).SelectWindowType(window); };
-    editors.chooseReplacement = [&frame](CWindowKav& window) -> CWindowKav* {
-        CWindowKav* replaced = &window;
-        CWindowKav* replacement = nullptr;
-        return CReplaceWndDlg(frame).SelectWindows(replaced, replacement) == 1 ? replacement : nullptr;
+    editors.chooseReplacement = [&frame](CWindowKav*& replaced, CWindowKav*& replacement) {
+        return CReplaceWndDlg(frame).SelectWindows(replaced, replacement) == 1;
     };
     editors.generateWindowTags = [&frame](CWindowKav& window) {
         return CTagGenerationDlg(frame, frame.Root()).Execute(&window);

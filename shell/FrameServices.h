@@ -47,8 +47,10 @@ struct FrameEditors {
 
     // The change-type dialog: the chosen type, 99 when cancelled.
     std::function<int(CWindowKav& window)> chooseWindowType;
-    // The replace dialog: the window chosen to take the window's place, null when cancelled.
-    std::function<CWindowKav*(CWindowKav& window)> chooseReplacement;
+    // The replace dialog, opened on the window to replace: true after OK with the window the
+    // user named to replace (it may be another one) and the one to take its place; false when
+    // cancelled, both left as they were.
+    std::function<bool(CWindowKav*& replaced, CWindowKav*& replacement)> chooseReplacement;
     // Generates the recognition tags of the window; 1, else the message in the global buffer.
     std::function<int(CWindowKav& window)> generateWindowTags;
     // Lists the windows whose test cases a conversion of the window or task (both null: the

@@ -538,6 +538,9 @@ private:
 
     // Model commands.
     void CreateTask(int type);
+    // The task editor on the task; after OK the task's displays and the requirements it came to
+    // cover or no longer covers show it, and the undo step is recorded. Whether it was OK.
+    bool EditTaskProperties(CTaskKav* task);
     // The file import pattern: the folder of the last import from the value, the dialog, the
     // value written back; the chosen path, or nothing when the user cancelled.
     std::optional<std::string> AskForImportFile(const char* recentValue, const char* defaultName,

@@ -1,6 +1,8 @@
 // The commands that change the model through the editors or directly: the step editors, new
 // and redirected transitions, properties and attributes, the window type, menus, tasks, steps,
 // requirements, the GUI spy, window tags and the conversion.
+#include <algorithm>
+
 #include "model/ApplicationKav.h"
 #include "model/ChangedTaskReport.h"
 #include "model/TaskStep.h"
@@ -161,13 +163,9 @@ void CMainFrame::EditProperties(const ActivePane& pane) {
             RefreshAllViews();
             return;
         }
-        case PaneKind::TasksPage: {
-            CTaskKav* task = tasksPage_->GetSelectedTask();
-            if (!task || editors.editTask(*task) != 1) return;
-            SetModified(LoadMessage(kEditTaskUndo));
-            OnTaskChanged(task);
+        case PaneKind::TasksPage:
+            if (CTaskKav* task = tasksPage_->GetSelectedTask()) EditTaskProperties(task);
             return;
-        }
         case PaneKind::TaskFlowView: EditSelectedStep(); return;
         default: return;
     }
@@ -302,10 +300,27 @@ void CMainFrame::CreateTask(int type) {
     CTaskKav* task = tasksPage_->CreateTaskItem(type);
     if (!task) return;
     OnTaskChanged(task);
-    if (services_.editors.editTask && services_.editors.editTask(*task) == 1) {
-        SetModified(LoadMessage(kEditTaskUndo));
-        OnTaskChanged(task);
+    EditTaskProperties(task);
+}
+
+bool CMainFrame::EditTaskProperties(CTaskKav* task) {
+    if (!services_.editors.editTask) return false;
+    const std::vector<CRequirement*> before = task->GetRequirements();
+    if (services_.editors.editTask(*task) != 1) return false;
+    OnTaskChanged(task);
+    // A requirement's colour tells whether a task covers it.
+    if (requirementsPage_) {
+        const std::vector<CRequirement*>& after = task->GetRequirements();
+        const auto lacks = [](const std::vector<CRequirement*>& list, const CRequirement* requirement) {
+            return std::find(list.begin(), list.end(), requirement) == list.end();
+        };
+        for (const CRequirement* added : after)
+            if (lacks(before, added)) requirementsPage_->RefreshRequirement(*added);
+        for (const CRequirement* dropped : before)
+            if (lacks(after, dropped)) requirementsPage_->RefreshRequirement(*dropped);
     }
+    SetModified(LoadMessage(kEditTaskUndo));
+    return true;
 }
 
 void CMainFrame::NewStep() {

@@ -80,8 +80,9 @@ void CMainFrame::ReplaceWindow() {
     const ActivePane pane = GetActivePane();
     CWindowKav* window = WindowOfPane(pane);
     if (!window) return;
-    CWindowKav* replacement = services_.editors.chooseReplacement(*window);
-    if (!replacement) return;
+    // The pane's window is only the dialog's proposal: the user may name another one.
+    CWindowKav* replacement = nullptr;
+    if (!services_.editors.chooseReplacement(window, replacement) || !replacement) return;
     if (!window->IsEditable(true)) ShowInformation(kReadOnlyReplaced, kReadOnlyReplacedCaption);
     ClearGlobalMessage();
     if (!Root().GetWindowList().ReplaceWindow(window, replacement)) {

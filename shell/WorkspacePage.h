@@ -76,6 +76,9 @@ public:
     // Properties Editor): whether its selection allows the command, and carrying it out.
     virtual bool IsRequirementCommandEnabled(int command) const = 0;
     virtual void RunRequirementCommand(int command) = 0;
+    // The requirement's item and those above it show it again (a task came to cover it or no
+    // longer does), among its sorted siblings.
+    virtual void RefreshRequirement(const CRequirement& requirement) = 0;
 };
 
 class WindowsPage : public WorkspacePage {

@@ -43,6 +43,9 @@ public:
 
     bool IsRequirementCommandEnabled(int command) const override;
     void RunRequirementCommand(int command) override;
+    // After the requirement's properties or the tasks that cover it changed: its item and those
+    // above it take their looks again, and its siblings are sorted again.
+    void RefreshRequirement(const CRequirement& requirement) override;
 
     // ---- The page's operations
 
@@ -54,9 +57,6 @@ public:
     void RefillTree();
     // Refills the tree and chooses the chosen requirement again, found by its unique id.
     void RebuildTreeKeepSelection();
-    // After the requirement's properties changed: its item and those above it take their
-    // looks again, and its siblings are sorted again.
-    void RefreshRequirement(const CRequirement& requirement);
     // Deletes the item with its children; the requirements above it take their looks again.
     void RemoveRequirementItem(int item);
     // A requirement "NewReq<n>" of the main file, a child of the chosen requirement (else at the

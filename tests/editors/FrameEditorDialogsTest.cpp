@@ -98,3 +98,28 @@ TEST_F(FrameEditorDialogsTest, ANewTransitionStaysOnlyWhenTheStepEditorIsConfirm
     EXPECT_EQ(calculate_->GetTransitions().size(), before + 1);
     EXPECT_EQ(frame_.GetUndoTip(), "Undo: Create Transition");
 }
+
+TEST_F(FrameEditorDialogsTest, ReplaceWindowReplacesTheWindowTheDialogNamesNotThePreselectedOne) {
+    GiveFrameTheEditorDialogs(frame_);
+    CWindowList& windows = frame_.Root().GetWindowList();
+    CWindowKav* errorOk = windows.FindByName("OK", nullptr);
+    CWindowKav* close = windows.FindByName("Close", nullptr);
+    CTransitionKav* backToInsurance = errorOk->GetTransitions()[0];
+    const std::size_t calculateTransitions = calculate_->GetTransitions().size();
+    std::string preset;
+    steps_ = [&](EditorDialog& dialog) {
+        preset = dialog.GetText(kReplaceOldWindow);
+        dialog.SetText(kReplaceOldWindow, "OK");
+        dialog.SetText(kReplaceNewWindow, "Close");
+        return dialog.OnOK() ? kIdOk : kIdCancel;
+    };
+    frame_.OnCommand(command::kReplaceWindow);
+    EXPECT_EQ(preset, "Calculate");
+    // The typed window gave its transition to the new one; the preselected one kept its own.
+    EXPECT_TRUE(errorOk->GetTransitions().empty());
+    EXPECT_EQ(backToInsurance->GetStartWindow(), close);
+    EXPECT_TRUE(close->GetTransitions().Contains(backToInsurance));
+    EXPECT_EQ(calculate_->GetTransitions().size(), calculateTransitions);
+    EXPECT_EQ(windows_.updatedWindows, (std::vector<CWindowKav*>{errorOk, close}));
+    EXPECT_EQ(frame_.GetUndoTip(), "Undo: Replace Window");
+}

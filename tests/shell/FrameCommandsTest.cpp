@@ -377,6 +377,40 @@ TEST_F(FrameCommandsTest, NewTaskLetsThePageMakeItAndOpensItsEditor) {
     EXPECT_FALSE(frame_.GetCommandState(command::kNewTask).enabled);
 }
 
+TEST_F(FrameCommandsTest, TheRequirementsATaskEditorAddsOrDropsShowTheirCoverageAgain) {
+    CTaskKav* task = Task("CalculatePremiums");
+    ASSERT_EQ(task->GetRequirements().size(), 2u);
+    CRequirement* premium = task->GetRequirements()[0];
+    CRequirement* surcharge = task->GetRequirements()[1];
+    CRequirement* ageRules = Task("RefuseInvalidClients")->GetRequirements().at(0);
+    int result = 1;
+    frame_.Services().editors.editTask = [&](CTaskKav& edited) {
+        edited.GetRequirements() = {ageRules, surcharge};
+        return result;
+    };
+    Focus(tasks_).selectedTask = task;
+    frame_.OnCommand(command::kPropertiesEditor);
+    // Added first, then dropped; the one kept shows as it did.
+    EXPECT_EQ(requirements_.refreshed, (std::vector<const CRequirement*>{ageRules, premium}));
+    EXPECT_EQ(frame_.GetUndoTip(), "Undo: Edit Task Properties");
+
+    // A new task's editor gives it its first ones.
+    CTaskKav* made = Task("RefuseYoungClient");
+    made->GetRequirements().clear();
+    tasks_.created = made;
+    tasks_.selectedTask = Project().GetRootTask();
+    requirements_.refreshed.clear();
+    frame_.OnCommand(command::kNewFolder);
+    EXPECT_EQ(requirements_.refreshed, (std::vector<const CRequirement*>{ageRules, surcharge}));
+
+    // Cancelled: nothing changed, nothing shown again.
+    result = 0;
+    requirements_.refreshed.clear();
+    tasks_.selectedTask = task;
+    frame_.OnCommand(command::kPropertiesEditor);
+    EXPECT_TRUE(requirements_.refreshed.empty());
+}
+
 TEST_F(FrameCommandsTest, UserDefinedStepFieldsReachEveryStep) {
     frame_.Services().editors.editParameters = [&](OwningList<CAttributeKav>& list, int kind, bool,
                                                    const std::string& title) {

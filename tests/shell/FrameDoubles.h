@@ -235,10 +235,13 @@ public:
     CRequirement* GetSelectedRequirement() const override { return selectedRequirement; }
     bool IsRequirementCommandEnabled(int command) const override { return enabledCommands.count(command) > 0; }
     void RunRequirementCommand(int command) override { ranCommands.push_back(command); }
+    void RefreshRequirement(const CRequirement& requirement) override { refreshed.push_back(&requirement); }
 
     CRequirement* selectedRequirement = nullptr;
     std::set<int> enabledCommands;
     std::vector<int> ranCommands;
+    // The requirements shown again, in order.
+    std::vector<const CRequirement*> refreshed;
 };
 
 class FakeVornakLink : public VornakLink {

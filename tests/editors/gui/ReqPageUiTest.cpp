@@ -1,10 +1,14 @@
 // The Requirements page alone in a frame on a small project, and in slot 1 of the application
 // pane.
 #include <gtest/gtest.h>
+#include <wx/colour.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+
+#include <algorithm>
+#include <functional>
 
 #include "editors/requirements/ReqDlgUi.h"
 #include "editors/requirements/ReqTreeUi.h"
@@ -47,6 +51,31 @@ protected:
         return tree->GetEditControl();
     }
 
+    // A main frame whose application pane holds the page, with fakes for the other pages; the
+    // pane goes before the frame, so that the frame does not outlive the page's registration.
+    void InPaneOfFrame(const std::function<void(CMainFrame&, ReqDlgUi&)>& body) {
+        InstallRequirementsPage([this](CMainFrame&) -> EditorHost& { return host; });
+        FakeWindow window;
+        FakeWindowsPage windows;
+        FakeTestDataPage testData;
+        {
+            CMainFrame mainFrame(window);
+            mainFrame.SetTasksPage(&tasks);
+            mainFrame.SetWindowsPage(&windows);
+            mainFrame.SetTestDataPage(&testData);
+            frame = new wxFrame(nullptr, wxID_ANY, "Pane", wxDefaultPosition, wxSize(320, 420));
+            auto* pane = new WorkspacePaneUi(frame, mainFrame);
+            wxWindowList& slot = pane->GetPage(WorkspacePageIndex::Requirements).GetChildren();
+            auto* page = slot.empty() ? nullptr : dynamic_cast<ReqDlgUi*>(slot.GetFirst()->GetData());
+            EXPECT_NE(page, nullptr);
+            if (page) body(mainFrame, *page);
+            pane->Destroy();
+            DrainEvents();
+        }
+        InstallPageFactory(WorkspacePageIndex::Requirements, nullptr);
+    }
+
+    FakeTasksPage tasks;
     TestProject project;
     CRequirement* r1 = project.AddRequirement("R1");
     CRequirement* r11 = project.AddRequirement("R1.1", r1);
@@ -206,32 +235,36 @@ TEST_F(ReqPageUiTest, TheContextMenuOffersTheRequirementCommands) {
 // The page fills slot 1 of the application pane and is the frame's Requirements page while it
 // lives.
 TEST_F(ReqPageUiTest, ThePageFillsTheApplicationPanesRequirementsSlot) {
-    InstallRequirementsPage([this](CMainFrame&) -> EditorHost& { return host; });
-    FakeWindow window;
-    FakeTasksPage tasks;
-    FakeWindowsPage windows;
-    FakeTestDataPage testData;
-    {
-        CMainFrame mainFrame(window);
-        mainFrame.SetTasksPage(&tasks);
-        mainFrame.SetWindowsPage(&windows);
-        mainFrame.SetTestDataPage(&testData);
-        frame = new wxFrame(nullptr, wxID_ANY, "Pane", wxDefaultPosition, wxSize(320, 420));
-        auto* pane = new WorkspacePaneUi(frame, mainFrame);
-        wxWindowList& slot = pane->GetPage(WorkspacePageIndex::Requirements).GetChildren();
-        auto* page = slot.empty() ? nullptr : dynamic_cast<ReqDlgUi*>(slot.GetFirst()->GetData());
-        EXPECT_NE(page, nullptr);
-        if (page) {
-            EXPECT_FALSE(page->Page().Tree().IsEnabled());
-            EXPECT_EQ(mainFrame.LoadProject(kSampleProject, false), 1);
-            const CReqTree& tree = page->Page().Tree();
-            EXPECT_TRUE(tree.IsEnabled());
-            const TreeNode* root = tree.Find(tree.GetProjectItem());
-            EXPECT_EQ(root ? root->text : "", "Project Insurance");
-        }
-        // The frame must not outlive its page's registration.
-        pane->Destroy();
-        DrainEvents();
-    }
-    InstallPageFactory(WorkspacePageIndex::Requirements, nullptr);
+    InPaneOfFrame([](CMainFrame& mainFrame, ReqDlgUi& page) {
+        EXPECT_FALSE(page.Page().Tree().IsEnabled());
+        EXPECT_EQ(mainFrame.LoadProject(kSampleProject, false), 1);
+        const CReqTree& tree = page.Page().Tree();
+        EXPECT_TRUE(tree.IsEnabled());
+        const TreeNode* root = tree.Find(tree.GetProjectItem());
+        EXPECT_EQ(root ? root->text : "", "Project Insurance");
+    });
+}
+
+// A requirement that no task covered turns blue as soon as the task editor gives it to a task.
+TEST_F(ReqPageUiTest, ARequirementTheTaskEditorGivesATaskShowsCoveredAtOnce) {
+    InPaneOfFrame([this](CMainFrame& mainFrame, ReqDlgUi& page) {
+        ASSERT_EQ(mainFrame.LoadProject(kSampleProject, false), 1);
+        CApplicationKav& project = mainFrame.Root();
+        CTaskKav* task = project.FindTask("CalculatePremiums", false);
+        CRequirement* ageRules = project.FindTask("RefuseInvalidClients", false)->GetRequirements().at(0);
+        for (CTaskKav* each : project.GetTasks()) std::erase(each->GetRequirements(), ageRules);
+        page.Page().RebuildTree();
+        const auto colour = [&] {
+            return page.TreeWindow().GetItemTextColour(page.TreeWindow().WindowItem(page.Page().Tree().ItemOf(*ageRules)));
+        };
+        EXPECT_EQ(colour(), *wxBLACK);
+        mainFrame.Services().editors.editTask = [&](CTaskKav& edited) {
+            edited.GetRequirements().push_back(ageRules);
+            return 1;
+        };
+        tasks.focused = true;
+        tasks.selectedTask = task;
+        mainFrame.OnCommand(command::kPropertiesEditor);
+        EXPECT_EQ(colour(), *wxBLUE);
+    });
 }
