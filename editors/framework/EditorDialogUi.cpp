@@ -11,6 +11,8 @@
 #include <wx/textentry.h>
 #include <wx/utils.h>
 
+#include "shell/wx/controls/ListCtrlExtendedUi.h"
+
 wxString ToWx(const std::string& text) {
     return wxString::FromUTF8(text);
 }
@@ -165,24 +167,16 @@ wxFlexGridSizer* EditorDialogUi::MakeNameValidGrid(wxWindow* nameLabel, wxWindow
 }
 
 wxListView* EditorDialogUi::MakeList(int dialogId, wxSize size) {
-    auto* list = new wxListView(this, WxId(dialogId), wxDefaultPosition, size,
-                                wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_NO_SORT_HEADER | wxBORDER_SUNKEN);
-    list->Bind(wxEVT_LIST_ITEM_SELECTED, [this, dialogId](wxListEvent& event) {
-        if (!applying_) Forward([this, dialogId, row = event.GetIndex()] { dialog_.ChooseRow(dialogId, row); });
-    });
-    // A click beside the rows takes the selection away; a click on another row does so too,
-    // just before it selects that row, so only a list left without a selection counts.
-    list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this, list, dialogId](wxListEvent&) {
+    auto* list = new CListCtrlExtendedUi(this, WxId(dialogId), size, wxLC_NO_SORT_HEADER | wxBORDER_SUNKEN);
+    // Every click and arrow key tells the row, a click beside the rows -1.
+    list->Bind(kListRowEvent, [this, list, dialogId](wxCommandEvent& event) {
         if (applying_) return;
-        CallAfter([this, list, dialogId] {
-            if (list->GetSelectedItemCount() == 0 && dialog_.List(dialogId).GetHighlighted() >= 0)
-                Forward([this, dialogId] { dialog_.ChooseRow(dialogId, -1); });
+        const int row = list->GetLogic().GetCurrentRow();
+        const bool doubleClick = event.GetInt() == kListRowDoubleClicked;
+        Forward([this, dialogId, row, doubleClick] {
+            if (doubleClick) dialog_.DoubleClickRow(dialogId, row);
+            else dialog_.ChooseRow(dialogId, row);
         });
-    });
-    list->Bind(wxEVT_LEFT_DCLICK, [this, list, dialogId](wxMouseEvent& event) {
-        int flags = 0;
-        const long row = list->HitTest(event.GetPosition(), flags);
-        Forward([this, dialogId, row] { dialog_.DoubleClickRow(dialogId, static_cast<int>(row)); });
     });
     return list;
 }
@@ -282,7 +276,7 @@ void EditorDialogUi::ApplyList(int dialogId, const EditorList& list) {
         ApplyListBox(dialogId, *box, list);
         return;
     }
-    auto* control = dynamic_cast<wxListView*>(window);
+    auto* control = dynamic_cast<CListCtrlExtendedUi*>(window);
     if (!control) return;
     if (listRevisions_[dialogId] != list.Revision() || control->GetColumnCount() == 0) {
         listRevisions_[dialogId] = list.Revision();
@@ -297,12 +291,7 @@ void EditorDialogUi::ApplyList(int dialogId, const EditorList& list) {
         }
     }
     const int highlighted = list.GetHighlighted();
-    for (long row = control->GetFirstSelected(); row != -1; row = control->GetNextSelected(row))
-        if (row != highlighted) control->Select(row, false);
-    if (highlighted >= 0 && highlighted < control->GetItemCount()) {
-        control->Select(highlighted);
-        control->Focus(highlighted);
-    }
+    control->HighlightItem(highlighted < control->GetItemCount() ? highlighted : -1);
 }
 
 void EditorDialogUi::ApplyListBox(int dialogId, wxListBox& box, const EditorList& list) {

@@ -55,8 +55,8 @@ protected:
     wxSizer* MakeOkCancelRow(const std::vector<int>& leftButtons = {});
     // A grid of labels beside their entries, its first row the name with the Valid box after it.
     wxFlexGridSizer* MakeNameValidGrid(wxWindow* nameLabel, wxWindow* name, wxWindow* valid);
-    // A report list of the dialog, made by the derived window: its row choices reach the
-    // dialog's ChooseRow, its double clicks DoubleClickRow.
+    // A report list of the dialog (an extended list), made by the derived window: each click
+    // and arrow key reaches the dialog's ChooseRow, a double click DoubleClickRow.
     wxListView* MakeList(int dialogId, wxSize size);
     // The same for a list of the dialog shown as a plain list box (style wxLB_SORT for a sorted
     // one, whose dialog list sorts alike).

@@ -73,7 +73,19 @@ TEST_F(ReferencePickerTest, EachFileHasItsPartWithWhatTheFlagsAskFor) {
               (std::vector<std::string>{"Project Proj",
                                         "  WINDOWS",
                                         "    Login (Dialog Box)",
+                                        "      :$Caption (String)", "      :$Control (Bool)",
+                                        "      :$ControlParent (Bool)", "      :$Enabled (Bool)",
+                                        "      :$Exist (Bool)", "      :$Style (String)",
+                                        "      :$SystemMenu (Bool)", "      :$SystemModal (Bool)",
+                                        "      :$Tag (String)", "      :$Titlebar (Bool)",
+                                        "      :$Visible (Bool)",
                                         "      User (Input Field)",
+                                        "        :$Caption (String)", "        :$Enabled (Bool)",
+                                        "        :$Exist (Bool)", "        :$Group (Bool)",
+                                        "        :$Multiline (Bool)", "        :$Number (Bool)",
+                                        "        :$ReadOnly (Bool)", "        :$Tabstop (Bool)",
+                                        "        :$Tag (String)", "        :$Visible (Bool)",
+                                        "        :$WantReturn (Bool)",
                                         "        :Tries (Num)",
                                         "  TEST DATA",
                                         "    Clients",
@@ -94,6 +106,12 @@ TEST_F(ReferencePickerTest, EachFileHasItsPartWithWhatTheFlagsAskFor) {
                                         "Library Lib",
                                         "  WINDOWS",
                                         "    Shared (Dialog Box)",
+                                        "      :$Caption (String)", "      :$Control (Bool)",
+                                        "      :$ControlParent (Bool)", "      :$Enabled (Bool)",
+                                        "      :$Exist (Bool)", "      :$Style (String)",
+                                        "      :$SystemMenu (Bool)", "      :$SystemModal (Bool)",
+                                        "      :$Tag (String)", "      :$Titlebar (Bool)",
+                                        "      :$Visible (Bool)",
                                         "  TEST DATA",
                                         "  GLOBAL ATTRIBUTES"}));
     EXPECT_TRUE(picker.Tree().Find(ItemWithText("Login (Dialog Box)"))->bold) << "the start window";
@@ -163,4 +181,46 @@ TEST_F(ReferencePickerTest, AWindowsItemOpensAgainAsTheUserLeftIt) {
     picker.OnExpanded(ItemWithText("Login (Dialog Box)"), false);
     Show(kPickWindows);
     EXPECT_FALSE(picker.Tree().Find(ItemWithText("Login (Dialog Box)"))->expanded);
+}
+
+TEST_F(ReferencePickerTest, EachWindowOffersItsTypesPropertiesBesideItsOwnAttributes) {
+    CWindowKav* rows = project.AddWindow("Rows", nullptr, kWndListBox);
+    rows->GetAttributes().Add(new CAttributeKav("Shown", 2, "0"));
+    project.AddWindow("Bar", nullptr, kWndMenu);
+    project.AddWindow("Save", nullptr, kWndMenuItem);
+    project.AddWindow("Go", nullptr, kWndPushButton);
+    const auto offered = [this](const std::string& window) {
+        std::vector<std::string> texts;
+        for (int child : picker.Tree().Children(ItemWithText(window))) texts.push_back(picker.Tree().Find(child)->text);
+        return texts;
+    };
+    Show(kPickWindows | kPickAttributes);
+    const struct {
+        const char* window;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"Go (Push Button)",
+         {":$Caption (String)", ":$DefaultButton (Bool)", ":$Enabled (Bool)", ":$Exist (Bool)", ":$Group (Bool)",
+          ":$Tabstop (Bool)", ":$Tag (String)", ":$Visible (Bool)"}},
+        {"Rows (List Box)",
+         {":$Caption (String)", ":$Enabled (Bool)", ":$Exist (Bool)", ":$Group (Bool)", ":$Selection (String)",
+          ":$Sort (Bool)", ":$Tabstop (Bool)", ":$Tag (String)", ":$Visible (Bool)", ":Shown (Num)"}},
+        // A menu item is always visible; a menu bar offers nothing of its own.
+        {"Save (Menu Item)",
+         {":$Caption (String)", ":$Checked (Bool)", ":$Enabled (Bool)", ":$Exist (Bool)", ":$Popup (Bool)",
+          ":$Separator (Bool)", ":$Tag (String)"}},
+        {"Bar (Menu Bar)", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(offered(c.window), c.items) << c.window;
+
+    const int login = ItemWithText("Login (Dialog Box)");
+    picker.Tree().SetCaret(ItemWithText(":$Enabled (Bool)", ItemWithText("User (Input Field)", login)));
+    EXPECT_EQ(picker.Choose(), "User:$Enabled");
+    picker.Tree().SetCaret(ItemWithText(":$Style (String)", login));
+    EXPECT_EQ(picker.Choose(), "Login:$Style");
+    EXPECT_EQ(picker.GetChosenObject(), nullptr);
+
+    // Without attributes a window offers only its children.
+    Show(kPickWindows);
+    EXPECT_EQ(offered("Go (Push Button)"), std::vector<std::string>{});
 }

@@ -7,8 +7,8 @@
 // OnDoubleClick, InfoBoxAt, OnContextMenuAt, ContextMenu() and OnContextCommand.
 #include <wx/dcbuffer.h>
 #include <wx/overlay.h>
-#include <wx/stattext.h>
 
+#include "shell/wx/controls/StaticExtendedUi.h"
 #include "views/drawing/ViewCanvas.h"
 #include "views/drawing/WxSurface.h"
 #include "views/drawing/WxViewMenu.h"
@@ -33,7 +33,7 @@ private:
     void ShowInfoBox(const wxPoint& client);
 
     wxOverlay overlay_;
-    wxStaticText* infoBox_;
+    CStaticExtendedUi* infoBox_;
     wxPoint lastMouse_;
     bool tracking_ = false;
     ViewRect band_;
@@ -43,10 +43,10 @@ template <class FlowView>
 FlowCanvas<FlowView>::FlowCanvas(wxWindow* parent, FlowView& view, long style)
     : ViewCanvas(parent, style),
       view_(view),
-      infoBox_(new wxStaticText(this, wxID_ANY, "", wxPoint(0, 0), wxSize(50, 100), wxBORDER_SIMPLE)) {
-    infoBox_->SetBackgroundColour(wxColour(245, 245, 140));
-    infoBox_->SetForegroundColour(*wxBLACK);
-    infoBox_->SetFont(ToWxFont(FlowView::Font()));
+      infoBox_(new CStaticExtendedUi(this, wxID_ANY, wxBORDER_SIMPLE)) {
+    infoBox_->SetBkColor(0x8CF5F5);  // RGB 245, 245, 140
+    infoBox_->SetTextColor(0x000000);
+    infoBox_->SetTextFont(ToWxFont(FlowView::Font()));
     infoBox_->Hide();
     this->Bind(wxEVT_PAINT, &FlowCanvas::OnPaint, this);
     this->Bind(wxEVT_LEFT_DOWN, &FlowCanvas::OnLeftDown, this);
@@ -109,7 +109,7 @@ void FlowCanvas<FlowView>::ShowInfoBox(const wxPoint& client) {
     }
     wxString text = wxString::FromUTF8(box->text);
     text.Replace("\r\n", "\n");
-    infoBox_->SetLabel(text.Trim());
+    infoBox_->SetText(text.Trim().utf8_string());
     infoBox_->SetSize(ToWxRect(box->rect));
     infoBox_->Raise();
     infoBox_->Show();

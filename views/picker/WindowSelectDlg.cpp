@@ -3,6 +3,7 @@
 #include <set>
 
 #include "conditions/ValueTypes.h"
+#include "conditions/WindowProperties.h"
 #include "model/ApplicationKav.h"
 #include "model/DisplayTexts.h"
 #include "model/ShellServices.h"
@@ -103,10 +104,15 @@ void CWindowSelectDlg::AddWindow(const CApplicationKav& project, CWindowKav& win
     const int item = tree_.InsertItem(parent, text, CWindowSelectTree::kWindowItem, &window);
     tree_.SetLook(item, text, window.GetType() + CWindowSelectTree::kFirstWindowImage,
                   &window == project.GetStartWindow(), {});
-    if (flags_ & kPickAttributes)
-        for (const CAttributeKav* attribute : window.GetAttributes())
-            tree_.InsertItem(item, Typed(":" + attribute->GetName(), attribute->GetType()),
+    if (flags_ & kPickAttributes) {
+        const auto addAttribute = [&](const CAttributeKav& attribute) {
+            tree_.InsertItem(item, Typed(":" + attribute.GetName(), attribute.GetType()),
                              CWindowSelectTree::kWindowAttributeItem, &window);
+        };
+        // The type's predefined properties, then the window's own attributes.
+        for (const CAttributeKav* property : BuildAttributeCatalogue(window.GetType())) addAttribute(*property);
+        for (const CAttributeKav* attribute : window.GetAttributes()) addAttribute(*attribute);
+    }
     for (CWindowKav* child : window.GetChildren()) AddWindow(project, *child, item);
     tree_.SortChildren(item);
     if (OpenWindows().count(window.GetInternalID())) tree_.Expand(item);

@@ -2,8 +2,8 @@
 
 wxDEFINE_EVENT(kListRowEvent, wxCommandEvent);
 
-CListCtrlExtendedUi::CListCtrlExtendedUi(wxWindow* parent, int id)
-    : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL) {
+CListCtrlExtendedUi::CListCtrlExtendedUi(wxWindow* parent, int id, const wxSize& size, long style)
+    : wxListView(parent, id, wxDefaultPosition, size, wxLC_REPORT | wxLC_SINGLE_SEL | style) {
     list_.SetParent(this);
     Bind(wxEVT_LEFT_DOWN, &CListCtrlExtendedUi::OnMouse, this);
     Bind(wxEVT_LEFT_DCLICK, &CListCtrlExtendedUi::OnMouse, this);

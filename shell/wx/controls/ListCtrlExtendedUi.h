@@ -8,9 +8,10 @@
 
 wxDECLARE_EVENT(kListRowEvent, wxCommandEvent);
 
-class CListCtrlExtendedUi : public wxListCtrl, public ListRows, public ListParent {
+class CListCtrlExtendedUi : public wxListView, public ListRows, public ListParent {
 public:
-    CListCtrlExtendedUi(wxWindow* parent, int id);
+    // The style adds to a single-selection report list.
+    CListCtrlExtendedUi(wxWindow* parent, int id, const wxSize& size = wxDefaultSize, long style = 0);
 
     CListCtrlExtended& GetLogic() { return list_; }
     void HighlightItem(int row);

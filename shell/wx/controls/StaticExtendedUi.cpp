@@ -14,7 +14,8 @@ wxColour Shown(std::optional<std::uint32_t> colour, wxSystemColour fallback) {
 
 }  // namespace
 
-CStaticExtendedUi::CStaticExtendedUi(wxWindow* parent, int id) : wxWindow(parent, id) {
+CStaticExtendedUi::CStaticExtendedUi(wxWindow* parent, int id, long style)
+    : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, style) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CStaticExtendedUi::OnPaint, this);
 }

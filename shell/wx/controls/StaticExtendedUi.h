@@ -8,9 +8,10 @@
 
 class CStaticExtendedUi : public wxWindow {
 public:
-    CStaticExtendedUi(wxWindow* parent, int id);
+    CStaticExtendedUi(wxWindow* parent, int id, long style = 0);
 
     void SetText(const std::string& text);
+    const std::string& GetText() const { return text_; }
     void SetTextColor(std::uint32_t colour);
     void SetBkColor(std::uint32_t colour);
     // Not owned; an invalid font: the window's own.

@@ -18,6 +18,7 @@
 #include "shell/CommandIds.h"
 #include "shell/wx/MainFrameUi.h"
 #include "tests/editors/FakeEditorHost.h"
+#include "tests/editors/gui/EditorWindowTest.h"
 #include "tests/support/ProjectBuilder.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/gui/GuiTest.h"
@@ -57,12 +58,14 @@ void Type(wxWindow* window, int id, const wxString& text) {
     edit->SetValue(text);
 }
 
+// Clicks the row as the user does: the list tells its dialog only of clicks and keys.
 void SelectRow(wxWindow* window, int id, const wxString& firstText) {
     auto* list = FindControl<wxListView>(window, id);
     ASSERT_TRUE(list);
     const long row = list->FindItem(-1, firstText);
     ASSERT_NE(row, -1) << firstText;
-    list->Select(row);
+    ClickRow(list, static_cast<int>(row));
+    ASSERT_TRUE(WaitUntil([list, row] { return list->GetFirstSelected() == row; }));
 }
 
 class CaptureDialogsUiTest : public GuiTest {

@@ -8,6 +8,7 @@
 
 #include "editors/steps/ParameterDlg.h"
 #include "platform/Interaction.h"
+#include "shell/wx/controls/ListCtrlExtendedUi.h"
 #include "shell/wx/WxInteraction.h"
 #include "tests/editors/gui/EditorWindowTest.h"
 #include "tests/support/ProjectBuilder.h"
@@ -105,6 +106,38 @@ TEST_F(ParameterDlgUiTest, EnterSetsANewRowAClickLoadsOneAndOKWritesTheList) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->GetValue(), "56");
     EXPECT_EQ(list[1]->GetName(), "Ab");
+}
+
+TEST_F(ParameterDlgUiTest, EveryClickOnARowAndEveryArrowKeyLoadsTheRow) {
+    Param("a", 2, "5");
+    Param("b", 4, "x");
+    Run(WindowAttributes, false, [&](EditorDialogUi& window) {
+        auto* rows = FindControl<wxListCtrl>(&window, kParamList);
+        EXPECT_NE(dynamic_cast<CListCtrlExtendedUi*>(rows), nullptr);
+        wxTextCtrl* name = Edit(&window, kParamName);
+        ClickRow(rows, 0);
+        ASSERT_TRUE(WaitUntil([&] { return name->GetValue() == "a"; }));
+        wxTextCtrl* value = Edit(&window, kParamValue);
+        ASSERT_TRUE(TypeInto(value, "6"));
+        // The row already chosen: a click loads it again over what was typed. Away from the
+        // first click, lest the two make a double click.
+        wxRect first;
+        ASSERT_TRUE(rows->GetItemRect(0, first));
+        wxUIActionSimulator input;
+        input.MouseMove(rows->ClientToScreen(wxPoint(first.GetRight() - 10, first.GetTop() + first.height / 2)));
+        input.MouseClick();
+        EXPECT_TRUE(WaitUntil([&] { return value->GetValue() == "5"; }));
+        const auto press = [rows](int key) {
+            rows->SetFocus();
+            ASSERT_TRUE(WaitUntil([rows] { return wxWindow::FindFocus() == rows; }));
+            PressKey(key);
+        };
+        press(WXK_END);
+        EXPECT_TRUE(WaitUntil([&] { return name->GetValue() == "b"; }));
+        press(WXK_UP);
+        EXPECT_TRUE(WaitUntil([&] { return name->GetValue() == "a"; }));
+        EXPECT_EQ(rows->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 0);
+    });
 }
 
 TEST_F(ParameterDlgUiTest, AReadOnlyRunHidesTheButtonsThatChange) {

@@ -7,6 +7,7 @@
 #include "model/ApplicationKav.h"
 #include "shell/MainFrame.h"
 #include "shell/wx/MainFrameUi.h"
+#include "shell/wx/controls/StaticExtendedUi.h"
 #include "tests/support/gui/MainFrameTest.h"
 #include "views/flow/TaskflowViewUi.h"
 
@@ -105,4 +106,30 @@ TEST_F(TaskflowViewUiTest, TwoStepsPickedWithTheMouseAreJoined) {
     // The straightened flow: the call moves aside, Close stays beside the start.
     EXPECT_EQ(close->GetY(), start->GetY());
     EXPECT_TRUE(SaveScreenshot(window_, "task_flow_view_connected"));
+}
+
+TEST_F(TaskflowViewUiTest, WhatAStepDoesShowsInTheInfoLabelUnderThePointer) {
+    CTaskflowViewUi* view = OpenFlow();
+    ASSERT_NE(view, nullptr);
+    CTaskflowView& logic = view->GetLogic();
+    logic.SetDisplayFlags(logic.GetDisplayFlags() | CTaskflowView::kShowStepInfo);
+    const CTaskStep* step = task_->GetSteps().FindIf([&](const CTaskStep* candidate) {
+        return candidate != task_->GetStartStep() && !logic.GetStepInfoText(*candidate).empty();
+    });
+    ASSERT_NE(step, nullptr);
+    TaskflowCanvas* canvas = view->GetCanvas();
+    CStaticExtendedUi* label = nullptr;
+    for (wxWindow* child : canvas->GetChildren())
+        if (auto* found = dynamic_cast<CStaticExtendedUi*>(child)) label = found;
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->IsShown());
+
+    const ViewRect box = logic.BoxOf(*step);
+    wxUIActionSimulator().MouseMove(canvas->ClientToScreen(
+        canvas->CalcScrolledPosition(wxPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2))));
+    ASSERT_TRUE(WaitUntil([&] { return label->IsShown(); }));
+    wxString expected = wxString::FromUTF8(logic.GetStepInfoText(*step));
+    expected.Replace("\r\n", "\n");
+    EXPECT_EQ(wxString::FromUTF8(label->GetText()), expected.Trim());
+    EXPECT_TRUE(SaveScreenshot(window_, "task_flow_view_step_info"));
 }

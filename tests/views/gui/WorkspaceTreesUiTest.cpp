@@ -155,6 +155,29 @@ TEST_F(WorkspaceTreesUiTest, ThePickerEndsOnlyOnAnItemThatNamesSomething) {
     EXPECT_EQ(logic.GetChosenObject(), static_cast<CKavroObj*>(WindowNamed("Insurance")));
 }
 
+TEST_F(WorkspaceTreesUiTest, ThePickerOffersAWindowsPredefinedProperties) {
+    ASSERT_NE(Open(), nullptr);
+    CWindowSelectDlg logic;
+    logic.SetContext(kPickWindows | kPickAttributes, nullptr, nullptr, nullptr);
+    CWindowSelectDlgUi dialog(window_, logic);
+    ItemTreeUi& tree = dialog.GetTree();
+    int insurance = kNoItem;
+    for (int item = 1; !insurance && item < 2000; ++item)
+        if (const TreeNode* node = logic.Tree().Find(item); node && node->text == "Insurance (Dialog Box)")
+            insurance = item;
+    ASSERT_NE(insurance, kNoItem);
+    int enabled = kNoItem;
+    for (int child : logic.Tree().Children(insurance))
+        if (logic.Tree().Find(child)->text == ":$Enabled (Bool)") enabled = child;
+    ASSERT_NE(enabled, kNoItem);
+    const int result = RunModal(dialog, [&] {
+        tree.SelectItem(tree.WindowItem(enabled));
+        PressButton(&dialog, wxID_OK);
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(logic.GetResult(), "Insurance:$Enabled");
+}
+
 TEST_F(WorkspaceTreesUiTest, TheFrameServesTheEditorsWithThePicker) {
     ASSERT_NE(Open(), nullptr);
     dialogs_.Clear();
