@@ -1,10 +1,7 @@
 // The libraries of VORNAK's project: requested one after the other, checked and merged as they
 // arrive, and VORNAK mode once none is left.
-#include <unistd.h>
-
 #include "ExchangeFixture.h"
 #include "model/TaskKav.h"
-#include "tminterface/VornakCommands.h"
 
 namespace {
 
@@ -27,11 +24,6 @@ std::string Library(const std::string& id) {
 std::string LibraryWithTasks(const std::string& id, const std::string& tasks) {
     return "<CMD_DATA_LIB FileID=\"" + id + "\" Name=\"" + id + ".xml\"><KAVRO_DATA Version=\"12.4\">"
            "<PROJECT ID=\"p" + id + "\" Name=\"" + id + "\"/>" + tasks + "</KAVRO_DATA></CMD_DATA_LIB>";
-}
-
-std::string LibraryRequest(const std::string& id) {
-    return *BuildCommandMessage(kCmdRequestLib, std::to_string(::getpid()),
-                                "<CMD_REQUEST_LIB FileID=\"" + id + "\"/>\r\n");
 }
 
 class LibrariesTest : public ExchangeTest {
