@@ -143,3 +143,36 @@ TEST_F(LibrariesTest, ALibraryWithoutItsMainTaskOrAVornakTaskIsRefused) {
         EXPECT_TRUE(host.title.empty());
     }
 }
+
+// After VORNAK refused a library, its library list lets the user mend the libraries of the
+// project as VORNAK sent it, in the administration, then the libraries are requested again.
+TEST_F(LibrariesTest, ALibraryListAfterARefusedLibraryOpensTheAdministrationOnTheSentProject) {
+    const std::string question =
+        "There has been a problem with at least one of the included libraries. Do you want to open the Project "
+        "Administration Dialog to edit the library list? [Q0051]";
+    const struct {
+        MessageAnswer answer;
+        std::vector<std::string> calls;
+        int state;
+    } cases[] = {
+        {MessageAnswer::Yes, {"edit libraries", "close", "replace"}, kVornakAwaitingLibrary},
+        {MessageAnswer::No, {"revert"}, kVornakIdle},
+    };
+    for (const auto& c : cases) {
+        Reconnect();
+        ReceiveProjectOfThreeFiles();
+        Receive("<CMD_FAIL ErrorCode=\"8\" ErrorMessage=\"deleted\"/>");
+        EXPECT_EQ(NextSent(), OwnMessage("<CMD_OK/>"));
+        EXPECT_EQ(NextSent(), OwnMessage("<CMD_REQUEST_LIBLIST/>"));
+        host.calls.clear();
+        Boxes().messages.clear();
+        Boxes().answers = {c.answer};
+        Receive("<CMD_DATA_LIBLIST><KAVRO_LIB FileID=\"L3\" Name=\"Lib3\"/></CMD_DATA_LIBLIST>");
+        EXPECT_EQ(NextSent(), OwnMessage("<CMD_OK/>"));
+        EXPECT_EQ(Boxes().Texts(), std::vector<std::string>{question});
+        EXPECT_EQ(host.calls, c.calls);
+        EXPECT_EQ(vornak->GetState(), c.state);
+        if (c.state == kVornakAwaitingLibrary) EXPECT_EQ(NextSent(), LibraryRequest("L2"));
+        else EXPECT_EQ(peer.ReadMessage(200ms), std::nullopt);
+    }
+}
