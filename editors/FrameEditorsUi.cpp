@@ -7,6 +7,7 @@
 #include "editors/conversion/ConversionViews.h"
 #include "editors/data/DataDlgUi.h"
 #include "editors/generation/GenerationViews.h"
+#include "editors/generation/TCGStatusDlg.h"
 #include "editors/requirements/ReqDlgUi.h"
 #include "shell/MainFrame.h"
 #include "shell/wx/MainFrameUi.h"
@@ -22,6 +23,7 @@ void GiveFrameTheEditors(CMainFrame& frame, wxWindow* window) {
     run.generateTestCases = [&frame](CWindowKav* target, CTransitionKav* transition, CTaskKav* task) {
         CTCGDlg::Run(frame.Root(), target, transition, task, MakeGenerationViews(frame));
     };
+    run.showGenerationRun = [&frame](CTCGRun& generation) { CTCGStatusDlg::ShowRun(frame, generation); };
     run.convertTestCases = [&frame](CWindowKav* target, CTaskKav* task) {
         CTestcaseConverterDlg driver;
         ShowConversionDialogsThrough(frame, driver);

@@ -34,9 +34,9 @@ public:
     void SendCommand(int) override {}
 };
 
-int RunProjectAdministration(CApplicationKav& project, bool duringLoading) {
+int RunProjectAdministration(CApplicationKav& project, bool duringLoading, const VornakLibraryMap* vornakLibraries) {
     ProjectDialogHost host;
-    CProjectAdministrationDlg dialog(host);
+    CProjectAdministrationDlg dialog(host, vornakLibraries);
     return dialog.EditProject(project, duringLoading);
 }
 

@@ -2,14 +2,19 @@
 
 #include "conditions/ConditionContext.h"
 #include "conditions/Designator.h"
+#include "conversion/framework/OutputFormats.h"
 #include "conversion/framework/TestcaseConverterDlg.h"
 #include "conversion/xml/XMLConverter.h"
 #include "generation/TCGRun.h"
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
 #include "model/WindowKav.h"
+#include "platform/CommandLineSettings.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
+#include "platform/MessageLog.h"
+#include "platform/Progress.h"
+#include "shell/MessageLogDlg.h"
 
 namespace {
 
@@ -18,6 +23,16 @@ constexpr int kStartWindowHasParent = 44986;   // [W0986]
 constexpr int kStartWindowNotUsable = 44987;   // [W0987]
 
 void ShowWarning(const std::string& text) { GetInteraction().Inform(text, MessageIcon::Warning); }
+
+// What a run reports, as it comes, in a message log window's log.
+class LinesInto : public ProgressObserver {
+public:
+    explicit LinesInto(MessageLog& log) : log_(log) {}
+    void OnLogLine(const std::string& line) override { log_.AddMessage(line); }
+
+private:
+    MessageLog& log_;
+};
 
 }  // namespace
 
@@ -49,7 +64,8 @@ int SetStartWindowFromCommandLine(const std::string& name) {
     return 1;
 }
 
-int GenerateInBatch(int methodCode, ProgressObserver* observer, GeneratorTable generators) {
+int GenerateInBatch(int methodCode, ProgressObserver* observer, GeneratorTable generators,
+                    const std::function<void(CTCGRun& run)>& showGeneration) {
     GenerationRequest request;
     request.project = CurrentApplication;
     request.methodCode = methodCode;
@@ -57,7 +73,8 @@ int GenerateInBatch(int methodCode, ProgressObserver* observer, GeneratorTable g
     CTCGRun run(std::move(generators));
     if (observer) run.GetProgress().AddObserver(observer);
     run.SetParameters(request, true);
-    run.Run();
+    if (showGeneration) showGeneration(run);
+    else run.Run();
     if (observer) run.GetProgress().RemoveObserver(observer);
     if (run.Succeeded()) return 1;
     // The log holds the reason too, but the log and the messages may go to different places.
@@ -71,6 +88,18 @@ int ConvertInBatch(Progress* progress, const ConverterTable& converters) {
     return converter.ConvertTestCases(nullptr, nullptr, true);
 }
 
+int ConvertInWindows(const StepWindows& windows, const ConverterTable& converters) {
+    if (GetCommandLineSettings().outputFormat != kFormatUft || !windows.showMessageLog)
+        return ConvertInBatch(nullptr, converters);
+    CMessageLogDlg log(CMessageLogDlg::kUftExport, [&converters](MessageLog& lines) {
+        Progress progress;
+        LinesInto into(lines);
+        progress.AddObserver(&into);
+        return ConvertInBatch(&progress, converters);
+    });
+    return windows.showMessageLog(log);
+}
+
 int ExportSmurfInBatch(const std::string& exportPath) {
     CXMLConverter exporter(XmlConverterMode::SmurfObjectMaps);
     int count = 0;
@@ -79,12 +108,14 @@ int ExportSmurfInBatch(const std::string& exportPath) {
     return 0;
 }
 
-bool RunCommandLineSteps(const CommandLine& line, ProgressObserver* observer, Progress* progress) {
+bool RunCommandLineSteps(const CommandLine& line, ProgressObserver* observer, Progress* progress,
+                         const StepWindows& windows) {
     bool succeeded = true;
     if (!line.pairs.empty()) ApplyNameValuePairs(line.pairs);
     if (!line.startWindow.empty()) SetStartWindowFromCommandLine(line.startWindow);
-    if (line.generate && !GenerateInBatch(line.generationMethod, observer)) succeeded = false;
-    if (line.convert && !ConvertInBatch(progress)) succeeded = false;
+    if (line.generate && !GenerateInBatch(line.generationMethod, observer, DefaultGeneratorTable(), windows.showGeneration))
+        succeeded = false;
+    if (line.convert && !(windows.showMessageLog ? ConvertInWindows(windows) : ConvertInBatch(progress))) succeeded = false;
     if (!line.exportKeyword.empty()) ExportSmurfInBatch(line.settings.exportPath);
     return succeeded;
 }

@@ -16,6 +16,7 @@ class CDataSet;
 class CFileKav;
 class CKavroObj;
 class CStepKav;
+class CTCGRun;
 class CTaskKav;
 class CTaskStep;
 class CTestCase;
@@ -71,6 +72,9 @@ struct FrameRunDialogs {
     // "Test Case Generation" and its status window for the window (with the transition) or the
     // task; all null: the whole project.
     std::function<void(CWindowKav* window, CTransitionKav* transition, CTaskKav* task)> generateTestCases;
+    // The status window alone over a run set up by the caller, as start-up shows the generation
+    // of the command line.
+    std::function<void(CTCGRun& run)> showGenerationRun;
     // "Test Case Conversion" and the run for the window or the task (both null: the project).
     std::function<int(CWindowKav* window, CTaskKav* task)> convertTestCases;
     // "Test Case Selection" over the test cases; the one chosen opens in its view.

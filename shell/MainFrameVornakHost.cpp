@@ -51,8 +51,7 @@ void MainFrameVornakHost::OpenTaskFlow(CTaskKav& task) { frame_.OpenTaskFlow(&ta
 void MainFrameVornakHost::HighlightLoadErrors() { frame_.ShowLoadErrors(); }
 
 int MainFrameVornakHost::EditProject(CApplicationKav& project, bool duringLoading) {
-    const ProjectEditor& editor = InstalledProjectEditor();
-    return editor ? editor(project, duringLoading) : 0;
+    return RunProjectEditor(frame_, project, duringLoading);
 }
 
 void MainFrameVornakHost::SaveProjectAsXml() { frame_.SaveOrSendProject(0, true); }

@@ -80,9 +80,17 @@ ProjectEditor& InstalledProjectEditor() {
     return editor;
 }
 
+int RunProjectEditor(const CMainFrame& frame, CApplicationKav& project, bool duringLoading) {
+    const ProjectEditor& editor = InstalledProjectEditor();
+    if (!editor) return 0;
+    const VornakLink* vornak = frame.GetVornakLink();
+    return editor(project, duringLoading, vornak ? &vornak->Libraries() : nullptr);
+}
+
 void ConnectProjectEditor(CMainFrame& frame) {
     if (!InstalledProjectEditor()) return;
-    frame.SetProjectDialog([](CApplicationKav& project) { return InstalledProjectEditor()(project, false); });
+    frame.SetProjectDialog([&frame](CApplicationKav& project) { return RunProjectEditor(frame, project, false); });
+    // The libraries that loading corrects are files on disk, never VORNAK's.
     GetProjectReader().SetLibraryListEditor(
-        [](CApplicationKav& project) { return InstalledProjectEditor()(project, true) == 1; });
+        [](CApplicationKav& project) { return InstalledProjectEditor()(project, true, nullptr) == 1; });
 }

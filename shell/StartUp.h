@@ -6,6 +6,7 @@
 
 class CApplicationKav;
 class CMainFrame;
+class VornakLibraryMap;
 struct CommandLine;
 
 // The settings store of the program: the user's file (FileSettings::DefaultUserFile) and the
@@ -33,9 +34,15 @@ void LoadInstallationData();
 void InstallConverterServices();
 
 // The project administration: edits the project's settings and libraries, 1 confirmed, 0
-// cancelled. The editors install it when the program starts; only the window program runs it.
-using ProjectEditor = std::function<int(CApplicationKav& project, bool duringLoading)>;
+// cancelled; in VORNAK mode the libraries are chosen from VORNAK's (none: the frame has no
+// interface). The editors install it when the program starts; only the window program runs it.
+using ProjectEditor =
+    std::function<int(CApplicationKav& project, bool duringLoading, const VornakLibraryMap* vornakLibraries)>;
 ProjectEditor& InstalledProjectEditor();
+
+// The installed project administration with the libraries of the frame's VORNAK interface; 0
+// without one.
+int RunProjectEditor(const CMainFrame& frame, CApplicationKav& project, bool duringLoading);
 
 // Hands the installed project administration to the frame's New and Project Properties and to
 // loading, which offers it when a project's libraries are wrong. Without one, nothing changes.

@@ -2,6 +2,7 @@
 
 #include "model/ApplicationKav.h"
 #include "model/CloneFlags.h"
+#include "persistence/KeptMessage.h"
 #include "persistence/XMLDataManager.h"
 #include "platform/MessageBuffer.h"
 #include "shell/ProjectSession.h"
@@ -19,9 +20,15 @@ constexpr int kNothingToRedo = 41103;      // [F0103]
 constexpr int kCannotRedo = 41104;         // [F0104]
 constexpr char kStepwiseMove[] = "Stepwise Move Window";
 
-std::unique_ptr<CApplicationKav> MakeSnapshot(const CApplicationKav& root) {
-    return std::unique_ptr<CApplicationKav>(root.Clone(kSnapshotFlags));
+// A copy for the undo history is no change of the user's: a name that the file gave and that a
+// new object refuses must not leave its message behind, to be shown as the reason of a later
+// failure that batch mode, which keeps no history, reports without it.
+std::unique_ptr<CApplicationKav> CopyProject(const CApplicationKav& project, int flags) {
+    const KeptMessage kept;
+    return std::unique_ptr<CApplicationKav>(project.Clone(flags));
 }
+
+std::unique_ptr<CApplicationKav> MakeSnapshot(const CApplicationKav& root) { return CopyProject(root, kSnapshotFlags); }
 
 std::string NewestDescription(const std::deque<std::unique_ptr<CUndoStep>>& steps) {
     return steps.empty() ? std::string() : steps.front()->description;
@@ -85,7 +92,7 @@ int CUndoManager::Step(Steps& from, Steps& to, int failureMessage) {
 
 int CUndoManager::Revert() {
     if (!current_) return 1;
-    std::unique_ptr<CApplicationKav> restored(current_->Clone(kSnapshotCopyFlags));
+    std::unique_ptr<CApplicationKav> restored = CopyProject(*current_, kSnapshotCopyFlags);
     if (!Relink(*restored)) {
         SetMessage(kCannotUndo);
         return -1;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "shell/VornakLibraryMap.h"
+
 class VornakLink {
 public:
     virtual ~VornakLink() = default;
@@ -24,6 +26,9 @@ public:
     virtual void RequestLibraryList() = 0;
     // Whether VORNAK allows importing project data now.
     virtual bool AllowsImports() const = 0;
+    // VORNAK's libraries as its last library list gave them, which the project administration
+    // offers.
+    virtual const VornakLibraryMap& Libraries() const = 0;
 
     // ---- What the interface thread reported, handed on by the frame.
 

@@ -23,6 +23,7 @@ public:
     void RequestLibraryList() override;
     // Imports change the project only while the user works with it.
     bool AllowsImports() const override { return vornak_.IsIdle(); }
+    const VornakLibraryMap& Libraries() const override { return vornak_; }
     void OnConnectionLost() override { vornak_.OnConnectionLost(); }
     void OnCommandFromManager(const std::string& text) override { vornak_.OnCommandFromManager(text); }
     void SetState(int state) override { vornak_.SetState(state); }

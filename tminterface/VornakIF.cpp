@@ -55,6 +55,8 @@ CVornakIF::CVornakIF(VornakSink& sink, VornakSocketOptions options, VornakHost* 
     ownProject_->GetFiles().Add(new CFileKav());
     InstallVornakInterface(this);
     SetChangedTaskReceiver([this](const CTaskKav* task) { AddChangedTask(task); });
+    // The library list after a library went wrong mends the libraries of what VORNAK sent.
+    reader_.SetLibraryListEditor([this](CApplicationKav& project) { return host_->EditProject(project, true) == 1; });
 }
 
 CVornakIF::~CVornakIF() {

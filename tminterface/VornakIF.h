@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "persistence/VornakInterface.h"
 #include "persistence/XMLDataManager.h"
 #include "persistence/XMLInterface.h"
+#include "shell/VornakLibraryMap.h"
 #include "tminterface/InterfaceLog.h"
 #include "tminterface/VornakMessages.h"
 #include "tminterface/VornakSocket.h"
@@ -56,7 +58,7 @@ enum VornakError : int {
 // The working copy of what VORNAK sent keeps its identifiers and its reference texts as sent.
 inline constexpr int kVornakWorkingCopyFlags = kCloneKeepId | kCloneTextsAsStored;
 
-class CVornakIF : public VornakInterface {
+class CVornakIF : public VornakInterface, public VornakLibraryMap {
 public:
     // The sink receives the worker's posts and must outlive the interface; so must the host,
     // which stands for the main frame (without one, what reaches the frame is left undone).
@@ -119,6 +121,9 @@ public:
     // VORNAK's libraries by id: their names.
     const std::map<std::string, std::string>& GetLibraries() const { return libraries_; }
     void ClearLibraries() { libraries_.clear(); }
+    // The libraries by name, for the project administration.
+    std::optional<std::string> FindLibrary(const std::string& name) const override;
+    std::vector<std::string> LibraryNames() const override;
     // The interface's own project: VORNAK's test structure as folders.
     CApplicationKav& OwnProject() { return *ownProject_; }
     // The reader of VORNAK's messages; its loaded projects are the copies of what VORNAK sent.

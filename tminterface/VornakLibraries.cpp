@@ -40,6 +40,18 @@ void KeepUsedFilesOnly(CApplicationKav& project) {
 
 }  // namespace
 
+std::optional<std::string> CVornakIF::FindLibrary(const std::string& name) const {
+    for (const auto& [id, libraryName] : libraries_)
+        if (libraryName == name) return id;
+    return std::nullopt;
+}
+
+std::vector<std::string> CVornakIF::LibraryNames() const {
+    std::vector<std::string> names;
+    for (const auto& library : libraries_) names.push_back(library.second);
+    return names;
+}
+
 int CVornakIF::MergeLibrary(CApplicationKav& project, CApplicationKav& library) {
     ClearGlobalMessage();
     if (library.GetFiles().empty()) {

@@ -25,9 +25,13 @@ CTCGStatusDlg::~CTCGStatusDlg() { run_.GetProgress().RemoveObserver(this); }
 int CTCGStatusDlg::SetParameters(EditorHost& host, const GenerationRequest& request, bool autoClose) {
     CTCGRun run;
     run.SetParameters(request, autoClose);
+    ShowRun(host, run);
+    return 1;
+}
+
+void CTCGStatusDlg::ShowRun(EditorHost& host, CTCGRun& run) {
     CTCGStatusDlg dialog(host, run);
     host.RunModal(dialog);
-    return 1;
 }
 
 void CTCGStatusDlg::OnInitDialog() {

@@ -34,6 +34,8 @@ public:
     // A run of the program's generators over the request, shown modally; 1 once it is closed.
     // With autoClose the window closes by itself when the run ends.
     static int SetParameters(EditorHost& host, const GenerationRequest& request, bool autoClose);
+    // The window over a run that the caller set up, shown modally.
+    static void ShowRun(EditorHost& host, CTCGRun& run);
 
     // What the window does for the run's polls: shows the state and handles waiting events.
     void SetEventPump(std::function<void()> pump) { pump_ = std::move(pump); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "editors/project/VornakLibraryMap.h"
 #include "editors/windows/StringSelectDlg.h"
 #include "model/ApplicationKav.h"
 #include "model/CloneFlags.h"
@@ -19,6 +18,7 @@
 #include "platform/UniqueId.h"
 #include "resources/MessageCatalogue.h"
 #include "shell/EditorHost.h"
+#include "shell/VornakLibraryMap.h"
 
 namespace {
 

@@ -49,7 +49,11 @@ CMainFrameUi* StartWindowProgram(const CommandLine& line, int& exitCode) {
     // As in batch mode, a malformed line or a project that did not open runs no step.
     bool stepsSucceeded = true;
     if (!line.malformed && frame.IsProjectOpen()) {
-        stepsSucceeded = RunCommandLineSteps(line, nullptr, nullptr);
+        // The long steps show in the windows of the menu commands.
+        StepWindows windows;
+        windows.showGeneration = frame.Services().run.showGenerationRun;
+        windows.showMessageLog = [window](CMessageLogDlg& log) { return window->RunMessageLog(log); };
+        stepsSucceeded = RunCommandLineSteps(line, nullptr, nullptr, windows);
         // The trees show the new start window and the generated test cases.
         frame.UpdateControlBars(PaneKind::TasksPage);
     }

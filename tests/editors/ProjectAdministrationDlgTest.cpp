@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "editors/project/ProjectAdministrationDlg.h"
-#include "editors/project/VornakLibraryMap.h"
 #include "editors/windows/StringSelectDlg.h"
 #include "model/ApplicationKav.h"
 #include "model/GUIBuilderList.h"
@@ -17,6 +16,7 @@
 #include "tests/editors/FakeEditorHost.h"
 #include "tests/editors/Refusals.h"
 #include "tests/support/GlobalState.h"
+#include "tests/support/ListedVornakLibraries.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -25,22 +25,6 @@ std::string LibraryFile(const std::string& id, const std::string& name, const st
     return "<KAVRO_DATA Version=\"12.4\"><PROJECT ID=\"" + id + "\" Name=\"" + name + "\">" + includes +
            "</PROJECT></KAVRO_DATA>";
 }
-
-class FakeVornakLibraries : public VornakLibraryMap {
-public:
-    std::vector<std::pair<std::string, std::string>> libraries;
-
-    std::optional<std::string> FindLibrary(const std::string& name) const override {
-        for (const auto& [libraryName, id] : libraries)
-            if (libraryName == name) return id;
-        return std::nullopt;
-    }
-    std::vector<std::string> LibraryNames() const override {
-        std::vector<std::string> names;
-        for (const auto& library : libraries) names.push_back(library.first);
-        return names;
-    }
-};
 
 class ProjectAdministrationDlgTest : public ::testing::Test {
 protected:
@@ -98,7 +82,7 @@ protected:
     CFileKav* lib;
     CFileKav* sub;
     FakeEditorHost host;
-    FakeVornakLibraries vornakLibraries;
+    ListedVornakLibraries vornakLibraries;
     std::function<int(EditorDialog&)> nested;
     CProjectAdministrationDlg dialog{host, &vornakLibraries};
 };

@@ -10,9 +10,11 @@
 #include "platform/Progress.h"
 #include "platform/Registry.h"
 #include "shell/BatchSteps.h"
+#include "shell/MessageLogDlg.h"
 #include "tests/support/GlobalState.h"
 #include "tests/support/ProjectBuilder.h"
 #include "tests/support/ScratchFolder.h"
+#include "FrameDoubles.h"
 
 namespace {
 
@@ -178,6 +180,37 @@ TEST_F(BatchStepsTest, ConversionTakesTheLinesFormatFirstAndItsScriptPathOnce) {
     GetCommandLineSettings().outputFormat = kFormatWinRunner;
     EXPECT_EQ(ConvertInBatch(nullptr, converters), 0);
     EXPECT_NE(Warnings().back().find("No converter serves the output format 8"), std::string::npos);
+}
+
+// In the window program a UFT conversion runs in the log window "UFT Export Status", which
+// shows what the run reports; the other formats report in message boxes, also with no window.
+TEST_F(BatchStepsTest, TheWindowProgramShowsAUftConversionInItsMessageLog) {
+    ScratchFolder folder;
+    const std::string noTestCases = "You have to generate test cases before you can convert them! [W0516]";
+    const struct {
+        int format;
+        bool withWindows;
+        std::vector<std::string> logTitles;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {kFormatUft, true, {"UFT Export Status"}, {}},
+        {kFormatPlainText, true, {}, {"There are no test cases for the selected object.\n" + noTestCases}},
+        {kFormatUft, false, {}, {"There are no test cases for the selected object.\n" + noTestCases}},
+    };
+    for (const auto& c : cases) {
+        TestInteraction().messages.clear();
+        GetCommandLineSettings().outputFormat = c.format;
+        GetCommandLineSettings().scriptPath = folder.Path().string();
+        FakeWindow window;
+        StepWindows windows;
+        if (c.withWindows) windows.showMessageLog = [&window](CMessageLogDlg& log) { return window.RunMessageLog(log); };
+        EXPECT_EQ(ConvertInWindows(windows), 1) << c.format;
+        EXPECT_EQ(window.logTitles, c.logTitles) << c.format;
+        EXPECT_EQ(Warnings(), c.boxes) << c.format;
+        if (!c.logTitles.empty()) {
+            EXPECT_EQ(window.logLines.back(), noTestCases);
+        }
+    }
 }
 
 // The object maps go below the folder of the line; a failure is a warning only.

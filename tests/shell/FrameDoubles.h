@@ -15,6 +15,7 @@
 #include "shell/MainFrameWindow.h"
 #include "shell/VornakLink.h"
 #include "shell/WorkspacePage.h"
+#include "tests/support/ListedVornakLibraries.h"
 
 class FakeView : public FrameView {
 public:
@@ -256,6 +257,7 @@ public:
     }
     void RequestLibraryList() override { commands->push_back("request library list"); }
     bool AllowsImports() const override { return importsAllowed; }
+    const VornakLibraryMap& Libraries() const override { return libraries; }
     void OnConnectionLost() override {
         commands->push_back("connection lost");
         state = 2;
@@ -271,6 +273,7 @@ public:
     int state = 1;
     bool connectionLost = false;
     bool importsAllowed = false;
+    ListedVornakLibraries libraries;
     // Outlive the link, which the frame deletes on close.
     std::shared_ptr<std::vector<std::string>> commands = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();

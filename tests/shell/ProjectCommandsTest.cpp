@@ -7,6 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/UserFolders.h"
 #include "shell/CommandIds.h"
+#include "shell/MainFrameVornakHost.h"
 #include "shell/StartUp.h"
 #include "FrameFixture.h"
 
@@ -209,7 +210,7 @@ TEST_F(ProjectCommandsTest, TheInstalledProjectAdministrationServesNewProperties
     FakeWindow window;
     CMainFrame frame(window);
     std::vector<bool> runs;
-    InstalledProjectEditor() = [&runs](CApplicationKav&, bool duringLoading) {
+    InstalledProjectEditor() = [&runs](CApplicationKav&, bool duringLoading, const VornakLibraryMap*) {
         runs.push_back(duringLoading);
         return 1;
     };
@@ -221,6 +222,33 @@ TEST_F(ProjectCommandsTest, TheInstalledProjectAdministrationServesNewProperties
     TestInteraction().answers = {MessageAnswer::Yes};
     EXPECT_TRUE(GetProjectReader().AskEditLibraries(43001, &project));
     EXPECT_EQ(runs, (std::vector<bool>{false, true}));
+
+    InstalledProjectEditor() = nullptr;
+    GetProjectReader().SetLibraryListEditor(nullptr);
+}
+
+// In VORNAK mode the administration chooses among the libraries of the frame's interface,
+// whether the frame or the interface opens it.
+TEST_F(ProjectCommandsTest, TheProjectAdministrationGetsTheLibrariesOfTheFramesInterface) {
+    FakeWindow window;
+    CMainFrame frame(window);
+    std::vector<const VornakLibraryMap*> given;
+    InstalledProjectEditor() = [&given](CApplicationKav&, bool, const VornakLibraryMap* libraries) {
+        given.push_back(libraries);
+        return 0;
+    };
+    ConnectProjectEditor(frame);
+    frame.OnCommand(command::kNewProject);
+
+    VornakMode = true;
+    auto link = std::make_unique<FakeVornakLink>();
+    const VornakLibraryMap* libraries = &link->Libraries();
+    frame.SetVornakStarter([&link](long) { return std::move(link); });
+    ASSERT_EQ(frame.OpenProjectFromCommandLine("", 1), 1);
+    frame.OnCommand(command::kNewProject);
+    CApplicationKav project;
+    MainFrameVornakHost(frame).EditProject(project, false);
+    EXPECT_EQ(given, (std::vector<const VornakLibraryMap*>{nullptr, libraries, libraries}));
 
     InstalledProjectEditor() = nullptr;
     GetProjectReader().SetLibraryListEditor(nullptr);

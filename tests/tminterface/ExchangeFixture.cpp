@@ -1,8 +1,11 @@
 #include "ExchangeFixture.h"
 
+#include <unistd.h>
+
 #include "model/ShellServices.h"
 #include "persistence/XMLDataManager.h"
 #include "tests/support/ProjectBuilder.h"
+#include "tminterface/VornakCommands.h"
 
 MessageAnswer BoxesDuringPass::ShowMessage(const MessageRequest& request) {
     const MessageAnswer answer = ScriptedInteraction::ShowMessage(request);
@@ -38,9 +41,7 @@ void ExchangeTest::Receive(const std::string& commandElement) {
 }
 
 void ExchangeTest::ReceiveStructure() {
-    Receive("<CMD_DATA_TS RestoreFromFile=\"0\"><VORNAK_EXCHANGE><PROJECT name=\"Release\"><TS>"
-            "<TP name=\"Release\" user_defined_id=\"R1\"><TP name=\"Folder\" user_defined_id=\"f1\"/></TP>"
-            "</TS></PROJECT></VORNAK_EXCHANGE></CMD_DATA_TS>");
+    Receive(TestStructure());
     EXPECT_EQ(vornak->GetState(), kVornakHasStructure);
     EXPECT_EQ(NextSent(), OwnMessage("<CMD_OK/>"));
 }
@@ -48,6 +49,17 @@ void ExchangeTest::ReceiveStructure() {
 std::string ExchangeTest::NextSent() {
     const std::optional<std::string> message = peer.ReadMessage(5000ms);
     return message ? *message : "<nothing>";
+}
+
+std::string TestStructure() {
+    return "<CMD_DATA_TS RestoreFromFile=\"0\"><VORNAK_EXCHANGE><PROJECT name=\"Release\"><TS>"
+           "<TP name=\"Release\" user_defined_id=\"R1\"><TP name=\"Folder\" user_defined_id=\"f1\"/></TP>"
+           "</TS></PROJECT></VORNAK_EXCHANGE></CMD_DATA_TS>";
+}
+
+std::string LibraryRequest(const std::string& id) {
+    return *BuildCommandMessage(kCmdRequestLib, std::to_string(::getpid()),
+                                "<CMD_REQUEST_LIB FileID=\"" + id + "\"/>\r\n");
 }
 
 std::string ProjectData(const std::function<void(TestProject& project, CTaskKav* useCase)>& add) {

@@ -27,7 +27,7 @@ protected:
     void Reconnect();
     // VORNAK's message with the command element, handed on as the frame does.
     void Receive(const std::string& commandElement);
-    // The test structure: package R1 "Release" holding f1 "Folder"; state 4 and CMD_OK.
+    // The test structure arrives: state 4 and CMD_OK.
     void ReceiveStructure();
     // The next message the tool sent; "<nothing>" when none came.
     std::string NextSent();
@@ -39,6 +39,12 @@ protected:
 private:
     BoxesDuringPass* boxes_ = nullptr;
 };
+
+// CMD_DATA_TS with the test structure: package R1 "Release" holding f1 "Folder".
+std::string TestStructure();
+
+// The tool's CMD_REQUEST_LIB for the library of that id.
+std::string LibraryRequest(const std::string& id);
 
 // CMD_DATA_KAVRO with a project of one file: root task "Project Release", VORNAK's folders R1
 // "Release" and f1 "Folder" below it, and f1's use case "Check" (id "uc"); the callback adds

@@ -1,10 +1,7 @@
 // The libraries of VORNAK's project: requested one after the other, checked and merged as they
 // arrive, and VORNAK mode once none is left.
-#include <unistd.h>
-
 #include "ExchangeFixture.h"
 #include "model/TaskKav.h"
-#include "tminterface/VornakCommands.h"
 
 namespace {
 
@@ -27,11 +24,6 @@ std::string Library(const std::string& id) {
 std::string LibraryWithTasks(const std::string& id, const std::string& tasks) {
     return "<CMD_DATA_LIB FileID=\"" + id + "\" Name=\"" + id + ".xml\"><KAVRO_DATA Version=\"12.4\">"
            "<PROJECT ID=\"p" + id + "\" Name=\"" + id + "\"/>" + tasks + "</KAVRO_DATA></CMD_DATA_LIB>";
-}
-
-std::string LibraryRequest(const std::string& id) {
-    return *BuildCommandMessage(kCmdRequestLib, std::to_string(::getpid()),
-                                "<CMD_REQUEST_LIB FileID=\"" + id + "\"/>\r\n");
 }
 
 class LibrariesTest : public ExchangeTest {
@@ -149,5 +141,38 @@ TEST_F(LibrariesTest, ALibraryWithoutItsMainTaskOrAVornakTaskIsRefused) {
         EXPECT_EQ(host.Project().FindFile("L2", true)->GetName(), nameBefore);
         EXPECT_EQ(peer.ReadMessage(200ms), std::nullopt);
         EXPECT_TRUE(host.title.empty());
+    }
+}
+
+// After VORNAK refused a library, its library list lets the user mend the libraries of the
+// project as VORNAK sent it, in the administration, then the libraries are requested again.
+TEST_F(LibrariesTest, ALibraryListAfterARefusedLibraryOpensTheAdministrationOnTheSentProject) {
+    const std::string question =
+        "There has been a problem with at least one of the included libraries. Do you want to open the Project "
+        "Administration Dialog to edit the library list? [Q0051]";
+    const struct {
+        MessageAnswer answer;
+        std::vector<std::string> calls;
+        int state;
+    } cases[] = {
+        {MessageAnswer::Yes, {"edit libraries", "close", "replace"}, kVornakAwaitingLibrary},
+        {MessageAnswer::No, {"revert"}, kVornakIdle},
+    };
+    for (const auto& c : cases) {
+        Reconnect();
+        ReceiveProjectOfThreeFiles();
+        Receive("<CMD_FAIL ErrorCode=\"8\" ErrorMessage=\"deleted\"/>");
+        EXPECT_EQ(NextSent(), OwnMessage("<CMD_OK/>"));
+        EXPECT_EQ(NextSent(), OwnMessage("<CMD_REQUEST_LIBLIST/>"));
+        host.calls.clear();
+        Boxes().messages.clear();
+        Boxes().answers = {c.answer};
+        Receive("<CMD_DATA_LIBLIST><KAVRO_LIB FileID=\"L3\" Name=\"Lib3\"/></CMD_DATA_LIBLIST>");
+        EXPECT_EQ(NextSent(), OwnMessage("<CMD_OK/>"));
+        EXPECT_EQ(Boxes().Texts(), std::vector<std::string>{question});
+        EXPECT_EQ(host.calls, c.calls);
+        EXPECT_EQ(vornak->GetState(), c.state);
+        if (c.state == kVornakAwaitingLibrary) EXPECT_EQ(NextSent(), LibraryRequest("L2"));
+        else EXPECT_EQ(peer.ReadMessage(200ms), std::nullopt);
     }
 }

@@ -225,3 +225,21 @@ TEST_F(FrameRunDialogsTest, GenerateConvertAndSaveThroughTheFramesCommands) {
     EXPECT_EQ(saved.GetTestScripts().size(), frame.Root().GetTestScripts().size());
     EXPECT_FALSE(saved.GetTestScripts().empty());
 }
+
+// Started with -g and -c, the window program shows the generation in its status window, which
+// closes by itself at the end, and converts as the batch program does; then interactive use
+// begins on the project with its test cases.
+TEST_F(FrameRunDialogsTest, TheStepsOfTheCommandLineShowTheStatusWindowAndConvert) {
+    const fs::path scripts = scratch.Path() / "scripts";
+    // The status window shows as the program shows it; nothing is done in it.
+    dialogs_.Drive("Test Case Generation Status", [](wxDialog&) {}, [](wxDialog&) { return false; });
+    CMainFrameUi* window = Start({"-p", ProjectFile().string(), "-g", "-c", "PLAINTEXT", "-s", scripts.string()});
+    ASSERT_NE(window, nullptr) << exitCode_;
+    std::vector<std::string> titles;
+    for (const ShownDialog& shown : dialogs_.Shown()) titles.push_back(shown.title);
+    EXPECT_EQ(titles, std::vector<std::string>{"Test Case Generation Status"});
+    CApplicationKav& project = window->GetMainFrame().Root();
+    EXPECT_EQ(project.GetTestCases().size(), 4u);
+    EXPECT_EQ(project.GetTestScripts().size(), 4u);
+    EXPECT_TRUE(fs::exists(scripts / "Insurance" / "CalculatePremiums.txt"));
+}

@@ -1,6 +1,6 @@
 #pragma once
 // The libraries of the VORNAK database as the project administration reads them: names with
-// their identifiers, in the order VORNAK sent them. The VORNAK interface fills it.
+// their identifiers, as VORNAK's last library list gave them. The VORNAK interface keeps them.
 #include <optional>
 #include <string>
 #include <vector>
