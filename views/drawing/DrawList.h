@@ -147,3 +147,11 @@ using DrawPrimitive = std::variant<draw::Fill, draw::Box, draw::Lines, draw::Tex
                                    draw::Control, draw::Tracker, draw::Clip>;
 // A deque: a long list grows without moving what it holds.
 using DrawList = std::deque<DrawPrimitive>;
+
+// The text as the label of a box: nothing of it is drawn outside its rectangle. Not for use
+// inside another clipping, which it ends.
+inline void AddClippedText(DrawList& list, draw::Text text) {
+    list.push_back(draw::Clip{text.rect});
+    list.push_back(std::move(text));
+    list.push_back(draw::Clip{});
+}
