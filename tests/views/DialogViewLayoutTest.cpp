@@ -150,7 +150,7 @@ TEST_F(DialogViewLayoutTest, EachTypeDrawsItsParts) {
     for (const DrawPrimitive& primitive : list)
         if (const auto* control = std::get_if<draw::Control>(&primitive)) controls.emplace_back(control->kind, control->label);
     EXPECT_EQ(controls, (std::vector<std::pair<ControlKind, std::string>>{
-                            {ControlKind::BorderFrame, ""}, {ControlKind::ComboBox, ""}, {ControlKind::PushButton, "&OK"}}));
+                            {ControlKind::BorderFrame, ""}, {ControlKind::DropButton, ""}, {ControlKind::PushButton, "&OK"}}));
     EXPECT_EQ(surface.Texts(), std::vector<std::string>{}) << "painting draws nothing itself";
     const std::vector<std::string> texts = [&] {
         std::vector<std::string> all;
@@ -162,6 +162,39 @@ TEST_F(DialogViewLayoutTest, EachTypeDrawsItsParts) {
 
     // Painting never changes the model: a combo box keeps the height it has.
     EXPECT_EQ(combo->GetRect(), comboRect);
+}
+
+// A combo box looks the same selected or not: a white field in a sunken edge, its drop button
+// inside the edge at the right end, and its name.
+TEST_F(DialogViewLayoutTest, AComboBoxIsAFieldWithItsDropButtonInEitherState) {
+    CWindowKav* combo = AddControl(project, "Combobox1", kWndComboBox, dialog, {120, 10, 190, 31});
+    Show(dialog);
+    const ViewRect r = view.GetViewRect(combo);
+    const auto inEdge = [&r](const draw::Lines& lines) {
+        return lines.pen.width == 1 && std::all_of(lines.points.begin(), lines.points.end(), [&r](ViewPoint p) {
+                   return r.Inflated(1, 1).Contains(p);
+               });
+    };
+    const auto comboParts = [&] {
+        std::vector<std::string> parts;
+        for (const DrawPrimitive& primitive : view.Paint(surface, false)) {
+            if (const auto* fill = std::get_if<draw::Fill>(&primitive); fill && fill->rect == r)
+                parts.push_back(fill->colour == ViewColour::System(kColourWindow) ? "white field" : "field");
+            if (const auto* lines = std::get_if<draw::Lines>(&primitive); lines && inEdge(*lines)) parts.push_back("edge");
+            if (const auto* control = std::get_if<draw::Control>(&primitive); control && r.Encloses(control->rect)) {
+                const bool dropButton = control->kind == ControlKind::DropButton &&
+                                        control->rect == ViewRect{r.right - 19, r.top + 2, r.right - 2, r.bottom - 2};
+                parts.push_back(dropButton ? "drop button" : "control");
+            }
+            if (const auto* text = std::get_if<draw::Text>(&primitive); text && text->text == "Combobox1")
+                parts.push_back("name");
+        }
+        return parts;
+    };
+    const std::vector<std::string> expected{"white field", "edge", "edge", "edge", "edge", "drop button", "name"};
+    EXPECT_EQ(comboParts(), expected);
+    view.SelectObject(combo);
+    EXPECT_EQ(comboParts(), expected);
 }
 
 TEST_F(DialogViewLayoutTest, NamesBesideTheBoxesOfOutsideWindowsWidenTheScrollSize) {

@@ -73,7 +73,7 @@ enum class ControlKind {
     CheckBox,
     RadioButton,
     GroupBox,
-    ComboBox,
+    DropButton,   // the arrow button at the right end of a drop-down combo box
     TabControl,   // one tab per item
     Header,       // one column per item, of equal width
     TreeControl,  // the label as root item, the items as its children, expanded

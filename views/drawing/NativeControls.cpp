@@ -150,7 +150,7 @@ void DrawNativeControl(wxDC& dc, wxWindow& window, const draw::Control& control)
             BoxAndLabel(dc, window, r, control.label, [&](const wxRect& box) { renderer.DrawRadioBitmap(&window, dc, box, 0); });
             break;
         case ControlKind::GroupBox: GroupBox(dc, r, control.label); break;
-        case ControlKind::ComboBox: renderer.DrawComboBox(&window, dc, r, 0); break;
+        case ControlKind::DropButton: renderer.DrawComboBoxDropButton(&window, dc, r, 0); break;
         case ControlKind::TabControl: TabControl(dc, r, control); break;
         case ControlKind::Header: Header(dc, window, r, control); break;
         case ControlKind::TreeControl: TreeControl(dc, window, r, control); break;

@@ -18,6 +18,9 @@ constexpr ViewColour kLinkBlue = ViewColour::Rgb(0, 0, 255);
 constexpr ViewPen kLinkPen{kLinkBlue};
 constexpr ViewPen kSelectionPen{ViewColour::Rgb(255, 0, 0), 2};
 constexpr ViewColour kImageGreen = ViewColour::Rgb(22, 230, 0);
+// The sunken edge of fields is two pixels wide; a scroll bar's arrow is 17 pixels wide.
+constexpr int kEdgeWidth = 2;
+constexpr int kScrollArrowWidth = 17;
 
 bool Contains(const std::vector<CWindowKav*>& list, const CWindowKav* window) {
     return std::find(list.begin(), list.end(), window) != list.end();
@@ -62,7 +65,9 @@ public:
             case kWndRadioButton:
                 return InBitmap(kColourLight, [&] { RealControl(ControlKind::RadioButton, window_.GetCaption()); });
             case kWndComboBox:
-                RealControl(ControlKind::ComboBox, "");
+                Fill(kColourWindow);
+                SunkenEdge();
+                out_.push_back(draw::Control{ControlKind::DropButton, DropButtonRect(), "", {}});
                 return NameText();
             case kWndTabControl:
                 return InBitmap(kColourLight, [&] { RealControl(ControlKind::TabControl, window_.GetName(), {"", "", ""}); });
@@ -124,6 +129,12 @@ private:
         Fill(background);
         drawing();
         out_.push_back(draw::Clip{});
+    }
+
+    // Inside the sunken edge at the right end, as wide as a scroll bar's arrow.
+    ViewRect DropButtonRect() const {
+        return {r_.right - kEdgeWidth - kScrollArrowWidth, r_.top + kEdgeWidth, r_.right - kEdgeWidth,
+                r_.bottom - kEdgeWidth};
     }
 
     void SunkenEdge() {

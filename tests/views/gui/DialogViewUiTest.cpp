@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <memory>
 
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/settings.h>
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
 #include "model/ApplicationKav.h"
 #include "model/TransitionKav.h"
+#include "model/windows/WindowTypes.h"
 #include "model/ShellServices.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
@@ -76,6 +79,53 @@ protected:
     CMainFrameUi* window_ = nullptr;
 };
 
+std::string Html(const wxColour& colour) { return colour.GetAsString(wxC2S_HTML_SYNTAX).ToStdString(); }
+
+// The colour that the canvas shows at the logical point, as last painted.
+std::string ShownAt(wxScrolledWindow& canvas, ViewPoint point) {
+    const wxPoint at = canvas.CalcScrolledPosition(wxPoint(point.x, point.y));
+    wxBitmap pixel(1, 1);
+    {
+        wxWindowDC shown(&canvas);
+        wxMemoryDC into(pixel);
+        into.Blit(0, 0, 1, 1, &shown, at.x, at.y);
+    }
+    const wxImage image = pixel.ConvertToImage();
+    return Html({image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0)});
+}
+
+struct ControlSpec {
+    int type;
+    std::string caption;
+    WindowRect rect;
+};
+
+// A German print dialog as the window wizard makes it: rectangles of a Windows dialog in its
+// 8-point font, with texts that only just fit them.
+CWindowKav* AddGermanDialog(CWindowList& windows) {
+    auto* dialog = CreateWindowOfType(kWndDialogBox, {.id = "Drucken", .caption = "Drucken", .style = 0x90C80080});
+    dialog->SetRect({0, 0, 455, 200});
+    windows.Add(dialog);
+    const std::vector<ControlSpec> controls = {
+        {kWndStaticText, "Speichern in:", {13, 30, 78, 42}},
+        {kWndComboBox, "", {83, 27, 283, 44}},
+        {kWndPushButton, "Eigenschaften", {333, 52, 433, 74}},
+        {kWndGroupBox, "Druckbereich", {18, 80, 233, 150}},
+        {kWndRadioButton, "Markierung", {29, 120, 103, 135}},
+        {kWndCheckBox, "Ausgabe in Datei", {333, 142, 433, 157}},
+        {kWndPushButton, "Abbrechen", {373, 165, 443, 187}},
+    };
+    int number = 0;
+    for (const ControlSpec& spec : controls) {
+        CWindowKav* control =
+            CreateWindowOfType(spec.type, {.id = "Control" + std::to_string(++number), .caption = spec.caption});
+        control->SetRect(spec.rect);
+        windows.Add(control);
+        dialog->AddChild(control);
+    }
+    return dialog;
+}
+
 }  // namespace
 
 TEST_F(DialogViewUiTest, TheSamplesDialogOpensThroughTheFrame) {
@@ -125,6 +175,35 @@ TEST_F(DialogViewUiTest, TheSamplesDialogOpensThroughTheFrame) {
     DialogPrintoutUi large(view->GetLogic(), *view->GetCanvas());
     PrepareOnPaper(large, paper);
     EXPECT_TRUE(large.OnPrintPage(1));
+}
+
+// A combo box shows its white field in its frame whether selected or not, on screen and in the
+// documentation's picture.
+TEST_F(DialogViewUiTest, ModelledControlsKeepTheirLooksInTheirRectangles) {
+    ASSERT_NE(OpenInsurance(), nullptr);
+    CMainFrame& frame = window_->GetMainFrame();
+    CWindowKav* dialog = AddGermanDialog(frame.Root().GetWindowList());
+    auto* view = dynamic_cast<CDialogViewUi*>(frame.ShowView(PaneKind::WindowView, dialog));
+    ASSERT_NE(view, nullptr);
+    DrainEvents();
+    CWindowKav* combo = frame.Root().GetWindowList().FindByName("Control2", nullptr);
+    const ViewRect box = view->GetLogic().GetViewRect(combo);
+    // Right of the name, left of the drop button.
+    const ViewPoint field{box.right - 40, (box.top + box.bottom) / 2};
+    const std::string white = Html(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+
+    EXPECT_TRUE(SaveScreenshot(window_, "dialog_view_german_print"));
+    EXPECT_EQ(ShownAt(*view->GetCanvas(), field), white);
+    view->GetLogic().SelectObject(combo);
+    EXPECT_TRUE(SaveScreenshot(window_, "dialog_view_german_print_combo_selected"));
+    EXPECT_EQ(ShownAt(*view->GetCanvas(), field), white);
+
+    view->GetLogic().SelectObject(nullptr);
+    wxBitmap picture;
+    ASSERT_TRUE(view->DrawToBitmap(picture));
+    const wxImage image = picture.ConvertToImage();
+    EXPECT_EQ(Html({image.GetRed(field.x, field.y), image.GetGreen(field.x, field.y), image.GetBlue(field.x, field.y)}),
+              white);
 }
 
 TEST_F(DialogViewUiTest, APushButtonDrawnWithThePaletteIsCreatedAndRecorded) {
