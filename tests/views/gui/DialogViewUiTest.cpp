@@ -147,6 +147,9 @@ TEST_F(DialogViewUiTest, TheSamplesDialogOpensThroughTheFrame) {
     ASSERT_TRUE(view->DrawToBitmap(picture));
     EXPECT_EQ(picture.GetWidth() % 4, 0);
     EXPECT_GE(picture.GetHeight(), 340);
+    // It holds the boxes of the windows that transitions lead to.
+    for (const auto& [name, box] : view->GetLogic().Arrows().GetBoxes())
+        EXPECT_TRUE(ViewRect(0, 0, picture.GetWidth(), picture.GetHeight()).Encloses(box)) << name;
     const std::filesystem::path folder = KAVRO_SCREENSHOT_DIR;
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(picture.SaveFile((folder / "dialog_view_insurance.png").string(), wxBITMAP_TYPE_PNG));
