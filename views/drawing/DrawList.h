@@ -128,6 +128,8 @@ struct Control {
     ViewRect rect;
     std::string label;
     std::vector<std::string> items;
+    // Of the label and the items.
+    TextFont font;
 };
 // The selection's rectangle tracker: a dotted outline, a hatched border of the handles' size
 // and the resize handles outside the rectangle.

@@ -41,7 +41,8 @@ DrawList CDialogView::Paint(const TextSurface& surface, bool printing) {
     const ViewRect title = layout_.GetTitleRect();
     out.push_back(draw::Box{title, ViewPen{kBlack}, kTitleYellow});
     out.push_back(draw::Text{title, displayed->GetName(), ViewFont(), kBlack, kTextCenter | kTextVCenter});
-    const WindowDrawingScope scope{layout_, selection_.Windows(), displayFlags_};
+    const TextFont font = ControlFont(surface);
+    const WindowDrawingScope scope{layout_, selection_.Windows(), displayFlags_, font};
     DrawWindowObject(*displayed, scope, out);
     for (const CWindowKav* child : OrderForDrawing(*displayed, selection_.Windows(), picked_))
         DrawWindowObject(*child, scope, out);

@@ -20,6 +20,8 @@
 #include "tests/support/gui/MainFrameTest.h"
 #include "tests/views/gui/PrintOnPaper.h"
 #include "views/window/DialogPrintoutUi.h"
+#include "views/drawing/ControlParts.h"
+#include "views/drawing/WxSurface.h"
 #include "views/window/DialogViewUi.h"
 
 namespace {
@@ -180,9 +182,10 @@ TEST_F(DialogViewUiTest, TheSamplesDialogOpensThroughTheFrame) {
     EXPECT_TRUE(large.OnPrintPage(1));
 }
 
-// A combo box shows its white field in its frame whether selected or not, on screen and in the
+// The texts of a German dialog of the window wizard fit the rectangles made for them, and a combo
+// box shows its white field in its frame whether selected or not, on screen and in the
 // documentation's picture.
-TEST_F(DialogViewUiTest, ModelledControlsKeepTheirLooksInTheirRectangles) {
+TEST_F(DialogViewUiTest, ModelledControlsKeepTheirTextsAndLooksInTheirRectangles) {
     ASSERT_NE(OpenInsurance(), nullptr);
     CMainFrame& frame = window_->GetMainFrame();
     CWindowKav* dialog = AddGermanDialog(frame.Root().GetWindowList());
@@ -196,6 +199,23 @@ TEST_F(DialogViewUiTest, ModelledControlsKeepTheirLooksInTheirRectangles) {
     const std::string white = Html(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
 
     EXPECT_TRUE(SaveScreenshot(window_, "dialog_view_german_print"));
+    wxClientDC measuring(view->GetCanvas());
+    const WxSurface surface(measuring, *view->GetCanvas());
+    std::size_t measured = 0;
+    for (const DrawPrimitive& primitive : view->GetLogic().Paint(surface, false)) {
+        if (const auto* text = std::get_if<draw::Text>(&primitive); text && !text->text.empty()) {
+            ++measured;
+            EXPECT_LE(surface.Measure(text->text, text->font, 0).width, text->rect.Width()) << text->text;
+        }
+        const auto* control = std::get_if<draw::Control>(&primitive);
+        if (!control || control->label.empty() || control->kind == ControlKind::CaptionFrame) continue;
+        ++measured;
+        const bool checked = control->kind == ControlKind::CheckBox || control->kind == ControlKind::RadioButton;
+        // A button's or a group's label keeps clear of its frame.
+        const ViewRect room = checked ? CheckLabelRect(control->rect) : control->rect.Inflated(-8, 0);
+        EXPECT_LE(surface.Measure(control->label, control->font, 0).width, room.Width()) << control->label;
+    }
+    EXPECT_GE(measured, 7u);
     EXPECT_EQ(ShownAt(*view->GetCanvas(), field), white);
     view->GetLogic().SelectObject(combo);
     EXPECT_TRUE(SaveScreenshot(window_, "dialog_view_german_print_combo_selected"));
