@@ -5,6 +5,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/mstream.h>
 #include <wx/settings.h>
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
@@ -22,6 +23,7 @@
 #include "views/window/DialogPrintoutUi.h"
 #include "views/drawing/ControlParts.h"
 #include "views/drawing/WxSurface.h"
+#include "views/pictures/ViewPicturesUi.h"
 #include "views/window/DialogViewUi.h"
 
 namespace {
@@ -180,6 +182,27 @@ TEST_F(DialogViewUiTest, TheSamplesDialogOpensThroughTheFrame) {
     DialogPrintoutUi large(view->GetLogic(), *view->GetCanvas());
     PrepareOnPaper(large, paper);
     EXPECT_TRUE(large.OnPrintPage(1));
+}
+
+// The documentation's picture of a window whose view is not open: the view opened for it has not
+// been painted, yet the picture holds the box of the window its transitions lead to.
+TEST_F(DialogViewUiTest, TheDocumentationsPictureOfAWindowHoldsItsArrowsToOtherWindows) {
+    window_ = Start({"-p", kSample});
+    ASSERT_TRUE(window_ && ShowAndActivate(window_));
+    CMainFrame& frame = window_->GetMainFrame();
+    CWindowKav* insurance = frame.Root().GetWindowList().FindByName("Insurance", nullptr);
+    const std::optional<std::string> png = RenderWindowPng(*insurance);
+    ASSERT_TRUE(png.has_value());
+    wxMemoryInputStream stream(png->data(), png->size());
+    const wxImage picture(stream, wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_TRUE(picture.SaveFile(std::string(KAVRO_SCREENSHOT_DIR) + "/dialog_view_documentation_picture.png",
+                                 wxBITMAP_TYPE_PNG));
+    // The box of the message box "Error" lies 20 below the corner of the 330 x 250 dialog's view
+    // (360, 340), and its name beside it.
+    EXPECT_GE(picture.GetHeight(), 360);
+    EXPECT_GT(picture.GetWidth(), 365 + 20);
+    EXPECT_TRUE(frame.GetViews().empty());
 }
 
 // The texts of a German dialog of the window wizard fit the rectangles made for them, and a combo
