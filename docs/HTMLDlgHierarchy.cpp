@@ -16,6 +16,18 @@ constexpr int kRowColumns = 40;
 // The kinds of test cases in the order of their groups.
 constexpr int kGroupKinds[] = {2, 4, 0, 5};
 
+// The empty cell in front of a row of that level, with the width of its columns: a cell without
+// content and width takes none, and the tree would read flat.
+std::string IndentCell(int level) {
+    return "<TD COLSPAN=\"" + std::to_string(level) + "\" WIDTH=\"" + std::to_string(level * 100 / kRowColumns) + "%\">";
+}
+
+// A row of a level above 0: its indentation, then the text in the columns left.
+std::string IndentedRow(int level, const std::string& rowText) {
+    return "<TR>" + IndentCell(level) + "<TD COLSPAN=\"" + std::to_string(kRowColumns - level) + "\"><FONT SIZE=2>" +
+           rowText + "</FONT>\n";
+}
+
 }  // namespace
 
 bool CHTMLDlg::WriteWindowHierarchyPage(const std::vector<CWindowKav*>& documentedWindows) {
@@ -52,8 +64,7 @@ void CHTMLDlg::WriteHierarchyRow(int level, const std::string& rowText) {
         Write("<TR><TD COLSPAN=\"" + std::to_string(kRowColumns) + "\"><FONT SIZE=2>" + rowText + "</FONT>\n");
         return;
     }
-    Write("<TR><TD COLSPAN=\"" + std::to_string(level) + "\"><TD COLSPAN=\"" + std::to_string(kRowColumns - level) +
-          "\"><FONT SIZE=2>" + rowText + "</FONT>\n");
+    Write(IndentedRow(level, rowText));
 }
 
 void CHTMLDlg::WriteWindowHierarchyRows(const CWindowKav& window, int level) {
@@ -83,10 +94,9 @@ void CHTMLDlg::WriteTestCaseGroup(int kind) {
         const std::string prefix = underscore == std::string::npos ? std::string() : name.substr(0, underscore);
         if (CompareNoCase(prefix, currentPrefix) != 0) {
             currentPrefix = prefix;
-            Write("<TR><TD COLSPAN=\"2\"><TD COLSPAN=\"38\"><FONT SIZE=2>" + HtmlText(prefix) + "</FONT>\n");
+            Write(IndentedRow(2, HtmlText(prefix)));
         }
-        Write("<TR><TD COLSPAN=\"4\"><TD COLSPAN=\"36\"><FONT SIZE=2>" + HtmlLink(testCasePages_.Page(testCase, name), name) +
-              "</FONT>\n");
+        Write(IndentedRow(4, HtmlLink(testCasePages_.Page(testCase, name), name)));
     }
     Write("<BR><BR>\n");
 }

@@ -17,6 +17,8 @@ std::string Rows(const std::string& page) {
     return content.substr(start + 18, end - start - 18);
 }
 
+// Each level indents by an empty cell of two of the row's 40 columns, given their width in
+// percent so that browsers do not collapse it.
 TEST_F(HierarchyPagesTest, WindowsShowTwentyLevelsWithLinksForThoseWithPagesOfTheirOwn) {
     CWindowKav* parent = project.AddWindow("Level00");
     for (int level = 1; level <= 20; ++level) {
@@ -30,9 +32,9 @@ TEST_F(HierarchyPagesTest, WindowsShowTwentyLevelsWithLinksForThoseWithPagesOfTh
         if (line.starts_with("<TR>")) rows.push_back(line);
     ASSERT_EQ(rows.size(), 20u);
     EXPECT_EQ(rows[0], "<TR><TD COLSPAN=\"40\"><FONT SIZE=2><A href=\"WND_Level00.htm\">Level00</A></FONT>");
-    EXPECT_EQ(rows[1], "<TR><TD COLSPAN=\"2\"><TD COLSPAN=\"38\"><FONT SIZE=2><A href=\"WND_Level01.htm\">Level01</A></FONT>");
+    EXPECT_EQ(rows[1], "<TR><TD COLSPAN=\"2\" WIDTH=\"5%\"><TD COLSPAN=\"38\"><FONT SIZE=2><A href=\"WND_Level01.htm\">Level01</A></FONT>");
     EXPECT_EQ(rows[19],
-              "<TR><TD COLSPAN=\"38\"><TD COLSPAN=\"2\"><FONT SIZE=2><A href=\"WND_Level19.htm\">Level19</A></FONT>");
+              "<TR><TD COLSPAN=\"38\" WIDTH=\"95%\"><TD COLSPAN=\"2\"><FONT SIZE=2><A href=\"WND_Level19.htm\">Level19</A></FONT>");
 }
 
 TEST_F(HierarchyPagesTest, ControlsAreListedWithoutLinkAndChildrenSortedByName) {
@@ -46,9 +48,9 @@ TEST_F(HierarchyPagesTest, ControlsAreListedWithoutLinkAndChildrenSortedByName) 
     EXPECT_EQ(Rows(Page("KAVRO_Window.htm")),
               "<TR><TD COLSPAN=\"40\"><FONT SIZE=2><A href=\"WND_About.htm\">About</A></FONT>\n"
               "<TR><TD COLSPAN=\"40\"><FONT SIZE=2><A href=\"WND_Main.htm\">Main</A></FONT>\n"
-              "<TR><TD COLSPAN=\"2\"><TD COLSPAN=\"38\"><FONT SIZE=2><A href=\"WND_Login.htm\">Login</A></FONT>\n"
-              "<TR><TD COLSPAN=\"4\"><TD COLSPAN=\"36\"><FONT SIZE=2>Cancel</FONT>\n"
-              "<TR><TD COLSPAN=\"4\"><TD COLSPAN=\"36\"><FONT SIZE=2>name</FONT>\n");
+              "<TR><TD COLSPAN=\"2\" WIDTH=\"5%\"><TD COLSPAN=\"38\"><FONT SIZE=2><A href=\"WND_Login.htm\">Login</A></FONT>\n"
+              "<TR><TD COLSPAN=\"4\" WIDTH=\"10%\"><TD COLSPAN=\"36\"><FONT SIZE=2>Cancel</FONT>\n"
+              "<TR><TD COLSPAN=\"4\" WIDTH=\"10%\"><TD COLSPAN=\"36\"><FONT SIZE=2>name</FONT>\n");
 }
 
 TEST_F(HierarchyPagesTest, TasksWithStepsBesidesTheStartStepAreLinked) {
@@ -63,9 +65,9 @@ TEST_F(HierarchyPagesTest, TasksWithStepsBesidesTheStartStepAreLinked) {
     ASSERT_TRUE(Generate());
     EXPECT_EQ(Rows(Page("KAVRO_Task.htm")),
               "<TR><TD COLSPAN=\"40\"><FONT SIZE=2>Root</FONT>\n"
-              "<TR><TD COLSPAN=\"2\"><TD COLSPAN=\"38\"><FONT SIZE=2>Empty</FONT>\n"
-              "<TR><TD COLSPAN=\"2\"><TD COLSPAN=\"38\"><FONT SIZE=2><A href=\"TASK_Login.htm\">Login</A></FONT>\n"
-              "<TR><TD COLSPAN=\"4\"><TD COLSPAN=\"36\"><FONT SIZE=2>Check</FONT>\n");
+              "<TR><TD COLSPAN=\"2\" WIDTH=\"5%\"><TD COLSPAN=\"38\"><FONT SIZE=2>Empty</FONT>\n"
+              "<TR><TD COLSPAN=\"2\" WIDTH=\"5%\"><TD COLSPAN=\"38\"><FONT SIZE=2><A href=\"TASK_Login.htm\">Login</A></FONT>\n"
+              "<TR><TD COLSPAN=\"4\" WIDTH=\"10%\"><TD COLSPAN=\"36\"><FONT SIZE=2>Check</FONT>\n");
 }
 
 TEST_F(HierarchyPagesTest, TestCasesAreGroupedByKindWithARowForEachTaskPrefix) {
@@ -81,22 +83,22 @@ TEST_F(HierarchyPagesTest, TestCasesAreGroupedByKindWithARowForEachTaskPrefix) {
     ASSERT_TRUE(Generate());
     EXPECT_EQ(Rows(Page("KAVRO_TC.htm")),
               "<TR><TD COLSPAN=\"40\"><FONT SIZE=2><B>Graph Coverage</B></FONT>\n"
-              "<TR><TD COLSPAN=\"4\"><TD COLSPAN=\"36\"><FONT SIZE=2><A href=\"TC_a.htm\">a</A></FONT>\n"
-              "<TR><TD COLSPAN=\"2\"><TD COLSPAN=\"38\"><FONT SIZE=2>Login</FONT>\n"
-              "<TR><TD COLSPAN=\"4\"><TD COLSPAN=\"36\"><FONT SIZE=2><A href=\"TC_Login_001.htm\">Login_001</A></FONT>\n"
-              "<TR><TD COLSPAN=\"4\"><TD COLSPAN=\"36\"><FONT SIZE=2><A href=\"TC_Login_002.htm\">Login_002</A></FONT>\n"
+              "<TR><TD COLSPAN=\"4\" WIDTH=\"10%\"><TD COLSPAN=\"36\"><FONT SIZE=2><A href=\"TC_a.htm\">a</A></FONT>\n"
+              "<TR><TD COLSPAN=\"2\" WIDTH=\"5%\"><TD COLSPAN=\"38\"><FONT SIZE=2>Login</FONT>\n"
+              "<TR><TD COLSPAN=\"4\" WIDTH=\"10%\"><TD COLSPAN=\"36\"><FONT SIZE=2><A href=\"TC_Login_001.htm\">Login_001</A></FONT>\n"
+              "<TR><TD COLSPAN=\"4\" WIDTH=\"10%\"><TD COLSPAN=\"36\"><FONT SIZE=2><A href=\"TC_Login_002.htm\">Login_002</A></FONT>\n"
               "<BR><BR>\n"
               "<TR><TD COLSPAN=\"40\"><FONT SIZE=2><B>Data Coverage</B></FONT>\n"
-              "<TR><TD COLSPAN=\"2\"><TD COLSPAN=\"38\"><FONT SIZE=2>Login</FONT>\n"
-              "<TR><TD COLSPAN=\"4\"><TD COLSPAN=\"36\"><FONT SIZE=2><A href=\"TC_Login_003.htm\">Login_003</A></FONT>\n"
+              "<TR><TD COLSPAN=\"2\" WIDTH=\"5%\"><TD COLSPAN=\"38\"><FONT SIZE=2>Login</FONT>\n"
+              "<TR><TD COLSPAN=\"4\" WIDTH=\"10%\"><TD COLSPAN=\"36\"><FONT SIZE=2><A href=\"TC_Login_003.htm\">Login_003</A></FONT>\n"
               "<BR><BR>\n"
               "<TR><TD COLSPAN=\"40\"><FONT SIZE=2><B>Transition Test</B></FONT>\n"
-              "<TR><TD COLSPAN=\"2\"><TD COLSPAN=\"38\"><FONT SIZE=2>Dlg</FONT>\n"
-              "<TR><TD COLSPAN=\"4\"><TD COLSPAN=\"36\"><FONT SIZE=2><A href=\"TC_Dlg_T1.htm\">Dlg_T1</A></FONT>\n"
+              "<TR><TD COLSPAN=\"2\" WIDTH=\"5%\"><TD COLSPAN=\"38\"><FONT SIZE=2>Dlg</FONT>\n"
+              "<TR><TD COLSPAN=\"4\" WIDTH=\"10%\"><TD COLSPAN=\"36\"><FONT SIZE=2><A href=\"TC_Dlg_T1.htm\">Dlg_T1</A></FONT>\n"
               "<BR><BR>\n"
               "<TR><TD COLSPAN=\"40\"><FONT SIZE=2><B>Random Test</B></FONT>\n"
-              "<TR><TD COLSPAN=\"2\"><TD COLSPAN=\"38\"><FONT SIZE=2>Login</FONT>\n"
-              "<TR><TD COLSPAN=\"4\"><TD COLSPAN=\"36\"><FONT SIZE=2><A href=\"TC_Login_004.htm\">Login_004</A></FONT>\n"
+              "<TR><TD COLSPAN=\"2\" WIDTH=\"5%\"><TD COLSPAN=\"38\"><FONT SIZE=2>Login</FONT>\n"
+              "<TR><TD COLSPAN=\"4\" WIDTH=\"10%\"><TD COLSPAN=\"36\"><FONT SIZE=2><A href=\"TC_Login_004.htm\">Login_004</A></FONT>\n"
               "<BR><BR>\n");
 }
 

@@ -7,6 +7,7 @@
 #include "tests/support/WindowBuilder.h"
 #include "tests/views/CountingSurface.h"
 #include "tests/views/FakeDialogViewHost.h"
+#include "views/drawing/ControlParts.h"
 #include "views/window/DialogView.h"
 #include "views/window/WindowDrawing.h"
 
@@ -150,7 +151,7 @@ TEST_F(DialogViewLayoutTest, EachTypeDrawsItsParts) {
     for (const DrawPrimitive& primitive : list)
         if (const auto* control = std::get_if<draw::Control>(&primitive)) controls.emplace_back(control->kind, control->label);
     EXPECT_EQ(controls, (std::vector<std::pair<ControlKind, std::string>>{
-                            {ControlKind::BorderFrame, ""}, {ControlKind::ComboBox, ""}, {ControlKind::PushButton, "&OK"}}));
+                            {ControlKind::BorderFrame, ""}, {ControlKind::DropButton, ""}, {ControlKind::PushButton, "&OK"}}));
     EXPECT_EQ(surface.Texts(), std::vector<std::string>{}) << "painting draws nothing itself";
     const std::vector<std::string> texts = [&] {
         std::vector<std::string> all;
@@ -162,6 +163,86 @@ TEST_F(DialogViewLayoutTest, EachTypeDrawsItsParts) {
 
     // Painting never changes the model: a combo box keeps the height it has.
     EXPECT_EQ(combo->GetRect(), comboRect);
+}
+
+// A combo box looks the same selected or not: a white field in a sunken edge, its drop button
+// inside the edge at the right end, and its name.
+TEST_F(DialogViewLayoutTest, AComboBoxIsAFieldWithItsDropButtonInEitherState) {
+    CWindowKav* combo = AddControl(project, "Combobox1", kWndComboBox, dialog, {120, 10, 190, 31});
+    Show(dialog);
+    const ViewRect r = view.GetViewRect(combo);
+    const auto inEdge = [&r](const draw::Lines& lines) {
+        return lines.pen.width == 1 && std::all_of(lines.points.begin(), lines.points.end(), [&r](ViewPoint p) {
+                   return r.Inflated(1, 1).Contains(p);
+               });
+    };
+    const auto comboParts = [&] {
+        std::vector<std::string> parts;
+        for (const DrawPrimitive& primitive : view.Paint(surface, false)) {
+            if (const auto* fill = std::get_if<draw::Fill>(&primitive); fill && fill->rect == r)
+                parts.push_back(fill->colour == ViewColour::System(kColourWindow) ? "white field" : "field");
+            if (const auto* lines = std::get_if<draw::Lines>(&primitive); lines && inEdge(*lines)) parts.push_back("edge");
+            if (const auto* control = std::get_if<draw::Control>(&primitive); control && r.Encloses(control->rect)) {
+                const bool dropButton = control->kind == ControlKind::DropButton &&
+                                        control->rect == ViewRect{r.right - 19, r.top + 2, r.right - 2, r.bottom - 2};
+                parts.push_back(dropButton ? "drop button" : "control");
+            }
+            if (const auto* text = std::get_if<draw::Text>(&primitive); text && text->text == "Combobox1")
+                parts.push_back("name");
+        }
+        return parts;
+    };
+    const std::vector<std::string> expected{"white field", "edge", "edge", "edge", "edge", "drop button", "name"};
+    EXPECT_EQ(comboParts(), expected);
+    view.SelectObject(combo);
+    EXPECT_EQ(comboParts(), expected);
+}
+
+// Letters as wide as the font's height times the face's width in percent.
+class FaceSurface : public CountingSurface {
+public:
+    explicit FaceSurface(int percent) : percent_(percent) {}
+    ViewSize Measure(const std::string& text, const TextFont& font, int) const override {
+        return {static_cast<int>(text.size()) * font.height * percent_ / 100, font.height};
+    }
+
+private:
+    int percent_;
+};
+
+// The rectangles were made for the desktop dialogs' 8-point font, whose cell is 13 pixels and
+// whose letters are 6 pixels wide on average: whatever face the system gives, the controls'
+// texts are drawn at the largest height up to 13 whose letters are no wider, the title strip
+// in the view's own font.
+TEST_F(DialogViewLayoutTest, ModelledControlsDrawInTheDialogFontTheirRectanglesWereMadeFor) {
+    AddControl(project, "Label1", kWndStaticText, dialog, {10, 10, 60, 25}, "Name:");
+    AddControl(project, "Check1", kWndCheckBox, dialog, {10, 30, 110, 45}, "Print to file");
+    AddControl(project, "Field1", kWndInputField, dialog, {70, 10, 190, 30});
+    Show(dialog);
+    struct Case {
+        int facePercent;
+        int height;
+    };
+    const Case cases[] = {{40, 13}, {48, 12}, {60, 10}, {200, 8}};  // 8 at the least
+    for (const Case& c : cases) {
+        FaceSurface face(c.facePercent);
+        EXPECT_EQ(ControlFont(face), (TextFont{"Microsoft Sans Serif", c.height, 400})) << c.facePercent;
+        std::vector<std::pair<std::string, int>> heights;
+        for (const DrawPrimitive& primitive : view.Paint(face, false)) {
+            if (const auto* text = std::get_if<draw::Text>(&primitive)) heights.emplace_back(text->text, text->font.height);
+            if (const auto* control = std::get_if<draw::Control>(&primitive); control && !control->label.empty())
+                heights.emplace_back(control->label, control->font.height);
+        }
+        EXPECT_EQ(heights, (std::vector<std::pair<std::string, int>>{{"Dialog1", 14},
+                                                                     {"Dialog1", c.height},
+                                                                     {"Name:", c.height},
+                                                                     {"Print to file", c.height},
+                                                                     {"Field1", c.height}}))
+            << c.facePercent;
+    }
+    // A check box's mark is the dialogs' 13 pixels, its label 4 pixels beside it.
+    EXPECT_EQ(CheckMarkRect({10, 30, 110, 45}), (ViewRect{10, 31, 23, 44}));
+    EXPECT_EQ(CheckLabelRect({10, 30, 110, 45}), (ViewRect{27, 30, 110, 45}));
 }
 
 TEST_F(DialogViewLayoutTest, NamesBesideTheBoxesOfOutsideWindowsWidenTheScrollSize) {

@@ -115,7 +115,49 @@ TEST_F(DialogViewPrintTest, ABitmapIsMadeUpTo16384AndRoundedToFour) {
     for (const Case& c : cases) {
         dialog->SetRect({0, 0, c.width, c.height});
         Show();
-        EXPECT_EQ(view.GetBitmapSize(), c.bitmap) << c.width << " x " << c.height;
+        EXPECT_EQ(view.GetBitmapSize(CountingSurface()), c.bitmap) << c.width << " x " << c.height;
+    }
+}
+
+// The documentation asks for the picture of a view that has not been painted yet: the picture
+// holds the boxes of outside windows with their names, and every arrow, also the loop of a
+// control that reaches out of the window's right edge.
+TEST_F(DialogViewPrintTest, ThePictureHoldsEveryBoxNameAndArrowItDraws) {
+    struct Case {
+        std::vector<std::string> outside;
+        int loops;
+        WindowRect button;
+    };
+    const Case cases[] = {{{"Outside1", "OutsideWindowWithALongName", "Outside3"}, 1, {130, 20, 200, 40}},
+                          {{}, 1, {150, 20, 240, 40}}};
+    for (const Case& c : cases) {
+        TestProject fresh;
+        CWindowKav* shown = AddControl(fresh, "Dialog1", kWndDialogBox, nullptr, {0, 0, 200, 100});
+        CWindowKav* button = AddControl(fresh, "Button1", kWndPushButton, shown, c.button);
+        for (const std::string& name : c.outside)
+            fresh.AddTransition(button, "T_" + name)->SetDestWindow(fresh.AddWindow(name));
+        for (int i = 0; i < c.loops; ++i) fresh.AddTransition(button, "Loop" + std::to_string(i))->SetDestWindow(button);
+        view.SetDisplayedWindow(shown, CDialogView::kShowTransitions);
+        CountingSurface surface;
+        const std::optional<ViewSize> size = view.GetBitmapSize(surface);
+        ASSERT_TRUE(size.has_value());
+        const ViewRect picture{0, 0, size->width, size->height};
+        // A selected arrow's pen covers the pixels right of and below its points too.
+        const auto inside = [&picture](ViewPoint p) { return picture.Contains(p) && picture.Contains({p.x + 1, p.y + 1}); };
+        std::size_t arrows = 0, names = 0;
+        for (const DrawPrimitive& primitive : view.Paint(surface, false)) {
+            if (const auto* lines = std::get_if<draw::Lines>(&primitive)) {
+                ++arrows;
+                for (const ViewPoint& point : lines->points) EXPECT_TRUE(inside(point)) << point.x << "," << point.y;
+            }
+            if (const auto* text = std::get_if<draw::Text>(&primitive); text && text->text.starts_with("Outside")) {
+                ++names;
+                EXPECT_TRUE(picture.Encloses(text->rect)) << text->text;
+            }
+        }
+        EXPECT_EQ(names, c.outside.size());
+        EXPECT_EQ(arrows, c.outside.size() + 2 * c.loops);  // a loop is a bend and an arrow
+        EXPECT_EQ(host.scrollSize, view.GetScrollExtent());
     }
 }
 

@@ -2,6 +2,7 @@
 // again after undo, what it draws and the information under the pointer.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "conditions/ValueTypes.h"
@@ -247,6 +248,29 @@ TEST_F(TaskflowViewTest, BoxesAreColouredByWhatTheStepDoes) {
     EXPECT_EQ(texts, (std::vector<std::string>{"S", "Call", "EmptyCall", "Dialog1_T1", "Defined",
                                                "ABlankStepWith ALongName"}));
     EXPECT_EQ(arrows, 5);
+}
+
+// A box's label breaks between words wherever a word fits the line, and leaves no ink outside
+// the box.
+TEST_F(TaskflowViewTest, BoxLabelsBreakBetweenWordsInsideTheBox) {
+    CTaskStep* s = Start();
+    CTaskStep* words = Add("Enter engine power", {s});
+    CTaskStep* crowded = Add("Task: EnterClientAndCalculate /  Step: Enter engine power", {words});
+    Show();
+    CountingSurface surface;
+    Replay(view.Draw(), surface);
+    std::map<const CTaskStep*, std::vector<std::string>> lines;
+    for (const CountingSurface::InkLine& line : surface.Ink()) {
+        const CTaskStep* owner = nullptr;
+        for (const CTaskStep* step : {s, words, crowded})
+            if (view.BoxOf(*step).Inflated(-1, -1).Encloses(line.rect)) owner = step;
+        EXPECT_NE(owner, nullptr) << line.text;
+        lines[owner].push_back(line.text);
+    }
+    EXPECT_EQ(lines[words], (std::vector<std::string>{"Enter engine", "power"}));
+    // Five lines of a box's four: the fifth is cut at the box's edge.
+    EXPECT_EQ(lines[crowded], (std::vector<std::string>{"Task:", "EnterClientAnd", "Calculate / ", "Step: Enter",
+                                                         "engine power"}));
 }
 
 TEST_F(TaskflowViewTest, ACallTellsItsLoopAndParameters) {

@@ -1,7 +1,10 @@
 // The test case view: its arrangement, selection, insertion, deletion and assignment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/ShellServices.h"
+#include "model/TaskKav.h"
 #include "model/TestCase.h"
 #include "model/TransitionKav.h"
 #include "tests/support/GlobalState.h"
@@ -316,4 +319,42 @@ TEST_F(TestCaseViewTest, TheInfoBoxShowsWhatAStepDoesNearThePointer) {
     EXPECT_EQ(moved->rect.right, 800 - 5);
     EXPECT_FALSE(view.InfoBoxAt(over, CentreOf(*Step(2)), {800, 600}, surface));  // nothing to say
     EXPECT_FALSE(view.InfoBoxAt(over, CentreOf(*view.GetStartStep()), {800, 600}, surface));
+}
+
+// Generated steps of a building block carry long names: each box's label and the block's name
+// beside or under it break between words and leave no ink outside their box-sized rectangle,
+// so neighbouring labels never run into each other.
+TEST_F(TestCaseViewTest, LabelsOfBuildingBlockStepsStayInsideTheirRectangles) {
+    CTaskKav* block = project.AddTask("EnterClientAndCalculate");
+    Show(3);
+    for (int i = 1; i <= 3; ++i) {
+        Step(i)->SetName("Task: EnterClientAndCalculate /  Step: Enter engine power");
+        Step(i)->SetTask(block);
+    }
+    for (const int flags : {0, CTestCaseView::kVertical}) {
+        view.SetDisplayFlags(flags);
+        const CTestCaseView::BoxLayout& boxes = view.Boxes();
+        std::vector<ViewRect> labels{view.BoxOf(*view.GetStartStep())};
+        std::vector<ViewRect> blockNames;
+        for (int i = 1; i <= 3; ++i) {
+            const ViewRect box = view.BoxOf(*Step(i));
+            labels.push_back(box);
+            blockNames.push_back(flags ? box.Offset(boxes.width + 15, 5) : box.Offset(0, boxes.height));
+        }
+        CountingSurface surface;
+        Replay(view.Draw(), surface);
+        const std::vector<CountingSurface::InkLine> ink = surface.Ink();
+        std::string firstBlockName;
+        for (const CountingSurface::InkLine& line : ink) {
+            const auto encloses = [&line](const ViewRect& r) { return r.Encloses(line.rect); };
+            const bool inLabel = std::any_of(labels.begin(), labels.end(), encloses);
+            EXPECT_TRUE(inLabel || std::any_of(blockNames.begin(), blockNames.end(), encloses))
+                << flags << ": " << line.text;
+            if (!inLabel && encloses(blockNames[0])) firstBlockName += (firstBlockName.empty() ? "" : " ") + line.text;
+        }
+        EXPECT_EQ(firstBlockName, "EnterClientAnd Calculate") << flags;
+        for (std::size_t a = 0; a < ink.size(); ++a)
+            for (std::size_t b = a + 1; b < ink.size(); ++b)
+                EXPECT_TRUE(Intersection(ink[a].rect, ink[b].rect).IsEmpty()) << ink[a].text << " / " << ink[b].text;
+    }
 }

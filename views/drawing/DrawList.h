@@ -73,7 +73,7 @@ enum class ControlKind {
     CheckBox,
     RadioButton,
     GroupBox,
-    ComboBox,
+    DropButton,   // the arrow button at the right end of a drop-down combo box
     TabControl,   // one tab per item
     Header,       // one column per item, of equal width
     TreeControl,  // the label as root item, the items as its children, expanded
@@ -128,6 +128,8 @@ struct Control {
     ViewRect rect;
     std::string label;
     std::vector<std::string> items;
+    // Of the label and the items.
+    TextFont font;
 };
 // The selection's rectangle tracker: a dotted outline, a hatched border of the handles' size
 // and the resize handles outside the rectangle.
@@ -147,3 +149,11 @@ using DrawPrimitive = std::variant<draw::Fill, draw::Box, draw::Lines, draw::Tex
                                    draw::Control, draw::Tracker, draw::Clip>;
 // A deque: a long list grows without moving what it holds.
 using DrawList = std::deque<DrawPrimitive>;
+
+// The text as the label of a box: nothing of it is drawn outside its rectangle. Not for use
+// inside another clipping, which it ends.
+inline void AddClippedText(DrawList& list, draw::Text text) {
+    list.push_back(draw::Clip{text.rect});
+    list.push_back(std::move(text));
+    list.push_back(draw::Clip{});
+}

@@ -4,6 +4,9 @@
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
+#include "views/drawing/ControlParts.h"
+#include "views/drawing/WxSurface.h"
+
 namespace {
 
 wxColour System(wxSystemColour colour) { return wxSystemSettings::GetColour(colour); }
@@ -29,12 +32,11 @@ void Etched(wxDC& dc, const wxRect& r) {
     dc.DrawRectangle(r.x + 1, r.y + 1, r.width - 1, r.height - 1);
 }
 
-// A box (check or radio) at the left, vertically centred, and the label beside it.
-template <class DrawBox>
-void BoxAndLabel(wxDC& dc, wxWindow& window, const wxRect& r, const std::string& label, DrawBox drawBox) {
-    const wxSize box = wxRendererNative::Get().GetCheckBoxSize(&window);
-    drawBox(wxRect(r.x, r.y + (r.height - box.y) / 2, box.x, box.y));
-    Label(dc, label, wxRect(r.x + box.x + 4, r.y, r.width - box.x - 4, r.height), wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+// The mark (check or radio) and the label beside it, at the dialogs' sizes.
+template <class DrawMark>
+void MarkAndLabel(wxDC& dc, const draw::Control& control, DrawMark drawMark) {
+    drawMark(ToWxRect(CheckMarkRect(control.rect)));
+    Label(dc, control.label, ToWxRect(CheckLabelRect(control.rect)), wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
 }
 
 void GroupBox(wxDC& dc, const wxRect& r, const std::string& label) {
@@ -73,6 +75,7 @@ void TabControl(wxDC& dc, const wxRect& r, const draw::Control& control) {
 }
 
 void Header(wxDC& dc, wxWindow& window, const wxRect& r, const draw::Control& control) {
+    const wxFont font = dc.GetFont();
     const int columns = std::max<int>(1, static_cast<int>(control.items.size()));
     const int width = r.width / columns;
     for (int i = 0; i < columns; ++i) {
@@ -80,6 +83,7 @@ void Header(wxDC& dc, wxWindow& window, const wxRect& r, const draw::Control& co
         wxHeaderButtonParams params;
         params.m_labelText = wxString::FromUTF8(control.items[i]);
         params.m_labelAlignment = wxALIGN_LEFT;
+        params.m_labelFont = font;
         wxRendererNative::Get().DrawHeaderButton(&window, dc, column, 0, wxHDR_SORT_ICON_NONE, &params);
     }
 }
@@ -135,7 +139,7 @@ void BorderFrame(wxDC& dc, const wxRect& r) {
 void DrawNativeControl(wxDC& dc, wxWindow& window, const draw::Control& control) {
     const wxRect r(control.rect.left, control.rect.top, control.rect.Width(), control.rect.Height());
     wxRendererNative& renderer = wxRendererNative::Get();
-    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    dc.SetFont(ToWxFont(control.font));
     dc.SetTextForeground(System(wxSYS_COLOUR_BTNTEXT));
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     switch (control.kind) {
@@ -144,13 +148,13 @@ void DrawNativeControl(wxDC& dc, wxWindow& window, const draw::Control& control)
             Label(dc, control.label, r, wxALIGN_CENTER);
             break;
         case ControlKind::CheckBox:
-            BoxAndLabel(dc, window, r, control.label, [&](const wxRect& box) { renderer.DrawCheckBox(&window, dc, box, 0); });
+            MarkAndLabel(dc, control, [&](const wxRect& mark) { renderer.DrawCheckBox(&window, dc, mark, 0); });
             break;
         case ControlKind::RadioButton:
-            BoxAndLabel(dc, window, r, control.label, [&](const wxRect& box) { renderer.DrawRadioBitmap(&window, dc, box, 0); });
+            MarkAndLabel(dc, control, [&](const wxRect& mark) { renderer.DrawRadioBitmap(&window, dc, mark, 0); });
             break;
         case ControlKind::GroupBox: GroupBox(dc, r, control.label); break;
-        case ControlKind::ComboBox: renderer.DrawComboBox(&window, dc, r, 0); break;
+        case ControlKind::DropButton: renderer.DrawComboBoxDropButton(&window, dc, r, 0); break;
         case ControlKind::TabControl: TabControl(dc, r, control); break;
         case ControlKind::Header: Header(dc, window, r, control); break;
         case ControlKind::TreeControl: TreeControl(dc, window, r, control); break;

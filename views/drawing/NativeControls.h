@@ -5,5 +5,5 @@
 
 #include "views/drawing/DrawList.h"
 
-// Draws the control into its rectangle; the context's font is the label's.
+// Draws the control into its rectangle, its label in its font.
 void DrawNativeControl(wxDC& dc, wxWindow& window, const draw::Control& control);

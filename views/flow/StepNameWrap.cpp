@@ -20,19 +20,33 @@ std::size_t CutIndex(const std::u16string& rest, std::size_t width) {
     return cut;
 }
 
-}  // namespace
-
-// Widths count characters as the name's UTF-16 form does, so a letter beyond ASCII is never cut
-// in two.
-std::string WrapStepName(const std::string& name, int width) {
-    std::u16string rest = Utf8ToUtf16(name);
-    if (width < 2 || rest.size() <= static_cast<std::size_t>(width)) return name;
-    const std::size_t n = static_cast<std::size_t>(width);
+// Cuts one word longer than the width into pieces joined by blanks.
+std::u16string WrapWord(std::u16string rest, std::size_t width) {
     std::u16string wrapped;
-    while (rest.size() > n) {
-        const std::size_t cut = CutIndex(rest, n);
+    while (rest.size() > width) {
+        const std::size_t cut = CutIndex(rest, width);
         wrapped += rest.substr(0, cut) + u' ';
         rest.erase(0, cut);
     }
-    return Utf16ToUtf8(wrapped + rest);
+    return wrapped + rest;
+}
+
+}  // namespace
+
+// Widths count characters as the name's UTF-16 form does, so a letter beyond ASCII is never cut
+// in two. The blanks of a name already let the text output break there.
+std::string WrapStepName(const std::string& name, int width) {
+    const std::u16string whole = Utf8ToUtf16(name);
+    if (width < 2 || whole.size() <= static_cast<std::size_t>(width)) return name;
+    std::u16string wrapped;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t blank = whole.find(u' ', start);
+        wrapped += WrapWord(whole.substr(start, blank == std::u16string::npos ? std::u16string::npos : blank - start),
+                            static_cast<std::size_t>(width));
+        if (blank == std::u16string::npos) break;
+        wrapped += u' ';
+        start = blank + 1;
+    }
+    return Utf16ToUtf8(wrapped);
 }

@@ -46,7 +46,8 @@ DrawList CTaskflowView::Draw() const {
         list.push_back(draw::Box{outline, selected ? kSelectedPen : kThinPen, brush});
         // A step that repeats has a double frame.
         if (step->GetLoopMode() != 0) list.push_back(draw::Box{outline.Inflated(-2, -2), kThinPen, brush});
-        list.push_back(draw::Text(box.Inflated(-1, -1), WrapStepName(name, boxes.nameWidth), Font(), kBlack, kBoxText));
+        AddClippedText(list,
+                       draw::Text(box.Inflated(-1, -1), WrapStepName(name, boxes.nameWidth), Font(), kBlack, kBoxText));
     }
     for (const auto& connection : connections_) {
         const CArrow& arrow = connection->GetArrow();

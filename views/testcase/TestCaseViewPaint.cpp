@@ -42,13 +42,14 @@ DrawList CTestCaseView::Draw() const {
         } else {
             list.push_back(draw::Box{box, kThinPen, colour});
         }
-        list.push_back(draw::Text(box.Inflated(-1, -1), WrapStepName(step.GetName(), wrapWidth), Font(), kBlack,
-                                  kBoxText));
+        AddClippedText(list, draw::Text(box.Inflated(-1, -1), WrapStepName(step.GetName(), wrapWidth), Font(),
+                                        kBlack, kBoxText));
+        // The building block's name in a box-sized rectangle beside or under the box.
         if (const CTaskKav* task = step.GetTask()) {
             const BoxLayout& boxes = Boxes();
             const ViewRect beside = vertical ? box.Offset(boxes.width + 15, 5) : box.Offset(0, boxes.height);
-            const unsigned format = vertical ? kTextLeft | kTextVCenter | kTextWordBreak : kTextCenter;
-            list.push_back(draw::Text(beside, WrapStepName(task->GetName(), wrapWidth), Font(), kBlack, format));
+            const unsigned format = (vertical ? kTextLeft | kTextVCenter : kTextCenter) | kTextWordBreak;
+            AddClippedText(list, draw::Text(beside, WrapStepName(task->GetName(), wrapWidth), Font(), kBlack, format));
         }
     };
     drawBox(*startStep_, kStartGreen);

@@ -191,6 +191,7 @@ CKavTracker CDialogView::SelectionTracker() const {
     return tracker;
 }
 
-std::optional<ViewSize> CDialogView::GetBitmapSize() const {
+std::optional<ViewSize> CDialogView::GetBitmapSize(const TextSurface& surface) {
+    FitExtentToDrawing(surface);
     return PictureSize(extent_);
 }

@@ -121,9 +121,12 @@ public:
     // never changes the model.
     DrawList Paint(const TextSurface& surface, bool printing);
     const TransitionArrows& Arrows() const { return arrows_; }
-    // The size of a bitmap of the whole view: the width rounded up to a multiple of 4; none when
-    // the view is 16385 or more in either direction.
-    std::optional<ViewSize> GetBitmapSize() const;
+    // Routes the transitions when they need it and grows the scroll extent to hold the names
+    // beside the boxes of outside windows and every arrow, as the surface measures them.
+    void FitExtentToDrawing(const TextSurface& surface);
+    // The size of a bitmap of the whole view, after FitExtentToDrawing: the width rounded up to a
+    // multiple of 4; none when the view is 16385 or more in either direction.
+    std::optional<ViewSize> GetBitmapSize(const TextSurface& surface);
 
     // ---- Mouse and keys (logical coordinates).
 
@@ -187,7 +190,7 @@ private:
     // The tracker's rectangle while it is dragged, kept where the selection may go.
     ViewRect Constrain(const ViewRect& proposed, const ViewRect& previous) const;
 
-    void DrawBoxes(const TextSurface& surface, DrawList& out);
+    void DrawBoxes(const TextSurface& surface, DrawList& out) const;
     void DrawArrows(DrawList& out) const;
 
     DialogViewHost& host_;

@@ -1,4 +1,7 @@
 // What the window view shows, in the order it is drawn.
+#include <algorithm>
+#include <string>
+
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
 #include "views/window/DialogView.h"
@@ -22,6 +25,12 @@ void AddOutline(const CArrow& shape, const ViewPen& pen, DrawList& out) {
     out.push_back(draw::Lines{{outline.begin(), outline.begin() + shape.GetOutlineCount()}, pen});
 }
 
+// The window's name beside its box, on one line.
+ViewRect BoxLabelRect(const std::string& name, const ViewRect& box, const TextSurface& surface) {
+    const int width = surface.Measure(name, ViewFont(), 0).width;
+    return {box.right + 5, box.top, box.right + 5 + width, box.bottom};
+}
+
 }  // namespace
 
 DrawList CDialogView::Paint(const TextSurface& surface, bool printing) {
@@ -32,12 +41,13 @@ DrawList CDialogView::Paint(const TextSurface& surface, bool printing) {
     const ViewRect title = layout_.GetTitleRect();
     out.push_back(draw::Box{title, ViewPen{kBlack}, kTitleYellow});
     out.push_back(draw::Text{title, displayed->GetName(), ViewFont(), kBlack, kTextCenter | kTextVCenter});
-    const WindowDrawingScope scope{layout_, selection_.Windows(), displayFlags_};
+    const TextFont font = ControlFont(surface);
+    const WindowDrawingScope scope{layout_, selection_.Windows(), displayFlags_, font};
     DrawWindowObject(*displayed, scope, out);
     for (const CWindowKav* child : OrderForDrawing(*displayed, selection_.Windows(), picked_))
         DrawWindowObject(*child, scope, out);
 
-    RouteArrows();
+    FitExtentToDrawing(surface);
     if (displayFlags_ & (kShowTransitions | kShowCoverage)) DrawBoxes(surface, out);
     DrawArrows(out);
 
@@ -69,17 +79,33 @@ void CDialogView::RouteArrows() {
     firstDraw_ = false;
 }
 
-void CDialogView::DrawBoxes(const TextSurface& surface, DrawList& out) {
+void CDialogView::FitExtentToDrawing(const TextSurface& surface) {
+    RouteArrows();
+    if (!(displayFlags_ & (kShowTransitions | kShowCoverage))) return;
     const ViewSize before = extent_;
+    const auto reach = [this](int right, int bottom) {
+        extent_.width = std::max(extent_.width, right);
+        extent_.height = std::max(extent_.height, bottom);
+    };
+    for (const auto& [name, box] : arrows_.GetBoxes()) {
+        const ViewRect label = BoxLabelRect(name, box, surface);
+        reach(label.right, label.bottom);
+    }
+    // A selected arrow's pen is two pixels wide.
+    const auto reachPoints = [&reach](const auto& points, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) reach(points[i].x + 2, points[i].y + 2);
+    };
+    for (const auto& arrow : arrows_.GetArrows())
+        reachPoints(arrow->shape.GetOutline(), static_cast<std::size_t>(arrow->shape.GetOutlineCount()));
+    for (const auto& corner : arrows_.GetCorners()) reachPoints(corner->GetPoints(), corner->GetPoints().size());
+    if (extent_ != before) host_.SetScrollSizes(extent_);
+}
+
+void CDialogView::DrawBoxes(const TextSurface& surface, DrawList& out) const {
     for (const auto& [name, box] : arrows_.GetBoxes()) {
         out.push_back(draw::Edge3D{box, kBoxLight, kBlack});
-        const int width = surface.Measure(name, ViewFont(), 0).width;
-        const ViewRect label{box.right + 5, box.top, box.right + 5 + width, box.bottom};
-        out.push_back(draw::Text{label, name, ViewFont(), kBlack, kTextSingleLine});
-        extent_.width = std::max(extent_.width, label.right);
-        extent_.height = std::max(extent_.height, label.bottom);
+        out.push_back(draw::Text{BoxLabelRect(name, box, surface), name, ViewFont(), kBlack, kTextSingleLine});
     }
-    if (extent_ != before) host_.SetScrollSizes(extent_);
 }
 
 void CDialogView::DrawArrows(DrawList& out) const {

@@ -70,7 +70,7 @@ void DrawTransitionLabels(const CDialogView& view, TextSurface& surface) {
 }
 
 int PrintDialogPage(CDialogView& view, TextSurface& surface, const ViewRect& page, int pageNumber) {
-    view.RouteArrows();
+    view.FitExtentToDrawing(surface);
     // The picture shrinks to the page's width, then to its height.
     double scale = 1.0;
     int height = view.GetScrollExtent().height;

@@ -1,6 +1,7 @@
 #include "views/window/DialogViewUi.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/settings.h>
@@ -217,8 +218,13 @@ WindowSizeLimits CDialogViewUi::GetWindowSizeLimits() const {
 }
 
 bool CDialogViewUi::DrawToBitmap(wxBitmap& bitmap) {
-    return canvas_ && ::DrawPicture(view_.GetBitmapSize(), *canvas_,
-                                  [this](TextSurface& surface) { return view_.Paint(surface, false); }, bitmap);
+    if (!canvas_) return false;
+    // The names beside the boxes are measured before the bitmap's size is known.
+    wxBitmap scratch(1, 1);
+    wxMemoryDC measuring(scratch);
+    const WxSurface surface(measuring, *canvas_);
+    return ::DrawPicture(view_.GetBitmapSize(surface), *canvas_,
+                         [this](TextSurface& drawing) { return view_.Paint(drawing, false); }, bitmap);
 }
 
 wxPrintout* CDialogViewUi::OnCreatePrintout() { return new DialogPrintoutUi(view_, *canvas_); }

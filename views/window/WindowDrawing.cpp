@@ -18,6 +18,14 @@ constexpr ViewColour kLinkBlue = ViewColour::Rgb(0, 0, 255);
 constexpr ViewPen kLinkPen{kLinkBlue};
 constexpr ViewPen kSelectionPen{ViewColour::Rgb(255, 0, 0), 2};
 constexpr ViewColour kImageGreen = ViewColour::Rgb(22, 230, 0);
+// The desktop dialogs' font: a 13-pixel cell, letters 6 pixels wide on average. Smaller texts
+// could not be read.
+constexpr int kDialogCellHeight = 13;
+constexpr int kDialogLetterWidth = 6;
+constexpr int kSmallestFontHeight = 8;
+// The sunken edge of fields is two pixels wide; a scroll bar's arrow is 17 pixels wide.
+constexpr int kEdgeWidth = 2;
+constexpr int kScrollArrowWidth = 17;
 
 bool Contains(const std::vector<CWindowKav*>& list, const CWindowKav* window) {
     return std::find(list.begin(), list.end(), window) != list.end();
@@ -36,7 +44,8 @@ ViewRect ToView(const WindowRect& rect) { return {rect.left, rect.top, rect.righ
 // Appends the drawing of one window at the rectangle r.
 class TypeDrawing {
 public:
-    TypeDrawing(const CWindowKav& window, const ViewRect& r, DrawList& out) : window_(window), r_(r), out_(out) {}
+    TypeDrawing(const CWindowKav& window, const ViewRect& r, const TextFont& font, DrawList& out)
+        : window_(window), r_(r), font_(font), out_(out) {}
 
     void Draw() {
         switch (window_.GetType()) {
@@ -48,7 +57,7 @@ public:
                 if (IsHtmlClass(window_, "html_frame", "html_rect")) return Window(kColourButtonHighlight, true, false);
                 return Window(kColourLight, true, window_.HasCaption());
             case kWndStaticText:
-                return InBitmap(kColourLight, [&] { out_.push_back(draw::Text{r_, window_.GetCaption(), ViewFont()}); });
+                return InBitmap(kColourLight, [&] { out_.push_back(draw::Text{r_, window_.GetCaption(), font_}); });
             case kWndInputField:
             case kWndListBox:
             case kWndListView:
@@ -62,7 +71,9 @@ public:
             case kWndRadioButton:
                 return InBitmap(kColourLight, [&] { RealControl(ControlKind::RadioButton, window_.GetCaption()); });
             case kWndComboBox:
-                RealControl(ControlKind::ComboBox, "");
+                Fill(kColourWindow);
+                SunkenEdge();
+                out_.push_back(draw::Control{ControlKind::DropButton, DropButtonRect(), "", {}, font_});
                 return NameText();
             case kWndTabControl:
                 return InBitmap(kColourLight, [&] { RealControl(ControlKind::TabControl, window_.GetName(), {"", "", ""}); });
@@ -87,7 +98,7 @@ public:
             case kWndImage:
                 return InBitmap(kColourLight, [&] {
                     out_.push_back(draw::Box{r_, kDarkShadowPen, kImageGreen});
-                    out_.push_back(draw::Text{{r_.left + 3, r_.top + 3, r_.right, r_.bottom}, window_.GetName(), ViewFont()});
+                    out_.push_back(draw::Text{{r_.left + 3, r_.top + 3, r_.right, r_.bottom}, window_.GetName(), font_});
                 });
             default: return;  // menu bars and menu items are the menu view's
         }
@@ -97,7 +108,7 @@ private:
     void Fill(SystemColour colour) { out_.push_back(draw::Fill{r_, ViewColour::System(colour)}); }
 
     void NameText() {
-        out_.push_back(draw::Text{{r_.left + 3, r_.top + 3, r_.right, r_.bottom}, window_.GetName(), ViewFont()});
+        out_.push_back(draw::Text{{r_.left + 3, r_.top + 3, r_.right, r_.bottom}, window_.GetName(), font_});
     }
 
     // A top-level window: its background, its name, and its frame with or without title bar.
@@ -108,12 +119,12 @@ private:
     }
 
     void WindowFrame(bool captioned) {
-        if (captioned) out_.push_back(draw::Control{ControlKind::CaptionFrame, r_, window_.GetCaption(), {}});
-        else out_.push_back(draw::Control{ControlKind::BorderFrame, r_, "", {}});
+        if (captioned) out_.push_back(draw::Control{ControlKind::CaptionFrame, r_, window_.GetCaption(), {}, font_});
+        else out_.push_back(draw::Control{ControlKind::BorderFrame, r_, "", {}, font_});
     }
 
     void RealControl(ControlKind kind, const std::string& label, std::vector<std::string> items = {}) {
-        out_.push_back(draw::Control{kind, r_, label, std::move(items)});
+        out_.push_back(draw::Control{kind, r_, label, std::move(items), font_});
     }
 
     // Drawn as on a bitmap of the rectangle's size filled with the colour: nothing reaches
@@ -124,6 +135,12 @@ private:
         Fill(background);
         drawing();
         out_.push_back(draw::Clip{});
+    }
+
+    // Inside the sunken edge at the right end, as wide as a scroll bar's arrow.
+    ViewRect DropButtonRect() const {
+        return {r_.right - kEdgeWidth - kScrollArrowWidth, r_.top + kEdgeWidth, r_.right - kEdgeWidth,
+                r_.bottom - kEdgeWidth};
     }
 
     void SunkenEdge() {
@@ -151,12 +168,13 @@ private:
             out_.push_back(draw::Box{r_, kLinkPen, std::nullopt});
             return;
         }
-        out_.push_back(draw::Text{r_, window_.GetCaption(), ViewFont(), kLinkBlue});
+        out_.push_back(draw::Text{r_, window_.GetCaption(), font_, kLinkBlue});
         out_.push_back(draw::Lines{{{r_.left, r_.top + 14}, {r_.left + r_.Width() - 1, r_.top + 14}}, kLinkPen});
     }
 
     const CWindowKav& window_;
     const ViewRect r_;
+    const TextFont& font_;
     DrawList& out_;
 };
 
@@ -167,9 +185,17 @@ const TextFont& ViewFont() {
     return font;
 }
 
+TextFont ControlFont(const TextSurface& surface) {
+    static const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    TextFont font = ViewFont();
+    for (font.height = kDialogCellHeight; font.height > kSmallestFontHeight; --font.height)
+        if (surface.Measure(letters, font, 0).width <= kDialogLetterWidth * static_cast<int>(letters.size())) break;
+    return font;
+}
+
 void DrawWindowObject(const CWindowKav& window, const WindowDrawingScope& scope, DrawList& out) {
     const ViewRect r = scope.layout.GetViewRect(&window);
-    TypeDrawing(window, r, out).Draw();
+    TypeDrawing(window, r, scope.font, out).Draw();
     if (Contains(scope.selection, &window))
         out.push_back(draw::Lines{{{r.left, r.top + 1},
                                    {r.right - 1, r.top + 1},

@@ -5,15 +5,24 @@
 
 #include "model/WindowKav.h"
 #include "views/drawing/DrawList.h"
+#include "views/drawing/TextSurface.h"
 #include "views/window/DialogLayout.h"
 
-// The view's font for names, titles and captions.
+// The view's font for its title strip and the names beside the boxes of outside windows.
 const TextFont& ViewFont();
+// The font of the modelled windows' names, captions and labels: the one that the model's
+// rectangles were made for, the desktop dialogs' 8-point font with its 13-pixel cell and letters
+// 6 pixels wide on average. Faces differ in width from system to system, so it is the view's
+// face at the largest height up to that cell whose letters, as the surface measures them, are
+// no wider on average.
+TextFont ControlFont(const TextSurface& surface);
 
 struct WindowDrawingScope {
     const DialogLayout& layout;
     const std::vector<CWindowKav*>& selection;
     int displayFlags;
+    // ControlFont.
+    const TextFont& font;
 };
 
 // Appends the drawing of the window at its view rectangle, its selection mark, and with

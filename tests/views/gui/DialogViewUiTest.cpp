@@ -3,12 +3,16 @@
 #include <filesystem>
 #include <memory>
 
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/mstream.h>
+#include <wx/settings.h>
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
 #include "model/ApplicationKav.h"
 #include "model/TransitionKav.h"
+#include "model/windows/WindowTypes.h"
 #include "model/ShellServices.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
@@ -17,6 +21,9 @@
 #include "tests/support/gui/MainFrameTest.h"
 #include "tests/views/gui/PrintOnPaper.h"
 #include "views/window/DialogPrintoutUi.h"
+#include "views/drawing/ControlParts.h"
+#include "views/drawing/WxSurface.h"
+#include "views/pictures/ViewPicturesUi.h"
 #include "views/window/DialogViewUi.h"
 
 namespace {
@@ -76,6 +83,53 @@ protected:
     CMainFrameUi* window_ = nullptr;
 };
 
+std::string Html(const wxColour& colour) { return colour.GetAsString(wxC2S_HTML_SYNTAX).ToStdString(); }
+
+// The colour that the canvas shows at the logical point, as last painted.
+std::string ShownAt(wxScrolledWindow& canvas, ViewPoint point) {
+    const wxPoint at = canvas.CalcScrolledPosition(wxPoint(point.x, point.y));
+    wxBitmap pixel(1, 1);
+    {
+        wxWindowDC shown(&canvas);
+        wxMemoryDC into(pixel);
+        into.Blit(0, 0, 1, 1, &shown, at.x, at.y);
+    }
+    const wxImage image = pixel.ConvertToImage();
+    return Html({image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0)});
+}
+
+struct ControlSpec {
+    int type;
+    std::string caption;
+    WindowRect rect;
+};
+
+// A German print dialog as the window wizard makes it: rectangles of a Windows dialog in its
+// 8-point font, with texts that only just fit them.
+CWindowKav* AddGermanDialog(CWindowList& windows) {
+    auto* dialog = CreateWindowOfType(kWndDialogBox, {.id = "Drucken", .caption = "Drucken", .style = 0x90C80080});
+    dialog->SetRect({0, 0, 455, 200});
+    windows.Add(dialog);
+    const std::vector<ControlSpec> controls = {
+        {kWndStaticText, "Speichern in:", {13, 30, 78, 42}},
+        {kWndComboBox, "", {83, 27, 283, 44}},
+        {kWndPushButton, "Eigenschaften", {333, 52, 433, 74}},
+        {kWndGroupBox, "Druckbereich", {18, 80, 233, 150}},
+        {kWndRadioButton, "Markierung", {29, 120, 103, 135}},
+        {kWndCheckBox, "Ausgabe in Datei", {333, 142, 433, 157}},
+        {kWndPushButton, "Abbrechen", {373, 165, 443, 187}},
+    };
+    int number = 0;
+    for (const ControlSpec& spec : controls) {
+        CWindowKav* control =
+            CreateWindowOfType(spec.type, {.id = "Control" + std::to_string(++number), .caption = spec.caption});
+        control->SetRect(spec.rect);
+        windows.Add(control);
+        dialog->AddChild(control);
+    }
+    return dialog;
+}
+
 }  // namespace
 
 TEST_F(DialogViewUiTest, TheSamplesDialogOpensThroughTheFrame) {
@@ -97,6 +151,9 @@ TEST_F(DialogViewUiTest, TheSamplesDialogOpensThroughTheFrame) {
     ASSERT_TRUE(view->DrawToBitmap(picture));
     EXPECT_EQ(picture.GetWidth() % 4, 0);
     EXPECT_GE(picture.GetHeight(), 340);
+    // It holds the boxes of the windows that transitions lead to.
+    for (const auto& [name, box] : view->GetLogic().Arrows().GetBoxes())
+        EXPECT_TRUE(ViewRect(0, 0, picture.GetWidth(), picture.GetHeight()).Encloses(box)) << name;
     const std::filesystem::path folder = KAVRO_SCREENSHOT_DIR;
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(picture.SaveFile((folder / "dialog_view_insurance.png").string(), wxBITMAP_TYPE_PNG));
@@ -125,6 +182,74 @@ TEST_F(DialogViewUiTest, TheSamplesDialogOpensThroughTheFrame) {
     DialogPrintoutUi large(view->GetLogic(), *view->GetCanvas());
     PrepareOnPaper(large, paper);
     EXPECT_TRUE(large.OnPrintPage(1));
+}
+
+// The documentation's picture of a window whose view is not open: the view opened for it has not
+// been painted, yet the picture holds the box of the window its transitions lead to.
+TEST_F(DialogViewUiTest, TheDocumentationsPictureOfAWindowHoldsItsArrowsToOtherWindows) {
+    window_ = Start({"-p", kSample});
+    ASSERT_TRUE(window_ && ShowAndActivate(window_));
+    CMainFrame& frame = window_->GetMainFrame();
+    CWindowKav* insurance = frame.Root().GetWindowList().FindByName("Insurance", nullptr);
+    const std::optional<std::string> png = RenderWindowPng(*insurance);
+    ASSERT_TRUE(png.has_value());
+    wxMemoryInputStream stream(png->data(), png->size());
+    const wxImage picture(stream, wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_TRUE(picture.SaveFile(std::string(KAVRO_SCREENSHOT_DIR) + "/dialog_view_documentation_picture.png",
+                                 wxBITMAP_TYPE_PNG));
+    // The box of the message box "Error" lies 20 below the corner of the 330 x 250 dialog's view
+    // (360, 340), and its name beside it.
+    EXPECT_GE(picture.GetHeight(), 360);
+    EXPECT_GT(picture.GetWidth(), 365 + 20);
+    EXPECT_TRUE(frame.GetViews().empty());
+}
+
+// The texts of a German dialog of the window wizard fit the rectangles made for them, and a combo
+// box shows its white field in its frame whether selected or not, on screen and in the
+// documentation's picture.
+TEST_F(DialogViewUiTest, ModelledControlsKeepTheirTextsAndLooksInTheirRectangles) {
+    ASSERT_NE(OpenInsurance(), nullptr);
+    CMainFrame& frame = window_->GetMainFrame();
+    CWindowKav* dialog = AddGermanDialog(frame.Root().GetWindowList());
+    auto* view = dynamic_cast<CDialogViewUi*>(frame.ShowView(PaneKind::WindowView, dialog));
+    ASSERT_NE(view, nullptr);
+    DrainEvents();
+    CWindowKav* combo = frame.Root().GetWindowList().FindByName("Control2", nullptr);
+    const ViewRect box = view->GetLogic().GetViewRect(combo);
+    // Right of the name, left of the drop button.
+    const ViewPoint field{box.right - 40, (box.top + box.bottom) / 2};
+    const std::string white = Html(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+
+    EXPECT_TRUE(SaveScreenshot(window_, "dialog_view_german_print"));
+    wxClientDC measuring(view->GetCanvas());
+    const WxSurface surface(measuring, *view->GetCanvas());
+    std::size_t measured = 0;
+    for (const DrawPrimitive& primitive : view->GetLogic().Paint(surface, false)) {
+        if (const auto* text = std::get_if<draw::Text>(&primitive); text && !text->text.empty()) {
+            ++measured;
+            EXPECT_LE(surface.Measure(text->text, text->font, 0).width, text->rect.Width()) << text->text;
+        }
+        const auto* control = std::get_if<draw::Control>(&primitive);
+        if (!control || control->label.empty() || control->kind == ControlKind::CaptionFrame) continue;
+        ++measured;
+        const bool checked = control->kind == ControlKind::CheckBox || control->kind == ControlKind::RadioButton;
+        // A button's or a group's label keeps clear of its frame.
+        const ViewRect room = checked ? CheckLabelRect(control->rect) : control->rect.Inflated(-8, 0);
+        EXPECT_LE(surface.Measure(control->label, control->font, 0).width, room.Width()) << control->label;
+    }
+    EXPECT_GE(measured, 7u);
+    EXPECT_EQ(ShownAt(*view->GetCanvas(), field), white);
+    view->GetLogic().SelectObject(combo);
+    EXPECT_TRUE(SaveScreenshot(window_, "dialog_view_german_print_combo_selected"));
+    EXPECT_EQ(ShownAt(*view->GetCanvas(), field), white);
+
+    view->GetLogic().SelectObject(nullptr);
+    wxBitmap picture;
+    ASSERT_TRUE(view->DrawToBitmap(picture));
+    const wxImage image = picture.ConvertToImage();
+    EXPECT_EQ(Html({image.GetRed(field.x, field.y), image.GetGreen(field.x, field.y), image.GetBlue(field.x, field.y)}),
+              white);
 }
 
 TEST_F(DialogViewUiTest, APushButtonDrawnWithThePaletteIsCreatedAndRecorded) {
