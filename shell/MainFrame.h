@@ -454,6 +454,7 @@ private:
     CommandState ViewModeBitState(int bit) const;
     CommandState SortState() const { return {pick_.mode == 0, false}; }
     CommandState SortByUftClassState() const;
+    CommandState PrintState() const;
 
     // ---- What the commands share.
 

@@ -92,6 +92,10 @@ const CMainFrame::FrameCommand* CMainFrame::FindFrameCommand(int command) {
         {command::kProjectProperties, &CMainFrame::EditProjectProperties, &CMainFrame::ProjectPropertiesState},
         {command::kExit, nullptr, &CMainFrame::Enabled},
         {command::kPrinterSetUp, nullptr, &CMainFrame::Enabled},
+        // The active view carries out the printing commands.
+        {command::kPrint, nullptr, &CMainFrame::PrintState},
+        {command::kPrintDirect, nullptr, &CMainFrame::PrintState},
+        {command::kPrintPreview, nullptr, &CMainFrame::PrintState},
         // Edit
         {command::kUndo, &CMainFrame::Undo, &CMainFrame::UndoState},
         {command::kRedo, &CMainFrame::Redo, &CMainFrame::RedoState},

@@ -11,6 +11,7 @@
 #include "shell/FrameBars.h"
 #include "shell/wx/KavroDoc.h"
 #include "shell/wx/MessageLogDlgUi.h"
+#include "shell/wx/PrintSetupUi.h"
 #include "shell/wx/ProductArt.h"
 #include "shell/wx/ProductDialogsUi.h"
 #include "shell/wx/WindowPaletteUi.h"
@@ -125,6 +126,9 @@ void CMainFrameUi::CreateMenus() {
     exports->Append(Id(command::kExportEsaObjectMaps), "&ESA ART Object Maps");
     projectMenu_->AppendSubMenu(exports, "&Export");
     projectMenu_->AppendSeparator();
+    projectMenu_->Append(Id(command::kPrint), "&Print...\tCtrl+P");
+    projectMenu_->Append(Id(command::kPrintPreview), "Print Pre&view");
+    projectMenu_->Append(Id(command::kPrintDirect), "&Quick Print");
     projectMenu_->Append(Id(command::kPrinterSetUp), "P&rint Setup...");
     projectMenu_->AppendSeparator();
     projectMenu_->AppendSeparator();
@@ -354,9 +358,10 @@ void CMainFrameUi::OnContextMenu(wxContextMenuEvent& event) {
 }
 
 void CMainFrameUi::ShowPrinterSetUp() {
-    wxPageSetupDialog dialog(this, &printing_);
+    wxPageSetupDialogData setup(ChosenPrintData());
+    wxPageSetupDialog dialog(this, &setup);
     if (dialog.ShowModal() != wxID_OK) return;
-    printing_ = dialog.GetPageSetupDialogData();
+    ChosenPrintData() = dialog.GetPageSetupDialogData().GetPrintData();
     frame_->OnPrinterChanged();
 }
 
