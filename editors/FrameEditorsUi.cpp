@@ -8,6 +8,7 @@
 #include "editors/data/DataDlgUi.h"
 #include "editors/generation/GenerationViews.h"
 #include "editors/requirements/ReqDlgUi.h"
+#include "shell/ConversionLog.h"
 #include "shell/MainFrame.h"
 #include "shell/wx/MainFrameUi.h"
 
@@ -22,10 +23,12 @@ void GiveFrameTheEditors(CMainFrame& frame, wxWindow* window) {
     run.generateTestCases = [&frame](CWindowKav* target, CTransitionKav* transition, CTaskKav* task) {
         CTCGDlg::Run(frame.Root(), target, transition, task, MakeGenerationViews(frame));
     };
-    run.convertTestCases = [&frame](CWindowKav* target, CTaskKav* task) {
+    auto* frameWindow = dynamic_cast<MainFrameWindow*>(window);
+    run.convertTestCases = [&frame, frameWindow](CWindowKav* target, CTaskKav* task) {
         CTestcaseConverterDlg driver;
         ShowConversionDialogsThrough(frame, driver);
-        return driver.ConvertTestCases(target, task, false);
+        if (!frameWindow) return driver.ConvertTestCases(target, task, false);
+        return ConvertWithMessageLog(driver, *frameWindow, target, task);
     };
     run.selectTestCase = [&frame](CWindowKav* target, CStepKav* transition, CTaskKav* task,
                                   const std::vector<CTestCase*>& testCases) {

@@ -13,10 +13,13 @@
 
 #include "model/ApplicationKav.h"
 #include "model/WindowKav.h"
+#include "conversion/framework/TestcaseConverterDlg.h"
 #include "platform/Interaction.h"
+#include "platform/Progress.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
 #include "shell/CommandIds.h"
+#include "shell/ConversionLog.h"
 #include "shell/FrameMenus.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageLogDlg.h"
@@ -40,6 +43,39 @@ class BlankWindowView : public CEmptyView {
 public:
     PaneKind Kind() const override { return PaneKind::WindowView; }
     bool Prints() const override { return true; }
+};
+
+// The lines that the message log window on screen lists; empty when there is none.
+std::vector<std::string> LinesOfShownLog() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* log = dynamic_cast<CMessageLogDlgUi*>(window); log && log->IsShown()) {
+            std::vector<std::string> lines;
+            auto* list = FindControl<wxListBox>(log, CMessageLogDlgUi::kListId);
+            for (unsigned i = 0; list && i < list->GetCount(); ++i) lines.push_back(list->GetString(i).utf8_string());
+            return lines;
+        }
+    return {};
+}
+
+// Reports its start as the UFT converter does, and notes what the log window lists by its end.
+class ReportingConverter : public CTestcaseConverter {
+public:
+    ReportingConverter(Progress* progress, std::vector<std::string>& shownAtFinish)
+        : progress_(progress), shownAtFinish_(shownAtFinish) {}
+    int Init(std::string projectName, std::string scriptFolder, std::string exePath, std::string workingFolder,
+             std::string parameters) override {
+        progress_->AddLogText("Starting UFT");
+        return CTestcaseConverter::Init(projectName, scriptFolder, exePath, workingFolder, parameters);
+    }
+    int CheckTestCases(TestCaseList&) override { return 1; }
+    int Finish() override {
+        shownAtFinish_ = LinesOfShownLog();
+        return 1;
+    }
+
+private:
+    Progress* progress_;
+    std::vector<std::string>& shownAtFinish_;
 };
 
 // Every item of the menu table, sub-menus included.
@@ -282,4 +318,28 @@ TEST_F(MainFrameUiTest, EveryCommandOfTheMenuTableIsOnTheMenuBarAndEnabledAsItsB
     DrainEvents();
     ASSERT_TRUE(ChooseMenuItem(window, CommandToWindowId(command::kCloseProject)));
     expectSameEnabling("no project");
+}
+
+// The UFT conversion runs inside the message log window, whose list shows its lines while it
+// runs; the window stays for the user to read.
+TEST_F(MainFrameUiTest, TheUftConversionShowsItsLinesInTheMessageLogWhileItRuns) {
+    CMainFrameUi* window = Start({"-p", kSample});
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(ShowAndActivate(window));
+    std::vector<std::string> shownAtFinish;
+    const ConverterTable table = {{{7},
+                                   ConversionRoad::PerPackage,
+                                   [&shownAtFinish](const ConverterSettings& settings) {
+                                       return std::make_unique<ReportingConverter>(settings.progress, shownAtFinish);
+                                   },
+                                   nullptr, nullptr, true}};
+    WriteRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), "TCC_OUTPUT_FORMAT", "7", kRegistryText);
+    CTestcaseConverterDlg driver(table);
+    EXPECT_EQ(ConvertWithMessageLog(driver, *window, nullptr, nullptr), 1);
+    ASSERT_GE(shownAtFinish.size(), 2u);
+    EXPECT_EQ(shownAtFinish.front(), "Starting UFT");
+    // The closing report came before the end, into the window too.
+    EXPECT_NE(shownAtFinish.back().find("[W0516]"), std::string::npos);
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown()[0].title, "UFT Export Status");
 }
