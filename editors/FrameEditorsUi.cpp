@@ -9,6 +9,7 @@
 #include "editors/generation/GenerationViews.h"
 #include "editors/generation/TCGStatusDlg.h"
 #include "editors/requirements/ReqDlgUi.h"
+#include "shell/ConversionLog.h"
 #include "shell/MainFrame.h"
 #include "shell/wx/MainFrameUi.h"
 
@@ -24,10 +25,12 @@ void GiveFrameTheEditors(CMainFrame& frame, wxWindow* window) {
         CTCGDlg::Run(frame.Root(), target, transition, task, MakeGenerationViews(frame));
     };
     run.showGenerationRun = [&frame](CTCGRun& generation) { CTCGStatusDlg::ShowRun(frame, generation); };
-    run.convertTestCases = [&frame](CWindowKav* target, CTaskKav* task) {
+    auto* frameWindow = dynamic_cast<MainFrameWindow*>(window);
+    run.convertTestCases = [&frame, frameWindow](CWindowKav* target, CTaskKav* task) {
         CTestcaseConverterDlg driver;
         ShowConversionDialogsThrough(frame, driver);
-        return driver.ConvertTestCases(target, task, false);
+        if (!frameWindow) return driver.ConvertTestCases(target, task, false);
+        return ConvertWithMessageLog(driver, *frameWindow, target, task);
     };
     run.selectTestCase = [&frame](CWindowKav* target, CStepKav* transition, CTaskKav* task,
                                   const std::vector<CTestCase*>& testCases) {

@@ -84,6 +84,16 @@ private:
     std::vector<ProgressObserver*> observers_;
 };
 
+// Every log line, as it comes, into a window's log (the message log window's).
+class ProgressLogForwarding : public ProgressObserver {
+public:
+    explicit ProgressLogForwarding(MessageLog& log) : log_(log) {}
+    void OnLogLine(const std::string& line) override { log_.AddMessage(line); }
+
+private:
+    MessageLog& log_;
+};
+
 // The batch console: every log line, as it comes, on the stream (standard error in batch mode).
 class ConsoleProgressObserver : public ProgressObserver {
 public:

@@ -26,6 +26,8 @@ inline constexpr int kSearchReferences = 32931;
 // The application's own commands.
 inline constexpr int kPrinterSetUp = 57606;
 inline constexpr int kPrint = 57607;
+inline constexpr int kPrintDirect = 57608;
+inline constexpr int kPrintPreview = 57609;
 inline constexpr int kRecentFile1 = 57616;
 inline constexpr int kRecentFileLast = 57631;
 inline constexpr int kAbout = 57664;

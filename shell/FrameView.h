@@ -51,6 +51,8 @@ public:
     virtual void SetStepPickMode(int /*mode*/) {}
     // The printer changed: the view paints itself again.
     virtual void Redraw() {}
+    // The view prints itself: it carries out Print, Quick Print and Print Preview.
+    virtual bool Prints() const { return false; }
     // The whole picture into the target; false when it is too large for one.
     virtual bool DrawPicture(ViewPicture& /*target*/) { return false; }
 

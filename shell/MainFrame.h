@@ -171,6 +171,9 @@ public:
     bool OnCommand(int command);
     // Enabled and checked, for the commands the frame handles; others are disabled.
     CommandState GetCommandState(int command) const;
+    // Whether the frame has a rule for the command's state: its own commands, the palette, the
+    // bar switches, the recent files and the commands of the Requirements and Test Data pages.
+    static bool AnswersCommand(int command);
 
     // ---- The project.
 
@@ -454,6 +457,7 @@ private:
     CommandState ViewModeBitState(int bit) const;
     CommandState SortState() const { return {pick_.mode == 0, false}; }
     CommandState SortByUftClassState() const;
+    CommandState PrintState() const;
 
     // ---- What the commands share.
 

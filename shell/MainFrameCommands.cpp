@@ -1,6 +1,7 @@
 // The commands the frame handles and the one place that says whether each can be given: the
 // window palette, the bar switches, the recent files, the pages' own commands, and the table of
 // the frame's own commands with their handlers and states.
+#include <algorithm>
 #include <iterator>
 
 #include "model/ShellServices.h"
@@ -58,6 +59,15 @@ constexpr int kTestDataPageCommands[] = {command::kNewDataSet,          command:
                                          command::kPropertiesEditor,    command::kDelete,
                                          command::kGenerateDataRecords, command::kImportTestData};
 
+bool IsOneOfTestDataPageCommands(int command) {
+    return std::find(std::begin(kTestDataPageCommands), std::end(kTestDataPageCommands), command) !=
+           std::end(kTestDataPageCommands);
+}
+
+bool IsRequirementCommand(int command) {
+    return command == command::kNewRequirement || command == command::kPropertiesEditor;
+}
+
 }  // namespace
 
 void CMainFrame::SelectWindowTool(int index) {
@@ -66,18 +76,18 @@ void CMainFrame::SelectWindowTool(int index) {
 }
 
 bool CMainFrame::IsTestDataPageCommand(int command) const {
-    if (!testDataPage_) return false;
+    if (!testDataPage_ || !IsOneOfTestDataPageCommands(command)) return false;
     // The import works on the page's selection from whichever pane is active.
-    if (command == command::kImportTestData) return true;
-    if (GetActivePane().kind != PaneKind::TestDataPage) return false;
-    for (int pageCommand : kTestDataPageCommands)
-        if (pageCommand == command) return true;
-    return false;
+    return command == command::kImportTestData || GetActivePane().kind == PaneKind::TestDataPage;
 }
 
 bool CMainFrame::IsRequirementsPageCommand(int command) const {
-    const bool requirementCommand = command == command::kNewRequirement || command == command::kPropertiesEditor;
-    return requirementCommand && requirementsPage_ && GetActivePane().kind == PaneKind::RequirementsPage;
+    return IsRequirementCommand(command) && requirementsPage_ && GetActivePane().kind == PaneKind::RequirementsPage;
+}
+
+bool CMainFrame::AnswersCommand(int command) {
+    return FindFrameCommand(command) || FindPaletteButton(command) || FindBarSwitch(command) ||
+           IsRecentFileCommand(command) || IsOneOfTestDataPageCommands(command) || IsRequirementCommand(command);
 }
 
 const CMainFrame::FrameCommand* CMainFrame::FindFrameCommand(int command) {
@@ -92,6 +102,10 @@ const CMainFrame::FrameCommand* CMainFrame::FindFrameCommand(int command) {
         {command::kProjectProperties, &CMainFrame::EditProjectProperties, &CMainFrame::ProjectPropertiesState},
         {command::kExit, nullptr, &CMainFrame::Enabled},
         {command::kPrinterSetUp, nullptr, &CMainFrame::Enabled},
+        // The active view carries out the printing commands.
+        {command::kPrint, nullptr, &CMainFrame::PrintState},
+        {command::kPrintDirect, nullptr, &CMainFrame::PrintState},
+        {command::kPrintPreview, nullptr, &CMainFrame::PrintState},
         // Edit
         {command::kUndo, &CMainFrame::Undo, &CMainFrame::UndoState},
         {command::kRedo, &CMainFrame::Redo, &CMainFrame::RedoState},

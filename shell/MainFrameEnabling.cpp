@@ -436,3 +436,10 @@ CommandState CMainFrame::SortByUftClassState() const {
     constexpr int kUftFormat = 7;
     return {pick_.mode == 0 && Root().GetOutputFormat() == kUftFormat, false};
 }
+
+// The view of the active child frame prints, wherever the focus is: the printing commands go
+// to it.
+CommandState CMainFrame::PrintState() const {
+    const FrameView* view = window_.GetActiveView();
+    return {view && view->Prints(), false};
+}

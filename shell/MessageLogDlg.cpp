@@ -21,6 +21,7 @@ int TitleId(int mode) {
         case CMessageLogDlg::kUftImport: return 49333;
         case CMessageLogDlg::kUftConfiguration: return 49334;
         case CMessageLogDlg::kRanorexImport: return 49386;
+        case CMessageLogDlg::kConversionNotes: return 49957;
         default: return 0;
     }
 }
@@ -39,7 +40,7 @@ int CMessageLogDlg::Run() {
     running_ = true;
     ClearGlobalMessage();
     result_ = operation_(log_);
-    if (mode_ >= kUftImport && result_ != 1 && !GetGlobalMessageBuffer().empty())
+    if (mode_ >= kUftImport && mode_ <= kRanorexImport && result_ != 1 && !GetGlobalMessageBuffer().empty())
         log_.AddMessage(GetGlobalMessageBuffer());
     running_ = false;
     done_ = true;

@@ -10,7 +10,8 @@
 class CMessageLogDlg {
 public:
     // 0 loading a project, 1 importing a project, 2 generated data records, 3 UFT export,
-    // 4 UFT import, 5 UFT configuration, 6 Ranorex import.
+    // 4 UFT import, 5 UFT configuration, 6 Ranorex import, 7 the notes a conversion of another
+    // tool left behind.
     enum Mode : int {
         kLoadProject = 0,
         kImportProject = 1,
@@ -19,6 +20,7 @@ public:
         kUftImport = 4,
         kUftConfiguration = 5,
         kRanorexImport = 6,
+        kConversionNotes = 7,
     };
     // The operation reports into the log and returns its result.
     using Operation = std::function<int(MessageLog& log)>;

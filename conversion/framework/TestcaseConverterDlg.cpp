@@ -91,7 +91,8 @@ int CTestcaseConverterDlg::ConvertTestCases(CWindowKav* window, CTaskKav* task, 
             window = nullptr;
             task = nullptr;
         }
-        result = RunConverter(window, task);
+        const auto run = [&] { return RunConverter(window, task); };
+        result = entry_->reportsIntoLog && runInMessageLog ? runInMessageLog(run) : run();
         if (result == 1 && convertedCount_ > 0 && !batch_ && settings_.outputFormat == kFormatTestPartner)
             ImportIntoTestPartner();
     }

@@ -89,6 +89,10 @@ public:
     std::function<int(const std::string& projectName, const std::string& folder)> showTPImport;
     // Where the run reports its current package and polls for a stop; may be null.
     Progress* progress = nullptr;
+    // The message log window for a converter that reports as it goes: shows the window, which
+    // runs the conversion at once and shows the progress's lines as they come; the run's result.
+    // Without it the run goes on in place.
+    std::function<int(const std::function<int()>& run)> runInMessageLog;
 
     // The whole conversion of the window, else the task, else (both null) the project, which
     // batch mode always converts. 1 when it ran through (also with nothing to convert); 0 when

@@ -142,20 +142,10 @@ private:
     int sapBaseY_ = 0;
 };
 
-// The converter's log lines, as they come, in the message log window's log.
-class LogForwarding : public ProgressObserver {
-public:
-    explicit LogForwarding(MessageLog& log) : log_(log) {}
-    void OnLogLine(const std::string& line) override { log_.AddMessage(line); }
-
-private:
-    MessageLog& log_;
-};
-
 template <class Job>
 int RunOnUftConverter(MessageLog& log, Job job) {
     Progress progress;
-    LogForwarding forwarding(log);
+    ProgressLogForwarding forwarding(log);
     progress.AddObserver(&forwarding);
     CQTP converter(0, &progress);
     return job(converter);

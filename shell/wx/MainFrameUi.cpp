@@ -9,8 +9,10 @@
 #include "resources/MessageCatalogue.h"
 #include "shell/CommandIds.h"
 #include "shell/FrameBars.h"
+#include "shell/FrameMenus.h"
 #include "shell/wx/KavroDoc.h"
 #include "shell/wx/MessageLogDlgUi.h"
+#include "shell/wx/PrintSetupUi.h"
 #include "shell/wx/ProductArt.h"
 #include "shell/wx/ProductDialogsUi.h"
 #include "shell/wx/WindowPaletteUi.h"
@@ -34,6 +36,20 @@ int Id(int command) { return CommandToWindowId(command); }
 std::map<std::string, FrameInstaller>& FrameInstallers() {
     static std::map<std::string, FrameInstaller> installers;
     return installers;
+}
+
+wxMenu* MakeMenu(const std::vector<FrameMenuItem>& items) {
+    auto* menu = new wxMenu;
+    for (const FrameMenuItem& item : items) {
+        const wxString text = wxString::FromUTF8(item.text), help = wxString::FromUTF8(item.help);
+        switch (item.kind) {
+            case MenuItemKind::Separator: menu->AppendSeparator(); break;
+            case MenuItemKind::SubMenu: menu->AppendSubMenu(MakeMenu(item.items), text); break;
+            case MenuItemKind::Check: menu->AppendCheckItem(Id(item.command), text, help); break;
+            case MenuItemKind::Command: menu->Append(Id(item.command), text, help); break;
+        }
+    }
+    return menu;
 }
 
 template <std::size_t N>
@@ -106,109 +122,10 @@ const char* CMainFrameUi::PaneName(FrameBar bar) {
 }
 
 void CMainFrameUi::CreateMenus() {
-    projectMenu_ = new wxMenu;
-    projectMenu_->Append(Id(command::kNewProject), "&New...\tCtrl+N");
-    projectMenu_->Append(Id(command::kOpenProject), "&Open...\tCtrl+O");
-    projectMenu_->Append(Id(command::kCloseProject), "&Close");
-    projectMenu_->AppendSeparator();
-    projectMenu_->Append(Id(command::kSaveProject), "&Save\tCtrl+S");
-    projectMenu_->Append(Id(command::kSaveProjectAs), "Save &As...");
-    projectMenu_->AppendSeparator();
-    projectMenu_->Append(Id(command::kProjectProperties), "Project &Properties...");
-    auto* imports = new wxMenu;
-    imports->Append(Id(command::kImportProjectData), "&Project Data...");
-    imports->Append(Id(command::kImportUftRepository), "Import &Object Repository...");
-    imports->Append(Id(command::kImportJavaGui), "&Java-GUI Info");
-    imports->Append(Id(command::kImportXmi), "&XMI Model Data");
-    projectMenu_->AppendSubMenu(imports, "&Import");
-    auto* exports = new wxMenu;
-    exports->Append(Id(command::kExportEsaObjectMaps), "&ESA ART Object Maps");
-    projectMenu_->AppendSubMenu(exports, "&Export");
-    projectMenu_->AppendSeparator();
-    projectMenu_->Append(Id(command::kPrinterSetUp), "P&rint Setup...");
-    projectMenu_->AppendSeparator();
-    projectMenu_->AppendSeparator();
-    projectMenu_->Append(Id(command::kExit), "E&xit");
-    FillRecentFiles();
-
-    auto* edit = new wxMenu;
-    edit->Append(Id(command::kUndo), "&Undo\tCtrl+Z");
-    edit->Append(Id(command::kRedo), "&Redo\tCtrl+Y");
-    edit->AppendSeparator();
-    edit->Append(Id(command::kCut), "Cu&t\tCtrl+X");
-    edit->Append(Id(command::kCopy), "&Copy\tCtrl+C");
-    edit->Append(Id(command::kPaste), "&Paste\tCtrl+V");
-    edit->Append(Id(command::kDelete), "&Delete\tDel");
-    edit->AppendSeparator();
-    edit->Append(Id(command::kSearchObject), "&Search Object...");
-    edit->Append(Id(command::kSearchReferences), "Search Re&ferences...");
-
-    auto* languages = new wxMenu;
-    languages->AppendCheckItem(Id(command::kEnglish), "&English");
-    languages->AppendCheckItem(Id(command::kGerman), "&German");
-    auto* view = new wxMenu;
-    view->AppendCheckItem(Id(command::kWorkspace), "&Workspace");
-    view->AppendCheckItem(Id(command::kGeneralToolBar), "&General Tool Bar");
-    view->AppendCheckItem(Id(command::kEditorToolBar), "&Editor Tool Bar");
-    view->AppendCheckItem(Id(command::kDrawToolBar), "&Draw Tool Bar");
-    view->AppendCheckItem(Id(command::kWindowToolBar), "&Window Tool Bar");
-    view->AppendSeparator();
-    view->AppendCheckItem(Id(command::kShowTransitions), "Show T&ransitions");
-    view->AppendCheckItem(Id(command::kShowCoverage), "Show &Coverage");
-    view->AppendCheckItem(Id(command::kShowGrandchildren), "Show Grandchi&ldren");
-    view->AppendCheckItem(Id(command::kShowStepInfo), "Show &Step Info");
-    view->AppendCheckItem(Id(command::kVerticalDiagrams), "&Vertical Diagrams");
-    view->AppendSeparator();
-    view->AppendSubMenu(languages, "&Language");
-
-    auto* model = new wxMenu;
-    model->Append(Id(command::kPropertiesEditor), "&Properties Editor");
-    model->Append(Id(command::kAttributesEditor), "&Attributes Editor");
-    model->Append(Id(command::kMetaConditionEditor), "Meta-&Condition Editor");
-    model->Append(Id(command::kUserDefinedFields), "&User-Defined Fields Editor");
-    model->AppendSeparator();
-    model->Append(Id(command::kSetStartWindow), "Set as Start &Window");
-    model->Append(Id(command::kChangeWindowType), "Change Window T&ype");
-    model->Append(Id(command::kReplaceWindow), "Rep&lace Window");
-    model->Append(Id(command::kGenerateWindowTags), "Generate Window &Tags");
-    model->Append(Id(command::kShowLoadErrors), "Show Load &Errors");
-    model->AppendSeparator();
-    model->Append(Id(command::kNewTransition), "&New Transition");
-    model->Append(Id(command::kRedirectTransition), "&Redirect Transition");
-    model->Append(Id(command::kNewStep), "New &Step");
-    model->Append(Id(command::kEditStep), "&Edit Step");
-    model->Append(Id(command::kAssignObject), "Assign &Object to Step");
-    model->AppendSeparator();
-    model->Append(Id(command::kGuiSpy), "GUI Sp&y");
-    model->Append(Id(command::kInitializeRepositoryOptions), "&Initialize Repository Options");
-    model->Append(Id(command::kResetRepositoryOptions), "&Reset Repository Options");
-
-    auto* generate = new wxMenu;
-    generate->Append(Id(command::kGenerateTestCases), "&Generate Test Cases");
-    generate->Append(Id(command::kConvertTestCases), "&Convert Test Cases");
-    generate->Append(Id(command::kViewTestCases), "&View Test Cases");
-    generate->Append(Id(command::kDeleteAllTestCases), "&Delete All Test Cases");
-    generate->AppendSeparator();
-    generate->Append(Id(command::kGenerateDataRecords), "Generate Data &Records");
-    generate->Append(Id(command::kGenerateHtml), "Generate &HTML Documentation");
-
-    auto* tools = new wxMenu;
-    tools->Append(Id(command::kWindowWizard), "Window Wi&zard", "Create a Pre-Defined Window with the Window Wizard");
-    tools->Append(Id(command::kGuiBuilderEditor), "&GUI Builder Editor", "Edit the GUI Builder Database");
-
-    auto* help = new wxMenu;
-    help->Append(Id(command::kHelp), "&Help Topics\tF1");
-    help->AppendSeparator();
-    help->Append(Id(command::kAbout), "&About KAVRO...");
-
     auto* bar = new wxMenuBar;
-    bar->Append(projectMenu_, "&Project");
-    bar->Append(edit, "&Edit");
-    bar->Append(view, "&View");
-    bar->Append(model, "&Model");
-    bar->Append(generate, "&Generate");
-    bar->Append(tools, "&Tools");
-    bar->Append(help, "&Help");
+    for (const FrameMenu& menu : FrameMenus()) bar->Append(MakeMenu(menu.items), wxString::FromUTF8(menu.title));
+    projectMenu_ = bar->GetMenu(0);
+    FillRecentFiles();
     SetMenuBar(bar);
 }
 
@@ -354,9 +271,10 @@ void CMainFrameUi::OnContextMenu(wxContextMenuEvent& event) {
 }
 
 void CMainFrameUi::ShowPrinterSetUp() {
-    wxPageSetupDialog dialog(this, &printing_);
+    wxPageSetupDialogData setup(ChosenPrintData());
+    wxPageSetupDialog dialog(this, &setup);
     if (dialog.ShowModal() != wxID_OK) return;
-    printing_ = dialog.GetPageSetupDialogData();
+    ChosenPrintData() = dialog.GetPageSetupDialogData().GetPrintData();
     frame_->OnPrinterChanged();
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 
 #include <wx/aui/framemanager.h>
-#include <wx/cmndata.h>
 #include <wx/docmdi.h>
 
 #include "shell/MainFrame.h"
@@ -71,7 +70,5 @@ private:
     wxMenu* projectMenu_ = nullptr;
     wxAuiToolBar* generalBar_ = nullptr;
     std::map<PaneKind, CKavroDocTemplate*> templates_;
-    // The printer chosen in the printer set-up, for the next one.
-    wxPageSetupDialogData printing_;
     bool waiting_ = false;
 };

@@ -49,6 +49,7 @@ public:
         services.importers.xmiModelData = [] {};
     }
     FakeView& View(PaneKind kind, CKavroObj* object) { return ActiveView(kind, object); }
+    void FocusTasksPage() { Focus(tasks_); }
     CWindowKav* WindowNamed(const std::string& name) { return Window(name); }
 };
 
@@ -158,7 +159,21 @@ std::vector<EnablingRow> Rows() {
         {"NewMenuItemOutsideAMenuView", Nothing, command::kNewMenuItem, kOff},
         {"SearchReferencesInAnEmptyPane", Nothing, command::kSearchReferences, kOn},
         {"SearchObjectWithoutTheSearchDialogs", Nothing, command::kSearchObject, kOff},
+        {"PrintWithoutAView", Nothing, command::kPrint, kOff},
+        {"PreviewOfAViewThatDoesNotPrint",
+         [](Fixture& f) { f.View(PaneKind::TaskFlowView, f.Frame().Root().GetRootTask()); }, command::kPrintPreview,
+         kOff},
     };
+    // The printing commands go to the active view, wherever the focus is and whatever waits.
+    for (int command : {command::kPrint, command::kPrintDirect, command::kPrintPreview}) {
+        rows.push_back({"PrintingView",
+                        [](Fixture& f) {
+                            f.View(PaneKind::MenuView, f.WindowNamed("Insurance")).prints = true;
+                            f.FocusTasksPage();
+                            f.SetPickMode(2);
+                        },
+                        command, kOn});
+    }
     for (EnablingRow& row : PartRows()) rows.push_back(std::move(row));
     return rows;
 }

@@ -37,6 +37,7 @@ public:
         ++pictures;
         return pictureFits;
     }
+    bool Prints() const override { return prints; }
 
     CWindowKav* GetSelectedWindow() const override { return selectedWindow; }
     std::vector<CWindowKav*> GetSelectedControls() const override { return selectedControls; }
@@ -79,6 +80,7 @@ public:
     std::vector<int> stepPickModes;
     int pictures = 0;
     bool pictureFits = true;
+    bool prints = false;
     // The selection the view reports, and what the frame selected in it.
     CWindowKav* selectedWindow = nullptr;
     std::vector<CWindowKav*> selectedControls;

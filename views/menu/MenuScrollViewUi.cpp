@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kPrintDirect = 57608;
-constexpr int kPrintPreview = 57609;
 // The whole scroll area of a menu view.
 constexpr int kTotalSize = 4000;
 
@@ -79,7 +77,7 @@ void MenuCanvas::OnContextMenu(wxContextMenuEvent& event) {
 // ---- The view
 
 CMenuScrollViewUi::CMenuScrollViewUi() {
-    for (const int command : {CMenuScrollView::kPrintCommand, kPrintDirect, kPrintPreview})
+    for (const int command : {command::kPrint, command::kPrintDirect, command::kPrintPreview})
         Bind(wxEVT_MENU, &CMenuScrollViewUi::OnPrintCommand, this, CommandToWindowId(command));
     Bind(wxEVT_UPDATE_UI, &CMenuScrollViewUi::OnUpdateEditTransition, this,
          CommandToWindowId(CMenuScrollView::kEditTransitionCommand));
@@ -144,8 +142,8 @@ void CMenuScrollViewUi::Print(bool prompt) { PrintPages(GetFrame(), PrintTitle()
 
 void CMenuScrollViewUi::OnPrintCommand(wxCommandEvent& event) {
     switch (WindowIdToCommand(event.GetId())) {
-        case kPrintDirect: Print(false); break;
-        case kPrintPreview: ShowPrintPreview(GetFrame(), PrintTitle(), *canvas_, PagePrinter()); break;
+        case command::kPrintDirect: Print(false); break;
+        case command::kPrintPreview: ShowPrintPreview(GetFrame(), PrintTitle(), *canvas_, PagePrinter()); break;
         default: Print(true); break;
     }
 }

@@ -37,6 +37,7 @@ public:
     wxWindow* CreateCanvas(wxWindow* parent) override;
     void ShowObject(CKavroObj* object, int viewMode) override;
     PaneKind Kind() const override { return PaneKind::MenuView; }
+    bool Prints() const override { return true; }
     CKavroObj* ShownObject() const override;
     void Refresh() override;
     void Rebind() override;

@@ -1,5 +1,6 @@
 #include "views/print/ViewPrintoutUi.h"
 
+#include "shell/wx/PrintSetupUi.h"
 #include "views/drawing/WxSurface.h"
 #include "views/print/PrintPage.h"
 
@@ -39,15 +40,19 @@ bool ViewPrintoutUi::OnPrintPage(int page) {
 
 void PrintPages(wxWindow* parent, const std::string& title, wxWindow& window, const ViewPrintoutUi::PagePrinter& printPage,
                 bool prompt) {
-    wxPrinter printer;
+    wxPrintDialogData setup(ChosenPrintData());
+    wxPrinter printer(&setup);
     ViewPrintoutUi printout(title, window, printPage);
-    printer.Print(parent, &printout, prompt);
+    // The printer and paper chosen in the print dialog become the defaults, as Print Setup's do.
+    if (printer.Print(parent, &printout, prompt) && prompt)
+        ChosenPrintData() = printer.GetPrintDialogData().GetPrintData();
 }
 
 void ShowPrintPreview(wxWindow* parent, const std::string& title, wxWindow& window,
                       const ViewPrintoutUi::PagePrinter& printPage) {
-    auto* preview =
-        new wxPrintPreview(new ViewPrintoutUi(title, window, printPage), new ViewPrintoutUi(title, window, printPage));
+    wxPrintDialogData setup(ChosenPrintData());
+    auto* preview = new wxPrintPreview(new ViewPrintoutUi(title, window, printPage),
+                                       new ViewPrintoutUi(title, window, printPage), &setup);
     if (!preview->IsOk()) {
         delete preview;
         return;

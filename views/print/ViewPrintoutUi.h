@@ -32,9 +32,11 @@ private:
     int pages_ = 1;
 };
 
-// The print dialog (when prompted) and the printout of the pages.
+// The print dialog (when prompted) and the printout of the pages, on the printer and paper of
+// the program's print setup.
 void PrintPages(wxWindow* parent, const std::string& title, wxWindow& window, const ViewPrintoutUi::PagePrinter& printPage,
                 bool prompt);
-// The preview of the pages in a frame of its own over the parent's top-level window.
+// The toolkit's preview of the pages on the paper of the print setup, in a frame of its own over
+// the parent's top-level window.
 void ShowPrintPreview(wxWindow* parent, const std::string& title, wxWindow& window,
                       const ViewPrintoutUi::PagePrinter& printPage);

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kPrintDirect = 57608;
-constexpr int kPrintPreview = 57609;
-
 wxStockCursor StockCursor(DialogCursor cursor) {
     switch (cursor) {
         case DialogCursor::Pick: return wxCURSOR_BULLSEYE;
@@ -153,7 +150,7 @@ void DialogCanvas::EndDragDisplay() {
 // ---- The view
 
 CDialogViewUi::CDialogViewUi() {
-    for (const int command : {CDialogView::kPrintCommand, kPrintDirect, kPrintPreview})
+    for (const int command : {command::kPrint, command::kPrintDirect, command::kPrintPreview})
         Bind(wxEVT_MENU, &CDialogViewUi::OnPrintCommand, this, CommandToWindowId(command));
     Bind(wxEVT_UPDATE_UI, &CDialogViewUi::OnUpdateEditTransition, this,
          CommandToWindowId(CDialogView::kEditTransitionCommand));
@@ -241,8 +238,8 @@ ViewPrintoutUi::PagePrinter CDialogViewUi::PagePrinter() {
 
 void CDialogViewUi::OnPrintCommand(wxCommandEvent& event) {
     switch (WindowIdToCommand(event.GetId())) {
-        case kPrintDirect: Print(false); break;
-        case kPrintPreview: ShowPrintPreview(); break;
+        case command::kPrintDirect: Print(false); break;
+        case command::kPrintPreview: ShowPrintPreview(); break;
         default: Print(true); break;
     }
 }

@@ -53,6 +53,7 @@ public:
     wxWindow* CreateCanvas(wxWindow* parent) override;
     void ShowObject(CKavroObj* object, int viewMode) override;
     PaneKind Kind() const override { return PaneKind::WindowView; }
+    bool Prints() const override { return true; }
     CKavroObj* ShownObject() const override;
     void Refresh() override { view_.RefreshWindow(); }
     void Rebind() override { view_.RebindObjects(); }

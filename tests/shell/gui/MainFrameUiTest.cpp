@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -10,10 +11,16 @@
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
+#include "model/ApplicationKav.h"
+#include "model/WindowKav.h"
+#include "conversion/framework/TestcaseConverterDlg.h"
 #include "platform/Interaction.h"
+#include "platform/Progress.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
 #include "shell/CommandIds.h"
+#include "shell/ConversionLog.h"
+#include "shell/FrameMenus.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageLogDlg.h"
 #include "shell/wx/KavroApp.h"
@@ -35,7 +42,49 @@ using MainFrameUiTest = MainFrameTest;
 class BlankWindowView : public CEmptyView {
 public:
     PaneKind Kind() const override { return PaneKind::WindowView; }
+    bool Prints() const override { return true; }
 };
+
+// The lines that the message log window on screen lists; empty when there is none.
+std::vector<std::string> LinesOfShownLog() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* log = dynamic_cast<CMessageLogDlgUi*>(window); log && log->IsShown()) {
+            std::vector<std::string> lines;
+            auto* list = FindControl<wxListBox>(log, CMessageLogDlgUi::kListId);
+            for (unsigned i = 0; list && i < list->GetCount(); ++i) lines.push_back(list->GetString(i).utf8_string());
+            return lines;
+        }
+    return {};
+}
+
+// Reports its start as the UFT converter does, and notes what the log window lists by its end.
+class ReportingConverter : public CTestcaseConverter {
+public:
+    ReportingConverter(Progress* progress, std::vector<std::string>& shownAtFinish)
+        : progress_(progress), shownAtFinish_(shownAtFinish) {}
+    int Init(std::string projectName, std::string scriptFolder, std::string exePath, std::string workingFolder,
+             std::string parameters) override {
+        progress_->AddLogText("Starting UFT");
+        return CTestcaseConverter::Init(projectName, scriptFolder, exePath, workingFolder, parameters);
+    }
+    int CheckTestCases(TestCaseList&) override { return 1; }
+    int Finish() override {
+        shownAtFinish_ = LinesOfShownLog();
+        return 1;
+    }
+
+private:
+    Progress* progress_;
+    std::vector<std::string>& shownAtFinish_;
+};
+
+// Every item of the menu table, sub-menus included.
+void CollectItems(const std::vector<FrameMenuItem>& items, std::vector<const FrameMenuItem*>& found) {
+    for (const FrameMenuItem& item : items) {
+        if (item.kind == MenuItemKind::SubMenu) CollectItems(item.items, found);
+        else if (item.kind != MenuItemKind::Separator) found.push_back(&item);
+    }
+}
 
 std::vector<std::string> TabCaptions(CXTabCtrl& strip) {
     std::vector<std::string> captions;
@@ -212,4 +261,85 @@ TEST_F(MainFrameUiTest, ADroppedProjectLoadsAndJoinsTheRecentFiles) {
     window->GetEventHandler()->ProcessEvent(drop);
     EXPECT_EQ(window->GetTitle(), "VORNAK Designer (KAVRO) - Insurance");
     EXPECT_EQ(window->GetMainFrame().GetRecentFileName(0), std::filesystem::path(kSample).lexically_normal().string());
+}
+
+// The menu bar is the menu table: each item with its text, and an item whose command has a tool
+// bar button is enabled exactly when the button is, whatever pane is active and what waits.
+TEST_F(MainFrameUiTest, EveryCommandOfTheMenuTableIsOnTheMenuBarAndEnabledAsItsButton) {
+    InstallViewFactory(PaneKind::WindowView, [] { return new BlankWindowView; });
+    struct Uninstall {
+        ~Uninstall() { InstallViewFactory(PaneKind::WindowView, nullptr); }
+    } factoryGoesAtTheEnd;
+    CMainFrameUi* window = Start({"-p", kSample});
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(ShowAndActivate(window));
+    wxMenuBar* bar = window->GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), FrameMenus().size());
+    std::vector<const FrameMenuItem*> items;
+    for (std::size_t i = 0; i < FrameMenus().size(); ++i) {
+        EXPECT_EQ(bar->GetMenuLabel(i), wxString::FromUTF8(FrameMenus()[i].title));
+        CollectItems(FrameMenus()[i].items, items);
+    }
+    for (const FrameMenuItem* expected : items) {
+        wxMenuItem* item = bar->FindItem(CommandToWindowId(expected->command));
+        ASSERT_NE(item, nullptr) << expected->text;
+        EXPECT_EQ(item->GetItemLabel(), wxString::FromUTF8(expected->text));
+        EXPECT_EQ(item->IsCheckable(), expected->kind == MenuItemKind::Check) << expected->text;
+    }
+
+    CMainFrame& frame = window->GetMainFrame();
+    const auto expectSameEnabling = [&](const std::string& situation) {
+        window->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        for (FrameBar pane : {FrameBar::General, FrameBar::Editors, FrameBar::Drawing}) {
+            auto* tools = dynamic_cast<wxAuiToolBar*>(window->GetAuiManager().GetPane(CMainFrameUi::PaneName(pane)).window);
+            ASSERT_NE(tools, nullptr);
+            // A tool bar follows the updates of idle time only.
+            tools->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+            for (std::size_t i = 0; i < tools->GetToolCount(); ++i) {
+                const wxAuiToolBarItem* tool = tools->FindToolByIndex(static_cast<int>(i));
+                if (tool->GetKind() == wxITEM_SEPARATOR) continue;
+                const int id = tool->GetId();
+                wxMenuItem* item = bar->FindItem(id);
+                ASSERT_NE(item, nullptr) << WindowIdToCommand(id) << " has no menu item";
+                EXPECT_EQ(item->IsEnabled(), tools->GetToolEnabled(id)) << situation << ": " << item->GetItemLabel();
+            }
+        }
+    };
+    expectSameEnabling("the project open");
+    CWindowKav* insurance = frame.Root().GetWindowList().FindByName("Insurance", nullptr);
+    ASSERT_NE(frame.ShowView(PaneKind::WindowView, insurance), nullptr);
+    DrainEvents();
+    expectSameEnabling("a window view active");
+    EXPECT_TRUE(bar->FindItem(CommandToWindowId(command::kPrint))->IsEnabled());
+    frame.Pick().mode = 4;
+    expectSameEnabling("Connect Steps waiting");
+    frame.RefreshAll();
+    frame.CloseAllViews();
+    DrainEvents();
+    ASSERT_TRUE(ChooseMenuItem(window, CommandToWindowId(command::kCloseProject)));
+    expectSameEnabling("no project");
+}
+
+// The UFT conversion runs inside the message log window, whose list shows its lines while it
+// runs; the window stays for the user to read.
+TEST_F(MainFrameUiTest, TheUftConversionShowsItsLinesInTheMessageLogWhileItRuns) {
+    CMainFrameUi* window = Start({"-p", kSample});
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(ShowAndActivate(window));
+    std::vector<std::string> shownAtFinish;
+    const ConverterTable table = {{{7},
+                                   ConversionRoad::PerPackage,
+                                   [&shownAtFinish](const ConverterSettings& settings) {
+                                       return std::make_unique<ReportingConverter>(settings.progress, shownAtFinish);
+                                   },
+                                   nullptr, nullptr, true}};
+    WriteRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), "TCC_OUTPUT_FORMAT", "7", kRegistryText);
+    CTestcaseConverterDlg driver(table);
+    EXPECT_EQ(ConvertWithMessageLog(driver, *window, nullptr, nullptr), 1);
+    ASSERT_GE(shownAtFinish.size(), 2u);
+    EXPECT_EQ(shownAtFinish.front(), "Starting UFT");
+    // The closing report came before the end, into the window too.
+    EXPECT_NE(shownAtFinish.back().find("[W0516]"), std::string::npos);
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown()[0].title, "UFT Export Status");
 }

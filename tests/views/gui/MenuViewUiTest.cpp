@@ -2,15 +2,20 @@
 // none) with a drop-down opened and the open item's transitions drawn.
 #include <memory>
 
+#include <wx/aui/auibar.h>
 #include <wx/dcmemory.h>
+#include <wx/menu.h>
+#include <wx/prntbase.h>
 #include <wx/uiaction.h>
 
 #include "model/ApplicationKav.h"
 #include "model/TransitionKav.h"
 #include "model/windows/MenuWindows.h"
 #include "model/windows/WindowTypes.h"
+#include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/wx/MainFrameUi.h"
+#include "shell/wx/PrintSetupUi.h"
 #include "tests/support/gui/MainFrameTest.h"
 #include "tests/views/gui/PrintOnPaper.h"
 #include "views/menu/MenuScrollViewUi.h"
@@ -41,8 +46,36 @@ protected:
         return window;
     }
 
+    // Whether the menu bar's item and the general tool bar's button of the command are enabled
+    // (the button only where the bar has one).
+    bool MenuItemEnabled(int command) {
+        window_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        wxMenuItem* item = window_->GetMenuBar()->FindItem(CommandToWindowId(command));
+        EXPECT_NE(item, nullptr) << command;
+        return item && item->IsEnabled();
+    }
+    bool PrintButtonEnabled() {
+        auto* bar = dynamic_cast<wxAuiToolBar*>(window_->GetAuiManager().GetPane(CMainFrameUi::PaneName(FrameBar::General)).window);
+        EXPECT_NE(bar, nullptr);
+        return bar && bar->GetToolEnabled(CommandToWindowId(command::kPrint));
+    }
+
     CMainFrameUi* window_ = nullptr;
 };
+
+// The preview frame on screen, or null.
+wxPreviewFrame* ShownPreview() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window); frame && frame->IsShown()) return frame;
+    return nullptr;
+}
+
+// The printout that a preview frame shows.
+wxPrintout* PreviewedPrintout(wxPreviewFrame& frame) {
+    for (wxWindow* child : frame.GetChildren())
+        if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) return bar->GetPrintPreview()->GetPrintout();
+    return nullptr;
+}
 
 }  // namespace
 
@@ -98,4 +131,43 @@ TEST_F(MenuViewUiTest, AMenuBarShowsItsOpenDropDownAndTheArrowsOfTheSelectedItem
     input.MouseClick();
     DrainEvents();
     EXPECT_EQ(OpenChildOf(menu), menu->GetChildren()[1]);
+}
+
+TEST_F(MenuViewUiTest, TheProjectMenuPrintsTheActiveMenuViewOnThePaperOfThePrintSetup) {
+    window_ = Start({"-p", kSample});
+    ASSERT_TRUE(window_ && ShowAndActivate(window_));
+    CMainFrame& frame = window_->GetMainFrame();
+    const int printing[] = {command::kPrint, command::kPrintPreview, command::kPrintDirect};
+    for (int command : printing) EXPECT_FALSE(MenuItemEnabled(command)) << command;
+    EXPECT_FALSE(PrintButtonEnabled());
+    EXPECT_TRUE(MenuItemEnabled(command::kPrinterSetUp));
+
+    CApplicationKav& app = frame.Root();
+    CWindowKav* menu = Add(app, app.GetWindowList().FindByName("Insurance", nullptr), kWndMenu, "InsuranceMenu");
+    Add(app, Add(app, menu, kWndMenuItem, "File", win32::MF_POPUP), kWndMenuItem, "Quit");
+    ASSERT_NE(frame.ShowView(PaneKind::MenuView, menu), nullptr);
+    DrainEvents();
+    for (int command : printing) EXPECT_TRUE(MenuItemEnabled(command)) << command;
+    EXPECT_TRUE(PrintButtonEnabled());
+
+    // As Print Setup leaves it: landscape A5.
+    ChosenPrintData().SetOrientation(wxLANDSCAPE);
+    ChosenPrintData().SetPaperId(wxPAPER_A5);
+    struct ForgetSetup {
+        ~ForgetSetup() { ChosenPrintData() = wxPrintData(); }
+    } forget;
+    ASSERT_TRUE(ChooseMenuItem(window_, CommandToWindowId(command::kPrintPreview)));
+    ASSERT_TRUE(WaitUntil([] { return ShownPreview() != nullptr; }));
+    wxPreviewFrame* preview = ShownPreview();
+    preview->Update();
+    DrainEvents();
+    EXPECT_TRUE(SaveScreenshot(preview, "menu_view_print_preview"));
+    wxPrintout* printout = PreviewedPrintout(*preview);
+    ASSERT_NE(printout, nullptr);
+    int width = 0, height = 0;
+    printout->GetPageSizeMM(&width, &height);
+    EXPECT_EQ(width, 210);
+    EXPECT_EQ(height, 148);
+    preview->Close(true);
+    ASSERT_TRUE(WaitUntil([] { return ShownPreview() == nullptr; }));
 }

@@ -1,0 +1,6 @@
+#include "shell/wx/PrintSetupUi.h"
+
+wxPrintData& ChosenPrintData() {
+    static wxPrintData chosen;
+    return chosen;
+}
