@@ -30,7 +30,8 @@ void GiveFrameTheEditors(CMainFrame& frame, wxWindow* window) {
         CTestcaseConverterDlg driver;
         ShowConversionDialogsThrough(frame, driver);
         if (!frameWindow) return driver.ConvertTestCases(target, task, false);
-        return ConvertWithMessageLog(driver, *frameWindow, target, task);
+        return ConvertWithMessageLog(
+            driver, [frameWindow](CMessageLogDlg& log) { return frameWindow->RunMessageLog(log); }, target, task);
     };
     run.selectTestCase = [&frame](CWindowKav* target, CStepKav* transition, CTaskKav* task,
                                   const std::vector<CTestCase*>& testCases) {

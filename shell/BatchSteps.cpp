@@ -12,9 +12,8 @@
 #include "platform/CommandLineSettings.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
-#include "platform/MessageLog.h"
 #include "platform/Progress.h"
-#include "shell/MessageLogDlg.h"
+#include "shell/ConversionLog.h"
 
 namespace {
 
@@ -23,16 +22,6 @@ constexpr int kStartWindowHasParent = 44986;   // [W0986]
 constexpr int kStartWindowNotUsable = 44987;   // [W0987]
 
 void ShowWarning(const std::string& text) { GetInteraction().Inform(text, MessageIcon::Warning); }
-
-// What a run reports, as it comes, in a message log window's log.
-class LinesInto : public ProgressObserver {
-public:
-    explicit LinesInto(MessageLog& log) : log_(log) {}
-    void OnLogLine(const std::string& line) override { log_.AddMessage(line); }
-
-private:
-    MessageLog& log_;
-};
 
 }  // namespace
 
@@ -89,15 +78,9 @@ int ConvertInBatch(Progress* progress, const ConverterTable& converters) {
 }
 
 int ConvertInWindows(const StepWindows& windows, const ConverterTable& converters) {
-    if (GetCommandLineSettings().outputFormat != kFormatUft || !windows.showMessageLog)
-        return ConvertInBatch(nullptr, converters);
-    CMessageLogDlg log(CMessageLogDlg::kUftExport, [&converters](MessageLog& lines) {
-        Progress progress;
-        LinesInto into(lines);
-        progress.AddObserver(&into);
-        return ConvertInBatch(&progress, converters);
-    });
-    return windows.showMessageLog(log);
+    if (!windows.showMessageLog) return ConvertInBatch(nullptr, converters);
+    CTestcaseConverterDlg converter(converters);
+    return ConvertWithMessageLog(converter, windows.showMessageLog, nullptr, nullptr, true);
 }
 
 int ExportSmurfInBatch(const std::string& exportPath) {

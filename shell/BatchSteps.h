@@ -10,8 +10,8 @@
 #include "generation/DefaultGenerators.h"
 #include "generation/RandomTestSettings.h"
 #include "shell/CommandLine.h"
+#include "shell/ConversionLog.h"
 
-class CMessageLogDlg;
 class CTCGRun;
 class Progress;
 class ProgressObserver;
@@ -22,7 +22,7 @@ struct StepWindows {
     // The generation status window over the run: it runs it and closes by itself at the end.
     std::function<void(CTCGRun& run)> showGeneration;
     // The message log window: it runs the log's operation and shows its lines; the result.
-    std::function<int(CMessageLogDlg& log)> showMessageLog;
+    ShowMessageLog showMessageLog;
 };
 
 // -d: each name is resolved as a designator, in order; an attribute gets the pair's value, any
@@ -51,8 +51,8 @@ int GenerateInBatch(int methodCode, ProgressObserver* observer, GeneratorTable g
 // conversion ran through, else 0 after its message.
 int ConvertInBatch(Progress* progress, const ConverterTable& converters = StandardConverterTable());
 
-// -c in the window program: a UFT conversion runs in the message log window "UFT Export
-// Status", which shows what the converter reports; the other formats report in message boxes.
+// -c in the window program, shown as the menu's conversion shows it: a UFT conversion runs in the
+// message log window "UFT Export Status"; the notes another converter leaves come after the run.
 int ConvertInWindows(const StepWindows& windows, const ConverterTable& converters = StandardConverterTable());
 
 // The steps the line asks for, in their order; generation's log lines reach the observer,

@@ -2,11 +2,10 @@
 
 #include "conversion/framework/TestcaseConverterDlg.h"
 #include "platform/Progress.h"
-#include "shell/MainFrameWindow.h"
 #include "shell/MessageLogDlg.h"
 
-int ConvertWithMessageLog(CTestcaseConverterDlg& driver, MainFrameWindow& frameWindow, CWindowKav* window,
-                          CTaskKav* task) {
+int ConvertWithMessageLog(CTestcaseConverterDlg& driver, const ShowMessageLog& showLog, CWindowKav* window,
+                          CTaskKav* task, bool batch) {
     Progress progress;
     bool shownInLog = false;
     driver.progress = &progress;
@@ -20,15 +19,15 @@ int ConvertWithMessageLog(CTestcaseConverterDlg& driver, MainFrameWindow& frameW
             progress.RemoveObserver(&forwarding);
             return result;
         });
-        return frameWindow.RunMessageLog(log);
+        return showLog(log);
     };
-    const int result = driver.ConvertTestCases(window, task, false);
+    const int result = driver.ConvertTestCases(window, task, batch);
     driver.progress = nullptr;
     driver.runInMessageLog = nullptr;
     if (!shownInLog && !progress.Log().Lines().empty()) {
         CMessageLogDlg notes(CMessageLogDlg::kConversionNotes, nullptr);
         for (const std::string& line : progress.Log().Lines()) notes.Log().AddMessage(line);
-        frameWindow.RunMessageLog(notes);
+        showLog(notes);
     }
     return result;
 }

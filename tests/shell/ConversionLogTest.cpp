@@ -65,7 +65,7 @@ protected:
         WriteRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), "TCC_OUTPUT_FORMAT",
                             std::to_string(format), kRegistryText);
         CTestcaseConverterDlg driver(table_);
-        return ConvertWithMessageLog(driver, window_, nullptr, nullptr);
+        return ConvertWithMessageLog(driver, [this](CMessageLogDlg& log) { return window_.RunMessageLog(log); }, nullptr, nullptr);
     }
 
     ScratchFolder scripts_;

@@ -45,6 +45,12 @@ public:
     bool Prints() const override { return true; }
 };
 
+// Window views open blank while it lives, so a test does not depend on the drawing.
+struct BlankWindowViews {
+    BlankWindowViews() { InstallViewFactory(PaneKind::WindowView, [] { return new BlankWindowView; }); }
+    ~BlankWindowViews() { InstallViewFactory(PaneKind::WindowView, nullptr); }
+};
+
 // The lines that the message log window on screen lists; empty when there is none.
 std::vector<std::string> LinesOfShownLog() {
     for (wxWindow* window : wxTopLevelWindows)
@@ -215,10 +221,7 @@ TEST_F(MainFrameUiTest, TheMessageLogShowsEachLineAndStaysUnlessItsResultClosesI
 }
 
 TEST_F(MainFrameUiTest, AWindowViewBringsThePaletteAndClosingItEndsItsPick) {
-    InstallViewFactory(PaneKind::WindowView, [] { return new BlankWindowView; });
-    struct Uninstall {
-        ~Uninstall() { InstallViewFactory(PaneKind::WindowView, nullptr); }
-    } factoryGoesAtTheEnd;
+    const BlankWindowViews blankWindowViews;
     CMainFrameUi* window = Start({"-p", kSample});
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(ShowAndActivate(window));
@@ -266,10 +269,7 @@ TEST_F(MainFrameUiTest, ADroppedProjectLoadsAndJoinsTheRecentFiles) {
 // The menu bar is the menu table: each item with its text, and an item whose command has a tool
 // bar button is enabled exactly when the button is, whatever pane is active and what waits.
 TEST_F(MainFrameUiTest, EveryCommandOfTheMenuTableIsOnTheMenuBarAndEnabledAsItsButton) {
-    InstallViewFactory(PaneKind::WindowView, [] { return new BlankWindowView; });
-    struct Uninstall {
-        ~Uninstall() { InstallViewFactory(PaneKind::WindowView, nullptr); }
-    } factoryGoesAtTheEnd;
+    const BlankWindowViews blankWindowViews;
     CMainFrameUi* window = Start({"-p", kSample});
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(ShowAndActivate(window));
@@ -335,7 +335,8 @@ TEST_F(MainFrameUiTest, TheUftConversionShowsItsLinesInTheMessageLogWhileItRuns)
                                    nullptr, nullptr, true}};
     WriteRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), "TCC_OUTPUT_FORMAT", "7", kRegistryText);
     CTestcaseConverterDlg driver(table);
-    EXPECT_EQ(ConvertWithMessageLog(driver, *window, nullptr, nullptr), 1);
+    const ShowMessageLog showLog = [window](CMessageLogDlg& log) { return window->RunMessageLog(log); };
+    EXPECT_EQ(ConvertWithMessageLog(driver, showLog, nullptr, nullptr), 1);
     ASSERT_GE(shownAtFinish.size(), 2u);
     EXPECT_EQ(shownAtFinish.front(), "Starting UFT");
     // The closing report came before the end, into the window too.
