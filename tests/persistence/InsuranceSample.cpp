@@ -90,49 +90,51 @@ private:
                       rect, initialValue);
     }
 
+    // Rectangles count from the outer corner of the dialog, as the spy records them: a dialog's
+    // client area starts inside its 3-pixel frame, below the title bar at (3, 22).
     void Windows() {
         main_ = Window("W_Insurance", "Insurance", kWndDialogBox, nullptr,
                        {.className = "#32770", .method = 1, .caption = "Insurance Premium Calculation",
                         .style = kDialog | kVisible},
-                       {0, 0, 330, 250});
+                       {0, 0, 336, 275});
         // As the standard Windows builder sees a radio group: the radio buttons are siblings of
         // their group box and lie inside its rectangle.
         vehicle_ = Control("W_Vehicle", "Vehicle_GRP", kWndGroupBox, main_, kNoControlId, "Button", "Vehicle",
-                           kGroupBoxStyle, 0, {10, 10, 160, 100}, "Motorcycle");
+                           kGroupBoxStyle, 0, {13, 32, 163, 122}, "Motorcycle");
         Control("W_Motorcycle", "Motorcycle", kWndRadioButton, main_, 1073, "Button", "Motorcycle",
-                kRadioStyle | kGroup | kTabStop, 1, {20, 30, 150, 45});
-        Control("W_Car", "Car", kWndRadioButton, main_, 1074, "Button", "Car", kRadioStyle, 2, {20, 55, 150, 70});
-        Control("W_Van", "Van", kWndRadioButton, main_, 1075, "Button", "Van", kRadioStyle, 3, {20, 80, 150, 95});
+                kRadioStyle | kGroup | kTabStop, 1, {23, 52, 153, 67});
+        Control("W_Car", "Car", kWndRadioButton, main_, 1074, "Button", "Car", kRadioStyle, 2, {23, 77, 153, 92});
+        Control("W_Van", "Van", kWndRadioButton, main_, 1075, "Button", "Van", kRadioStyle, 3, {23, 102, 153, 117});
         Control("W_EnginePowerLabel", "EnginePower_TXT", kWndStaticText, main_, kNoControlId, "Static",
-                "Engine Power (HP)", kControl | kGroup, 4, {180, 15, 310, 30});
+                "Engine Power (HP)", kControl | kGroup, 4, {183, 37, 313, 52});
         enginePower_ = Control("W_EnginePower", "EnginePower", kWndInputField, main_, 1041, "Edit", "", kEditStyle, 5,
-                               {180, 35, 310, 55}, "0");
+                               {183, 57, 313, 77}, "0");
         client_ = Control("W_Client", "Client_GRP", kWndGroupBox, main_, kNoControlId, "Button", "Client",
-                          kGroupBoxStyle, 6, {10, 110, 160, 175}, "Male");
+                          kGroupBoxStyle, 6, {13, 132, 163, 197}, "Male");
         Control("W_Male", "Male", kWndRadioButton, main_, 1076, "Button", "Male", kRadioStyle | kGroup | kTabStop,
-                7, {20, 130, 150, 145});
+                7, {23, 152, 153, 167});
         Control("W_Female", "Female", kWndRadioButton, main_, 1077, "Button", "Female", kRadioStyle, 8,
-                {20, 155, 150, 170});
+                {23, 177, 153, 192});
         Control("W_AgeLabel", "Age_TXT", kWndStaticText, main_, kNoControlId, "Static", "Age", kControl | kGroup, 9,
-                {180, 115, 310, 130});
-        age_ = Control("W_Age", "Age", kWndInputField, main_, 1040, "Edit", "", kEditStyle, 10, {180, 135, 310, 155},
+                {183, 137, 313, 152});
+        age_ = Control("W_Age", "Age", kWndInputField, main_, 1040, "Edit", "", kEditStyle, 10, {183, 157, 313, 177},
                        "0");
         calculate_ = Control("W_Calculate", "Calculate", kWndPushButton, main_, 1, "Button", "Calculate !",
-                             kPushStyle | kDefaultPush, 11, {10, 190, 110, 215});
+                             kPushStyle | kDefaultPush, 11, {13, 212, 113, 237});
         Control("W_PremiumLabel", "InsurancePremium_TXT", kWndStaticText, main_, kNoControlId, "Static",
-                "Insurance Premium", kControl, 12, {120, 180, 230, 195});
+                "Insurance Premium", kControl, 12, {123, 202, 233, 217});
         Control("W_Premium", "InsurancePremium", kWndInputField, main_, 1081, "Edit", "",
-                kEditStyle | kReadOnly, 13, {120, 195, 230, 215});
+                kEditStyle | kReadOnly, 13, {123, 217, 233, 237});
         close_ = Control("W_Close", "Close", kWndPushButton, main_, 2, "Button", "Close", kPushStyle, 14,
-                         {240, 190, 310, 215});
+                         {243, 212, 313, 237});
 
         error_ = Window("W_Error", "Error", kWndDialogBox, nullptr,
                         {.className = "#32770", .method = 1, .caption = "Error", .style = kDialog},
-                        {0, 0, 260, 110});
+                        {0, 0, 266, 135});
         Control("W_ErrorText", "ErrorText_TXT", kWndStaticText, error_, kNoControlId, "Static", "", kControl, 0,
-                {50, 20, 240, 40});
+                {53, 42, 243, 62});
         errorOk_ = Control("W_ErrorOK", "OK", kWndPushButton, error_, 2, "Button", "OK", kPushStyle | kDefaultPush,
-                           1, {95, 60, 165, 85});
+                           1, {98, 82, 168, 107});
         project_->SetStartWindow(main_);
     }
 

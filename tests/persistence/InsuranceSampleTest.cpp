@@ -51,6 +51,28 @@ TEST_F(InsuranceSampleTest, LoadsWithoutFindingsAndSavesToTheSameBytes) {
     EXPECT_EQ(ReadFile(Save(root_, "Saved.xml")), ReadFile(Committed()));
 }
 
+// Rectangles count from a dialog's outer corner, as the spy records them: every control lies
+// inside the frame and below the title bar (a classic dialog's client area starts at (3, 22)).
+TEST_F(InsuranceSampleTest, EveryControlLiesInTheClientAreaOfItsDialog) {
+    ASSERT_EQ(Load(Committed()), 1) << Message();
+    constexpr int kFrame = 3, kClientTop = 22;
+    int controls = 0;
+    for (const CWindowKav* window : root_.GetWindowList().Snapshot()) {
+        if (!window->GetParent() || window->HasCaption()) continue;
+        const CWindowKav* dialog = window->GetParent();
+        while (!dialog->HasCaption() && dialog->GetParent()) dialog = dialog->GetParent();
+        ASSERT_TRUE(dialog->HasCaption()) << window->GetName();
+        const WindowRect outer = dialog->GetRect();
+        const WindowRect r = window->GetAbsoluteRect();
+        EXPECT_GE(r.left, kFrame) << window->GetName();
+        EXPECT_GE(r.top, kClientTop) << window->GetName();
+        EXPECT_LE(r.right, outer.right - outer.left - kFrame) << window->GetName();
+        EXPECT_LE(r.bottom, outer.bottom - outer.top - kFrame) << window->GetName();
+        ++controls;
+    }
+    EXPECT_EQ(controls, 17);
+}
+
 // What generating and converting the sample in batch mode relies on.
 TEST_F(InsuranceSampleTest, ModelsWhatGenerationNeeds) {
     ASSERT_EQ(Load(Committed()), 1) << Message();

@@ -332,9 +332,9 @@ std::string SampleWithFolderAndSmurfData() {
                  "<TASK ID=\"K_Design\" ParentID=\"K_Root\" Name=\"Premiums\" Type=\"2\"/>");
     for (size_t at; (at = text.find("ParentID=\"K_Root\" StartID")) != std::string::npos;)
         text.replace(at, 17, "ParentID=\"K_Design\"");
-    const std::string dialogEnd = "Style=\"-1865940864\" PosR=\"330\" PosB=\"250\"/>";
+    const std::string dialogEnd = "Style=\"-1865940864\" PosR=\"336\" PosB=\"275\"/>";
     text.replace(text.find(dialogEnd), dialogEnd.size(),
-                 "Style=\"-1865940864\" PosR=\"330\" PosB=\"250\">\n<XML_ELEMENT Name=\"smurfData\">\n"
+                 "Style=\"-1865940864\" PosR=\"336\" PosB=\"275\">\n<XML_ELEMENT Name=\"smurfData\">\n"
                  "<XML_ELEMENT Name=\"application\" Value=\"Insurance\"/>\n</XML_ELEMENT>\n</WND>");
     return text;
 }

@@ -267,15 +267,15 @@ TEST_F(DialogViewUiTest, APushButtonDrawnWithThePaletteIsCreatedAndRecorded) {
     ClickWithMouse(pushButton);
     ASSERT_TRUE(WaitUntil([&frame] { return frame.GetDrawingTool() == 8; }));
 
-    // Below the Close button, in the dialog's free lower right corner: model (240, 222)-(310, 245).
-    DragOn(view->GetCanvas(), {270, 282}, {340, 305});
+    // Below the Close button, in the dialog's free lower right corner: model (243, 242)-(313, 265).
+    DragOn(view->GetCanvas(), {273, 302}, {343, 325});
     CWindowKav* button = nullptr;
     ASSERT_TRUE(WaitUntil([&] {
         button = frame.Root().GetWindowList().FindByName("Button1", nullptr);
         return button != nullptr;
     }));
     EXPECT_EQ(button->GetParent(), view->GetLogic().GetDisplayedWindow());
-    EXPECT_EQ(button->GetRect(), (WindowRect{240, 222, 310, 245}));
+    EXPECT_EQ(button->GetRect(), (WindowRect{243, 242, 313, 265}));
     EXPECT_EQ(undoSteps, std::vector<std::string>{"Create Window"});
     EXPECT_EQ(frame.GetDrawingTool(), 99);  // the palette is back on Select
     EXPECT_TRUE(frame.Root().IsModified());
