@@ -37,10 +37,13 @@ std::string ImageText(AtspiAccessible* accessible, const std::string& name) {
     return image.get() ? TakeAtspiString(atspi_image_get_image_description(image.get(), nullptr)) : name;
 }
 
-// The bus shows an INPUT element by its role.
-std::string InputType(AtspiRole role, const std::string& address) {
+// The bus shows an INPUT element by its role. Of the push buttons an image has an address, and a
+// file field has text (the name of the chosen file).
+std::string InputType(AtspiAccessible* accessible, AtspiRole role, const std::string& address) {
     switch (role) {
-    case ATSPI_ROLE_PUSH_BUTTON: return address.empty() ? "submit" : "image";
+    case ATSPI_ROLE_PUSH_BUTTON:
+        if (!address.empty()) return "image";
+        return AtspiRef<AtspiText>(atspi_accessible_get_text_iface(accessible)).get() ? "file" : "submit";
     case ATSPI_ROLE_CHECK_BOX: return "checkbox";
     case ATSPI_ROLE_RADIO_BUTTON: return "radio";
     case ATSPI_ROLE_ENTRY: case ATSPI_ROLE_TEXT: return "text";
@@ -60,25 +63,30 @@ public:
         std::string title = DocumentAttribute(accessible, "Title");
         if (title.empty()) title = AtspiName(accessible);
         const HtmlDocument document = tree_.AddDocument(title, DocumentAttribute(accessible, "URI"));
-        ReadChildren(accessible, document, 0, origin);
+        ReadChildren(accessible, document, 0, origin, "");
         return document;
     }
 
 private:
-    void ReadChildren(AtspiAccessible* accessible, HtmlDocument document, HtmlElement parent, const ScreenRect& origin) {
+    // The group is the name of the nearest named group around the children (a fieldset by its
+    // legend, a radio group by its label): it stands in for the name of their radio buttons.
+    void ReadChildren(AtspiAccessible* accessible, HtmlDocument document, HtmlElement parent, const ScreenRect& origin,
+                      const std::string& group) {
         for (int i = 0; i < AtspiChildCount(accessible); ++i) {
             AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(accessible, i, nullptr));
             if (!child.get() || !visits_.FirstVisit(child.get())) continue;
             if (atspi_accessible_get_role(child.get(), nullptr) == ATSPI_ROLE_DOCUMENT_WEB) continue;
-            ReadElement(child.get(), document, parent, origin);
+            ReadElement(child.get(), document, parent, origin, group);
         }
     }
 
-    void ReadElement(AtspiAccessible* accessible, HtmlDocument document, HtmlElement parent, const ScreenRect& origin) {
+    void ReadElement(AtspiAccessible* accessible, HtmlDocument document, HtmlElement parent, const ScreenRect& origin,
+                     const std::string& group) {
         const AtspiRole role = atspi_accessible_get_role(accessible, nullptr);
         GHashTable* attributes = atspi_accessible_get_attributes(accessible, nullptr);
         const std::string tag = ToUpperText(Attribute(attributes, "tag"));
         const std::string id = Attribute(attributes, "id");
+        const std::string groupRole = Attribute(attributes, "computed-role");
         if (attributes) g_hash_table_unref(attributes);
         const std::string name = AtspiName(accessible);
         const ScreenRect r = AtspiExtents(accessible);
@@ -89,11 +97,11 @@ private:
                             .visible = atspi_state_set_contains(states.get(), ATSPI_STATE_SHOWING) != 0,
                             .multiple = atspi_state_set_contains(states.get(), ATSPI_STATE_MULTISELECTABLE) != 0,
                             .innerText = name,
-                            .name = role == ATSPI_ROLE_RADIO_BUTTON ? "" : id};
+                            .name = role == ATSPI_ROLE_RADIO_BUTTON ? group : id};
         const std::string address = tag == "A" || tag == "AREA" || tag == "INPUT" || tag == "IMG" ? HyperlinkUri(accessible) : "";
         if (tag == "A" || tag == "AREA") element.href = address;
         if (tag == "INPUT") {
-            element.inputType = InputType(role, address);
+            element.inputType = InputType(accessible, role, address);
             if (role == ATSPI_ROLE_PUSH_BUTTON || role == ATSPI_ROLE_RADIO_BUTTON) element.value = name;
         }
         if (tag == "IMG") {
@@ -112,7 +120,8 @@ private:
         // The image map is both the image and its map.
         if (tree_.Element(handle).tag == "MAP") tree_.AddImage(document, handle);
         if (frame) return;
-        ReadChildren(accessible, document, handle, origin);
+        const bool namedGroup = (groupRole == "group" || groupRole == "radiogroup") && !name.empty();
+        ReadChildren(accessible, document, handle, origin, namedGroup ? name : group);
         if (tree_.Element(handle).tag != "MAP") return;
         std::vector<HtmlElement> areas;
         for (const HtmlElement child : tree_.GetChildren(handle)) {

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <wx/image.h>
 #include <wx/uiaction.h>
@@ -280,6 +282,29 @@ const CWindowKav* FindByClass(const CWindowKav& window, const std::string& class
     return nullptr;
 }
 
+const CWindowKav* FindByCaption(const CWindowKav& window, const std::string& caption) {
+    for (const CWindowKav* child : window.GetChildren()) {
+        if (child->GetCaption() == caption) return child;
+    }
+    return nullptr;
+}
+
+bool Inside(const WindowRect& inner, const WindowRect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+// The complete page as "Record complete webpage" captures it over the view.
+const CWindowKav* CapturePage(GuiSpyDlgUi& dialog, const ScreenRect& view) {
+    CGuiSpyDlg& spy = dialog.Spy();
+    dialog.Show();
+    if (!WaitUntil([&] { return dialog.IsShownOnScreen(); })) return nullptr;
+    spy.SetCompletePage(true);
+    spy.OnLButtonDown(true);
+    spy.OnMouseMove(view.left + 30, view.top + 28);
+    spy.OnLButtonUp();
+    return spy.GetCapturedWindow();
+}
+
 }  // namespace
 
 // Over the page the spy lists the element (a link's inner SPAN gives the link) and captures it;
@@ -313,15 +338,7 @@ TEST_F(WebSpyTest, TheElementUnderThePointerIsListedAndCaptured) {
 }
 
 TEST_F(WebSpyTest, RecordCompleteWebpageCapturesThePageWithItsFrame) {
-    const ScreenRect view = source_->GetRect(WebHost::View(*source_));
-    CGuiSpyDlg& spy = dialog_->Spy();
-    dialog_->Show();
-    ASSERT_TRUE(WaitUntil([&] { return dialog_->IsShownOnScreen(); }));
-    spy.SetCompletePage(true);
-    spy.OnLButtonDown(true);
-    spy.OnMouseMove(view.left + 30, view.top + 28);
-    spy.OnLButtonUp();
-    const CWindowKav* page = spy.GetCapturedWindow();
+    const CWindowKav* page = CapturePage(*dialog_, source_->GetRect(WebHost::View(*source_)));
     ASSERT_NE(page, nullptr) << testing::PrintToString(TestInteraction().Texts());
     EXPECT_EQ(page->GetName(), "BrowserMain");
     EXPECT_EQ(page->GetCaption(), "Spy Test Page");
@@ -350,4 +367,35 @@ TEST_F(WebSpyTest, RecordCompleteWebpageCapturesThePageWithItsFrame) {
     const CWindowKav* button = FindByClass(*frame, "html_push_button");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->GetCaption(), "Inner");
+}
+
+// The bus shows a file field as a push button and radio buttons without their HTML name: the
+// field is still an input field named by its id, and the group that holds radio buttons on the
+// page (a fieldset with its legend) stands in for their name, one group box for each.
+TEST_F(WebSpyTest, AFileFieldAndTwoRadioGroupsAreCapturedAsThePageMakesThem) {
+    const CWindowKav* page = CapturePage(*dialog_, source_->GetRect(WebHost::View(*source_)));
+    ASSERT_NE(page, nullptr) << testing::PrintToString(TestInteraction().Texts());
+
+    const CWindowKav* upload = FindByCaption(*page, "upload");
+    ASSERT_NE(upload, nullptr) << "no window captioned upload";
+    EXPECT_EQ(upload->GetType(), kWndInputField);
+    EXPECT_EQ(upload->GetClass(), "html_file");
+    EXPECT_EQ(FindByCaption(*page, "Choose File"), nullptr);
+    const CWindowKav* send = FindByCaption(*page, "Send");
+    ASSERT_NE(send, nullptr);
+    EXPECT_EQ(send->GetClass(), "html_push_button");
+
+    std::map<std::string, std::vector<std::string>> radiosByGroup;
+    std::map<std::string, WindowRect> groups;
+    for (const CWindowKav* child : page->GetChildren()) {
+        if (child->GetType() == kWndRadioButton) radiosByGroup[child->GetTag()].push_back(child->GetCaption());
+        if (child->GetType() == kWndGroupBox) groups[child->GetCaption()] = child->GetRect();
+    }
+    EXPECT_EQ(radiosByGroup, (std::map<std::string, std::vector<std::string>>{{"Cup", {"Small", "Big"}},
+                                                                              {"Drink", {"Tea", "Coffee"}}}));
+    ASSERT_EQ(groups.size(), 2u) << testing::PrintToString(radiosByGroup);
+    for (const CWindowKav* child : page->GetChildren()) {
+        if (child->GetType() != kWndRadioButton || !groups.contains(child->GetTag())) continue;
+        EXPECT_TRUE(Inside(child->GetRect(), groups[child->GetTag()])) << child->GetCaption();
+    }
 }
