@@ -60,7 +60,7 @@ wxAuiToolBar* MakeToolBar(wxWindow* parent, const BarButton (&buttons)[N], long 
             bar->AddSeparator();
             continue;
         }
-        bar->AddTool(Id(button.command), button.name, CommandBitmap(button.command, button.name), button.name);
+        bar->AddTool(Id(button.command), button.name, CommandIcon(button.command, button.name), button.name);
     }
     bar->Realize();
     return bar;

@@ -2,26 +2,13 @@
 
 #include <wx/artprov.h>
 #include <wx/dcmemory.h>
+#include <wx/log.h>
+
+#include "shell/ToolIcons.h"
 
 namespace {
 
 constexpr int kButtonSize = 16;
-
-wxArtID StockArt(int command) {
-    switch (command) {
-        case 32810: return wxART_FILE_OPEN;
-        case 32812: return wxART_FILE_SAVE;
-        case 57607: return wxART_PRINT;
-        case 57635: return wxART_CUT;
-        case 57634: return wxART_COPY;
-        case 57637: return wxART_PASTE;
-        case 57643: return wxART_UNDO;
-        case 57644: return wxART_REDO;
-        case 32930: return wxART_FIND;
-        case 40003: return wxART_DELETE;
-        default: return wxArtID();
-    }
-}
 
 std::string Initials(const std::string& name) {
     std::string initials;
@@ -49,17 +36,25 @@ wxBitmap Glyph(const std::string& text, int size, const wxColour& back) {
     return bitmap;
 }
 
+// Invalid when the command has no picture or it cannot be had.
+wxBitmapBundle StockOrDrawnIcon(int command, const wxSize& size) {
+    const ToolIcon* icon = FindToolIcon(command);
+    if (!icon) return wxBitmapBundle();
+    if (icon->stock) return wxArtProvider::GetBitmapBundle(wxArtID(icon->stock), wxART_TOOLBAR, size);
+    // A missing file gets the tile, not a message box from the toolkit's log.
+    const wxLogNull quiet;
+    return wxBitmapBundle::FromSVGFile(wxString::FromUTF8(ToolIconFile(*icon).string()), size);
+}
+
 }  // namespace
 
 wxBitmap ProductLogo() { return Glyph("K", 64, wxColour(5, 130, 10)); }
 
-wxBitmap CommandBitmap(int command, const std::string& name) {
-    const wxArtID art = StockArt(command);
-    if (!art.empty()) {
-        wxBitmap stock = wxArtProvider::GetBitmap(art, wxART_TOOLBAR, wxSize(kButtonSize, kButtonSize));
-        if (stock.IsOk()) return stock;
-    }
-    return Glyph(Initials(name), kButtonSize, wxColour(60, 90, 150));
+wxBitmapBundle CommandIcon(int command, const std::string& name) {
+    const wxSize size = wxArtProvider::GetDIPSizeHint(wxART_TOOLBAR);
+    const wxBitmapBundle icon = StockOrDrawnIcon(command, size);
+    if (icon.IsOk()) return icon;
+    return Glyph(Initials(name), size.y, wxColour(60, 90, 150));
 }
 
 wxBitmap PageIcon(WorkspacePageIndex page) {

@@ -1,14 +1,16 @@
 #pragma once
-// The program's pictures, drawn at run time: the product logo, the tool bar buttons and the
-// workspace pages' tab icons.
+// The program's pictures: the product logo and the workspace pages' tab icons, drawn at run time,
+// and the pictures of the tool bar and palette buttons.
 #include <string>
 
 #include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 
 #include "shell/WorkspacePage.h"
 
 wxBitmap ProductLogo();
-// A 16 by 16 button picture for the command: the toolkit's own picture where it has one, else
-// the initials of the name.
-wxBitmap CommandBitmap(int command, const std::string& name);
+// The picture of a tool bar or palette button at the toolkit's tool bar size: the theme's stock
+// picture or our own drawing; the initials of the name on a tile should the installation lack
+// the drawing or hold a damaged one.
+wxBitmapBundle CommandIcon(int command, const std::string& name);
 wxBitmap PageIcon(WorkspacePageIndex page);

@@ -10,8 +10,8 @@
 WindowPaletteUi::WindowPaletteUi(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
     auto* grid = new wxGridSizer(3, 2, 2);
     for (const PaletteButton& button : kPaletteButtons) {
-        auto* toggle = new wxBitmapToggleButton(this, CommandToWindowId(button.command),
-                                                CommandBitmap(button.command, button.name));
+        auto* toggle =
+            new wxBitmapToggleButton(this, CommandToWindowId(button.command), CommandIcon(button.command, button.name));
         toggle->SetToolTip(button.name);
         grid->Add(toggle);
     }
