@@ -54,7 +54,7 @@ public:
         return edge_;
     }
     bool Next() override {
-        edge_ = graph_.FindUncoveredConnection(contextNumber_);
+        edge_ = graph_.FindUncoveredConnection(contextNumber_, searchFrom_);
         return edge_;
     }
     CTaskNode* From() const override { return edge_->from; }
@@ -73,6 +73,8 @@ private:
     int contextNumber_;
     Progress& progress_;
     CTaskNodeConnect* edge_ = nullptr;
+    // Connections only turn covered or blocked while this target runs.
+    size_t searchFrom_ = 0;
 };
 
 // Each record of the task's data set of the kind, from its first, once round: a path from the

@@ -51,7 +51,9 @@ public:
     // The first node (edge) of the context instance that is neither covered nor blocked; the
     // start node is never a target. Null when none.
     CTaskNode* FindUncoveredNode(int contextNumber) const;
-    CTaskNodeConnect* FindUncoveredConnection(int contextNumber) const;
+    // The search for an edge begins at index from and leaves from at the edge found: those
+    // before it stay covered, blocked or of another instance until the blocks are reset.
+    CTaskNodeConnect* FindUncoveredConnection(int contextNumber, size_t& from) const;
 
     // ---- Random testing's marks of the graph as a whole
 

@@ -48,8 +48,10 @@ CTaskNode* CTCGTask::FindUncoveredNode(int contextNumber) const {
     });
 }
 
-CTaskNodeConnect* CTCGTask::FindUncoveredConnection(int contextNumber) const {
-    return connections_.FindIf([&](const CTaskNodeConnect* edge) {
-        return !edge->covered && !edge->blocked && edge->from->contextNumber == contextNumber;
-    });
+CTaskNodeConnect* CTCGTask::FindUncoveredConnection(int contextNumber, size_t& from) const {
+    for (; from < connections_.size(); ++from) {
+        CTaskNodeConnect* edge = connections_[from];
+        if (!edge->covered && !edge->blocked && edge->from->contextNumber == contextNumber) return edge;
+    }
+    return nullptr;
 }

@@ -1,10 +1,10 @@
 // The project-wide rewriting of reference texts when an object gets a new name.
 #include "model/ApplicationKav.h"
 #include "model/ImportTreeItem.h"
+#include "model/ReplacementSet.h"
 #include "model/StepTexts.h"
 #include "model/TaskPass.h"
 #include "model/WindowKav.h"
-#include "platform/TextUtil.h"
 
 bool CApplicationKav::IsInScope(const CKavroObj* object, int scope) {
     if (scope == kScopeAll) return true;
@@ -16,38 +16,24 @@ void CApplicationKav::ReplaceReferenceText(const std::string& oldText, const std
     ReplaceReferenceTexts({{oldText, newText}}, scope);
 }
 
-// One walk over the objects, each taking the replacements in order: the same outcome as one
-// walk per replacement, since an object's texts depend on nothing else.
+namespace {
+
+template <class Visit>
+void ForEachStepInTree(CTaskKav& task, Visit visit) {
+    for (CTaskStep* step : task.GetSteps()) visit(step);
+    for (CTaskKav* child : task.GetChildren()) ForEachStepInTree(*child, visit);
+}
+
+}  // namespace
+
+// One walk over the objects, each text taking the replacements in order: the same outcome as
+// one walk per replacement, since an object's texts depend on nothing else.
 void CApplicationKav::ReplaceReferenceTexts(const std::vector<std::pair<std::string, std::string>>& replacements,
                                             int scope) {
-    // When every old text begins with a character that has no other case (as "#" does), a text
-    // without any of those characters needs no look.
-    std::string firstCharacters;
-    for (const auto& replacement : replacements) {
-        const std::string& oldText = replacement.first;
-        const auto first = oldText.empty() ? 'a' : static_cast<unsigned char>(oldText.front());
-        if (first >= 0x80 || ((first | 0x20) >= 'a' && (first | 0x20) <= 'z')) {
-            firstCharacters.clear();
-            break;
-        }
-        if (firstCharacters.find(static_cast<char>(first)) == std::string::npos) firstCharacters += static_cast<char>(first);
-    }
-    // Each text of a step takes the replacements in turn, as separate walks would give them.
+    const ReplacementSet replacementSet(replacements);
     auto replaceInStep = [&](CStepKav* step) {
         RewriteStepTexts(*step, [&](const std::string& text, std::string& result) {
-            if (!firstCharacters.empty() && text.find_first_of(firstCharacters) == std::string::npos)
-                return TextRewrite::Unchanged;
-            std::string current = text;
-            bool changed = false;
-            for (const auto& [oldText, newText] : replacements) {
-                std::string next;
-                if (!ReplaceNoCase(current, next, oldText, newText)) continue;
-                current = std::move(next);
-                changed = true;
-            }
-            if (!changed) return TextRewrite::Unchanged;
-            result = std::move(current);
-            return TextRewrite::Changed;
+            return replacementSet.Apply(text, result) ? TextRewrite::Changed : TextRewrite::Unchanged;
         });
     };
     for (CWindowKav* window : windows_.Snapshot())
@@ -56,16 +42,12 @@ void CApplicationKav::ReplaceReferenceTexts(const std::vector<std::pair<std::str
     for (CTaskKav* task : tasks_)
         if (IsInScope(task, scope))
             for (CTaskStep* step : task->GetSteps()) replaceInStep(step);
-    if (CTaskKav* task = GetClipboardTask())
-        for (const auto& [oldText, newText] : replacements) ReplaceTextInTaskTree(task, oldText, newText);
+    if (CTaskKav* task = GetClipboardTask()) ForEachStepInTree(*task, replaceInStep);
     if (TaskStepClipboardList* steps = GetClipboardTaskSteps())
         for (CTaskStep* step : *steps) replaceInStep(step);
     for (CConditionKav* condition : metaConditions_) {
-        if (!IsInScope(condition, scope)) continue;
-        for (const auto& [oldText, newText] : replacements) {
-            std::string result;
-            if (ReplaceNoCase(condition->GetText(), result, oldText, newText)) condition->SetText(result);
-        }
+        std::string result;
+        if (IsInScope(condition, scope) && replacementSet.Apply(condition->GetText(), result)) condition->SetText(result);
     }
 }
 

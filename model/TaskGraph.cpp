@@ -24,21 +24,45 @@ bool Remove(std::vector<CTaskStep*>& list, const CTaskStep* step) {
     return true;
 }
 
+// A walk over the steps from one of them, back along predecessors or on along successors,
+// one step at a time, each step once: graphs with many joins would otherwise be revisited
+// along every path, which grows exponentially with stacked joins.
+class StepWalk {
+public:
+    enum class State { Going, Found, Done };
+    StepWalk(const CTaskStep* from, bool forward) : pending_{from}, forward_(forward) {}
+
+    State Advance(const CTaskStep* target) {
+        if (pending_.empty()) return State::Done;
+        const CTaskStep* step = pending_.back();
+        pending_.pop_back();
+        if (step == target) return State::Found;
+        if (visited_.insert(step).second)
+            for (const CTaskStep* next : forward_ ? step->GetSuccessors() : step->GetPredecessors())
+                pending_.push_back(next);
+        return pending_.empty() ? State::Done : State::Going;
+    }
+
+private:
+    std::vector<const CTaskStep*> pending_;
+    std::unordered_set<const CTaskStep*> visited_;
+    bool forward_;
+};
+
 }  // namespace
 
 bool CTaskKav::CanConnect(const CTaskStep* source, const CTaskStep* destination) const {
-    // Each step is walked once: graphs with many joins would otherwise be revisited along
-    // every path, which grows exponentially with stacked joins.
-    std::unordered_set<const CTaskStep*> visited;
-    std::vector<const CTaskStep*> pending{source};
-    while (!pending.empty()) {
-        const CTaskStep* step = pending.back();
-        pending.pop_back();
-        if (step == destination) return false;
-        if (!visited.insert(step).second) continue;
-        for (const CTaskStep* predecessor : step->GetPredecessors()) pending.push_back(predecessor);
+    // The connection closes a cycle when the destination leads to the source. The walk back
+    // from the source and the walk on from the destination take turns, and the first to end
+    // decides: a task built forward or backward costs little per connection.
+    StepWalk back(source, false);
+    StepWalk on(destination, true);
+    for (;;) {
+        const StepWalk::State backState = back.Advance(destination);
+        if (backState != StepWalk::State::Going) return backState == StepWalk::State::Done;
+        const StepWalk::State onState = on.Advance(source);
+        if (onState != StepWalk::State::Going) return onState == StepWalk::State::Done;
     }
-    return true;
 }
 
 int CTaskKav::ConnectSteps(CTaskStep* source, CTaskStep* destination) {

@@ -117,7 +117,9 @@ int CXMLDataManager::LoadProject(const std::string& path, MessageLog* log) {
         project->CopySettings(*checking);
         TakeFileEntries(*project, *checking);
         checking.reset();
-        loadedProjects_.Add(project->Clone(kLoadedCopyFlags));
+        // The copies serve to merge the libraries and to refill undo steps with their objects
+        // (LoadLibrary); a project without libraries has no use for a copy of itself.
+        if (project->GetFiles().size() > 1) loadedProjects_.Add(project->Clone(kLoadedCopyFlags));
 
         bool readAgain = false;
         for (size_t i = 1; i < project->GetFiles().size() && !readAgain; ++i) {

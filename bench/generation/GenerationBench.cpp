@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <limits>
 #include <memory>
 #include <queue>
@@ -14,6 +15,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -236,12 +238,89 @@ void ConnectionCoverage(benchmark::State& state, const Flow& flow) {
     state.counters["ratio"] = static_cast<double>(steps) / static_cast<double>(optimum);
 }
 
+// The thread's processor time: the machines are shared, and waiting for them is not the work's.
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The total steps of the test cases that connection coverage makes of the project's task.
+long long CoverSteps(FlowProject& project) {
+    Progress progress;
+    CTCGTask graph(project.App());
+    CTaskCoverage coverage(graph, progress);
+    OwningList<CTestCase> made;
+    if (coverage.GenerateTestCases(project.Task(), kMethodConnectionCoverage, made) != 1)
+        throw std::runtime_error("connection coverage failed");
+    long long steps = 0;
+    for (const CTestCase* testCase : made) steps += static_cast<long long>(testCase->GetSteps().size());
+    return steps;
+}
+
+// Connection coverage of the uniform random flow at 1x and 10x, taking turns in each round:
+// the growth of the time beside the growth of the output (medians of the rounds).
+void ConnectionCoverageGrowth(benchmark::State& state) {
+    FlowProject small(RandomFlow(2000, 4000, 0, 2024));
+    FlowProject large(RandomFlow(20000, 40000, 0, 2024));
+    std::vector<double> smallTimes, largeTimes;
+    long long smallSteps = 0, largeSteps = 0;
+    for (auto _ : state) {
+        double total = 0;
+        for (int round = 0; round < 3; ++round) {
+            for (auto [project, times, steps] : {std::tuple{&small, &smallTimes, &smallSteps},
+                                                 std::tuple{&large, &largeTimes, &largeSteps}}) {
+                CurrentApplication = &project->App();
+                const double start = CpuSeconds();
+                *steps = CoverSteps(*project);
+                times->push_back(CpuSeconds() - start);
+                total += times->back();
+            }
+        }
+        state.SetIterationTime(total);
+    }
+    state.counters["small_ms"] = 1e3 * Median(smallTimes);
+    state.counters["large_ms"] = 1e3 * Median(largeTimes);
+    state.counters["growth_time"] = Median(largeTimes) / Median(smallTimes);
+    state.counters["growth_steps"] = static_cast<double>(largeSteps) / static_cast<double>(smallSteps);
+}
+
+// Building a task by connecting its steps one by one: the ladder of 2,002 steps and the one of
+// 20,002, taking turns in each round.
+void ConnectStepsGrowth(benchmark::State& state) {
+    const Flow small = Ladder(1000);
+    const Flow large = Ladder(10000);
+    std::vector<double> smallTimes, largeTimes;
+    for (auto _ : state) {
+        double total = 0;
+        for (int round = 0; round < 3; ++round) {
+            for (auto [flow, times] : {std::pair{&small, &smallTimes}, std::pair{&large, &largeTimes}}) {
+                const double start = CpuSeconds();
+                FlowProject project(*flow);
+                times->push_back(CpuSeconds() - start);
+                total += times->back();
+            }
+        }
+        state.SetIterationTime(total);
+    }
+    state.counters["small_ms"] = 1e3 * Median(smallTimes);
+    state.counters["large_ms"] = 1e3 * Median(largeTimes);
+    state.counters["growth_time"] = Median(largeTimes) / Median(smallTimes);
+}
+
 BENCHMARK_CAPTURE(ConnectionCoverage, Ladder500, Ladder(500))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ConnectionCoverage, Diamonds500, Diamonds(500))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ConnectionCoverage, UniformRandom2000x4000, RandomFlow(2000, 4000, 0, 2024))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ConnectionCoverage, Narrow2000x4000Span4, RandomFlow(2000, 4000, 4, 2024))
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(ConnectionCoverageGrowth)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConnectStepsGrowth)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

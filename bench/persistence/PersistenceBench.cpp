@@ -6,113 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
-#include "model/GUIBuilderList.h"
 #include "model/ShellServices.h"
-#include "model/windows/WindowTypes.h"
 #include "platform/AtomicFile.h"
 #include "BenchLoading.h"
+#include "BenchProject.h"
 
 namespace {
-
-constexpr int kWindows = 5000;
-constexpr int kTopWindows = 50;
-constexpr int kTasks = 500;
-constexpr int kStepsPerTask = 20;
-constexpr int kDataSets = 50;
-constexpr int kFieldsPerSet = 10;
-constexpr int kRecordsPerSet = 20;
-
-std::string Numbered(const char* prefix, int number) {
-    std::string text = prefix;
-    text += std::to_string(number);
-    return text;
-}
-
-// Appended piecewise: GCC 12 warns falsely on a literal plus a string at -O2.
-std::string Wrapped(const char* before, const std::string& text, const char* after) {
-    std::string wrapped = before;
-    wrapped += text;
-    wrapped += after;
-    return wrapped;
-}
-
-// Top windows with a row of controls each; every window has a transition to its parent (or to
-// the next top window), with a condition and an action.
-void AddWindows(CApplicationKav& project, CFileKav* file) {
-    static constexpr int kControlTypes[] = {kWndInputField, kWndPushButton, kWndCheckBox, kWndComboBox,
-                                            kWndListBox,    kWndStaticText, kWndRadioButton};
-    std::vector<CWindowKav*> windows;
-    for (int i = 0; i < kWindows; ++i) {
-        const bool top = i < kTopWindows;
-        const int type = top ? kWndDialogBox : kControlTypes[i % std::size(kControlTypes)];
-        WindowFields fields{.id = Numbered("W", i), .numId = 1000 + i, .guiId = 999, .caption = Numbered("Caption ", i)};
-        CWindowKav* window = CreateWindowOfType(type, fields);
-        window->SetInternalID(Numbered("w", i));
-        window->SetRect({i % 100, i % 70, i % 100 + 80, i % 70 + 20});
-        window->SetFile(file);
-        Require(project.GetWindowList().Add(window), "window");
-        if (!top) windows[i % kTopWindows]->AddChild(window);
-        windows.push_back(window);
-    }
-    for (int i = 0; i < kWindows; ++i) {
-        CWindowKav* window = windows[i];
-        CWindowKav* destination = window->GetParent() ? window->GetParent() : windows[(i + 1) % kTopWindows];
-        auto* transition = window->GetTransitions().Add(new CTransitionKav(
-            Numbered("T", i), Wrapped("Click(", window->GetName(), ")"), "", "goes back", "", "", window, destination, 0,
-            nullptr, 2, "0", 0));
-        transition->SetId(Numbered("tr", i));
-        transition->GetConditions().Add(new CConditionKav("", Wrapped("#", window->GetName(), ":$Enabled# = TRUE")));
-        CActionKav* action = transition->GetActions().Add(new CActionKav(6, "OpenWindow"));
-        action->SetId(Numbered("a", i));
-        action->GetArguments().Add(new CArgumentKav(0, destination->GetName()));
-    }
-}
-
-// A root folder with plain tasks of a chain of steps each; every fifth step performs a transition.
-void AddTasks(CApplicationKav& project, CFileKav* file) {
-    CTaskKav* root = project.GetTasks().Add(new CTaskKav("Project Bench", kTaskFolder));
-    root->SetID("t_root");
-    root->SetFile(file);
-    for (int t = 0; t < kTasks; ++t) {
-        CTaskKav* task = project.GetTasks().Add(new CTaskKav(Numbered("Task", t), kTaskPlain));
-        task->SetID(Numbered("t", t));
-        task->SetFile(file);
-        root->AddChild(task);
-        CTaskStep* previous = nullptr;
-        for (int s = 0; s < kStepsPerTask; ++s) {
-            const int w = (t * kStepsPerTask + s) % kWindows;
-            CWindowKav* window = project.GetWindowList().FindByID(Numbered("w", w));
-            auto* step = new CTaskStep(Numbered("Step", s), Wrapped("Click(", window->GetName(), ")"), "", "", "", "",
-                                       window, window, 0, nullptr, 2, "0", 1);
-            step->SetId(Numbered("s", t * kStepsPerTask + s));
-            if (s % 5 == 4) step->SetTransition(window->GetTransitions()[0]);
-            task->GetSteps().Add(step);
-            if (previous)
-                Require(task->ConnectSteps(previous, step) == 1, "connection");
-            else
-                task->SetStartStep(step);
-            previous = step;
-        }
-    }
-}
-
-void AddDataSets(CApplicationKav& project, CFileKav* file) {
-    for (int d = 0; d < kDataSets; ++d) {
-        CDataSet* dataSet = project.GetDataSets().Add(new CDataSet(Numbered("Set", d)));
-        dataSet->SetId(Numbered("d", d));
-        dataSet->SetFile(file);
-        for (int f = 0; f < kFieldsPerSet; ++f)
-            dataSet->GetFields().Add(new CDataField(Numbered("Field", f), 2, 0, 1000))->SetId(Numbered("f", d * 100 + f));
-        for (int r = 0; r < kRecordsPerSet; ++r) {
-            CDataRecord* record = dataSet->GetRecords().Add(new CDataRecord(Numbered("V", r), 1, 1));
-            record->SetId(Numbered("r", d * 100 + r));
-            for (const CDataField* field : dataSet->GetFields()) record->GetValues().Set(field->GetId(), std::to_string(r));
-        }
-    }
-}
 
 // As the loader reads a file.
 std::string ReadWhole(const std::string& path) {
@@ -139,9 +43,7 @@ public:
         source_.GetFiles().Add(new CFileKav("Bench", path_, path_));
         source_.SetId("P1");
         source_.SetName("Bench");
-        AddWindows(source_, source_.GetMainFile());
-        AddTasks(source_, source_.GetMainFile());
-        AddDataSets(source_, source_.GetMainFile());
+        FillBenchProject(source_, source_.GetMainFile());
         CurrentApplication = &source_;
         Require(Save() == 1, "save");
         bytes_ = ReadWhole(path_);
@@ -171,6 +73,48 @@ Fixture& GetFixture() {
     return fixture;
 }
 
+void RawParse(const std::string& path) {
+    const std::string text = ReadWhole(path);
+    XML_Parser parser = XML_ParserCreate("UTF-8");
+    XML_SetElementHandler(parser, [](void*, const char*, const char**) {}, [](void*, const char*) {});
+    XML_SetCharacterDataHandler(parser, [](void*, const char*, int) {});
+    Require(XML_Parse(parser, text.data(), static_cast<int>(text.size()), XML_TRUE) == XML_STATUS_OK, "expat");
+    XML_ParserFree(parser);
+}
+
+// Opening the file as File > Open does, into a project that is current; emptying it is not timed.
+double OpenSeconds(const std::string& path) {
+    CApplicationKav project;
+    CApplicationKav* const previous = CurrentApplication;
+    CurrentApplication = &project;
+    CXMLDataManager reader;
+    const double start = CpuSeconds();
+    Require(reader.LoadProject(path, nullptr) == 1, "open");
+    const double seconds = CpuSeconds() - start;
+    CurrentApplication = previous;
+    return seconds;
+}
+
+// Opening beside the raw parse, taking turns in each round: the medians and their ratio.
+void BM_OpenProjectBesideRawParse(benchmark::State& state) {
+    Fixture& fixture = GetFixture();
+    std::vector<double> parse, open;
+    for (auto _ : state) {
+        double total = 0;
+        for (int round = 0; round < 15; ++round) {
+            const double start = CpuSeconds();
+            RawParse(fixture.Path());
+            parse.push_back(CpuSeconds() - start);
+            open.push_back(OpenSeconds(fixture.Path()));
+            total += parse.back() + open.back();
+        }
+        state.SetIterationTime(total);
+    }
+    state.counters["parse_ms"] = 1e3 * Median(parse);
+    state.counters["open_ms"] = 1e3 * Median(open);
+    state.counters["ratio"] = Median(open) / Median(parse);
+}
+
 void BM_SaveProject(benchmark::State& state) {
     Fixture& fixture = GetFixture();
     for (auto _ : state) Require(fixture.Save() == 1, "save");
@@ -188,14 +132,7 @@ void BM_LoadProject(benchmark::State& state) {
 // and expat over it with empty handlers.
 void BM_RawExpatParse(benchmark::State& state) {
     Fixture& fixture = GetFixture();
-    for (auto _ : state) {
-        const std::string text = ReadWhole(fixture.Path());
-        XML_Parser parser = XML_ParserCreate("UTF-8");
-        XML_SetElementHandler(parser, [](void*, const char*, const char**) {}, [](void*, const char*) {});
-        XML_SetCharacterDataHandler(parser, [](void*, const char*, int) {});
-        Require(XML_Parse(parser, text.data(), static_cast<int>(text.size()), XML_TRUE) == XML_STATUS_OK, "expat");
-        XML_ParserFree(parser);
-    }
+    for (auto _ : state) RawParse(fixture.Path());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fixture.Bytes().size()));
 }
 
@@ -223,10 +160,12 @@ void BM_AtomicWrite(benchmark::State& state) {
 }  // namespace
 
 // Each warms up first, so that none pays the fresh heap's first touch for the others; compare
-// LoadProject with RawExpatParse and SaveProject with RawWrite and AtomicWrite.
+// LoadProject with RawExpatParse and SaveProject with RawWrite and AtomicWrite. OpenProjectBesideRawParse
+// reads the file as File > Open does, taking turns with the raw parse.
 BENCHMARK(BM_RawExpatParse)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProject)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawWrite)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AtomicWrite)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProject)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProjectBesideRawParse)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -133,11 +133,22 @@ TEST_F(ReferencePasses, ReplacementsInOneWalkApplyInOrder) {
         {{{"#@Login:", "#@Login1:"}, {"#Main#", "#Frame#"}}, "#@login:Go# and #main#", "#@Login1:Go# and #Frame#"},
         {{{"#Old#", "#New#"}, {"old", "young"}}, "OLD #old#", "young #New#"},
         {{{"#A#", "#B#"}}, "no reference", "no reference"},
+        // An earlier replacement does not see what a later one writes.
+        {{{"#B#", "#C#"}, {"#A#", "#B#"}}, "#a# #b#", "#B# #C#"},
+        {{{"#A#", "#B#"}, {"#a#", "#C#"}}, "#A#", "#B#"},
+        // Old texts of several lengths at one place; an empty old text replaces nothing.
+        {{{"#Ab#", "#X#"}, {"#A", "#Y"}}, "#ab# #a:", "#X# #Y:"},
+        {{{"", "x"}, {"#A#", "#B#"}}, "#a#", "#B#"},
+        {{{"#\xC3\x84rger#", "#Ruhe#"}}, "#\xC3\xA4rger# #\xC3\x84RGER#", "#Ruhe# #Ruhe#"},
     };
     for (const Case& c : cases) {
         CTaskStep* step = AddEventStep(*project.AddTask("T"), c.before);
+        CTaskStep* clipChildStep = AddEventStep(clipChild, c.before);
+        CConditionKav* meta = project.AddMetaCondition("C", c.before);
         app.ReplaceReferenceTexts(c.replacements, CApplicationKav::kScopeAll);
         EXPECT_EQ(step->GetEvent(), c.after) << c.before;
+        EXPECT_EQ(clipChildStep->GetEvent(), c.after) << c.before;
+        EXPECT_EQ(meta->GetText(), c.after) << c.before;
     }
 }
 

@@ -104,3 +104,33 @@ TEST_F(TaskGraph, TheCycleTestVisitsEachStepOnce) {
     EXPECT_EQ(task->ConnectSteps(bottom, last), 1);
     EXPECT_EQ(task->ConnectSteps(bottom, start), 0);
 }
+
+// The cycle test walks back from the source and on from the destination by turns; whichever
+// side ends first, the answer is the same. The cases run in order, each on what the ones
+// before it connected.
+TEST_F(TaskGraph, ACycleIsFoundWhicheverSideOfTheConnectionEndsFirst) {
+    CTaskStep* a = AddStepAfter(*task, "A", {start});
+    CTaskStep* b = AddStepAfter(*task, "B", {a});
+    CTaskStep* c = AddStepAfter(*task, "C", {b});
+    CTaskStep* d = AddStepAfter(*task, "D", {c});
+    CTaskStep* leaf = AddStep(*task, "Leaf");
+    CTaskStep* root = AddStep(*task, "Root");
+    struct Case {
+        CTaskStep* source;
+        CTaskStep* destination;
+        int result;
+    };
+    const Case cases[] = {
+        {d, a, 0},        // both walks are long
+        {b, a, 0},        // the destination leads straight to the source
+        {d, leaf, 1},     // the destination leads nowhere
+        {root, a, 1},     // nothing leads to the source
+        {a, d, 1},        // a shortcut
+        {leaf, root, 0},  // root -> A -> ... -> D -> Leaf
+        {d, root, 0},
+        {root, leaf, 1},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(task->ConnectSteps(each.source, each.destination), each.result)
+            << each.source->GetName() << " -> " << each.destination->GetName();
+}

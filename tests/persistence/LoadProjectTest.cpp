@@ -73,6 +73,25 @@ TEST_F(LoadTest, ARestoredSnapshotTakesTheLibrariesObjectsAgain) {
     EXPECT_EQ(Message(), "Fatal Error: Library not found in m_appList! [F0133]");
 }
 
+// Only libraries are taken from the copies of a load: a project without any keeps none, not
+// even of an earlier load, and its restored undo steps link all the same.
+TEST_F(LoadTest, AProjectWithoutLibrariesKeepsNoCopyOfWhatItRead) {
+    WriteProject("Lib.xml", "pl", "Lib", "", "");
+    ASSERT_EQ(Load(WriteProject("WithLib.xml", "pw", "WithLib", FileElement("fl", "Lib.xml"), kRootTask)), 1)
+        << Message();
+    ASSERT_EQ(reader_.GetLoadedProjects().size(), 2u);
+
+    CApplicationKav alone;
+    CurrentApplication = &alone;
+    const std::string main = WriteProject("Main.xml", "pm", "Main", "", "<REQ ID=\"mr\" Name=\"MainReq\"/>" + kRootTask);
+    ASSERT_EQ(Load(main), 1) << Message();
+    EXPECT_TRUE(reader_.GetLoadedProjects().empty());
+    std::unique_ptr<CApplicationKav> snapshot(alone.Clone(kCloneKeepId | kCloneTextsFromObjects | kCloneMainFileOnly));
+    EXPECT_EQ(reader_.LoadLibrary(snapshot.get(), false), 1) << Message();
+    EXPECT_NE(snapshot->FindRequirement("mr", true), nullptr);
+    CurrentApplication = &root_;
+}
+
 // The loaded library is merged, and a restored undo step refilled, from copies of the projects
 // as read: their menus keep what an import gave them, as the main file's menus do.
 TEST_F(LoadTest, MenusOfEveryFileKeepTheirClassAndCaptionThroughTheCopiesOfALoad) {
