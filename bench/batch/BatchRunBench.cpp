@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/AnchoredRuns.h"
 #include "shell/BatchRoad.h"
 #include "shell/CommandLine.h"
 #include "shell/StartUp.h"
@@ -38,24 +39,39 @@ private:
     std::filesystem::path folder_;
 };
 
-void SampleRun(benchmark::State& state, bool generateAndConvert) {
-    const Scratch scratch;
+std::vector<std::string> SampleTokens(const Scratch& scratch, bool generateAndConvert) {
     std::vector<std::string> tokens{"-p", KAVRO_SAMPLE_PROJECT};
     if (generateAndConvert)
         tokens.insert(tokens.end(), {"-g", "-c", "PLAINTEXT", "-s", (scratch.Folder() / "scripts").string()});
     tokens.push_back("-q");
+    return tokens;
+}
+
+void RunOnce(const std::vector<std::string>& tokens) {
+    CommandLine line = ReadCommandLine(tokens);
+    MakeCommandLinePathsAbsolute(line);
     std::ostringstream log;
-    for (auto _ : state) {
-        CommandLine line = ReadCommandLine(tokens);
-        MakeCommandLinePathsAbsolute(line);
-        log.str({});
-        if (RunBatchRoad(line, ProgramFolder(), log) != kExitSucceeded)
-            throw std::runtime_error("the batch run failed:\n" + log.str());
-    }
+    if (RunBatchRoad(line, ProgramFolder(), log) != kExitSucceeded)
+        throw std::runtime_error("the batch run failed:\n" + log.str());
+}
+
+void SampleRun(benchmark::State& state, bool generateAndConvert) {
+    const Scratch scratch;
+    const std::vector<std::string> tokens = SampleTokens(scratch, generateAndConvert);
+    for (auto _ : state) RunOnce(tokens);
+}
+
+// The plain text run beside the load alone, taken in turns: "x_load" is the run's cost over the
+// load's, what the writing of the scripts adds to it shows there.
+void BM_PlainTextBesideLoad(benchmark::State& state) {
+    const Scratch scratch;
+    const std::vector<std::string> run = SampleTokens(scratch, true), load = SampleTokens(scratch, false);
+    RunAnchored(state, [&] { RunOnce(run); }, {{"load", [&] { RunOnce(load); }}});
 }
 
 BENCHMARK_CAPTURE(SampleRun, LoadOnly, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SampleRun, GenerateAndConvertPlainText, true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainTextBesideLoad)->Iterations(41)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

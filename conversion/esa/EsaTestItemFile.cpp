@@ -45,12 +45,10 @@ int CXMLConverter::ExportTestItemFile(const std::filesystem::path& path, int& co
     for (CTaskKav* design : GetEsaTestDesigns(app)) {
         std::vector<CTestCase*> testCases;
         if (app.CollectTestCases(nullptr, nullptr, design, true, true, testCases) == 0) continue;
-        std::string text;
-        if (!writer.Write(*design, testCases, text)) {
+        if (!writer.Write(*design, testCases, file.Text())) {
             count = 0;
             return 0;
         }
-        file.Write(text);
         count += static_cast<int>(testCases.size());
     }
     file.Write("</TESTITEM>\n");

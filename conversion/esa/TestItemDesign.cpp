@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "conversion/framework/BlockRecordEntry.h"
+#include "conversion/xml/ElementHalves.h"
 #include "conversion/xml/StepFieldTexts.h"
 #include "conversion/xml/XMLConverter.h"
 #include "model/DisplayTexts.h"
@@ -123,7 +124,8 @@ int CXMLConverter::WriteTestItemStep(const CTestStep& step, std::vector<std::str
     return 1;
 }
 
-int TestItemDesignWriter::Write(const CTaskKav& design, const std::vector<CTestCase*>& testCases, std::string& text) {
+int TestItemDesignWriter::Write(const CTaskKav& design, const std::vector<CTestCase*>& testCases, std::string& out) {
+    const size_t before = out.size();
     document_.SetDocument();
     document_.AppendElement("TESTDESIGN", "");
     SetAttributes(document_, {{"name", design.GetName()},
@@ -131,27 +133,32 @@ int TestItemDesignWriter::Write(const CTaskKav& design, const std::vector<CTestC
                               {"test_type", design.GetTestType()},
                               {"description", design.GetDescription()}});
     AppendRequirements(document_, &design);
-    int result = 1;
+    const ElementHalves halves = SplitWhereChildrenGo(document_);
+    out += halves.head;
     for (const CTestCase* testCase : testCases) {
         BeginTestCase(*testCase);
+        int result = 1;
         if (eudArt_) {
             result = AppendEudArtSteps(*testCase);
         } else {
             for (const CTestStep* step : testCase->GetSteps()) AppendCommanderStep(*step);
         }
-        document_.LeaveElement();
-        if (result != 1) break;
+        if (result == 1) out += document_.GetDocumentText();
+        document_.SetDocument();
+        if (result != 1) {
+            out.resize(before);
+            return result;
+        }
     }
-    if (result == 1) text = document_.GetDocumentText();
-    document_.SetDocument();
-    return result;
+    out += halves.tail;
+    return 1;
 }
 
 void TestItemDesignWriter::BeginTestCase(const CTestCase& testCase) {
     const CTaskKav* task = testCase.GetTask();
     const auto taskText = [task](std::string (CTaskKav::*get)() const) { return task ? (task->*get)() : std::string(); };
-    document_.AppendChildElement("TESTCASE", "");
-    document_.EnterChild();
+    document_.SetDocument();
+    document_.AppendElement("TESTCASE", "");
     SetAttributes(document_, {{"name", testCase.GetDisplayName()}, {"type", GetTestCaseKindName(testCase.GetType())}});
     if (eudArt_) {
         SetAttributes(document_, {{"category", taskText(&CTaskKav::GetTestType)},

@@ -1,7 +1,7 @@
 #pragma once
 // One TESTDESIGN of an ESA TESTITEM file: a test design with its requirements and test cases,
-// built in the converter's scratch document. The writer collects the applications that the
-// steps name, for the object maps that go beside the file.
+// each built in turn in the converter's scratch document. The writer collects the applications
+// that the steps name, for the object maps that go beside the file.
 #include <string>
 #include <vector>
 
@@ -17,15 +17,15 @@ public:
     TestItemDesignWriter(CXMLConverter& converter, CXMLInterface& document, bool eudArt, std::string projectName)
         : converter_(converter), document_(document), eudArt_(eudArt), projectName_(std::move(projectName)) {}
 
-    // The TESTDESIGN's text; 0 with the splitter's message when a building-block reference
-    // does not split.
-    int Write(const CTaskKav& design, const std::vector<CTestCase*>& testCases, std::string& text);
+    // Appends the TESTDESIGN's text, built test case by test case; 0 with the splitter's
+    // message, and out as it was, when a building-block reference does not split.
+    int Write(const CTaskKav& design, const std::vector<CTestCase*>& testCases, std::string& out);
 
     // In the order first named.
     std::vector<std::string>& Applications() { return applications_; }
 
 private:
-    // Appends the TESTCASE with its attributes and requirements and enters it.
+    // Starts the document with the TESTCASE, its attributes and requirements.
     void BeginTestCase(const CTestCase& testCase);
     void AppendCommanderStep(const CTestStep& step);
     int AppendEudArtSteps(const CTestCase& testCase);

@@ -28,6 +28,32 @@ std::string EncodeWindows1252(std::string_view text, int& replaced) {
     return bytes;
 }
 
+// Sized once for the longest outcome (no UTF-8 byte gives more than one UTF-16 unit): ASCII goes
+// unit by unit, every other run through the shared decoder, which an ASCII byte always stops.
+std::string EncodeUtf16LittleEndianWithBom(std::string_view text) {
+    std::string bytes(2 + 2 * text.size(), '\0');
+    char* out = bytes.data();
+    *out++ = '\xFF';
+    *out++ = '\xFE';
+    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    for (size_t pos = 0; pos < text.size();) {
+        if (isAscii(text[pos])) {
+            *out++ = text[pos++];
+            *out++ = '\0';
+            continue;
+        }
+        size_t end = pos;
+        while (end < text.size() && !isAscii(text[end])) ++end;
+        for (const char16_t unit : Utf8ToUtf16(text.substr(pos, end - pos))) {
+            *out++ = static_cast<char>(unit & 0xFF);
+            *out++ = static_cast<char>(unit >> 8);
+        }
+        pos = end;
+    }
+    bytes.resize(static_cast<size_t>(out - bytes.data()));
+    return bytes;
+}
+
 }  // namespace
 
 void ScriptFile::WriteText(std::string_view text) {
@@ -36,19 +62,34 @@ void ScriptFile::WriteText(std::string_view text) {
     Write(text);
 }
 
-std::string ScriptFile::EncodedBytes(int* replaced) const {
-    int unencodable = 0;
-    std::string bytes;
+std::string_view ScriptFile::Encode(std::string& scratch, int& replaced) const {
+    replaced = 0;
     switch (encoding_) {
-        case ScriptEncoding::Utf16LeWithBom: bytes = "\xFF\xFE" + Utf8ToUtf16LittleEndian(text_); break;
-        case ScriptEncoding::Windows1252: bytes = EncodeWindows1252(text_, unencodable); break;
-        case ScriptEncoding::Utf8: bytes = SanitizeUtf8(text_); break;
+        case ScriptEncoding::Utf16LeWithBom: scratch = EncodeUtf16LittleEndianWithBom(text_); break;
+        case ScriptEncoding::Windows1252: scratch = EncodeWindows1252(text_, replaced); break;
+        case ScriptEncoding::Utf8:
+            if (IsValidUtf8(text_)) return text_;
+            scratch = SanitizeUtf8(text_);
+            break;
     }
+    return scratch;
+}
+
+std::string ScriptFile::EncodedBytes(int* replaced) const {
+    std::string scratch;
+    int unencodable = 0;
+    std::string bytes(Encode(scratch, unencodable));
     if (replaced) *replaced = unencodable;
     return bytes;
 }
 
-bool ScriptFile::Commit(int* replaced) const { return WriteFileAtomically(path_, EncodedBytes(replaced)).ok; }
+bool ScriptFile::Commit(int* replaced) const {
+    std::string scratch;
+    int unencodable = 0;
+    const bool written = WriteFileAtomically(path_, Encode(scratch, unencodable)).ok;
+    if (replaced) *replaced = unencodable;
+    return written;
+}
 
 bool CommitReportingReplacements(const ScriptFile& file, Progress* progress) {
     int replaced = 0;

@@ -31,6 +31,8 @@ public:
     }
     // The text with each line feed written as the file's line end.
     void WriteText(std::string_view text);
+    // The text written so far, for a builder that appends to it in place.
+    std::string& Text() { return text_; }
 
     // The bytes the file will hold; replaced (when given) receives the number of characters
     // that the encoding cannot hold and that were written as "?".
@@ -39,6 +41,10 @@ public:
     bool Commit(int* replaced = nullptr) const;
 
 private:
+    // The bytes the file will hold: the text itself when it needs no change, else encoded into
+    // scratch.
+    std::string_view Encode(std::string& scratch, int& replaced) const;
+
     std::filesystem::path path_;
     ScriptEncoding encoding_;
     LineEnd lineEnd_;

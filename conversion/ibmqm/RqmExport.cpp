@@ -43,9 +43,9 @@ private:
     size_t next_ = 0;
 };
 
-int Commit(const std::filesystem::path& path, const std::string& text) {
+int Commit(const std::filesystem::path& path, std::string text) {
     ScriptFile file(path, ScriptEncoding::Utf8, LineEnd::Lf);
-    file.Write(text);
+    file.Text() = std::move(text);
     if (file.Commit()) return 1;
     SetMessage(kCannotOpenFile, path.string());
     return 0;

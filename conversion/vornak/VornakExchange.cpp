@@ -48,10 +48,7 @@ int CXMLConverter::ExportVornakExchange(const std::filesystem::path& path, CWind
     ScriptFile file(path, ScriptEncoding::Utf8, LineEnd::Lf);
     file.Write(kHeader);
     const auto write = [&](CWindowKav* w, CTaskKav* t, bool force) {
-        std::string fragment;
-        const int result = WriteVornakTestItems(w, t, false, force, nullptr, fragment);
-        file.Write(fragment);
-        return result == 1;
+        return AppendVornakTestItems(w, t, false, force, nullptr, file.Text()) == 1;
     };
     bool written;
     if (window) {

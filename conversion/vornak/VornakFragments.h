@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "conversion/xml/ElementHalves.h"
+
 class CTaskKav;
 class CTestCase;
 class CTestScript;
@@ -11,10 +13,7 @@ class CWindowKav;
 class CXMLInterface;
 
 // A test package's text before and after its contents (test items and sub-packages).
-struct VornakPackageText {
-    std::string head;
-    std::string tail;
-};
+using VornakPackageText = ElementHalves;
 
 VornakPackageText BuildWindowPackage(CXMLInterface& scratch, const CWindowKav& window);
 // In package mode the package is marked as the task's; product is the product's document with
@@ -22,10 +21,10 @@ VornakPackageText BuildWindowPackage(CXMLInterface& scratch, const CWindowKav& w
 VornakPackageText BuildTaskPackage(CXMLInterface& scratch, const CTaskKav& task, bool packageMode,
                                    CXMLInterface* product);
 
-// The test item of a test case of the task (null: of a window), with the automation of the
-// window's or task's test script (may be null).
-std::string BuildTestItem(CXMLInterface& scratch, const CTestCase& testCase, const CTaskKav* task,
-                          const CTestScript* script);
+// Appends the test item of a test case of the task (null: of a window), with the automation of
+// the window's or task's test script (may be null).
+void AppendTestItem(CXMLInterface& scratch, const CTestCase& testCase, const CTaskKav* task,
+                    const CTestScript* script, std::string& out);
 
 // How the test tool of a test script runs a test case.
 struct VornakAutomation {

@@ -11,19 +11,8 @@
 
 namespace {
 
-// Where the package's contents go while it is built; cut out of its text afterwards.
-constexpr std::string_view kPlaceholder = "<INSERT_HERE/>\r\n";
-
 constexpr const char* kCopiedPackageAttributes[] = {"val_ver", "situation", "priority",             "state",
                                                     "doc_name", "chapter",   "inherit_requirements", "inherit_attributes"};
-
-VornakPackageText SplitAtPlaceholder(CXMLInterface& scratch) {
-    scratch.AppendChildElement("INSERT_HERE", "");
-    const std::string text = scratch.GetDocumentText();
-    scratch.SetDocument();
-    const size_t at = text.find(kPlaceholder);
-    return {text.substr(0, at), text.substr(at + kPlaceholder.size())};
-}
 
 // The text of the product's next child of that name after the last one read, or "".
 std::string NextChildText(CXMLInterface& product, std::string_view name) {
@@ -81,7 +70,7 @@ VornakPackageText BuildWindowPackage(CXMLInterface& scratch, const CWindowKav& w
     scratch.AppendElement("TP", "");
     scratch.SetAttribute("user_defined_id", window.GetInternalID());
     scratch.SetAttribute("name", window.GetName());
-    return SplitAtPlaceholder(scratch);
+    return SplitWhereChildrenGo(scratch);
 }
 
 VornakPackageText BuildTaskPackage(CXMLInterface& scratch, const CTaskKav& task, bool packageMode,
@@ -101,5 +90,5 @@ VornakPackageText BuildTaskPackage(CXMLInterface& scratch, const CTaskKav& task,
         scratch.AppendChildElement("PRECONDITION", task.GetPrecondition());
         scratch.AppendChildElement("POSTCONDITION", task.GetPostcondition());
     }
-    return SplitAtPlaceholder(scratch);
+    return SplitWhereChildrenGo(scratch);
 }

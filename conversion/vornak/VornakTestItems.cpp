@@ -60,7 +60,7 @@ private:
 void VornakItemWriter::AppendTestItems(const std::vector<CTestCase*>& testCases, CWindowKav* window, CTaskKav* task,
                                        std::string& out) {
     const CTestScript* script = CurrentApplication->FindTestScript(window, task);
-    for (const CTestCase* testCase : testCases) out += BuildTestItem(scratch_, *testCase, task, script);
+    for (const CTestCase* testCase : testCases) AppendTestItem(scratch_, *testCase, task, script, out);
 }
 
 int VornakItemWriter::AppendWindow(CWindowKav& window, std::string& out) {
@@ -110,8 +110,8 @@ int VornakItemWriter::AppendTask(CTaskKav& task, bool forcePackage, std::string&
 
 }  // namespace
 
-std::string BuildTestItem(CXMLInterface& scratch, const CTestCase& testCase, const CTaskKav* task,
-                          const CTestScript* script) {
+void AppendTestItem(CXMLInterface& scratch, const CTestCase& testCase, const CTaskKav* task,
+                    const CTestScript* script, std::string& out) {
     const std::string name = testCase.GetDisplayName();
     scratch.SetDocument();
     scratch.AppendElement("TC", "");
@@ -135,18 +135,23 @@ std::string BuildTestItem(CXMLInterface& scratch, const CTestCase& testCase, con
             scratch.SetChildAttribute("data", automation->data);
         }
     }
-    std::string text = scratch.GetDocumentText();
+    out += scratch.GetDocumentText();
     scratch.SetDocument();
-    return text;
 }
 
 int CXMLConverter::WriteVornakTestItems(CWindowKav* window, CTaskKav* task, bool packageMode, bool forcePackage,
                                         CXMLInterface* productDocument, std::string& out) {
     out.clear();
+    return AppendVornakTestItems(window, task, packageMode, forcePackage, productDocument, out);
+}
+
+int CXMLConverter::AppendVornakTestItems(CWindowKav* window, CTaskKav* task, bool packageMode, bool forcePackage,
+                                         CXMLInterface* productDocument, std::string& out) {
     if (!CurrentApplication || (window == nullptr) == (task == nullptr)) return 1;
+    const size_t before = out.size();
     VornakItemWriter writer(document_, packageMode, productDocument);
     const int result = window ? writer.AppendWindow(*window, out) : writer.AppendTask(*task, forcePackage, out);
-    if (result != 1) out.clear();
+    if (result != 1) out.resize(before);
     return result;
 }
 

@@ -68,6 +68,9 @@ public:
     // task. 1 (out may be empty), or -1 when a package's items had no package to go into.
     int WriteVornakTestItems(CWindowKav* window, CTaskKav* task, bool packageMode, bool forcePackage,
                              CXMLInterface* productDocument, std::string& out);
+    // The same fragment appended to out, which keeps what it held before when the result is -1.
+    int AppendVornakTestItems(CWindowKav* window, CTaskKav* task, bool packageMode, bool forcePackage,
+                              CXMLInterface* productDocument, std::string& out);
     // 1 with the package of that ID the document's current element, else 0.
     static int FindTestPackage(CXMLInterface& document, const std::string& id);
 

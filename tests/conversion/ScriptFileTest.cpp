@@ -20,6 +20,29 @@ TEST_F(ScriptFileTest, Utf16FilesStartWithTheMarkAndKeepLineEndsAsWritten) {
               std::string("\xFF\xFE\xE9\x00\xAC\x20\r\x00\n\x00x\x00\n\x00\x34\xD8\x1E\xDD", 18));
 }
 
+// Invalid sequences cut short by ASCII, at the start and at the end, lone continuation bytes,
+// encoded surrogates and overlong forms: each file holds what the shared decoder makes of it.
+TEST_F(ScriptFileTest, Utf16AndUtf8FilesHoldTheDecodersReadingOfAnyText) {
+    const std::string texts[] = {"",
+                                 "plain",
+                                 "é€𝄞",
+                                 "a\xC3(b\xE2\x82" "c\xF0\x9D\x84" "d",
+                                 "\x80\xBF x \xFE\xFF",
+                                 "\xED\xA0\x80 \xC0\xAF \xF4\x90\x80\x80",
+                                 "end \xE2\x82",
+                                 "\xC3\xA9\xC3"};
+    for (const std::string& text : texts) {
+        ScriptFile utf16(folder_ / "u16.txt", ScriptEncoding::Utf16LeWithBom, LineEnd::CrLf);
+        utf16.Write(text);
+        ASSERT_TRUE(utf16.Commit());
+        EXPECT_EQ(ReadBytes(folder_ / "u16.txt"), "\xFF\xFE" + Utf8ToUtf16LittleEndian(text)) << text;
+        ScriptFile utf8(folder_ / "u8.txt", ScriptEncoding::Utf8, LineEnd::Lf);
+        utf8.Write(text);
+        ASSERT_TRUE(utf8.Commit());
+        EXPECT_EQ(ReadBytes(folder_ / "u8.txt"), SanitizeUtf8(text)) << text;
+    }
+}
+
 TEST_F(ScriptFileTest, Windows1252WritesOneBytePerCharacterAndCountsThoseItCannotHold) {
     ScriptFile file(folder_ / "a.t", ScriptEncoding::Windows1252, LineEnd::CrLf);
     file.WriteLine("Größe ÿ");

@@ -247,6 +247,10 @@ TEST_F(VornakExchangeTest, SubtasksWithItemsBelowATaskWithoutPackageStopTheExpor
     std::string out = "stale";
     EXPECT_EQ(converter.WriteVornakTestItems(nullptr, outer, false, true, nullptr, out), -1);
     EXPECT_EQ(out, "");
+    // Appended to a text, the packages written before the fault go again.
+    out = "kept";
+    EXPECT_EQ(converter.AppendVornakTestItems(nullptr, outer, false, true, nullptr, out), -1);
+    EXPECT_EQ(out, "kept");
     EXPECT_EQ(converter.ExportVornakExchange(Output(), nullptr, outer), 0);
     EXPECT_EQ(GetGlobalMessageBuffer(), "Task Parent is not a folder, so the test packages and test items of its "
                                         "sub-task Child have no place in the VORNAK exchange file.");
