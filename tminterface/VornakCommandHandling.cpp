@@ -103,7 +103,7 @@ void CVornakIF::TakeReceived(VornakReceived& received, const std::string& text) 
     if (received.processId) processId_ = *received.processId;
     if (received.library) SetReceivedLibrary(received.library->first, received.library->second);
     if (received.restoreFromFile) restoreFromFile_ = *received.restoreFromFile;
-    if (received.taskToShow) taskToShow_ = *received.taskToShow;
+    if (received.taskToShow) taskToShow_ = std::move(*received.taskToShow);
     for (const auto& [id, name] : received.libraries) libraries_[id] = name;
 }
 
