@@ -27,7 +27,8 @@ public:
     virtual void SetReceivedCommand(int command) = 0;
     virtual void SetReceivedLibrary(const std::string& fileId, const std::string& name) = 0;
     virtual void SetRestoreFromFile(bool restore) = 0;
-    virtual void SetTaskToShow(const std::string& taskId) = 0;
+    // The id may be as long as a message: it is handed over, not copied.
+    virtual void SetTaskToShow(std::string taskId) = 0;
     // An entry of the library map: the library's name and its file identifier.
     virtual void AddLibrary(const std::string& name, const std::string& fileId) = 0;
     // Exchange data begins: the name becomes the exchange project name, the exchange state

@@ -289,7 +289,7 @@ public:
     // 0x55E: the connection is lost.
     void OnVornakConnectionLost();
     // 0x55F: VORNAK sent the text; when the interface is inactive afterwards, the program ends.
-    void OnVornakMessage(const std::string& text);
+    void OnVornakMessage(std::string text);
     // 0x560: the interface's new state.
     void OnVornakState(int state);
     // 0x561: the error (its text's id and the socket's error code) is shown; those of a failed

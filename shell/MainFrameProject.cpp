@@ -176,7 +176,9 @@ int CMainFrame::SaveOrSendProject(int questionMode, bool saveAs) {
     }
 
     CFileKav& mainFile = *root.GetMainFile();
-    if (saveAs || mainFile.GetFullPath().empty()) {
+    // A main file without a folder (VORNAK's project is named after itself) is no place the user
+    // chose: the file would land wherever the program runs.
+    if (saveAs || !std::filesystem::path(mainFile.GetFullPath()).has_parent_path()) {
         FileDialogRequest request;
         request.kind = FileDialogRequest::Kind::Save;
         request.title = LoadMessage(kSaveFileTitle);

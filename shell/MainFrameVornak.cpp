@@ -29,10 +29,10 @@ void CMainFrame::OnVornakConnectionLost() {
     vornak_->OnConnectionLost();
 }
 
-void CMainFrame::OnVornakMessage(const std::string& text) {
+void CMainFrame::OnVornakMessage(std::string text) {
     if (!vornak_) return;
     if (LogLevel() == kLogFine) vornak_->WriteLog(ReceivedLine("TM_SIF_MSG_FROM_SOCKET"));
-    vornak_->OnCommandFromManager(text);
+    vornak_->OnCommandFromManager(std::move(text));
     // An inactive interface (after VORNAK's exit command) ends the program.
     if (vornak_->GetState() == 0) window_.RequestFrameClose();
 }

@@ -19,6 +19,8 @@ void MainFrameVornakHost::ReplaceProject(std::unique_ptr<CApplicationKav> projec
     frame_.UpdateControlBars(PaneKind::TasksPage);
 }
 
+bool MainFrameVornakHost::IsProjectOpen() const { return frame_.session_->IsProjectOpen(); }
+
 void MainFrameVornakHost::SetProjectOpen(bool open) { frame_.session_->SetProjectOpen(open); }
 
 void MainFrameVornakHost::MarkModified() { frame_.Root().SetModified(1); }

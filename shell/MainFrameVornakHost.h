@@ -11,6 +11,7 @@ public:
     CApplicationKav& Project() override;
     void CloseProject() override;
     void ReplaceProject(std::unique_ptr<CApplicationKav> project) override;
+    bool IsProjectOpen() const override;
     void SetProjectOpen(bool open) override;
     void MarkModified() override;
     void ResetUndoHistory() override;

@@ -20,6 +20,7 @@ public:
     // The project takes the place of the one held (its views closed first) and counts as open.
     virtual void ReplaceProject(std::unique_ptr<CApplicationKav> project) = 0;
     // Whether the program holds a project: VORNAK's counts from VORNAK mode on.
+    virtual bool IsProjectOpen() const = 0;
     virtual void SetProjectOpen(bool open) = 0;
     virtual void MarkModified() = 0;
     // Drops the undo steps; the project as it is now is the snapshot to go back to.

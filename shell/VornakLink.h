@@ -35,8 +35,9 @@ public:
     // The connection is gone: an active interface offers to save the data as XML first; the
     // state becomes 2.
     virtual void OnConnectionLost() = 0;
-    // One message VORNAK sent: the interface parses and dispatches it.
-    virtual void OnCommandFromManager(const std::string& text) = 0;
+    // One message VORNAK sent: the interface parses and dispatches it (a message may be large:
+    // it is handed on, not copied).
+    virtual void OnCommandFromManager(std::string text) = 0;
     virtual void SetState(int state) = 0;
     // Appends a time-stamped line to the interface log.
     virtual void WriteLog(const std::string& line) = 0;

@@ -19,10 +19,13 @@ public:
 
     void Post(VornakPost post) override {
         CMainFrame* frame = &frame_;
-        window_.GetEventHandler()->CallAfter([frame, post = std::move(post)] {
+        // The call is copied on its way: the post, whose message may be large, is shared instead.
+        auto shared = std::make_shared<VornakPost>(std::move(post));
+        window_.GetEventHandler()->CallAfter([frame, shared] {
+            VornakPost& post = *shared;
             switch (post.kind) {
                 case VornakPostKind::LostConnection: frame->OnVornakConnectionLost(); break;
-                case VornakPostKind::MessageFromSocket: frame->OnVornakMessage(post.text); break;
+                case VornakPostKind::MessageFromSocket: frame->OnVornakMessage(std::move(post.text)); break;
                 case VornakPostKind::SetState: frame->OnVornakState(post.value); break;
                 case VornakPostKind::Error: frame->OnVornakError(post.value, post.code); break;
             }

@@ -8,6 +8,7 @@
 #include "shell/VornakHost.h"
 #include "tminterface/VornakCommands.h"
 #include "tminterface/VornakIF.h"
+#include "tminterface/VornakReceived.h"
 
 namespace {
 
@@ -44,9 +45,8 @@ bool Accepts(int state, int command, int errorCode) {
 
 }  // namespace
 
-void CVornakIF::OnCommandFromManager(const std::string& text) {
-    if (state_ == kVornakConnected) SetTestStructureMessage(text);
-    queue_.push_back(text);
+void CVornakIF::OnCommandFromManager(std::string text) {
+    queue_.push_back(std::move(text));
     ProcessReceivedCommands();
 }
 
@@ -54,16 +54,26 @@ void CVornakIF::ProcessReceivedCommands() {
     if (processing_) return;
     processing_ = true;
     while (!queue_.empty()) {
-        const std::string text = std::move(queue_.front());
+        std::string text = std::move(queue_.front());
         queue_.pop_front();
         if (text.size() < 2) continue;
         // Nothing of a message before counts, also after a pass that stopped.
         receivedCommand_ = kCmdNone;
         errorCode_ = kVornakNoError;
         std::unique_ptr<CApplicationKav> parsed;
-        const bool read = reader_.ParseVornakFile(text, parsed);
+        VornakReceived received(*this);
+        bool read = false;
+        {
+            VornakReceived::Scope scope(received);
+            read = reader_.ParseVornakFile(text, parsed);
+        }
+        receivedCommand_ = received.receivedCommand;
+        errorCode_ = received.readError;
         if ((!read && errorCode_ == kVornakNoError) || !parsed) errorCode_ = kVornakUnreadableMessage;
         CheckReceivedCommand();
+        if (errorCode_ == kVornakNoError) TakeReceived(received, text);
+        // What the message brought has been read: its text, which may be large, goes.
+        std::string().swap(text);
         const int result = AdvanceState();
         if (result == kGoOn) ActOnData(std::move(parsed));
         if (result == kStopPass) {
@@ -81,6 +91,20 @@ void CVornakIF::CheckReceivedCommand() {
     if (Accepts(state_, receivedCommand_, errorCode_)) return;
     SetMessage(kUnexpectedCommand, GetCommandName(receivedCommand_));
     errorCode_ = kVornakUnexpectedCommand;
+}
+
+void CVornakIF::TakeReceived(VornakReceived& received, const std::string& text) {
+    // The test structure is the message that the state of connecting accepts.
+    if (state_ == kVornakConnected) SetTestStructureMessage(text);
+    if (std::unique_ptr<CApplicationKav> exchange = received.TakeProject()) {
+        ownProject_ = std::move(exchange);
+        setUp_ = false;
+    }
+    if (received.processId) processId_ = *received.processId;
+    if (received.library) SetReceivedLibrary(received.library->first, received.library->second);
+    if (received.restoreFromFile) restoreFromFile_ = *received.restoreFromFile;
+    if (received.taskToShow) taskToShow_ = std::move(*received.taskToShow);
+    for (const auto& [id, name] : received.libraries) libraries_[id] = name;
 }
 
 bool CVornakIF::Acknowledge() {
@@ -221,7 +245,8 @@ int CVornakIF::SendProjectData() {
 }
 
 void CVornakIF::OnConnectionLost() {
-    const bool wasIdle = state_ == kVornakIdle;
+    // A connection that never started leaves no project to save.
+    const bool wasIdle = state_ == kVornakIdle && host_->IsProjectOpen();
     state_ = kVornakLost;
     if (!wasIdle) return;
     if (GetInteraction().ShowMessage({FormatMessageId(kSaveAfterLoss), {}, MessageButtons::YesNo,

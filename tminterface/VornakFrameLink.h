@@ -25,7 +25,7 @@ public:
     bool AllowsImports() const override { return vornak_.IsIdle(); }
     const VornakLibraryMap& Libraries() const override { return vornak_; }
     void OnConnectionLost() override { vornak_.OnConnectionLost(); }
-    void OnCommandFromManager(const std::string& text) override { vornak_.OnCommandFromManager(text); }
+    void OnCommandFromManager(std::string text) override { vornak_.OnCommandFromManager(std::move(text)); }
     void SetState(int state) override { vornak_.SetState(state); }
     void WriteLog(const std::string& line) override { vornak_.Log().Write(line); }
 

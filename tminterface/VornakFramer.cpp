@@ -12,7 +12,8 @@ constexpr std::string_view kWhiteSpace = " \t\r\n";
 struct Tag {
     enum class Kind { Start, Empty, End, Other } kind = Kind::Other;
     std::string_view name;
-    std::size_t next = std::string_view::npos;  // just past the tag
+    std::size_t start = std::string_view::npos;  // its "<"
+    std::size_t next = std::string_view::npos;   // just past the tag
 };
 
 // The end of an attribute-bearing tag: the first '>' outside quotes.
@@ -41,6 +42,7 @@ Tag NextTag(std::string_view text, std::size_t from) {
     Tag tag;
     const std::size_t open = text.find('<', from);
     if (open == std::string_view::npos) return tag;
+    tag.start = open;
     const std::string_view rest = text.substr(open);
     if (rest.starts_with("<?")) {
         tag.next = PastMark(text, open + 2, "?>");
@@ -118,6 +120,18 @@ std::string_view CommandElementOf(std::string_view message) {
     const Tag inner = NextElementTag(message, command.next);
     if (inner.kind != Tag::Kind::Start && inner.kind != Tag::Kind::Empty) return {};
     return inner.name;
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> ElementBlockOf(std::string_view text, std::string_view name) {
+    std::size_t first = std::string_view::npos;
+    std::size_t last = std::string_view::npos;
+    for (Tag tag = NextElementTag(text, 0); tag.next != std::string_view::npos; tag = NextElementTag(text, tag.next)) {
+        if (tag.name != name) continue;
+        if (first == std::string_view::npos && tag.kind != Tag::Kind::End) first = tag.start;
+        if (first != std::string_view::npos && tag.kind != Tag::Kind::Start) last = tag.next;
+    }
+    if (last == std::string_view::npos) return std::nullopt;
+    return std::make_pair(first, last);
 }
 
 VornakMessageKind ClassifyMessage(std::string_view message) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class VornakFramer {
 public:
@@ -28,6 +29,11 @@ private:
 // comments and CDATA sections between the tags are passed over; only the tags up to that
 // element are read.
 std::string_view CommandElementOf(std::string_view message);
+
+// Where the elements of the name lie: from the first one's start tag through the end of the
+// last one, whether that is an end tag or the element is empty; nothing when no element of the
+// name both starts and ends in the text.
+std::optional<std::pair<std::size_t, std::size_t>> ElementBlockOf(std::string_view text, std::string_view name);
 
 enum class VornakMessageKind { Ping, PingAnswer, Other };
 VornakMessageKind ClassifyMessage(std::string_view message);

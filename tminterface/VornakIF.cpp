@@ -22,6 +22,7 @@ public:
     CApplicationKav& Project() override { return CurrentApplication ? *CurrentApplication : empty_; }
     void CloseProject() override {}
     void ReplaceProject(std::unique_ptr<CApplicationKav> /*project*/) override {}
+    bool IsProjectOpen() const override { return false; }
     void SetProjectOpen(bool /*open*/) override {}
     void MarkModified() override {}
     void ResetUndoHistory() override {}

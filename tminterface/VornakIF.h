@@ -27,6 +27,7 @@ class CFileKav;
 class CTaskKav;
 class CVornakThread;
 class VornakHost;
+class VornakReceived;
 
 // The states of the exchange.
 enum VornakState : int {
@@ -87,10 +88,11 @@ public:
 
     // One message VORNAK sent: queued, then the queue is worked off unless a pass is running
     // already (a box of that pass is open); that pass takes it, in order.
-    void OnCommandFromManager(const std::string& text);
+    void OnCommandFromManager(std::string text);
     // Sends the project: state 6 on success; 1, or 0 when the request could not be posted.
     int SendProjectData();
-    // The connection is gone: state 2; from state 1 the user may save the project as XML first.
+    // The connection is gone: state 2; from state 1, with a project open, the user may save it as
+    // XML first.
     void OnConnectionLost();
     // Notes the VORNAK folders whose content the task's change touches: a task's VORNAK
     // parent, a VORNAK folder itself, a building block's callers' VORNAK parents; each once.
@@ -141,7 +143,7 @@ public:
     void SetReceivedCommand(int command) override { receivedCommand_ = command; }
     void SetReceivedLibrary(const std::string& fileId, const std::string& name) override;
     void SetRestoreFromFile(bool restore) override { restoreFromFile_ = restore; }
-    void SetTaskToShow(const std::string& taskId) override { taskToShow_ = taskId; }
+    void SetTaskToShow(std::string taskId) override { taskToShow_ = std::move(taskId); }
     void AddLibrary(const std::string& name, const std::string& fileId) override { libraries_[fileId] = name; }
     void StartExchangeProject(const std::string& name) override;
 
@@ -186,6 +188,8 @@ private:
     void ProcessReceivedCommands();
     // Whether the state accepts the received command; else [W1074] and error code 1.
     void CheckReceivedCommand();
+    // What an accepted message carries reaches the exchange.
+    void TakeReceived(VornakReceived& received, const std::string& text);
     // 1 go on with the data, 0 drop the message, 3 stop the pass.
     int AdvanceState();
     // A CMD_FAIL while an acknowledgement is awaited: send again or give up.

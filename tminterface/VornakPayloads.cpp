@@ -6,14 +6,14 @@
 #include "model/TaskKav.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
+#include "tminterface/VornakFramer.h"
 #include "tminterface/VornakIF.h"
 
 namespace {
 
 constexpr int kNoLibraryRequested = 41059;    // [F0059]
 constexpr int kNoTestStructure = 45075;       // [W1075]
-constexpr std::string_view kPackageStart = "<TP ";
-constexpr std::string_view kPackageEnd = "</TP>";
+constexpr std::string_view kPackage = "TP";
 
 void ShowWarning(const std::string& text) { GetInteraction().Inform(text, MessageIcon::Warning); }
 
@@ -54,9 +54,9 @@ std::string CVornakIF::WriteCmdDataKavro() {
 std::string CVornakIF::WriteCmdDataTS() {
     // The message goes back as VORNAK wrote it, its block of test packages written anew.
     const std::string received = testStructure_.GetDocumentText();
-    const std::size_t blockStart = received.find(kPackageStart);
-    const std::size_t lastEnd = received.rfind(kPackageEnd);
-    const bool hasBlock = blockStart != std::string::npos && lastEnd != std::string::npos && lastEnd > blockStart;
+    // Packages may all be empty elements.
+    const std::optional<std::pair<std::size_t, std::size_t>> block = ElementBlockOf(received, kPackage);
+    const bool hasBlock = block.has_value();
     // The packages of the VORNAK folder, or none when the project has no VORNAK task.
     CTaskKav* vornakRoot = CurrentApplication ? FindVornakRoot(*CurrentApplication) : nullptr;
     std::string packages;
@@ -67,9 +67,9 @@ std::string CVornakIF::WriteCmdDataTS() {
         ShowWarning(FormatMessageId(kNoTestStructure));
         return {};
     }
-    std::string payload = received.substr(0, blockStart);
+    std::string payload = received.substr(0, block->first);
     payload += packages;
-    payload += received.substr(lastEnd + kPackageEnd.size());
+    payload += received.substr(block->second);
     return payload;
 }
 

@@ -44,7 +44,7 @@ CVornakSocket::~CVornakSocket() { CloseDescriptor(); }
 
 int CVornakSocket::Connect(const ConnectWait& wait) {
     CloseDescriptor();
-    outgoing_.clear();
+    DropOutgoing();
     framer_ = VornakFramer();
     pingAnswer_ = BuildPingAnswer(processId_);
 
@@ -111,6 +111,7 @@ int CVornakSocket::Send(int command, int failureMessage, TimePoint now) {
 
 bool CVornakSocket::Queue(std::string bytes, bool awaitsAnswer, int failureMessage, TimePoint now) {
     if (outgoing_.empty()) lastWriteProgress_ = now;
+    unsentBytes_ += bytes.size();
     outgoing_.push_back({std::move(bytes), 0, awaitsAnswer, failureMessage});
     return Flush(now, true);
 }
@@ -130,6 +131,7 @@ bool CVornakSocket::Flush(TimePoint now, bool reportFailure) {
             return false;
         }
         front.written += static_cast<std::size_t>(written);
+        unsentBytes_ -= static_cast<std::size_t>(written);
         lastWriteProgress_ = now;
         if (front.written < front.bytes.size()) continue;
         // The answer is awaited from the moment the whole command has gone out.
@@ -144,7 +146,7 @@ void CVornakSocket::Close() {
     KillPingTimer();
     KillAnswerTimer();
     Flush(std::chrono::steady_clock::now(), false);
-    outgoing_.clear();
+    DropOutgoing();
     CloseDescriptor();
 }
 
@@ -152,20 +154,28 @@ void CVornakSocket::ShutDownAsLost() {
     KillPingTimer();
     KillAnswerTimer();
     state_ = kSocketClosed;
-    outgoing_.clear();
+    DropOutgoing();
     sink_.Post(VornakPost::LostConnection());
+}
+
+void CVornakSocket::DropOutgoing() {
+    outgoing_.clear();
+    unsentBytes_ = 0;
 }
 
 short CVornakSocket::GetPollEvents() const {
     short events = 0;
-    if (state_ != kSocketReceivingStopped) events |= POLLIN;
+    if (state_ != kSocketReceivingStopped && !ReadingPaused()) events |= POLLIN;
     if (!outgoing_.empty()) events |= POLLOUT;
     return events;
 }
 
 void CVornakSocket::OnReady(short events, TimePoint now) {
-    if ((events & POLLOUT) != 0) Flush(now, true);
-    if (descriptor_ < 0 || (events & (POLLIN | POLLHUP | POLLERR)) == 0) return;
+    // A peer that has gone shows in writing, also while reading pauses.
+    if ((events & (POLLOUT | POLLHUP | POLLERR)) != 0 && !outgoing_.empty()) Flush(now, true);
+    // Messages framed while reading paused go first.
+    if (state_ != kSocketReceivingStopped) HandleFramed(now);
+    if (descriptor_ < 0 || (events & (POLLIN | POLLHUP | POLLERR)) == 0 || ReadingPaused()) return;
     if (state_ != kSocketReceivingStopped) {
         OnReceive(now);
     } else if ((events & (POLLHUP | POLLERR)) != 0) {
@@ -185,7 +195,7 @@ void CVornakSocket::OnReceive(TimePoint now) {
     std::size_t remaining = available > 0 ? static_cast<std::size_t>(available) : 1;
     bool arrived = false;
     std::string piece;
-    while (remaining > 0 && descriptor_ >= 0) {
+    while (remaining > 0 && descriptor_ >= 0 && !ReadingPaused()) {
         piece.resize(std::min(remaining, kReadPiece));
         const ssize_t received = ::recv(descriptor_, piece.data(), piece.size(), MSG_DONTWAIT);
         if (received < 0 && errno == EINTR) continue;
@@ -199,11 +209,19 @@ void CVornakSocket::OnReceive(TimePoint now) {
         remaining -= std::min(remaining, static_cast<std::size_t>(received));
         log_.Write(Fmt("OnReceive read %d bytes\n", static_cast<int>(received)));
         framer_.Append(std::string_view(piece.data(), static_cast<std::size_t>(received)));
-        while (std::optional<std::string> message = framer_.NextMessage()) HandleMessage(std::move(*message), now);
+        HandleFramed(now);
         if (pingDeadline_ && state_ == kSocketOpen && now - lastPing_ >= options_.pingInterval) {
             lastPing_ = now;
             Send(kCmdPing, kCannotSendPing, now);
         }
+    }
+}
+
+void CVornakSocket::HandleFramed(TimePoint now) {
+    while (!ReadingPaused()) {
+        std::optional<std::string> message = framer_.NextMessage();
+        if (!message) return;
+        HandleMessage(std::move(*message), now);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -27,6 +28,11 @@ struct VornakSocketOptions {
     // does a write that makes no progress for this long.
     std::chrono::milliseconds answerTimeout{300000};
 };
+
+// Reading pauses while more bytes than this wait to be written (a peer that sends but does not
+// read would otherwise fill memory with answers); a message handled before the pause may go over
+// it by its own answer.
+inline constexpr std::size_t kVornakUnsentBound = 64 * 1024;
 
 enum VornakSocketState : int {
     kSocketOpen = 0,
@@ -80,6 +86,8 @@ public:
 
     int GetState() const { return state_; }
     bool IsAnswerTimerRunning() const { return answerDeadline_.has_value(); }
+    // The bytes queued that the peer has not taken yet.
+    std::size_t UnsentBytes() const { return unsentBytes_; }
 
     // For the poll loop: the descriptor (-1 when closed) and the events to wait for on it.
     int GetDescriptor() const { return descriptor_; }
@@ -101,6 +109,10 @@ private:
     bool Queue(std::string bytes, bool awaitsAnswer, int failureMessage, TimePoint now);
     bool Flush(TimePoint now, bool reportFailure);
     void OnReceive(TimePoint now);
+    bool ReadingPaused() const { return unsentBytes_ > kVornakUnsentBound; }
+    // Hands on the messages framed so far, while reading is not paused.
+    void HandleFramed(TimePoint now);
+    void DropOutgoing();
     void OnArrival(TimePoint now);
     void ReceiveFailed();
     void HandleMessage(std::string message, TimePoint now);
@@ -120,6 +132,7 @@ private:
     std::string payload_;
     VornakFramer framer_;
     std::deque<Outgoing> outgoing_;
+    std::size_t unsentBytes_ = 0;
     TimePoint lastWriteProgress_{};
 
     std::optional<TimePoint> pingDeadline_;

@@ -265,7 +265,7 @@ public:
         state = 2;
         connectionLost = true;
     }
-    void OnCommandFromManager(const std::string& text) override {
+    void OnCommandFromManager(std::string text) override {
         commands->push_back("received " + text);
         if (text == "exit") state = 0;
     }

@@ -20,7 +20,7 @@ public:
         receivedLibrary = fileId + " " + name;
     }
     void SetRestoreFromFile(bool restore) override { restoreFromFile = restore; }
-    void SetTaskToShow(const std::string& taskId) override { taskToShow = taskId; }
+    void SetTaskToShow(std::string taskId) override { taskToShow = std::move(taskId); }
     void AddLibrary(const std::string& name, const std::string& fileId) override {
         libraries.push_back(name + "=" + fileId);
     }

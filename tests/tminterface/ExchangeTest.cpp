@@ -4,6 +4,7 @@
 
 #include "ExchangeFixture.h"
 #include "model/TestCase.h"
+#include "persistence/XMLDataManager.h"
 #include "platform/MessageBuffer.h"
 #include "tminterface/VornakCommands.h"
 #include "tests/support/ProjectBuilder.h"
@@ -248,21 +249,25 @@ TEST_F(ExchangeTest, ALostConnectionOffersToSaveOnlyWhileTheUserWorks) {
         "Connection to VORNAK Test Manager lost - Save data as XML file and import in next session? [Q0043]";
     struct Case {
         int state;
+        bool projectOpen;
         MessageAnswer answer;
         bool asked;
         bool saved;
     };
     const Case cases[] = {
-        {kVornakIdle, MessageAnswer::Yes, true, true},
-        {kVornakIdle, MessageAnswer::No, true, false},
-        {kVornakAwaitingDataOk, MessageAnswer::Yes, false, false},
-        {kVornakConnected, MessageAnswer::Yes, false, false},
+        {kVornakIdle, true, MessageAnswer::Yes, true, true},
+        {kVornakIdle, true, MessageAnswer::No, true, false},
+        // The state the interface starts in, before VORNAK sent anything: no project to save.
+        {kVornakIdle, false, MessageAnswer::Yes, false, false},
+        {kVornakAwaitingDataOk, true, MessageAnswer::Yes, false, false},
+        {kVornakConnected, false, MessageAnswer::Yes, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         Boxes().messages.clear();
         Boxes().answers = {c.answer};
         host.calls.clear();
+        host.projectOpen = c.projectOpen;
         vornak->SetState(c.state);
         vornak->OnConnectionLost();
         vornak->OnConnectionLost();
@@ -278,4 +283,44 @@ TEST_F(ExchangeTest, ALostConnectionOffersToSaveOnlyWhileTheUserWorks) {
         }
         EXPECT_EQ(host.calls, c.saved ? std::vector<std::string>{"save as xml"} : std::vector<std::string>{});
     }
+}
+
+// VORNAK sends another test structure while the user works: it is refused, and the library
+// list the user opens afterwards must not set the project up again from it.
+TEST_F(ExchangeTest, ARefusedTestStructureChangesNothingLater) {
+    const std::string data = ProjectData([](TestProject& project, CTaskKav* useCase) {
+        project.AddTestCase(1, kTestCaseGraphCoverage, useCase)->SetUniqueId("tc1");
+    });
+    const std::string otherStructure =
+        "<CMD_DATA_TS RestoreFromFile=\"1\"><VORNAK_EXCHANGE><PROJECT name=\"Other\"><TS>"
+        "<TP name=\"Other\" user_defined_id=\"O1\"><TP name=\"Elsewhere\" user_defined_id=\"o2\"/></TP>"
+        "</TS></PROJECT></VORNAK_EXCHANGE></CMD_DATA_TS>";
+    const auto savedAfterLibraryList = [&](bool refusedStructure) {
+        Reconnect();
+        ReceiveStructure();
+        Receive(data);
+        NextSent();
+        Receive("<CMD_SHOW_TASK TaskID=\"uc\"/>");
+        NextSent();
+        if (refusedStructure) {
+            Receive(otherStructure);
+            EXPECT_NE(NextSent().find("<CMD_FAIL ErrorCode=\"1\""), std::string::npos);
+            EXPECT_EQ(Boxes().Texts(),
+                      std::vector<std::string>{"KAVRO received an unexpected command: 'CMD_DATA_TS'! [W1074]"});
+            EXPECT_EQ(vornak->GetState(), kVornakIdle);
+        }
+        vornak->SetState(kVornakAwaitingLibraryList);
+        Receive("<CMD_DATA_LIBLIST><KAVRO_LIB FileID=\"L3\" Name=\"Lib3\"/></CMD_DATA_LIBLIST>");
+        EXPECT_EQ(NextSent(), OwnMessage("<CMD_OK/>"));
+        EXPECT_EQ(vornak->GetState(), kVornakIdle);
+        std::string saved;
+        CXMLDataManager writer;
+        EXPECT_EQ(writer.SaveProject(false, "", host.Project(), saved), 1);
+        return saved;
+    };
+    const std::string unchanged = savedAfterLibraryList(false);
+    ASSERT_NE(unchanged.find("\"f1\""), std::string::npos) << unchanged;
+    EXPECT_EQ(savedAfterLibraryList(true), unchanged);
+    // What the refused message named is not what a later CMD_DATA_TS gives back either.
+    EXPECT_EQ(vornak->OwnProject().GetTasks().front()->GetID(), "R1");
 }

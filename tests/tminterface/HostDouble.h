@@ -36,6 +36,7 @@ public:
         Install(std::move(project));
         calls.push_back("replace");
     }
+    bool IsProjectOpen() const override { return projectOpen; }
     void SetProjectOpen(bool open) override { projectOpen = open; }
     void MarkModified() override { calls.push_back("modified"); }
     void ResetUndoHistory() override { calls.push_back("undo reset"); }

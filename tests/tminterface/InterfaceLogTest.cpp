@@ -70,6 +70,29 @@ TEST(InterfaceLog, EachLineIsAppendedWithItsTimeAndCrLf) {
     InterfaceLog("VornakSocket.txt", kVornakLogFine).Write("nowhere");
 }
 
+// A message of many MiB is written in pieces; the line is the same as one written whole, also
+// where a character of several bytes or a line feed meets the end of a piece.
+TEST(InterfaceLog, ALongLineIsTheSameWrittenInPieces) {
+    ScratchFolder scratch;
+    UseLogsFolder(scratch.Path());
+    std::string text;
+    for (const std::size_t length : {65535u, 65534u, 65533u, 65535u}) {
+        text.append(length - 1, 'a');
+        text += "\n\xE2\x82\xAC\xF0\x9F\x98\x80";
+    }
+    text += "\xC3\xBC";
+    InterfaceLog("VornakSocket.txt", kVornakLogFine).Write(text, kVornakLogFine);
+    std::string expected;
+    for (const char c : text) {
+        if (c == '\n') expected += '\r';
+        expected += c;
+    }
+    const std::string log = ReadLog(scratch.Path() / "VornakSocket.txt");
+    ASSERT_GT(log.size(), 9u);
+    EXPECT_TRUE(log.substr(9) == expected + "\r\n") << "written " << log.size() - 9 << " of " << expected.size() + 2;
+    UseLogsFolder({});
+}
+
 TEST_F(InterfaceTest, TheInterfaceAndTheSocketLogTheExchangeAtTheLevelSet) {
     ScratchFolder scratch;
     UseLogsFolder(scratch.Path());

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <thread>
 
+#include "HostDouble.h"
 #include "InterfaceFixture.h"
 #include "platform/MessageBuffer.h"
 #include "tminterface/VornakCommands.h"
@@ -49,7 +50,8 @@ TEST_F(InterfaceTest, AFailedConnectionIsLostAndSaysWhy) {
          "Fatal error: Socket creation failed, error code: " + std::to_string(EADDRINUSE) + ". [F0038]"},
     };
     for (const Case& c : cases) {
-        CVornakIF failing(posts, c.options);
+        HostDouble frame;
+        CVornakIF failing(posts, c.options, &frame);
         ASSERT_EQ(failing.StartThread(c.port), 1);
         std::vector<VornakPost> taken;
         for (size_t i = 0; i < c.posts.size(); ++i)
@@ -60,6 +62,13 @@ TEST_F(InterfaceTest, AFailedConnectionIsLostAndSaysWhy) {
         if (taken.size() == 2) {
             EXPECT_EQ(FormatMessageId(taken[1].value, taken[1].code), c.text) << c.what;
         }
+        // The frame hands on the loss and the error; no project was ever open, so the user is
+        // not offered to save one.
+        failing.OnConnectionLost();
+        failing.OnConnectionLost();
+        EXPECT_TRUE(failing.IsConnectionLost()) << c.what;
+        EXPECT_TRUE(TestInteraction().Texts().empty()) << c.what << ": " << TestInteraction().Texts().front();
+        EXPECT_TRUE(frame.calls.empty()) << c.what;
     }
 }
 

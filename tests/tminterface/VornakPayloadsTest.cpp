@@ -127,6 +127,31 @@ TEST_F(ProjectPayloadTest, TheTestStructureGoesBackWithTheFolderAsItIsNow) {
     EXPECT_TRUE(TestInteraction().messages.empty());
 }
 
+// Packages that are all empty elements are a block as well; the block ends with the last
+// package however it ends.
+TEST_F(ProjectPayloadTest, ABlockOfEmptyPackagesGoesBackWithTheProjectsPackages) {
+    AddVornakFolder();
+    const std::string blocks[] = {
+        "<TP name=\"Folder\" user_defined_id=\"f1\"/>",
+        "<TP name=\"Folder\" user_defined_id=\"f1\" note=\"a > b\"/>\n  <TP name=\"Old\" user_defined_id=\"gone\" />",
+        "<TP name=\"Folder\" user_defined_id=\"f1\"></TP><TP name=\"Old\" user_defined_id=\"gone\"/>",
+    };
+    for (const std::string& block : blocks) {
+        SCOPED_TRACE(block);
+        TestInteraction().messages.clear();
+        vornak.SetTestStructureMessage(kBeforePackages + block + kAfterPackages);
+        const std::string payload = vornak.WriteCmdDataTS();
+        ASSERT_TRUE(payload.starts_with(kBeforePackages)) << payload;
+        ASSERT_TRUE(payload.ends_with(kAfterPackages)) << payload;
+        const std::string packages =
+            payload.substr(kBeforePackages.size(), payload.size() - kBeforePackages.size() - kAfterPackages.size());
+        EXPECT_TRUE(packages.starts_with("<TP user_defined_id=\"f1\" name=\"Folder\"")) << packages;
+        EXPECT_NE(packages.find("user_defined_id=\"kavrotc-tc1\""), std::string::npos) << packages;
+        EXPECT_EQ(packages.find("gone"), std::string::npos) << packages;
+        EXPECT_TRUE(TestInteraction().messages.empty());
+    }
+}
+
 TEST_F(ProjectPayloadTest, NoTestStructureWithoutItsPackagesOrWithAVornakTaskThatIsNoFolder) {
     struct Case {
         const char* what;

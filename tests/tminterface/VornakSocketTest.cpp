@@ -2,6 +2,9 @@
 // the keep-alive ping, the answer time-out, refused commands and a peer that has gone.
 #include <poll.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "InterfaceFixture.h"
 #include "platform/MessageBuffer.h"
 #include "tminterface/VornakCommands.h"
@@ -127,4 +130,35 @@ TEST_F(SocketTest, WritingToAPeerThatHasGoneLosesTheConnectionWithoutASignal) {
     while (socket->SendCommand(kCmdOk) == 1 && std::chrono::steady_clock::now() < deadline) ++sent;
     EXPECT_GE(sent, 1);
     EXPECT_EQ(Posts(), (std::vector<std::string>{"error 41107 code 0", "lost"}));
+}
+
+// VORNAK pings without ever reading the answers: the tool stops reading while its answers wait,
+// so what waits stays small, and the write time-out ends the connection.
+TEST_F(SocketTest, APeerThatNeverReadsCannotDriveMemoryUp) {
+    Connect(60000ms, 5000ms);
+    std::string pings;
+    while (pings.size() < (50u << 20)) pings += VornakMessage("<CMD_PING/>");
+    std::thread writer([this, &pings] { peer.Write(pings); });
+    // The socket is driven until it waits for nothing it can do: the peer does not read, and
+    // reading has paused (without the pause, until all 50 MiB are read and answered).
+    const TimePoint now = start + 100ms;
+    std::size_t most = 0;
+    for (;;) {
+        pollfd ready{socket->GetDescriptor(), socket->GetPollEvents(), 0};
+        if (::poll(&ready, 1, 500) != 1) break;
+        socket->OnReady(ready.revents, now);
+        most = std::max(most, socket->UnsentBytes());
+        if (socket->GetDescriptor() < 0) break;
+    }
+    EXPECT_GT(socket->UnsentBytes(), 0u);
+    EXPECT_LE(most, kVornakUnsentBound + kPingAnswer.size());
+    EXPECT_EQ(Posts(), std::vector<std::string>{});
+    socket->OnTimers(now + 4999ms);
+    EXPECT_EQ(Posts(), std::vector<std::string>{});
+    socket->OnTimers(now + 5001ms);
+    EXPECT_EQ(Posts(), (std::vector<std::string>{"error 41110 code 0", "lost"}));
+    EXPECT_EQ(socket->UnsentBytes(), 0u);
+    // The writer ends when the tool's end goes.
+    socket.reset();
+    writer.join();
 }

@@ -1,0 +1,80 @@
+#pragma once
+// The program's main frame connected to a scripted VORNAK: the worker's posts reach the frame as
+// the window program hands them on, and the project administration is the program's own.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "InterfaceFixture.h"
+#include "editors/project/ProjectAdministrationDlg.h"
+#include "persistence/XMLDataManager.h"
+#include "shell/MainFrame.h"
+#include "shell/MainFrameVornakHost.h"
+#include "shell/StartUp.h"
+#include "tests/editors/FakeEditorHost.h"
+#include "tests/shell/FrameDoubles.h"
+#include "tminterface/VornakFrameLink.h"
+
+// The worker's posts go to the test's queue; the test hands them to the frame.
+class QueueingSink : public VornakSink {
+public:
+    explicit QueueingSink(VornakPostQueue& queue) : queue_(queue) {}
+    void Post(VornakPost post) override { queue_.Post(std::move(post)); }
+
+private:
+    VornakPostQueue& queue_;
+};
+
+class FrameExchangeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VornakMode = true;
+        frame.SetVornakStarter([this](long port) {
+            return StartVornakLink(std::make_unique<QueueingSink>(posts), std::make_unique<MainFrameVornakHost>(frame),
+                                   port, TestOptions());
+        });
+        // The program's administration, on the editors' host of the test.
+        InstalledProjectEditor() = [this](CApplicationKav& project, bool duringLoading,
+                                          const VornakLibraryMap* libraries) {
+            CProjectAdministrationDlg dialog(editors, libraries);
+            return dialog.EditProject(project, duringLoading);
+        };
+        ConnectProjectEditor(frame);
+        ASSERT_EQ(frame.OpenProjectFromCommandLine("", peer.Port()), 1);
+        ASSERT_TRUE(peer.Accept());
+        ASSERT_EQ(peer.ReadMessage(), OwnMessage("<CMD_OK/>"));
+        ASSERT_EQ(peer.ReadMessage(), OwnMessage("<CMD_REQUEST_DATA/>"));
+        Deliver();
+    }
+    void TearDown() override {
+        InstalledProjectEditor() = nullptr;
+        GetProjectReader().SetLibraryListEditor(nullptr);
+    }
+
+    // The next post of the worker, handed to the frame as the window program does.
+    void Deliver() {
+        const std::optional<VornakPost> post = posts.Take(kPatience);
+        ASSERT_TRUE(post);
+        switch (post->kind) {
+            case VornakPostKind::LostConnection: frame.OnVornakConnectionLost(); break;
+            case VornakPostKind::MessageFromSocket: frame.OnVornakMessage(post->text); break;
+            case VornakPostKind::SetState: frame.OnVornakState(post->value); break;
+            case VornakPostKind::Error: frame.OnVornakError(post->value, post->code); break;
+        }
+    }
+    // VORNAK sends the message; the tool answers CMD_OK.
+    void Send(const std::string& commandElement) {
+        ASSERT_TRUE(peer.Write(VornakMessage(commandElement)));
+        Deliver();
+        EXPECT_EQ(peer.ReadMessage(), OwnMessage("<CMD_OK/>"));
+    }
+
+    LoopbackPeer peer;
+    VornakPostQueue posts;
+    FakeEditorHost editors;
+    FakeWindow window;
+    CMainFrame frame{window};
+};
+
