@@ -8,18 +8,24 @@ target_compile_definitions(kavro_wx INTERFACE ${wxWidgets_DEFINITIONS})
 target_compile_options(kavro_wx INTERFACE ${wxWidgets_CXX_FLAGS})
 target_link_libraries(kavro_wx INTERFACE ${wxWidgets_LIBRARIES})
 
+# The toolkit logs through GLib, where the GUI tests count its critical warnings.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(KAVRO_GLIB REQUIRED IMPORTED_TARGET glib-2.0)
+
 set(KAVRO_GUI_TEST_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/support/gui)
 
 # kavro_gui_test(<name> SOURCES ... [DEPS ...]): a GoogleTest executable whose tests drive real
 # windows. Each test process starts an X server of its own, so these tests run in parallel with
-# everything else. Screenshots go to screenshots/ in the build tree.
+# everything else. A GTK critical warning fails the test during which it came. Screenshots go to
+# screenshots/ in the build tree.
 function(kavro_gui_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(NOT TARGET kavro_gui_test_support)
     add_library(kavro_gui_test_support STATIC
       ${KAVRO_GUI_TEST_SUPPORT_DIR}/GuiTest.cpp ${KAVRO_GUI_TEST_SUPPORT_DIR}/GuiTestMain.cpp
-      ${KAVRO_GUI_TEST_SUPPORT_DIR}/PrivateDisplay.cpp)
-    target_link_libraries(kavro_gui_test_support PUBLIC kavro_options kavro_wx GTest::gtest)
+      ${KAVRO_GUI_TEST_SUPPORT_DIR}/PrivateDisplay.cpp ${KAVRO_GUI_TEST_SUPPORT_DIR}/ToolkitCriticals.cpp)
+    target_link_libraries(kavro_gui_test_support PUBLIC kavro_options kavro_wx GTest::gtest
+      PRIVATE PkgConfig::KAVRO_GLIB)
     target_compile_definitions(kavro_gui_test_support PRIVATE
       KAVRO_SCREENSHOT_DIR="${PROJECT_BINARY_DIR}/screenshots")
   endif()

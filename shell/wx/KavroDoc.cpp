@@ -46,7 +46,9 @@ bool CKavroView::OnCreate(wxDocument* document, long) {
     auto* kavroTemplate = static_cast<CKavroDocTemplate*>(document->GetDocumentTemplate());
     auto* frame = new CChildFrame(document, this, kavroTemplate->GetFrameWindow(),
                                   TemplateName(kavroTemplate->GetKind()));
-    CreateCanvas(frame);
+    // At the toolkit's default size a canvas is too small for its scroll bars, which GTK would
+    // lay out below zero before the tab gives the frame its size: it starts at the tab's size.
+    CreateCanvas(frame)->SetSize(kavroTemplate->GetFrameWindow()->GetClientWindow()->GetClientSize());
     SetFrame(frame);
     kavroTemplate->GetMainFrame().AddView(this);
     return true;

@@ -5,6 +5,7 @@
 #include <wx/printdlg.h>
 #include <wx/tglbtn.h>
 #include <wx/utils.h>
+#include <wx/wupdlock.h>
 
 #include "resources/MessageCatalogue.h"
 #include "shell/CommandIds.h"
@@ -299,6 +300,10 @@ void CMainFrameUi::ShowBar(FrameBar bar, bool shown) {
     wxAuiPaneInfo& pane = aui_.GetPane(PaneName(bar));
     if (!pane.IsOk() || pane.IsShown() == shown) return;
     pane.Show(shown);
+    // The new layout resizes the tool bars, which paint at once; GTK would draw a tab just added
+    // to the views' notebook, which it has not laid out yet, with sizes below zero. The frame
+    // paints once the toolkit laid it out.
+    wxWindowUpdateLocker noPaint(this);
     aui_.Update();
 }
 

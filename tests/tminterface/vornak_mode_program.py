@@ -7,7 +7,8 @@ Listens on a free port of 127.0.0.1, runs `KAVRO -quvornak -port <port>` in a ho
 on the display of the environment, and plays VORNAK: it takes CMD_OK and CMD_REQUEST_DATA,
 sends the test structure and the task to show, waits for the main window's title to end in
 "VORNAK-Mode", closes that window as a window manager would, takes CMD_EXIT and expects the
-program to end with 0. Exit code 77 when there is no display.
+program to end with 0, having printed no critical warning of the toolkit nor a warning of GTK on
+its standard error. Exit code 77 when there is no display.
 """
 import ctypes
 import ctypes.util
@@ -22,6 +23,8 @@ import time
 END_TAG = b"</VORNAK_KAVRO_INTERFACE>"
 PATIENCE = 60
 SKIPPED = 77
+# What GLib prints for a check inside the toolkit that failed, and for GTK's own warnings.
+TOOLKIT_COMPLAINT = re.compile(r"-CRITICAL \*\*|Gtk-WARNING \*\*")
 
 STRUCTURE = (
     '<CMD_DATA_TS RestoreFromFile="0"><VORNAK_EXCHANGE><PROJECT name="Release"><TS>'
@@ -147,7 +150,10 @@ def main():
         listener.listen(1)
         listener.settimeout(PATIENCE)
         port = listener.getsockname()[1]
-        program = subprocess.Popen([kavro, "-quvornak", "-port", str(port)], cwd=home, env=environment)
+        errors = open(os.path.join(home, "stderr.txt"), "w+")
+        program = subprocess.Popen(
+            [kavro, "-quvornak", "-port", str(port)], cwd=home, env=environment, stderr=errors
+        )
         try:
             connection, _ = listener.accept()
             tool = Tool(connection)
@@ -164,11 +170,19 @@ def main():
             print("CMD_EXIT received")
             code = program.wait(PATIENCE)
             print("exit code", code)
-            return 0 if code == 0 else 1
+            errors.seek(0)
+            printed = errors.read()
+            complaints = [line for line in printed.splitlines() if TOOLKIT_COMPLAINT.search(line)]
+            for line in complaints:
+                print("the toolkit complained:", line)
+            return 0 if code == 0 and not complaints else 1
         finally:
             if program.poll() is None:
                 program.kill()
                 program.wait()
+            errors.seek(0)
+            sys.stderr.write(errors.read())
+            errors.close()
 
 
 if __name__ == "__main__":

@@ -10,6 +10,9 @@ CXStatusBarUi::CXStatusBarUi(wxWindow* parent) : wxStatusBar(parent, wxID_ANY, w
 }
 
 void CXStatusBarUi::ShowStatusText(const std::string& text) {
+    // Painting at once paints the whole frame, also where GTK has not laid out a change yet (a
+    // notebook's tabs would be drawn with sizes below zero): only a new text is worth that.
+    if (text == bar_.GetStatusText()) return;
     bar_.SetStatusText(text);
     Refresh();
     Update();

@@ -12,7 +12,7 @@ class CXStatusBarUi : public wxStatusBar {
 public:
     explicit CXStatusBarUi(wxWindow* parent);
 
-    // Stores the text and paints the bar at once.
+    // Stores the text and, when it is new, paints the bar at once.
     void ShowStatusText(const std::string& text);
     const CXStatusBar& GetLogic() const { return bar_; }
     void SetTextColor(const wxColour& colour);

@@ -1,6 +1,7 @@
 // The main program of GUI test executables: wxWidgets is started once, when the tests run (not
 // when CTest only lists them), on an X server of the process's own (on $DISPLAY when
-// KAVRO_SHARED_DISPLAY is set, to watch the tests, or when no Xvfb can be started).
+// KAVRO_SHARED_DISPLAY is set, to watch the tests, or when no Xvfb can be started). A critical
+// warning of the toolkit fails the test during which it came.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,7 @@
 #include <wx/log.h>
 
 #include "tests/support/gui/PrivateDisplay.h"
+#include "tests/support/gui/ToolkitCriticals.h"
 
 // LeakSanitizer reads this at start-up: GTK, GLib and fontconfig keep caches and one-time
 // allocations until the process ends, none of them ours.
@@ -48,6 +50,7 @@ public:
         wxApp::SetInstance(new GuiTestApp);
         ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display: run the GUI tests under xvfb-run";
         ASSERT_TRUE(wxTheApp->CallOnInit());
+        FailOnToolkitCriticals("while the toolkit started");
         // An assertion fails the test instead of opening a dialog; log messages go to stderr
         // instead of message boxes.
         wxSetAssertHandler(FailOnWxAssert);
@@ -64,6 +67,7 @@ public:
         wxTheApp->OnExit();
         wxEntryCleanup();
         display_.Stop();
+        FailOnToolkitCriticals("while the toolkit ended");
     }
 
 private:
@@ -76,5 +80,6 @@ private:
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+    WatchToolkitCriticals(::testing::UnitTest::GetInstance()->listeners());
     return RUN_ALL_TESTS();
 }
