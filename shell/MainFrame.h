@@ -330,6 +330,7 @@ private:
     // Pick operations (MainFramePicks.cpp)
     void NewTransition();
     void RedirectTransitionCommand();
+    void EditSelectedTransition();
     void AssignObjectToStep();
     void ConnectSteps();
     void CreateWindowBuildingBlock();
@@ -416,6 +417,7 @@ private:
     CommandState ShowLoadErrorsState() const;
     CommandState NewTransitionState() const;
     CommandState RedirectTransitionState() const;
+    CommandState EditTransitionState() const;
     CommandState ConnectStepsState() const;
     CommandState AssignObjectState() const;
     CommandState CreateWindowBuildingBlockState() const;
