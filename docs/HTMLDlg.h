@@ -129,7 +129,6 @@ private:
     bool WriteTaskPage(CTaskKav& task);
     void WriteTaskProperties(const CTaskKav& task);
     void WriteTaskStepRows(const std::vector<CTaskStep*>& steps);
-    void WriteSubTaskCallDetails(const CTaskStep& step);
     bool WriteTestCasePage(CTestCase& testCase);
     void WriteTestStepRows(const OwningList<CTestStep>& steps);
 

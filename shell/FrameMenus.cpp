@@ -116,6 +116,7 @@ const std::vector<FrameMenu>& FrameMenus() {
              Separator(),
              Check(kNewTransition, "&New Transition"),
              Item(kRedirectTransition, "&Redirect Transition"),
+             Item(kEditTransition, "Edit Trans&ition"),
              Separator(),
              Item(kNewRequirement, "New &Requirement"),
              Item(kNewDataSet, "New &Data Set"),

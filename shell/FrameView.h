@@ -13,13 +13,6 @@ class CTaskKav;
 class CTransitionKav;
 class CWindowKav;
 
-// What a view draws its whole picture into for the documentation; the window program's kind
-// holds a bitmap.
-class ViewPicture {
-public:
-    virtual ~ViewPicture() = default;
-};
-
 class FrameView {
 public:
     virtual ~FrameView() = default;
@@ -53,8 +46,6 @@ public:
     virtual void Redraw() {}
     // The view prints itself: it carries out Print, Quick Print and Print Preview.
     virtual bool Prints() const { return false; }
-    // The whole picture into the target; false when it is too large for one.
-    virtual bool DrawPicture(ViewPicture& /*target*/) { return false; }
 
     // ---- Window and menu views.
 

@@ -158,12 +158,6 @@ public:
     // Closes the views of the window and of all its descendants (a menu item has none of its
     // own), or of the task and all its child tasks.
     void CloseTaskFlowViews(CWindowKav* window, CTaskKav* task);
-    // The documentation's pictures: the object's view, opened for the picture when it is not
-    // open (and closed again), draws its whole picture into the target (a window with view mode
-    // 9); false when there is no view or the picture is too large.
-    bool RenderWindowBitmap(CWindowKav* window, ViewPicture& target);
-    bool RenderTaskFlowBitmap(CTaskKav* task, ViewPicture& target);
-    bool RenderTestCaseBitmap(CTestCase* testCase, ViewPicture& target);
 
     // ---- Commands (the frame's numbers, CommandIds.h).
 
@@ -336,6 +330,7 @@ private:
     // Pick operations (MainFramePicks.cpp)
     void NewTransition();
     void RedirectTransitionCommand();
+    void EditSelectedTransition();
     void AssignObjectToStep();
     void ConnectSteps();
     void CreateWindowBuildingBlock();
@@ -422,6 +417,7 @@ private:
     CommandState ShowLoadErrorsState() const;
     CommandState NewTransitionState() const;
     CommandState RedirectTransitionState() const;
+    CommandState EditTransitionState() const;
     CommandState ConnectStepsState() const;
     CommandState AssignObjectState() const;
     CommandState CreateWindowBuildingBlockState() const;
@@ -521,9 +517,6 @@ private:
     void SwitchTransitionsOrCoverage(int bit);
     void ToggleFlowViewMode(int bit);
     void PushViewMode(std::initializer_list<PaneKind> kinds);
-    // Opens the view of the object for a picture, draws it, and closes it again when it was
-    // not open before.
-    bool RenderPicture(PaneKind kind, CKavroObj* object, ViewPicture& target, int viewMode);
 
     // Edit.
     void CopyWindowViewSelection(FrameView& view);

@@ -142,6 +142,7 @@ const CMainFrame::FrameCommand* CMainFrame::FindFrameCommand(int command) {
         {command::kGenerateWindowTags, &CMainFrame::GenerateWindowTags, &CMainFrame::GenerateWindowTagsState},
         {command::kNewTransition, &CMainFrame::NewTransition, &CMainFrame::NewTransitionState},
         {command::kRedirectTransition, &CMainFrame::RedirectTransitionCommand, &CMainFrame::RedirectTransitionState},
+        {command::kEditTransition, &CMainFrame::EditSelectedTransition, &CMainFrame::EditTransitionState},
         {command::kCreateWindowBuildingBlock, &CMainFrame::CreateWindowBuildingBlock,
          &CMainFrame::CreateWindowBuildingBlockState},
         // Tasks

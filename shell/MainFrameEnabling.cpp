@@ -154,6 +154,14 @@ CommandState CMainFrame::RedirectTransitionState() const {
             false};
 }
 
+// Clicking a transition edits it only while transitions are shown.
+CommandState CMainFrame::EditTransitionState() const {
+    const ActivePane pane = GetActivePane();
+    return {pick_.mode == 0 && (viewMode_ & kShowTransitions) && IsViewPane(pane.kind) &&
+                pane.view->GetSelectedTransition() && services_.editors.editStep,
+            false};
+}
+
 CommandState CMainFrame::ConnectStepsState() const {
     if (IsOneOf(pick_.mode, {4, 5})) return {true, true};
     const ActivePane pane = GetActivePane();

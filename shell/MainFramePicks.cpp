@@ -91,6 +91,13 @@ void CMainFrame::RedirectTransitionCommand() {
     NewTransition();
 }
 
+// As a click on the transition selected in the view.
+void CMainFrame::EditSelectedTransition() {
+    const ActivePane pane = GetActivePane();
+    if (pane.kind != PaneKind::WindowView && pane.kind != PaneKind::MenuView) return;
+    if (CTransitionKav* transition = pane.view->GetSelectedTransition()) OnTransitionSelected(transition);
+}
+
 void CMainFrame::AssignObjectToStep() {
     if (pick_.mode == 6 || pick_.mode == 7) {
         RefreshAll();

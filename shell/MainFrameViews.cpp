@@ -1,18 +1,11 @@
-// The views of objects: showing them, closing those of deleted objects, pushing the view mode
-// into them, and the pictures they draw for the documentation.
+// The views of objects: showing them, closing those of deleted objects, and pushing the view
+// mode into them.
 #include "model/TaskKav.h"
 #include "model/TaskStep.h"
 #include "model/TestCase.h"
 #include "model/TestStep.h"
 #include "model/WindowKav.h"
 #include "shell/MainFrame.h"
-
-namespace {
-
-// Transitions and grandchildren, whatever the frame shows.
-constexpr int kPictureViewMode = CMainFrame::kShowTransitions | CMainFrame::kShowGrandchildren;
-
-}  // namespace
 
 void CMainFrame::OpenTaskFlow(CTaskKav* task) {
     if (!task || task->IsFolder()) return;
@@ -98,34 +91,4 @@ void CMainFrame::ShowGrandchildren() {
 void CMainFrame::ToggleFlowViewMode(int bit) {
     viewMode_ ^= bit;
     PushViewMode({PaneKind::TaskFlowView, PaneKind::TestCaseView});
-}
-
-// ---- Pictures
-
-bool CMainFrame::RenderPicture(PaneKind kind, CKavroObj* object, ViewPicture& target, int viewMode) {
-    if (!object) return false;
-    FrameView* view = FindView(kind, object);
-    const bool opened = !view;
-    if (opened) view = window_.OpenView(kind, object, viewMode_);
-    if (!view) return false;
-    if (kind == PaneKind::WindowView) {
-        view->SetViewMode(viewMode);
-        view->Refresh();
-    }
-    const bool drawn = view->DrawPicture(target);
-    if (opened) view->RequestClose();
-    else if (kind == PaneKind::WindowView) view->SetViewMode(viewMode_);
-    return drawn;
-}
-
-bool CMainFrame::RenderWindowBitmap(CWindowKav* window, ViewPicture& target) {
-    return RenderPicture(PaneKind::WindowView, window, target, kPictureViewMode);
-}
-
-bool CMainFrame::RenderTaskFlowBitmap(CTaskKav* task, ViewPicture& target) {
-    return RenderPicture(PaneKind::TaskFlowView, task, target, viewMode_);
-}
-
-bool CMainFrame::RenderTestCaseBitmap(CTestCase* testCase, ViewPicture& target) {
-    return RenderPicture(PaneKind::TestCaseView, testCase, target, viewMode_);
 }

@@ -12,7 +12,6 @@
 #include "model/GUIBuilderList.h"
 #include "model/WindowKav.h"
 #include "model/XMLElement.h"
-#include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
 #include "platform/TextUtil.h"
 #include "resources/MessageCatalogue.h"
@@ -20,8 +19,6 @@
 
 namespace {
 
-constexpr int kNoPropertiesEditor = 41029;
-constexpr int kCaptionFatalError = 47001;
 constexpr int kEnterValidNumericId = 44437;
 constexpr int kCaptionInvalidNumericId = 47117;
 constexpr int kCaptionCannotChangeId = 47031;
@@ -271,16 +268,4 @@ void CPropertiesDlg::OnToolProperties() {
         if (std::unique_ptr<CXMLElement> edited = dialog.EditSmurfProperties(*window_, toolData_.get(), readOnly_))
             toolData_ = std::move(edited);
     }
-}
-
-int EditWindowProperties(EditorHost& host, CApplicationKav& project, CWindowKav& window) {
-    const std::unique_ptr<CPropertiesDlg> dialog = CPropertiesDlg::CreateForType(host, project, window.GetType());
-    if (!dialog) {
-        GetInteraction().ShowMessage({LoadMessage(kNoPropertiesEditor), LoadMessage(kCaptionFatalError),
-                                      MessageButtons::Ok, MessageIcon::Error});
-        return CPropertiesDlg::kNothingWritten;
-    }
-    const int result = dialog->EditWindow(window);
-    if (result != CPropertiesDlg::kNothingWritten) host.RefreshAllViews();
-    return result;
 }

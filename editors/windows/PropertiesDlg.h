@@ -90,7 +90,3 @@ private:
     int result_ = kNothingWritten;
     bool readOnly_ = false;
 };
-
-// The frame's Properties command on a window: F0029 when no dialog serves the window's type,
-// else the dialog's run, after which a change refreshes the views. Returns the run's result.
-int EditWindowProperties(EditorHost& host, CApplicationKav& project, CWindowKav& window);

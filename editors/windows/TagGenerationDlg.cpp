@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kGenerationSuccessful = 42011;
 constexpr int kCaptionTagGenerator = 47154;
-constexpr int kUndoGenerateWindowTags = 48046;
 
 // The tools whose converters generate tags, and the one chosen for a project of another format.
 constexpr int kTagTools[] = {kFormatWinRunner, kFormatSilkTest, kFormatTestPartner, kFormatUft, kFormatRanorex};
@@ -63,11 +62,4 @@ bool CTagGenerationDlg::OnOK() {
         GetInteraction().ShowMessage({LoadMessage(kGenerationSuccessful), LoadMessage(kCaptionTagGenerator),
                                       MessageButtons::Ok, MessageIcon::Information});
     return true;
-}
-
-int RunTagGeneration(EditorHost& host, CApplicationKav& project, CWindowKav* window) {
-    CTagGenerationDlg dialog(host, project);
-    if (!dialog.Execute(window)) return 0;
-    host.SetModified(LoadMessage(kUndoGenerateWindowTags));
-    return 1;
 }

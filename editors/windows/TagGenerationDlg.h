@@ -37,7 +37,3 @@ private:
     CWindowKav* window_ = nullptr;
     int preference_ = 0;
 };
-
-// The command Generate Window Tags: the dialog on the window (null: the whole project); after
-// OK the project is marked modified with the undo step "Generate Window Tags". 1 after OK.
-int RunTagGeneration(EditorHost& host, CApplicationKav& project, CWindowKav* window);

@@ -7,11 +7,16 @@
 #include "editors/project/SearchWndDlg.h"
 #include "editors/steps/ConditionAdmin.h"
 #include "editors/steps/ParameterDlg.h"
+#include "editors/steps/StepApiEditorDlg.h"
 #include "editors/steps/StepEditorDlg.h"
+#include "editors/steps/StepSubtaskEditorDlg.h"
 #include "editors/windows/ChangeWintypeDlg.h"
 #include "editors/windows/PropertiesDlg.h"
 #include "editors/windows/ReplaceWndDlg.h"
 #include "editors/windows/TagGenerationDlg.h"
+#include "model/TaskKav.h"
+#include "model/TaskStep.h"
+#include "model/TestStep.h"
 #include "model/WindowKav.h"
 #include "shell/CommandIds.h"
 #include "tests/shell/FrameFixture.h"
@@ -41,6 +46,12 @@ protected:
     CWindowKav* calculate_ = nullptr;
     std::vector<int> shown_;
     std::function<int(EditorDialog&)> steps_;
+};
+
+// A window of a type code that no dialog serves.
+class UnknownTypeWindow : public CWindowKav {
+public:
+    UnknownTypeWindow() : CWindowKav(kWindowTypeCount, {.id = "Odd"}) {}
 };
 
 }  // namespace
@@ -122,4 +133,62 @@ TEST_F(FrameEditorDialogsTest, ReplaceWindowReplacesTheWindowTheDialogNamesNotTh
     EXPECT_EQ(calculate_->GetTransitions().size(), calculateTransitions);
     EXPECT_EQ(windows_.updatedWindows, (std::vector<CWindowKav*>{errorOk, close}));
     EXPECT_EQ(frame_.GetUndoTip(), "Undo: Replace Window");
+}
+
+TEST_F(FrameEditorDialogsTest, TheStepAndTheOutputFormatChooseTheEditor) {
+    GiveFrameTheEditorDialogs(frame_);
+    CApplicationKav& project = frame_.Root();
+    CTaskKav* premiums = project.FindTask("CalculatePremiums", false);
+    ASSERT_NE(premiums, nullptr);
+    CTaskStep* call = premiums->FindStepByID("S_EachClient");
+    CTaskStep* plain = premiums->FindStepByID("S_Close");
+    ASSERT_TRUE(call && call->GetSubTask() && plain && !plain->GetSubTask());
+    ASSERT_FALSE(calculate_->GetTransitions().empty());
+    CTransitionKav* transition = calculate_->GetTransitions()[0];
+    CTestStep testStep("X", "", "", "", "", "", nullptr, nullptr, 0, 2, "", nullptr, premiums, nullptr, "");
+    const auto editorFor = [&](CStepKav* edited, int format, CTaskKav* task) {
+        shown_.clear();
+        project.SetOutputFormat(format);
+        frame_.EditStep(edited, false, task);
+        return shown_;
+    };
+    const std::vector<int> stepEditor{CStepEditorDlg::kResourceId};
+    const std::vector<int> apiEditor{CStepApiEditorDlg::kResourceId};
+    const std::vector<int> subtaskEditor{CStepSubtaskEditorDlg::kResourceId};
+    EXPECT_EQ(editorFor(transition, 3, nullptr), stepEditor);
+    EXPECT_EQ(editorFor(call, 14, premiums), subtaskEditor);
+    EXPECT_EQ(editorFor(call, 2, premiums), subtaskEditor);
+    EXPECT_EQ(editorFor(plain, 3, premiums), apiEditor);
+    EXPECT_EQ(editorFor(plain, 14, premiums), apiEditor);
+    EXPECT_EQ(editorFor(plain, 2, premiums), stepEditor);
+    EXPECT_EQ(editorFor(&testStep, 14, nullptr), apiEditor);
+    EXPECT_EQ(editorFor(&testStep, 7, nullptr), stepEditor);
+}
+
+TEST_F(FrameEditorDialogsTest, GenerateWindowTagsRecordsItsUndoStepOnlyAfterOk) {
+    GiveFrameTheEditorDialogs(frame_);
+    frame_.OnCommand(command::kGenerateWindowTags);
+    EXPECT_EQ(shown_, std::vector<int>{CTagGenerationDlg::kResourceId});
+    EXPECT_FALSE(frame_.GetUndoManager().CanUndo());
+    EXPECT_FALSE(frame_.Root().IsModified());
+
+    steps_ = [](EditorDialog& dialog) { return dialog.OnOK() ? kIdOk : kIdCancel; };
+    frame_.OnCommand(command::kGenerateWindowTags);
+    EXPECT_EQ(frame_.GetUndoTip(), "Undo: Generate Window Tags");
+    EXPECT_TRUE(frame_.Root().IsModified());
+}
+
+TEST_F(FrameEditorDialogsTest, PropertiesOfAWindowTypeWithoutADialogAreAFatalError) {
+    GiveFrameTheEditorDialogs(frame_);
+    UnknownTypeWindow odd;
+    view_->selectedWindow = &odd;
+    TestInteraction().messages.clear();
+    frame_.OnCommand(command::kPropertiesEditor);
+    EXPECT_TRUE(shown_.empty());
+    ASSERT_EQ(TestInteraction().messages.size(), 1u);
+    EXPECT_EQ(TestInteraction().messages[0].text,
+              "Fatal Error: Properties Editor could not be created for this Window Type! [F0029]");
+    EXPECT_EQ(TestInteraction().messages[0].caption, "Fatal Error");
+    EXPECT_EQ(TestInteraction().messages[0].icon, MessageIcon::Error);
+    EXPECT_FALSE(frame_.GetUndoManager().CanUndo());
 }

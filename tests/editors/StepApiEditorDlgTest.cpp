@@ -4,13 +4,9 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <typeinfo>
 
 #include "editors/steps/ActionEditorDlg.h"
 #include "editors/steps/StepApiEditorDlg.h"
-#include "editors/steps/StepEditorDlg.h"
-#include "editors/steps/StepEditors.h"
-#include "editors/steps/StepSubtaskEditorDlg.h"
 #include "model/DovaTemplate.h"
 #include "model/TaskKav.h"
 #include "model/TaskStep.h"
@@ -431,33 +427,4 @@ TEST_F(StepApiEditorDlgTest, BrowseDesignatorsFillsTheFieldTheUserLastLeft) {
     EXPECT_THAT(host.referenceRequests,
                 ElementsAre(std::pair<int, CTaskKav*>(1, nullptr), std::pair<int, CTaskKav*>(23, task),
                             std::pair<int, CTaskKav*>(23, task), std::pair<int, CTaskKav*>(23, task)));
-}
-
-TEST_F(StepApiEditorDlgTest, TheStepAndTheOutputFormatChooseTheEditor) {
-    CTaskKav* sub = project.AddTask("Sub", nullptr, kTaskBuildingBlock);
-    CTaskStep* call = AddStep(*task, "Call");
-    call->SetSubTask(sub);
-    CTransitionKav* transition = project.AddTransition(app.GetWindowList().FindByName("Main", nullptr), "T1");
-    std::string opened;
-    host.session = [&](EditorDialog& open) {
-        opened = typeid(open).name();
-        return kIdCancel;
-    };
-    auto editorFor = [&](CStepKav* edited, int format) {
-        opened.clear();
-        app.SetOutputFormat(format);
-        RunStepEditor(host, app, edited, false, task);
-        return opened;
-    };
-    const std::string stepEditor = typeid(CStepEditorDlg).name();
-    const std::string apiEditor = typeid(CStepApiEditorDlg).name();
-    const std::string subtaskEditor = typeid(CStepSubtaskEditorDlg).name();
-    EXPECT_EQ(editorFor(transition, 3), stepEditor);
-    EXPECT_EQ(editorFor(call, 14), subtaskEditor);
-    EXPECT_EQ(editorFor(call, 2), subtaskEditor);
-    EXPECT_EQ(editorFor(step, 3), apiEditor);
-    EXPECT_EQ(editorFor(step, 14), apiEditor);
-    EXPECT_EQ(editorFor(step, 2), stepEditor);
-    EXPECT_EQ(editorFor(testStep.get(), 14), apiEditor);
-    EXPECT_EQ(editorFor(testStep.get(), 7), stepEditor);
 }

@@ -73,7 +73,7 @@ TEST_F(TagDialogsTest, TheToolListOffersTheFiveToolsAndChoosesWinRunnerForAnothe
     dialog.Execute(nullptr);
 }
 
-TEST_F(TagDialogsTest, OkGeneratesWithThePreferenceSaysSoAndTheCallerRecordsTheStep) {
+TEST_F(TagDialogsTest, OkGeneratesWithThePreferenceAndSaysSo) {
     CTagGenerationDlg dialog(host, app, table);
     Session([&] {
         dialog.SetText(kTagTool, "Ranorex");
@@ -92,14 +92,6 @@ TEST_F(TagDialogsTest, OkGeneratesWithThePreferenceSaysSoAndTheCallerRecordsTheS
     CTagGenerationDlg unseen(host, app, table);
     EXPECT_EQ(unseen.GenerateTags(kWinRunner, login), 1);
     EXPECT_EQ(generated, std::vector<std::string>{"Login:0"});
-
-    // The command: the project's own tools; OK records the undo step, Cancel nothing.
-    host.session = [](EditorDialog& shown) { return shown.OnOK() ? kIdOk : kIdCancel; };
-    EXPECT_EQ(RunTagGeneration(host, app, login), 1);
-    EXPECT_EQ(host.undoSteps, std::vector<std::string>{"Generate Window Tags"});
-    host.session = [](EditorDialog&) { return kIdCancel; };
-    EXPECT_EQ(RunTagGeneration(host, app, login), 0);
-    EXPECT_EQ(host.undoSteps.size(), 1u);
 }
 
 TEST_F(TagDialogsTest, AFailedGenerationClosesWithoutTheSuccessMessage) {

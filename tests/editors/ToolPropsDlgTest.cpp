@@ -358,7 +358,7 @@ TEST(SmurfPropsSaved, TheEditedProjectPassesXmlLintAndReloadsEqual) {
         static_cast<CPropertiesDlg&>(open).OnToolProperties();
         return open.OnOK() ? kIdOk : kIdCancel;
     };
-    ASSERT_EQ(EditWindowProperties(host, saved, *window), 1);
+    ASSERT_EQ(CPropertiesDlg::CreateForType(host, saved, window->GetType())->EditWindow(*window), 1);
     EXPECT_EQ(window->GetChildren()[0]->GetSmurfValue("application"), "Insurance");
     const std::string path = (folder.Path() / "Insurance.xml").string();
     std::string unused;

@@ -42,12 +42,6 @@ protected:
     CWindowKav* main = project.AddWindow("Main");
 };
 
-// A window of a type code that no dialog serves.
-class UnknownTypeWindow : public CWindowKav {
-public:
-    UnknownTypeWindow() : CWindowKav(kWindowTypeCount, {.id = "Odd"}) {}
-};
-
 }  // namespace
 
 TEST_F(WindowPropertiesTest, EachTypeCodeHasItsDialogAndOthersNone) {
@@ -60,14 +54,6 @@ TEST_F(WindowPropertiesTest, EachTypeCodeHasItsDialogAndOthersNone) {
     EXPECT_TRUE(dynamic_cast<CPropsTabControlDlg*>(CPropertiesDlg::CreateForType(host, app, kWndTabControl).get()));
     EXPECT_FALSE(CPropertiesDlg::CreateForType(host, app, 22));
     EXPECT_FALSE(CPropertiesDlg::CreateForType(host, app, -1));
-
-    UnknownTypeWindow odd;
-    EXPECT_EQ(EditWindowProperties(host, app, odd), 0);
-    ASSERT_EQ(TestInteraction().messages.size(), 1u);
-    EXPECT_EQ(TestInteraction().messages[0].text,
-              "Fatal Error: Properties Editor could not be created for this Window Type! [F0029]");
-    EXPECT_EQ(TestInteraction().messages[0].caption, "Fatal Error");
-    EXPECT_EQ(TestInteraction().messages[0].icon, MessageIcon::Error);
 }
 
 TEST_F(WindowPropertiesTest, TheTitleNamesTypeAndWindowAndAReadOnlyWindowGetsNothingWritten) {

@@ -33,10 +33,6 @@ public:
     void SetViewMode(int viewMode) override { viewModes.push_back(viewMode); }
     void EndPickOperation(bool drawingToolChosen) override { pickEnds.push_back(drawingToolChosen); }
     void SetStepPickMode(int mode) override { stepPickModes.push_back(mode); }
-    bool DrawPicture(ViewPicture&) override {
-        ++pictures;
-        return pictureFits;
-    }
     bool Prints() const override { return prints; }
 
     CWindowKav* GetSelectedWindow() const override { return selectedWindow; }
@@ -78,8 +74,6 @@ public:
     std::vector<int> viewModes;
     std::vector<bool> pickEnds;
     std::vector<int> stepPickModes;
-    int pictures = 0;
-    bool pictureFits = true;
     bool prints = false;
     // The selection the view reports, and what the frame selected in it.
     CWindowKav* selectedWindow = nullptr;

@@ -79,7 +79,7 @@ TEST(FrameMenusTest, TheItemsCarryTheCommandsOwnTexts) {
         {32954, "Test &Data"},                     {32904, "&Java-GUI Info"},
         {32945, "&Project Data"},                  {32965, "Import &Object Repository"},
         {32971, "&Ranorex Object Repository"},     {32981, "&XMI Model Data"},
-        {32976, "&ESA ART Object Maps"},
+        {32976, "&ESA ART Object Maps"},           {32914, "Edit Trans&ition"},
     };
     for (const auto& [command, text] : texts) {
         const FrameMenuItem* item = FindFrameMenuItem(command);

@@ -325,6 +325,29 @@ TEST_F(PickOperationsTest, ATransitionClickedOutsidePickOperationsOpensItsEditor
     EXPECT_EQ(editedNew.size(), 1u);
 }
 
+// The menu bar's Edit Transition opens the editor of the transition selected in the window view,
+// as a click on it does.
+TEST_F(PickOperationsTest, EditTransitionEditsTheTransitionSelectedInTheViewWhileTransitionsShow) {
+    FakeView& windowView = ActiveView(PaneKind::WindowView, Window("Insurance"));
+    EXPECT_EQ(frame_.GetCommandState(command::kEditTransition), (CommandState{false, false}));
+    CTransitionKav* transition = Transition("Calculate", "Calculate");
+    windowView.selectedTransition = transition;
+    EXPECT_EQ(frame_.GetCommandState(command::kEditTransition), (CommandState{true, false}));
+    frame_.OnCommand(command::kEditTransition);
+    EXPECT_EQ(editedNew, std::vector<bool>{false});
+    EXPECT_EQ(windowView.selectedTransitions, std::vector<CTransitionKav*>{transition});
+
+    frame_.OnCommand(command::kShowCoverage);
+    EXPECT_FALSE(frame_.GetCommandState(command::kEditTransition).enabled);
+    frame_.OnCommand(command::kShowTransitions);
+    EXPECT_TRUE(frame_.GetCommandState(command::kEditTransition).enabled);
+    frame_.Pick().mode = 6;
+    EXPECT_FALSE(frame_.GetCommandState(command::kEditTransition).enabled);
+    frame_.Pick().mode = 0;
+    window_.activeView = nullptr;
+    EXPECT_FALSE(frame_.GetCommandState(command::kEditTransition).enabled);
+}
+
 TEST_F(PickOperationsTest, ConnectStepsAdvancesOnTheViewsPicksAndGivenAgainCancels) {
     CTaskKav* task = Task("CalculatePremiums");
     FakeView& flow = ActiveView(PaneKind::TaskFlowView, task);

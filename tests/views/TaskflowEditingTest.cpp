@@ -4,6 +4,7 @@
 
 #include "conditions/ValueTypes.h"
 #include "model/ApplicationKav.h"
+#include "model/TestCase.h"
 #include "model/TransitionKav.h"
 #include "model/XMLElement.h"
 #include "tests/support/WindowBuilder.h"
@@ -263,6 +264,37 @@ TEST_F(TaskflowEditingTest, ATaskReplacesTheStepWithACallAndItsParameters) {
     ASSERT_EQ(a->GetAttributes().size(), 1u);
     EXPECT_EQ(a->GetAttributes()[0]->GetName(), "Count");
     EXPECT_EQ(undoSteps, std::vector<std::string>{"Assign Building Block to Task Step"});
+}
+
+// The test steps made from the step take its new windows before the undo step records the
+// project, whatever is assigned; other test steps keep theirs.
+TEST_F(TaskflowEditingTest, TestStepsMadeFromTheStepFollowWhatIsAssignedToIt) {
+    ShowChain();
+    CWindowKav* dialog = AddControl(project, "Dialog1", kWndDialogBox, nullptr, {0, 0, 300, 200});
+    CWindowKav* button = AddControl(project, "OK", kWndPushButton, dialog, {10, 10, 50, 30});
+    CTransitionKav* transition = project.AddTransition(button, "OK_T1");
+    transition->SetDestWindow(dialog);
+    CTaskKav* block = project.AddTask("Block", nullptr, kTaskBuildingBlock);
+    CTestCase* testCase = project.AddTestCase(1, kTestCaseGraphCoverage, &task);
+    CTestStep* made = testCase->GetSteps().Add(
+        new CTestStep("A", "", "", "", "", "", nullptr, nullptr, 0, 2, "", a, &task, nullptr, ""));
+    CTestStep* other = testCase->GetSteps().Add(
+        new CTestStep("B", "", "", "", "", "", dialog, dialog, 0, 2, "", nullptr, &task, nullptr, ""));
+    std::vector<std::pair<CWindowKav*, CWindowKav*>> recorded;
+    SetUndoStepHook([&](const std::string& name) {
+        undoSteps.push_back(name);
+        recorded.emplace_back(made->GetStartWindow(), made->GetDestWindow());
+    });
+    view.AssignWindowToStep(button);
+    view.AssignTransitionToStep(transition);
+    TestInteraction().answers = {MessageAnswer::Yes};
+    view.AssignTaskToStep(block);
+    using Windows = std::pair<CWindowKav*, CWindowKav*>;
+    EXPECT_EQ(recorded, (std::vector<Windows>{{button, nullptr}, {button, dialog}, {nullptr, nullptr}}));
+    EXPECT_EQ(undoSteps, (std::vector<std::string>{"Assign Window to Task Step", "Assign Transition to Task Step",
+                                                   "Assign Building Block to Task Step"}));
+    EXPECT_EQ(other->GetStartWindow(), dialog);
+    EXPECT_EQ(other->GetDestWindow(), dialog);
 }
 
 TEST_F(TaskflowEditingTest, ATaskThatCallsThisOneIsRefusedAndThePreviousCallStays) {

@@ -139,8 +139,8 @@ private:
     CTaskStep* StepToAssign(const void* object);
     // An assignment that stopped: the step stays selected.
     void KeepStep();
-    // An assignment that changed the step.
-    void EndAssignment(int undoName);
+    // An assignment that changed the step: the test steps made from it take its windows.
+    void EndAssignment(const CTaskStep& step, int undoName);
     std::string DescribeSubTaskCall(const CTaskStep& step) const;
 
     TaskflowViewHost& host_;

@@ -138,7 +138,8 @@ void CTaskflowView::KeepStep() {
     host_.Redraw();
 }
 
-void CTaskflowView::EndAssignment(int undoName) {
+void CTaskflowView::EndAssignment(const CTaskStep& step, int undoName) {
+    if (CurrentApplication) CurrentApplication->UpdateWindowReferencesInTestCases(&step);
     mode_ = kModeOneStep;
     host_.Redraw();
     host_.ReportTaskChanged(task_);
@@ -151,7 +152,7 @@ void CTaskflowView::AssignWindowToStep(CWindowKav* window) {
     // A call of a GUI building block keeps its task and takes the window as its test object.
     if (step->HasGuiBuildingBlock()) {
         step->AimGuiBuildingBlock(*window);
-        EndAssignment(kAssignWindowUndo);
+        EndAssignment(*step, kAssignWindowUndo);
         return;
     }
     // Found before anything changes: a refused radio button leaves the step as it was.
@@ -190,7 +191,7 @@ void CTaskflowView::AssignWindowToStep(CWindowKav* window) {
     step->SetSubTask(nullptr);
     if (step->GetEvent().empty()) step->SetEvent(DefaultEventForWindowType(window->GetType()));
     if (calledTask || performedTransition) GiveProjectStepFields(*step);
-    EndAssignment(kAssignWindowUndo);
+    EndAssignment(*step, kAssignWindowUndo);
 }
 
 void CTaskflowView::AssignTransitionToStep(CTransitionKav* transition) {
@@ -204,7 +205,7 @@ void CTaskflowView::AssignTransitionToStep(CTransitionKav* transition) {
     step->SetTransition(transition);
     step->SetAttributes(transition->GetAttributes());
     step->SetSubTask(nullptr);
-    EndAssignment(kAssignTransitionUndo);
+    EndAssignment(*step, kAssignTransitionUndo);
 }
 
 void CTaskflowView::AssignTaskToStep(CTaskKav* task) {
@@ -228,5 +229,5 @@ void CTaskflowView::AssignTaskToStep(CTaskKav* task) {
     step->SetTransition(nullptr);
     step->SetSubTask(task);
     step->SetAttributes(task->GetParameters());
-    EndAssignment(kAssignTaskUndo);
+    EndAssignment(*step, kAssignTaskUndo);
 }

@@ -35,6 +35,11 @@ public:
 
 class WindowPropsUiTest : public GuiTest {
 protected:
+    // As the frame's Properties command runs the window's dialog.
+    int EditProperties(EditorHost& host, CWindowKav& window) {
+        return CPropertiesDlg::CreateForType(host, app, window.GetType())->EditWindow(window);
+    }
+
     TestProject project;
     CApplicationKav& app = project.App();
     CWindowKav* main = project.AddWindow("Main");
@@ -75,7 +80,7 @@ TEST_F(WindowPropsUiTest, EachTypesWindowShowsTheCommonAndItsOwnControls) {
                 EXPECT_EQ(FindControl<wxChoice>(&shown, kPropSelection)->GetCount(), 4u);
             }
         };
-        EXPECT_EQ(EditWindowProperties(host, app, *window), 0);
+        EXPECT_EQ(EditProperties(host, *window), 0);
     }
 }
 
@@ -95,7 +100,7 @@ TEST_F(WindowPropsUiTest, TriStateGrowsTheInitialValuesAndOkWritesTheWindow) {
         EXPECT_TRUE(SaveScreenshot(&window, "check_box_properties"));
         EXPECT_TRUE(PressButton(&window, wxID_OK));
     };
-    EXPECT_EQ(EditWindowProperties(host, app, *box), 1);
+    EXPECT_EQ(EditProperties(host, *box), 1);
     EXPECT_EQ(box->GetCaption(), "Remember me");
     EXPECT_TRUE(As<CCheckBoxKav>(box).IsTriState());
     EXPECT_EQ(As<CCheckBoxKav>(box).GetValue(), 2);
@@ -116,7 +121,7 @@ TEST_F(WindowPropsUiTest, ARanorexTagSurvivesTheHiddenTagFieldAndTheRanorexWindo
         EXPECT_TRUE(PressButton(&window, kPropToolButton));
         EXPECT_TRUE(PressButton(&window, wxID_OK));
     };
-    EXPECT_EQ(EditWindowProperties(host, app, *main), 1);
+    EXPECT_EQ(EditProperties(host, *main), 1);
     EXPECT_EQ(main->GetTag(), "/form[@title='Main']\r\nnative\r\nnative, control");
 }
 
@@ -140,7 +145,7 @@ TEST_F(WindowPropsUiTest, TabPagesAreAddedThroughTheTabEditorWindow) {
         EXPECT_TRUE(PressButton(&window, kPropTabPages));
         EXPECT_TRUE(PressButton(&window, wxID_OK));
     };
-    EXPECT_EQ(EditWindowProperties(host, app, *tabs), 1);
+    EXPECT_EQ(EditProperties(host, *tabs), 1);
     ASSERT_EQ(As<CTabControlKav>(tabs).GetPages().size(), 1u);
     EXPECT_EQ(As<CTabControlKav>(tabs).GetPages()[0]->GetTitle(), "General");
 }
