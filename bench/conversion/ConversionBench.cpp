@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/conversion/BenchTestCases.h"
 #include "conversion/xml/XMLConverter.h"
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
@@ -16,31 +17,11 @@
 
 namespace {
 
-constexpr int kStepsPerTestCase = 5;
-
-std::string Numbered(const char* prefix, int number) {
-    std::string text = prefix;
-    text += std::to_string(number);
-    return text;
-}
-
-CTaskKav* AddTask(CApplicationKav& project, const std::string& name, int type, CTaskKav* parent) {
-    CTaskKav* task = project.GetTasks().Add(new CTaskKav(name, type));
-    task->SetID(name);
-    task->SetDescription("What " + name + " covers");
-    if (parent) parent->AddChild(task);
-    return task;
-}
+using bench::AddTask;
+using bench::Numbered;
 
 void AddTestCases(CApplicationKav& project, CTaskKav* task, int count, int& number) {
-    for (int i = 1; i <= count; ++i, ++number) {
-        auto* testCase = project.GetTestCases().Add(new CTestCase(i, kTestCaseGraphCoverage, nullptr, nullptr, task, 0));
-        testCase->SetUniqueId(Numbered("tc", number));
-        for (int s = 0; s < kStepsPerTestCase; ++s)
-            testCase->GetSteps().Add(new CTestStep(Numbered("Step ", s), "Click(OK)", "Press\r\nfield=OK",
-                                                   "Press the <OK> button", "", "The dialog closes", nullptr, nullptr,
-                                                   0, 2, "", nullptr, task, nullptr, ""));
-    }
+    bench::AddTestCases(project, task, count, number, [](CTestCase*) {});
 }
 
 // testCases test cases under a root folder: in folders of ten plain tasks of fifty test cases

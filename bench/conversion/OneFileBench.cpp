@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/conversion/BenchTestCases.h"
 #include "bench/support/AnchoredRuns.h"
 #include "conversion/framework/OutputFormats.h"
 #include "conversion/framework/ScriptFile.h"
@@ -28,26 +29,11 @@
 
 namespace {
 
-constexpr int kStepsPerTestCase = 5;
-
 void Require(bool ok, const char* what) {
     if (!ok) throw std::runtime_error(what);
 }
 
-// Appended piecewise: GCC 12 warns falsely on a literal plus std::to_string at -O2.
-std::string Numbered(const char* prefix, int number) {
-    std::string text = prefix;
-    text += std::to_string(number);
-    return text;
-}
-
-CTaskKav* AddTask(CApplicationKav& project, const std::string& name, int type, CTaskKav* parent) {
-    CTaskKav* task = project.GetTasks().Add(new CTaskKav(name, type));
-    task->SetID(name);
-    task->SetDescription("What " + name + " covers");
-    if (parent) parent->AddChild(task);
-    return task;
-}
+using bench::AddTask;
 
 // A root folder, a folder (an ESA test design) and a plain task with the test cases.
 class Project {
@@ -57,15 +43,9 @@ public:
         CTaskKav* root = AddTask(project_, "Root", kTaskFolder, nullptr);
         project_.SetRootTask(root);
         task_ = AddTask(project_, "All", kTaskPlain, AddTask(project_, "Folder", kTaskFolder, root));
-        for (int i = 1; i <= testCases; ++i) {
-            auto* testCase = project_.GetTestCases().Add(new CTestCase(i, kTestCaseGraphCoverage, nullptr, nullptr, task_, 0));
-            testCase->SetUniqueId(Numbered("tc", i));
-            for (int s = 0; s < kStepsPerTestCase; ++s)
-                testCase->GetSteps().Add(new CTestStep(Numbered("Step ", s), "Click(OK)", "Press\r\nfield=OK",
-                                                       "Press the <OK> button", "", "The dialog closes", nullptr,
-                                                       nullptr, 0, 2, "", nullptr, task_, nullptr, ""));
-            list_.push_back(testCase);
-        }
+        int number = 1;
+        bench::AddTestCases(project_, task_, testCases, number,
+                            [this](CTestCase* testCase) { list_.push_back(testCase); });
     }
     CApplicationKav& Get() { return project_; }
     TestCaseList& List() { return list_; }
