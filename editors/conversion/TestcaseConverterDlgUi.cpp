@@ -64,6 +64,7 @@ TestcaseConverterDlgUi::TestcaseConverterDlgUi(TestcaseConverterDlgControls& dia
         top->Add(part, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, 6));
     top->Add(MakeOkCancelRow(), wxSizerFlags().Expand().Border(wxALL, 6));
     SetSizerAndFit(top);
+    FitToShownControls();
 
     BindChoice(kTccFormat, [&dialog] { dialog.OnSelchangeOutputFormat(); });
     BindCheck(kTccWebTest, [&dialog] { dialog.OnWebTest(); });

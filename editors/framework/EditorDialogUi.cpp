@@ -6,6 +6,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/textentry.h>
@@ -166,7 +167,8 @@ wxFlexGridSizer* EditorDialogUi::MakeNameValidGrid(wxWindow* nameLabel, wxWindow
     return grid;
 }
 
-wxListView* EditorDialogUi::MakeList(int dialogId, wxSize size) {
+wxListView* EditorDialogUi::MakeList(int dialogId, wxSize size, ListWidth width) {
+    if (width == ListWidth::FitsColumns) listsFittingColumns_.insert(dialogId);
     auto* list = new CListCtrlExtendedUi(this, WxId(dialogId), size, wxLC_NO_SORT_HEADER | wxBORDER_SUNKEN);
     // Every click and arrow key tells the row, a click beside the rows -1.
     list->Bind(kListRowEvent, [this, list, dialogId](wxCommandEvent& event) {
@@ -232,10 +234,13 @@ void EditorDialogUi::ReadControls() {
 void EditorDialogUi::ApplyState() {
     applying_ = true;
     if (FromWx(GetTitle()) != dialog_.GetTitle()) SetTitle(ToWx(dialog_.GetTitle()));
+    bool shownChanged = false;
     for (const auto& [id, control] : dialog_.Controls()) {
-        if (wxWindow* window = FindWindow(WxId(id))) ApplyControl(window, control);
+        if (wxWindow* window = FindWindow(WxId(id))) shownChanged |= ApplyControl(window, control);
     }
     if (auto* button = dynamic_cast<wxButton*>(FindWindow(WxId(dialog_.GetDefaultButton())))) button->SetDefault();
+    // The hints go too, or the window could not shrink below its first size.
+    if (fitsShownControls_ && shownChanged && GetSizer()) GetSizer()->SetSizeHints(this);
     Layout();
     ApplyFocus();
     // After the focus: a list box that takes it selects the row under its cursor.
@@ -243,7 +248,7 @@ void EditorDialogUi::ApplyState() {
     applying_ = false;
 }
 
-void EditorDialogUi::ApplyControl(wxWindow* window, const EditorControl& control) {
+bool EditorDialogUi::ApplyControl(wxWindow* window, const EditorControl& control) {
     if (auto* combo = dynamic_cast<wxComboBox*>(window)) {
         ApplyItems(*combo, control.items);
         if (FromWx(combo->GetValue()) != control.text) combo->ChangeValue(ToWx(control.text));
@@ -267,7 +272,7 @@ void EditorDialogUi::ApplyControl(wxWindow* window, const EditorControl& control
         if (FromWx(window->GetLabel()) != control.text) window->SetLabel(ToWx(control.text));
     }
     window->Enable(control.enabled);
-    window->Show(control.shown);
+    return window->Show(control.shown);
 }
 
 void EditorDialogUi::ApplyList(int dialogId, const EditorList& list) {
@@ -282,8 +287,14 @@ void EditorDialogUi::ApplyList(int dialogId, const EditorList& list) {
         listRevisions_[dialogId] = list.Revision();
         control->ClearAll();
         int column = 0;
-        for (const EditorListColumn& header : list.Columns())
-            control->InsertColumn(column++, ToWx(header.title), wxLIST_FORMAT_LEFT, header.width);
+        for (const EditorListColumn& header : list.Columns()) {
+            control->InsertColumn(column, ToWx(header.title), wxLIST_FORMAT_LEFT, header.width);
+            // Measured before any row is in: the header's own need.
+            control->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+            control->SetColumnWidth(column, std::max(header.width, control->GetColumnWidth(column)));
+            ++column;
+        }
+        if (listsFittingColumns_.count(dialogId)) FitListToColumns(*control);
         for (int row = 0; row < list.RowCount(); ++row) {
             const std::vector<std::string>& texts = list.RowTexts(row);
             control->InsertItem(row, texts.empty() ? wxString() : ToWx(texts.front()));
@@ -292,6 +303,17 @@ void EditorDialogUi::ApplyList(int dialogId, const EditorList& list) {
     }
     const int highlighted = list.GetHighlighted();
     control->HighlightItem(highlighted < control->GetItemCount() ? highlighted : -1);
+}
+
+void EditorDialogUi::FitListToColumns(wxListCtrl& list) {
+    int columns = 0;
+    for (int column = 0; column < list.GetColumnCount(); ++column) columns += list.GetColumnWidth(column);
+    const int frame = list.GetSize().x - list.GetClientSize().x;
+    const int needed = columns + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &list) + frame;
+    if (list.GetMinSize().x >= needed || !GetSizer()) return;
+    list.SetMinSize(wxSize(needed, list.GetMinSize().y));
+    GetSizer()->SetSizeHints(this);
+    Layout();
 }
 
 void EditorDialogUi::ApplyListBox(int dialogId, wxListBox& box, const EditorList& list) {

@@ -7,6 +7,7 @@
 // button, focus), and handles OK, Cancel, the list's row choices and F1.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,14 +56,21 @@ protected:
     wxSizer* MakeOkCancelRow(const std::vector<int>& leftButtons = {});
     // A grid of labels beside their entries, its first row the name with the Valid box after it.
     wxFlexGridSizer* MakeNameValidGrid(wxWindow* nameLabel, wxWindow* name, wxWindow* valid);
+    // How wide a report list is: as made, or, as the window opens, wide enough for all its
+    // columns beside a vertical scroll bar.
+    enum class ListWidth { AsMade, FitsColumns };
     // A report list of the dialog (an extended list), made by the derived window: each click
-    // and arrow key reaches the dialog's ChooseRow, a double click DoubleClickRow.
-    wxListView* MakeList(int dialogId, wxSize size);
+    // and arrow key reaches the dialog's ChooseRow, a double click DoubleClickRow. Each column
+    // is at least as wide as its header.
+    wxListView* MakeList(int dialogId, wxSize size, ListWidth width = ListWidth::AsMade);
     // The same for a list of the dialog shown as a plain list box (style wxLB_SORT for a sorted
     // one, whose dialog list sorts alike).
     wxListBox* MakeListBox(int dialogId, wxSize size, long style = 0);
     // Shows the dialog's state; Forward does so after each event.
     void ApplyState();
+    // A window whose controls come and go with the dialog's state: it takes the size of the
+    // controls shown whenever that set changes, leaving no room for hidden ones.
+    void FitToShownControls() { fitsShownControls_ = true; }
     // Two lists side by side, each below its label, with the buttons that move rows between
     // them in a column in the middle.
     static wxSizer* ListsSideBySide(wxWindow* leftLabel, wxWindow* left, const std::vector<wxWindow*>& buttons,
@@ -70,9 +78,11 @@ protected:
 
 private:
     void ReadControls();
-    void ApplyControl(wxWindow* window, const EditorControl& control);
+    // True when the control was shown or hidden.
+    bool ApplyControl(wxWindow* window, const EditorControl& control);
     void ApplyList(int dialogId, const EditorList& list);
     void ApplyListBox(int dialogId, wxListBox& box, const EditorList& list);
+    void FitListToColumns(wxListCtrl& list);
     void ApplyFocus();
     void OnKey(wxKeyEvent& event);
     void OnOk();
@@ -81,8 +91,11 @@ private:
     EditorDialog& dialog_;
     // The revision each list showed last.
     std::map<int, int> listRevisions_;
+    // The lists made with ListWidth::FitsColumns.
+    std::set<int> listsFittingColumns_;
     // Set while the window changes its lists, whose events are then not the user's.
     bool applying_ = false;
     // Set while the window shows its dialog's state for the first time.
     bool opening_ = false;
+    bool fitsShownControls_ = false;
 };

@@ -6,7 +6,7 @@
 TestCaseAdminDlgUi::TestCaseAdminDlgUi(TestCaseAdminDlgControls& dialog, wxWindow* parent)
     : EditorDialogUi(dialog, parent) {
     auto* heading = new wxStaticText(this, kAdminHeading, wxEmptyString);
-    wxListView* list = MakeList(kAdminList, ConvertDialogToPixels(wxSize(330, 150)));
+    wxListView* list = MakeList(kAdminList, ConvertDialogToPixels(wxSize(330, 150)), ListWidth::FitsColumns);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
     buttons->Add(MakeButton(kAdminView), wxSizerFlags().Border(wxRIGHT, 6));

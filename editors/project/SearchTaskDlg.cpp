@@ -21,6 +21,7 @@ bool NameContains(const CTaskKav& task, const std::string& loweredText) {
 
 CSearchTaskDlg::CSearchTaskDlg(EditorHost& host, CApplicationKav& project)
     : CObjectSearchDlg(host, project, kResourceId, kSearchTaskSelected, kSearchTaskWhole, "Selected Task") {
+    SetTitle("Search Task", false);
     AddControl(kSearchTaskName);
 }
 

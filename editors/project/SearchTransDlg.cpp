@@ -15,6 +15,7 @@ constexpr int kWindowReferences = 1;
 
 CSearchTransDlg::CSearchTransDlg(EditorHost& host, CApplicationKav& project)
     : EditorDialog(host, kResourceId), project_(project) {
+    SetTitle("Search Window References", false);
     AddControl(kSearchTransWindow);
     AddControl(kSearchTransBrowse, "Browse Windows");
 }

@@ -45,6 +45,7 @@ struct CSearchWndDlg::Criteria {
 
 CSearchWndDlg::CSearchWndDlg(EditorHost& host, CApplicationKav& project)
     : CObjectSearchDlg(host, project, kResourceId, kSearchWndSelected, kSearchWndWhole, "Selected Window") {
+    SetTitle("Search Window", false);
     for (int control : {kSearchWndId, kSearchWndCaption, kSearchWndType, kSearchWndAttribute}) AddControl(control);
 }
 

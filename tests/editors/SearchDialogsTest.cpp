@@ -80,7 +80,7 @@ TEST_F(SearchTaskDlgTest, TheFirstChoiceNamesTheStartOrTheLibrary) {
     };
     for (const Case& c : cases) {
         host.session = [&](EditorDialog&) {
-            EXPECT_EQ(dialog.GetTitle(), "");
+            EXPECT_EQ(dialog.GetTitle(), "Search Task");
             EXPECT_EQ(dialog.GetText(kSearchTaskSelected), c.label);
             EXPECT_EQ(dialog.IsChecked(kSearchTaskSelected), c.startChosen);
             EXPECT_EQ(dialog.IsEnabled(kSearchTaskSelected), c.startChosen);
@@ -204,4 +204,13 @@ TEST_F(SearchWndDlgTest, TheReferencePromptStartsWithHowDesignatorsNameTheWindow
 
     prompts.session = [&](EditorDialog&) { return kIdCancel; };
     EXPECT_EQ(prompt.AskWindowId(mainWindow), "");
+}
+
+// Each search window carries its own title from the moment it is made.
+TEST(SearchDialogTitlesTest, EachDialogHasItsTitle) {
+    TestProject project;
+    FakeEditorHost host;
+    EXPECT_EQ(CSearchTaskDlg(host, project.App()).GetTitle(), "Search Task");
+    EXPECT_EQ(CSearchWndDlg(host, project.App()).GetTitle(), "Search Window");
+    EXPECT_EQ(CSearchTransDlg(host, project.App()).GetTitle(), "Search Window References");
 }

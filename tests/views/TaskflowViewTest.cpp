@@ -330,6 +330,22 @@ TEST_F(TaskflowViewTest, TheInfoBoxShowsForStepsThatHaveSomethingToSay) {
     EXPECT_FALSE(view.InfoBoxAt(over, CentreOf(*a), {800, 600}, surface));
 }
 
+// The pointer left the view (the last place it was seen lies outside the client area) while the
+// step under it reaches past the view's edge: no box.
+TEST_F(TaskflowViewTest, APointerOutsideTheViewShowsNoInfoBox) {
+    CTaskStep* s = Start();
+    CTaskStep* a = Add("A", {s});
+    a->SetEvent("Click");
+    Show(CTaskflowView::kShowStepInfo);
+    CountingSurface surface;
+    const ViewPoint over = CentreOf(*a);
+    const ViewSize client{over.x + 1, over.y + 1};
+    EXPECT_TRUE(view.InfoBoxAt(over, over, client, surface));
+    for (const ViewPoint outside : {ViewPoint{over.x + 1, over.y}, ViewPoint{over.x, over.y + 1}, ViewPoint{-1, over.y},
+                                    ViewPoint{over.x, -1}})
+        EXPECT_FALSE(view.InfoBoxAt(outside, over, client, surface)) << outside.x << "," << outside.y;
+}
+
 TEST_F(TaskflowViewTest, AFlowTooLargeForABitmapGivesNone) {
     CTaskStep* s = Start();
     for (int i = 0; i < 220; ++i) Add("P" + std::to_string(i), {s});

@@ -25,6 +25,7 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
@@ -51,6 +52,9 @@ FlowCanvas<FlowView>::FlowCanvas(wxWindow* parent, FlowView& view, long style)
     this->Bind(wxEVT_PAINT, &FlowCanvas::OnPaint, this);
     this->Bind(wxEVT_LEFT_DOWN, &FlowCanvas::OnLeftDown, this);
     this->Bind(wxEVT_MOTION, &FlowCanvas::OnMotion, this);
+    // Leaving the view, or the box on it, for somewhere else hides the box.
+    this->Bind(wxEVT_LEAVE_WINDOW, &FlowCanvas::OnLeave, this);
+    infoBox_->Bind(wxEVT_LEAVE_WINDOW, &FlowCanvas::OnLeave, this);
     this->Bind(wxEVT_LEFT_UP, &FlowCanvas::OnLeftUp, this);
     this->Bind(wxEVT_LEFT_DCLICK, &FlowCanvas::OnDoubleClick, this);
     this->Bind(wxEVT_MOUSE_CAPTURE_LOST, &FlowCanvas::OnCaptureLost, this);
@@ -93,6 +97,14 @@ void FlowCanvas<FlowView>::OnMotion(wxMouseEvent& event) {
     dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(ToWxRect(band_.Normalized()));
+}
+
+template <class FlowView>
+void FlowCanvas<FlowView>::OnLeave(wxMouseEvent& event) {
+    event.Skip();
+    if (tracking_) return;
+    const auto* from = static_cast<wxWindow*>(event.GetEventObject());
+    ShowInfoBox(this->ScreenToClient(from->ClientToScreen(event.GetPosition())));
 }
 
 template <class FlowView>

@@ -42,7 +42,8 @@ std::string DescribeConditionsAndActions(const CStepKav& step) {
 
 std::optional<ViewRect> PlaceStepInfo(const std::string& text, ViewPoint pointer, ViewSize clientSize,
                                       const TextSurface& surface, const TextFont& font) {
-    if (text.empty()) return std::nullopt;
+    const bool inside = pointer.x >= 0 && pointer.y >= 0 && pointer.x < clientSize.width && pointer.y < clientSize.height;
+    if (text.empty() || !inside) return std::nullopt;
     int widest = 0;
     int lines = 0;
     for (std::size_t start = 0; start < text.size(); ++lines) {

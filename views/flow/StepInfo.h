@@ -18,6 +18,6 @@ std::string DescribeConditionsAndActions(const CStepKav& step);
 
 // The client rectangle of the box showing the text in the font, for a pointer at the client
 // point: below the pointer, above it where the room below is short, kept inside the client
-// width. None for an empty text.
+// width. None for an empty text or a pointer outside the client area.
 std::optional<ViewRect> PlaceStepInfo(const std::string& text, ViewPoint pointer, ViewSize clientSize,
                                       const TextSurface& surface, const TextFont& font);

@@ -117,12 +117,14 @@ TEST_F(CaptureDialogsUiTest, TheBuilderEditorAddsABuilderWithAClassOnOK) {
             ASSERT_TRUE(types->SetStringSelection("Input Field"));
             EXPECT_TRUE(PressButton(&window, Classes::kSet));
             EXPECT_EQ(FindControl<wxListView>(&window, Classes::kClassList)->GetItemCount(), 1);
+            ExpectHeadersFit(FindControl<wxListView>(&window, Classes::kClassList));
             EXPECT_TRUE(SaveScreenshot(&window, "window_class_editor"));
             EXPECT_TRUE(PressButton(&window, wxID_OK));
             return;
         }
         EXPECT_EQ(window.GetTitle(), "GUI Builder Editor");
         EXPECT_FALSE(FindControl<wxWindow>(&window, Builders::kDelete)->IsEnabled());
+        ExpectHeadersFit(FindControl<wxListView>(&window, Builders::kBuilderList));
         Type(&window, Builders::kBuilderName, "MyKit");
         EXPECT_TRUE(PressButton(&window, Builders::kWindowClasses));
         EXPECT_TRUE(SaveScreenshot(&window, "gui_builder_editor"));

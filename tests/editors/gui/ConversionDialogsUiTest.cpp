@@ -33,6 +33,15 @@ protected:
         list->HandleWindowEvent(choice);
     }
 
+    // The room between the OK row and the window's lower edge: the row's border of 6 pixels,
+    // neither empty space nor a cut-off row.
+    static void ExpectFittedHeight(wxWindow& window) {
+        const wxRect ok = FindControl<wxButton>(&window, wxID_OK)->GetRect();
+        const int room = window.GetClientSize().y - ok.GetBottom() - 1;
+        EXPECT_GE(room, 0);
+        EXPECT_LE(room, 6);
+    }
+
     TestProject project;
     WindowHost host;
 };
@@ -51,16 +60,20 @@ TEST_F(ConversionDialogsUiTest, EachFormatShowsItsOptionsTheTimeOutIsCheckedAndO
         auto* group = FindControl<wxStaticBox>(&window, kTccOptionsGroup);
         auto* timeout = FindControl<wxTextCtrl>(&window, kTccTimeout);
         EXPECT_FALSE(group->IsShown());
+        ExpectFittedHeight(window);
+        EXPECT_TRUE(SaveScreenshot(&window, "conversion_plain_text"));
         ChooseFormat(&window, kFormatUft);
         EXPECT_EQ(group->GetLabel(), "UFT Options");
         EXPECT_TRUE(FindControl<wxCheckBox>(&window, kTccShowUft)->IsShown());
         EXPECT_FALSE(timeout->IsShown());
+        ExpectFittedHeight(window);
         EXPECT_TRUE(SaveScreenshot(&window, "conversion_uft_options"));
 
         ChooseFormat(&window, kFormatWinRunner);
         EXPECT_EQ(group->GetLabel(), "WinRunner Options");
         EXPECT_FALSE(FindControl<wxCheckBox>(&window, kTccShowUft)->IsShown());
         ASSERT_TRUE(timeout->IsShown());
+        ExpectFittedHeight(window);
         timeout->Clear();
         ASSERT_TRUE(TypeInto(timeout, "3601"));
         ASSERT_TRUE(PressButton(&window, wxID_OK));

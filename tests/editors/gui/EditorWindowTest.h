@@ -65,6 +65,17 @@ inline void ClickRow(wxListCtrl* rows, int row, bool doubleClick = false) {
     else input.MouseClick();
 }
 
+// Each header of a report list shows whole: its text and the header's margin of 4 pixels on
+// either side fit into the column.
+inline void ExpectHeadersFit(wxListCtrl* rows) {
+    for (int column = 0; column < rows->GetColumnCount(); ++column) {
+        wxListItem header;
+        header.SetMask(wxLIST_MASK_TEXT);
+        ASSERT_TRUE(rows->GetColumn(column, header));
+        EXPECT_GE(rows->GetColumnWidth(column), rows->GetTextExtent(header.GetText()).x + 8) << header.GetText();
+    }
+}
+
 // Chooses the entry of a list box as a click does.
 inline void ChooseEntry(wxListBox* box, const wxString& text) {
     const int index = box->FindString(text, true);

@@ -7,6 +7,7 @@
 #include <wx/gauge.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -193,6 +194,12 @@ TEST_F(GenerationDialogsUiTest, TestCaseSelectionListsSortedAndADoubleClickViews
         EXPECT_EQ(rows->GetItemText(2), "login_001");
         EXPECT_EQ(FromWx(Find<wxWindow>(&window, kAdminHeading)->GetLabel()), "Test Cases for Task Login");
         EXPECT_FALSE(Find<wxButton>(&window, kAdminView)->IsEnabled());
+        ExpectHeadersFit(rows);
+        // All four columns show, with room left for a vertical scroll bar.
+        int columns = 0;
+        for (int column = 0; column < rows->GetColumnCount(); ++column) columns += rows->GetColumnWidth(column);
+        EXPECT_EQ(rows->GetColumnCount(), 4);
+        EXPECT_LE(columns + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, rows), rows->GetClientSize().x);
         ClickRow(rows, 1);
         ASSERT_TRUE(WaitUntil([&] { return Find<wxButton>(&window, kAdminView)->IsEnabled(); }));
         EXPECT_TRUE(SaveScreenshot(&window, "test_case_selection"));

@@ -76,6 +76,8 @@ protected:
 TEST_F(SearchDialogsUiTest, TheTaskSearchNeedsANameAndSearchesTheChosenScope) {
     CSearchTaskDlg dialog{host, project.App()};
     host.steps = [&](EditorDialogUi& window) {
+        EXPECT_EQ(window.GetTitle(), "Search Task");
+        EXPECT_TRUE(SaveScreenshot(&window, "search_task"));
         EXPECT_EQ(FindControl<wxRadioButton>(&window, kSearchTaskSelected)->GetLabel(), "Task 'Login'");
         ExpectRefusalAndHelp(window, kSearchTaskName, "Please specify a task name! [W0595]", "Missing Search Criteria",
                              0x20114);
@@ -90,6 +92,8 @@ TEST_F(SearchDialogsUiTest, TheTaskSearchNeedsANameAndSearchesTheChosenScope) {
 TEST_F(SearchDialogsUiTest, TheWindowSearchNeedsACriterionAndTakesTheChosenType) {
     CSearchWndDlg dialog{host, project.App()};
     host.steps = [&](EditorDialogUi& window) {
+        EXPECT_EQ(window.GetTitle(), "Search Window");
+        EXPECT_TRUE(SaveScreenshot(&window, "search_window"));
         auto* whole = FindControl<wxRadioButton>(&window, kSearchWndWhole);
         EXPECT_TRUE(whole->GetValue());
         EXPECT_FALSE(FindControl<wxRadioButton>(&window, kSearchWndSelected)->IsEnabled());
@@ -107,6 +111,8 @@ TEST_F(SearchDialogsUiTest, TheReferencePromptNeedsAWindowWhichBrowseWindowsCanC
     CSearchTransDlg dialog{host, project.App()};
     host.reference = "Ok";
     host.steps = [&](EditorDialogUi& window) {
+        EXPECT_EQ(window.GetTitle(), "Search Window References");
+        EXPECT_TRUE(SaveScreenshot(&window, "search_window_references"));
         ExpectRefusalAndHelp(window, kSearchTransWindow, "Please enter a window ID! [W0582]", "Missing Window ID",
                              0x2010C);
         ClickWithMouse(FindControl<wxButton>(&window, kSearchTransBrowse));

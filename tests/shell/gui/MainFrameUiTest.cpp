@@ -5,6 +5,9 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -218,6 +221,30 @@ TEST_F(MainFrameUiTest, TheMessageLogShowsEachLineAndStaysUnlessItsResultClosesI
     EXPECT_EQ(CMessageLogDlgUi::ShowLog(nullptr, failing), -2);
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].title, "Loading Project");
+}
+
+// A line wider than the log: the list's scroll bar along its bottom shows, not only while the
+// pointer moves over the list.
+TEST_F(MainFrameUiTest, TheMessageLogShowsItsScrollBarForALongLine) {
+    CMessageLogDlg logic(CMessageLogDlg::kGeneratedRecords, nullptr);
+    CMessageLogDlgUi dialog(nullptr, logic);
+    logic.Log().AddMessage("Record R1: " + std::string(300, 'x'));
+    ASSERT_TRUE(ShowAndActivate(&dialog));
+    ASSERT_TRUE(SaveScreenshot(&dialog, "message_log_long_line"));
+    auto* list = FindControl<wxListBox>(&dialog, CMessageLogDlgUi::kListId);
+    ASSERT_NE(list, nullptr);
+    const wxRect rect = list->GetRect();
+    wxBitmap picture(rect.GetSize());
+    {
+        wxWindowDC shown(&dialog);
+        wxMemoryDC canvas(picture);
+        canvas.Blit(0, 0, rect.width, rect.height, &shown, rect.x, rect.y);
+    }
+    // The list's background is white; a row of pixels just above its lower edge lies on the bar.
+    const wxImage image = picture.ConvertToImage();
+    int covered = 0;
+    for (int x = 0; x < rect.width; ++x) covered += image.GetRed(x, rect.height - 5) < 240 ? 1 : 0;
+    EXPECT_GT(covered, rect.width / 2);
 }
 
 TEST_F(MainFrameUiTest, AWindowViewBringsThePaletteAndClosingItEndsItsPick) {

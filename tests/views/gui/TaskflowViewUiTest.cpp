@@ -132,4 +132,9 @@ TEST_F(TaskflowViewUiTest, WhatAStepDoesShowsInTheInfoLabelUnderThePointer) {
     expected.Replace("\r\n", "\n");
     EXPECT_EQ(wxString::FromUTF8(label->GetText()), expected.Trim());
     EXPECT_TRUE(SaveScreenshot(window_, "task_flow_view_step_info"));
+
+    // The pointer goes off the view, over the frame's workspace at its left: the label goes too.
+    wxUIActionSimulator().MouseMove(canvas->ClientToScreen(wxPoint(-20, 10)));
+    EXPECT_TRUE(WaitUntil([&] { return !label->IsShown(); }));
+    EXPECT_TRUE(SaveScreenshot(window_, "task_flow_view_pointer_gone"));
 }

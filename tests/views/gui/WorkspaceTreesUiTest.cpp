@@ -1,10 +1,12 @@
 // The application pane in the main frame with the sample: its Tasks and Windows pages, a window
 // dragged onto another with the mouse and taken back by Undo, and the reference picker that the
 // frame serves the editors with.
+#include <wx/menu.h>
 #include <wx/uiaction.h>
 
 #include "model/ApplicationKav.h"
 #include "model/WindowKav.h"
+#include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/wx/MainFrameUi.h"
 #include "tests/support/gui/MainFrameTest.h"
@@ -125,6 +127,50 @@ TEST_F(WorkspaceTreesUiTest, AWindowDraggedOntoAnotherMovesThereAndUndoTakesItBa
     const wxTreeItemId back = tree.WindowItem(items.ItemOf(WindowNamed("OK")));
     ASSERT_TRUE(back.IsOk());
     EXPECT_EQ(tree.GetItemParent(back), tree.WindowItem(items.ItemOf(WindowNamed("Error"))));
+}
+
+// Ctrl+V takes Paste exactly where the menu and the tool bar offer it, whatever the menu showed
+// when it was last opened: not on the project's item, which is no window to paste into; on a
+// window, even after the menu last showed Paste disabled.
+TEST_F(WorkspaceTreesUiTest, CtrlVPastesOnlyWhereTheMenuOffersPaste) {
+    CApplicationDlgUi* pane = Open();
+    ASSERT_NE(pane, nullptr);
+    CMainFrame& frame = window_->GetMainFrame();
+    window_->SelectWorkspacePage(WorkspacePageIndex::Windows);
+    CWindowDlgUi& tree = pane->GetWindowTree();
+    const CWindowTree& items = tree.Page().Tree();
+    const wxTreeItemId error = tree.WindowItem(items.ItemOf(WindowNamed("Error")));
+    ASSERT_TRUE(error.IsOk());
+    tree.Expand(error);
+    DrainEvents();
+    const wxTreeItemId project = tree.WindowItem(items.GetProjectItem());
+    const wxTreeItemId ok = tree.WindowItem(items.ItemOf(WindowNamed("OK")));
+    const wxTreeItemId insurance = tree.WindowItem(items.ItemOf(WindowNamed("Insurance")));
+    ASSERT_TRUE(project.IsOk() && ok.IsOk() && insurance.IsOk());
+    tree.SetFocus();
+    ASSERT_TRUE(WaitUntil([&] { return frame.GetActivePane().kind == PaneKind::WindowsPage; }));
+    auto choose = [&](const wxTreeItemId& item) {
+        tree.SelectItem(item);
+        DrainEvents();
+    };
+    const int paste = CommandToWindowId(command::kPaste);
+    wxMenuBar& menus = *window_->GetMenuBar();
+
+    choose(ok);
+    ASSERT_TRUE(frame.GetCommandState(command::kCopy).enabled);
+    frame.OnCommand(command::kCopy);
+    window_->DoMenuUpdates();
+    ASSERT_TRUE(menus.IsEnabled(paste));
+    choose(project);
+    EXPECT_FALSE(frame.GetCommandState(command::kPaste).enabled);
+    wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+    DrainEvents();
+    EXPECT_FALSE(menus.IsEnabled(paste)) << "the key took a command the menu no longer offers";
+
+    choose(insurance);
+    wxUIActionSimulator().Char('v', wxMOD_CONTROL);
+    EXPECT_TRUE(WaitUntil([&] { return frame.GetUndoTip() == "Undo: Paste Window"; }));
+    EXPECT_TRUE(dialogs_.Shown().empty());
 }
 
 TEST_F(WorkspaceTreesUiTest, ThePickerEndsOnlyOnAnItemThatNamesSomething) {
