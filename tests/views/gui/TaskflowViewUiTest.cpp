@@ -83,16 +83,19 @@ TEST_F(TaskflowViewUiTest, TwoStepsPickedWithTheMouseAreJoined) {
     view->SetStepPickMode(4);
 
     TaskflowCanvas* canvas = view->GetCanvas();
+    // The press and release go to the canvas itself: a pointer moved through the X server
+    // lost its clicks to other windows on a loaded machine.
     const auto clickOn = [&](const CTaskStep& step) {
         const ViewRect box = view->GetLogic().BoxOf(step);
-        const wxPoint at = canvas->ClientToScreen(
-            canvas->CalcScrolledPosition(wxPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2)));
-        wxUIActionSimulator input;
-        input.MouseMove(at);
-        EXPECT_TRUE(WaitUntil([&] { return wxGetMousePosition() == at; }));
-        DrainEvents();
-        input.MouseClick();
-        DrainEvents();
+        const wxPoint at =
+            canvas->CalcScrolledPosition(wxPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2));
+        for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent press(type);
+            press.SetPosition(at);
+            press.SetEventObject(canvas);
+            canvas->GetEventHandler()->ProcessEvent(press);
+            DrainEvents();
+        }
     };
     clickOn(*start);
     EXPECT_TRUE(WaitUntil([&] { return frame.GetPickMode() == 5; }));
