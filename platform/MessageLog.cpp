@@ -9,7 +9,7 @@ constexpr int kLogSaved = 42024;
 }
 
 void MessageLog::AddMessage(std::string_view text) {
-    std::string rest(text);
+    std::string_view rest = text;
     bool last = false;
     while (!last) {
         lines_.push_back(SplitFirstLine(rest, last));

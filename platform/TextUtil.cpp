@@ -304,18 +304,18 @@ std::string MakeGuidText(std::string_view text) {
            digits.substr(16, 4) + "-" + digits.substr(20, 12);
 }
 
-std::string SplitFirstLine(std::string& text, bool& lastLine) {
-    size_t lf = text.find('\n');
-    if (lf == std::string::npos) {
-        std::string line = std::move(text);
-        text.clear();
+std::string SplitFirstLine(std::string_view& text, bool& lastLine) {
+    const size_t lf = text.find('\n');
+    if (lf == std::string_view::npos) {
+        std::string line(text);
+        text = {};
         lastLine = true;
         return line;
     }
     lastLine = false;
-    size_t end = (lf > 0 && text[lf - 1] == '\r') ? lf - 1 : lf;
-    std::string line = text.substr(0, end);
-    text.erase(0, lf + 1);
+    const size_t end = (lf > 0 && text[lf - 1] == '\r') ? lf - 1 : lf;
+    std::string line(text.substr(0, end));
+    text.remove_prefix(lf + 1);
     return line;
 }
 
@@ -325,7 +325,7 @@ bool IsWordSeparator(char c) {
 }
 
 std::string WrapText(std::string_view text, size_t width) {
-    std::string rest(text);
+    std::string_view rest = text;
     std::string result;
     if (width == 0) width = 1;
     for (;;) {

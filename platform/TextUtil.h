@@ -44,9 +44,10 @@ bool ReplaceNoCase(std::string_view text, std::string& result, std::string_view 
 // runs out.
 std::string MakeGuidText(std::string_view text);
 
-// Returns the first line and removes it (and its line feed, and a carriage return before it)
-// from text; lastLine is true when the text held no line feed.
-std::string SplitFirstLine(std::string& text, bool& lastLine);
+// Returns the first line and moves text past it (and its line feed, and a carriage return
+// before it); lastLine is true when the text held no line feed. A view, so that reading a long
+// text line by line stays linear.
+std::string SplitFirstLine(std::string_view& text, bool& lastLine);
 
 // The separators at which words are split: blank, tab and ",;:_-/\=+*&<>|".
 bool IsWordSeparator(char c);

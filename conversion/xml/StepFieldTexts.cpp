@@ -8,7 +8,7 @@ int ParseNameValueList(std::string_view text, std::string& first, std::string& s
     second.clear();
     names.clear();
     values.clear();
-    std::string rest(text);
+    std::string_view rest = text;
     bool last = false;
     first = SplitFirstLine(rest, last);
     if (first.empty() || last) return 1;

@@ -108,7 +108,7 @@ void CBabyGrid::MeasureCell(GridCell cell, const std::string& text) {
     const GridFont& font = cell.row == 0 ? HeadingFont() : state_.bodyFont;
     int widest = 0;
     int lines = 0;
-    std::string rest = text;
+    std::string_view rest = text;
     for (bool last = false; !last; ++lines)
         widest = std::max(widest, Measure().TextWidth(SplitFirstLine(rest, last), font));
     if (state_.ellipsis && cell.row != 0) lines = 1;

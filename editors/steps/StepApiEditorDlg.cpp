@@ -72,7 +72,7 @@ bool Contains(const int* first, const int* last, int control) {
 
 ApiCommands ParseApiCommands(const std::string& commands) {
     ApiCommands parsed;
-    std::string rest = commands;
+    std::string_view rest = commands;
     bool lastLine = false;
     const std::string name = SplitFirstLine(rest, lastLine);
     if (name.empty()) return parsed;

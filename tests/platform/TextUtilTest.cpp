@@ -28,7 +28,7 @@ TEST(SplitFirstLine, AcceptsCrLfAndBareLf) {
         {"", "", "", true},
     };
     for (const auto& c : cases) {
-        std::string text = c.text;
+        std::string_view text = c.text;
         bool last = !c.last;
         EXPECT_EQ(SplitFirstLine(text, last), c.line) << c.text;
         EXPECT_EQ(text, c.rest) << c.text;
