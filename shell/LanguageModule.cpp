@@ -119,7 +119,7 @@ bool IsSkipped(std::string_view line) {
 
 CatalogueReading ParseMessageCatalogue(std::string_view text) {
     CatalogueReading reading;
-    std::string rest(text);
+    std::string_view rest = text;
     int lineNumber = 0;
     for (bool lastLine = false; !lastLine;) {
         ++lineNumber;

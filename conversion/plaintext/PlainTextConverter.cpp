@@ -17,14 +17,14 @@ const std::string kBanner = "#" + std::string(68, '*');
 
 // Each line of the text (LF or CR LF) as a comment line.
 void WriteCommentLines(ScriptFile& file, const std::string& text) {
-    std::string rest = text;
+    std::string_view rest = text;
     bool last = false;
     while (!last) file.WriteLine("# " + SplitFirstLine(rest, last));
 }
 
 // The user's script code as typed, every line ended as the file ends its lines.
 void WriteCommandLines(ScriptFile& file, const std::string& commands) {
-    std::string rest = commands;
+    std::string_view rest = commands;
     bool last = false;
     while (!last) file.WriteLine(SplitFirstLine(rest, last));
 }

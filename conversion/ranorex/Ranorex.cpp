@@ -82,7 +82,8 @@ int CRanorex::ReadTemplate(const std::string& fileName, std::vector<std::string>
     if (!in) return Fail(kTemplateMissing, path.string());
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return Fail(kTemplateMissing, path.string());
-    for (bool last = text.empty(); !last;) lines.push_back(SplitFirstLine(text, last));
+    std::string_view rest = text;
+    for (bool last = text.empty(); !last;) lines.push_back(SplitFirstLine(rest, last));
     // A final line feed ends the last line; it opens no empty one.
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     return 1;

@@ -197,6 +197,7 @@ void CQAP4::WriteWindowDeclaration(ScriptFile& file, const CWindowKav& window) {
 // One outline line per line of the stored tag, one deeper below a control's declaration.
 void CQAP4::WriteTagLines(ScriptFile& file, const CWindowKav& window) const {
     const std::string prefix = window.HasCaption() || !window.GetParent() ? "\t[ ] " : "\t\t[ ] ";
-    std::string rest = window.GetTag();
+    const std::string& tag = window.GetTag();
+    std::string_view rest = tag;
     for (bool last = false; !last;) file.WriteLine(prefix + SplitFirstLine(rest, last));
 }
