@@ -2,11 +2,14 @@
 // objects, and the counter objects_per_s shows whether the work per object stays flat (linear) or
 // grows with the size. Windows of one name from a UFT object repository and from a recorded Java
 // GUI description, UFT objects each nested in the one before, a project import of tasks of one
-// name and of tasks all new, VORNAK's test structure synchronised into a project that holds it,
-// and the import dialog opened on a chain of new requirements and its deepest one checked.
+// name and of tasks all new, the import dialog opened on a chain of new requirements and its
+// deepest one checked, the masters synchronised with building blocks of one name, and VORNAK's
+// test structure synchronised into a project that holds it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +24,8 @@
 #include "import/repository/RepositoryReaders.h"
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
+#include "persistence/XMLDataManager.h"
+#include "platform/Interaction.h"
 #include "platform/MessageLog.h"
 #include "platform/Progress.h"
 #include "platform/Registry.h"
@@ -203,6 +208,74 @@ void BM_ImportRequirementChainChecked(benchmark::State& state) {
     CountObjects(state);
 }
 BENCHMARK(BM_ImportRequirementChainChecked)->Apply(Sizes);
+
+// ---- Synchronising the masters
+
+std::string MasterTask(const std::string& id, const std::string& parent, const std::string& name, int type,
+                       const std::string& stepAttributes = {}) {
+    const std::string step =
+        stepAttributes.empty() && type == 2 ? "" : "<TASKSTEP ID=\"s" + id + "\" Name=\"S\"" + stepAttributes + "/>";
+    return "<TASK ID=\"" + id + "\"" + (parent.empty() ? "" : " ParentID=\"" + parent + "\"") +
+           (step.empty() ? "" : " StartID=\"s" + id + "\"") + " Name=\"" + name + "\" Type=\"" + N(type) + "\">" +
+           step + "</TASK>";
+}
+
+std::string ProjectFile(const std::string& id, const std::string& name, const std::string& master,
+                        const std::string& tasks) {
+    const std::string masterFile =
+        master.empty() ? "" : " MasterProjectID=\"m" + id + "\"><FILE ID=\"m" + id + "\" Path=\"" + master + "\"/";
+    return "<KAVRO_DATA Version=\"12.4\"><PROJECT ID=\"" + id + "\" Name=\"" + name + "\"" + masterFile +
+           "></PROJECT>" + tasks + "</KAVRO_DATA>";
+}
+
+// The open sub project's master has a building block Block; the other sub project's n tasks each
+// call one of n blocks of its master, all named Block, which come over numbered Block1 to Blockn.
+void BM_MasterSyncBlocksOfOneName(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kavro_bench_masters" + N(count));
+    std::filesystem::create_directories(folder);
+    std::string blocks = MasterTask("mb", "", "MasterB", 2);
+    std::string users = MasterTask("rb", "", "SubB", 2);
+    for (int i = 0; i < count; ++i) {
+        blocks += MasterTask("b" + N(i), "mb", "Block", 1);
+        users += MasterTask("u" + N(i), "rb", "User" + N(i), 0, " SubTaskID=\"b" + N(i) + "\"");
+    }
+    const std::string masterB = ProjectFile("pb", "MasterB", "", blocks);
+    const std::string subB = ProjectFile("pSubB", "SubB", "MasterB.xml", users);
+    const std::string masterA =
+        ProjectFile("pa", "MasterA", "", MasterTask("ma", "", "MasterA", 2) + MasterTask("ba", "ma", "Block", 1));
+    const std::string subA = ProjectFile("pSubA", "SubA", "MasterA.xml", MasterTask("ra", "", "SubA", 2));
+    auto write = [&](const char* name, const std::string& text) {
+        std::ofstream((folder / name).string(), std::ios::binary) << text;
+        return (folder / name).string();
+    };
+    InstallSettings(std::make_unique<MemorySettings>());
+    WriteRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), "Import_SyncMaster", "1", kRegistryText);
+    InstallInteraction(std::make_unique<ScriptedInteraction>());
+    for (auto _ : state) {
+        state.PauseTiming();
+        write("MasterA.xml", masterA);
+        write("MasterB.xml", masterB);
+        const std::string other = write("SubB.xml", subB);
+        auto open = std::make_unique<CApplicationKav>();
+        CurrentApplication = open.get();
+        MessageLog log;
+        CXMLDataManager reader;
+        if (reader.LoadProject(write("SubA.xml", subA), &log) != 1) state.SkipWithError("the sub project");
+        CProjectDataImportDlg dialog([](CProjectDataImportDlg&) { return true; });
+        state.ResumeTiming();
+        if (reader.ImportProjectData(other, &log, dialog) != 1 ||
+            std::find(log.Lines().begin(), log.Lines().end(), "Importing task Block" + N(count)) == log.Lines().end())
+            state.SkipWithError("not synchronised");
+        state.PauseTiming();
+        CurrentApplication = nullptr;
+        open.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(folder);
+    CountObjects(state);
+}
+BENCHMARK(BM_MasterSyncBlocksOfOneName)->Apply(Sizes);
 
 // ---- VORNAK's test structure
 
