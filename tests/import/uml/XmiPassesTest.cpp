@@ -125,6 +125,24 @@ TEST_F(XmiPassesTest, LargeShapesGiveOneFlowPerWayAndOneConnectionPerPair) {
               "    <TASKSTEP ID=\"z\" Name=\"Z\"/>\n    <TASKSTEP ID=\"y\" Name=\"Y\"/>\n  </TASK>\n</KAVRO_DATA>\n");
 }
 
+// Ways that end at a final node, or come back to a control node passed before, give no flow:
+// 2^40 of them are not walked.
+TEST_F(XmiPassesTest, WaysThatReachNoStepAreNotWalked) {
+    for (const auto& [end, flows] :
+         {std::pair{DiamondEnd::Final, std::vector<std::string>{"f0"}},
+          std::pair{DiamondEnd::LoopBack, std::vector<std::string>{"f0", "f1.fs"}}}) {
+        const fs::path model = scratch_.Write("model.xmi", DoubleFlowDiamonds(40, end));
+        ASSERT_TRUE(Pass(Installed("1_normalize.xslt"), model, "first.xml").ok);
+        const Output second = Pass(Installed("2_optimize.xslt"), scratch_.Path() / "first.xml", "second.xml");
+        ASSERT_TRUE(second.ok);
+        std::vector<std::string> ids;
+        const std::string prefix = "<flow id=\"";
+        for (size_t at = second.bytes.find(prefix); at != std::string::npos; at = second.bytes.find(prefix, at + 1))
+            ids.push_back(second.bytes.substr(at + prefix.size(), second.bytes.find('"', at + prefix.size()) - at - prefix.size()));
+        EXPECT_EQ(ids, flows);
+    }
+}
+
 TEST_F(XmiPassesTest, LargeChainsAndFanOutsConnectEveryAction) {
     const int n = 5000;
     UserFolders folders;
