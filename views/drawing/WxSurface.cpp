@@ -120,10 +120,37 @@ void WxSurface::Draw(const DrawPrimitive& primitive) {
                primitive);
 }
 
-void WxSurface::DrawText(const draw::Text& text) {
-    if (text.text.empty()) return;
+std::vector<PlacedLine> WxSurface::PlaceText(const draw::Text& text) {
     const wxFont font = ToWxFont(text.font);
     dc_.SetFont(font);
+    const auto widthOf = [&](const std::string& line) { return dc_.GetTextExtent(wxString::FromUTF8(line)).x; };
+    const std::vector<std::string> lines = LinesOf(text.text, text.format, text.rect.Width(), widthOf);
+    const int lineHeight = dc_.GetCharHeight();
+    int y = text.rect.top;
+    if ((text.format & kTextVCenter) && (text.format & kTextSingleLine)) y += (text.rect.Height() - lineHeight) / 2;
+    std::vector<PlacedLine> placed;
+    for (const std::string& line : lines) {
+        PlacedLine& next = placed.emplace_back();
+        next.text = wxString::FromUTF8(line);
+        if (!(text.format & kTextNoPrefix)) {
+            wxString withoutMarks;
+            next.accelerator = wxControl::FindAccelIndex(next.text, &withoutMarks);
+            next.text = withoutMarks;
+        }
+        next.width = dc_.GetTextExtent(next.text).x;
+        next.height = lineHeight;
+        int x = text.rect.left;
+        if (text.format & kTextRight) x = text.rect.right - next.width;
+        else if (text.format & kTextCenter) x = text.rect.left + (text.rect.Width() - next.width) / 2;
+        next.at = wxPoint(x, y);
+        y += lineHeight;
+    }
+    return placed;
+}
+
+void WxSurface::DrawText(const draw::Text& text) {
+    if (text.text.empty()) return;
+    const std::vector<PlacedLine> lines = PlaceText(text);
     dc_.SetTextForeground(ToWxColour(text.colour));
     if (text.background) {
         dc_.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
@@ -131,26 +158,9 @@ void WxSurface::DrawText(const draw::Text& text) {
     } else {
         dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     }
-    const auto widthOf = [&](const std::string& line) { return dc_.GetTextExtent(wxString::FromUTF8(line)).x; };
-    const std::vector<std::string> lines = LinesOf(text.text, text.format, text.rect.Width(), widthOf);
-    const int lineHeight = dc_.GetCharHeight();
-    int y = text.rect.top;
-    if ((text.format & kTextVCenter) && (text.format & kTextSingleLine)) y += (text.rect.Height() - lineHeight) / 2;
-    for (const std::string& line : lines) {
-        wxString shown = wxString::FromUTF8(line);
-        int accelerator = -1;
-        if (!(text.format & kTextNoPrefix)) {
-            wxString withoutMarks;
-            accelerator = wxControl::FindAccelIndex(shown, &withoutMarks);
-            shown = withoutMarks;
-        }
-        const int width = dc_.GetTextExtent(shown).x;
-        int x = text.rect.left;
-        if (text.format & kTextRight) x = text.rect.right - width;
-        else if (text.format & kTextCenter) x = text.rect.left + (text.rect.Width() - width) / 2;
-        dc_.DrawLabel(shown, wxRect(x, y, width, lineHeight), wxALIGN_LEFT | wxALIGN_TOP, accelerator);
-        y += lineHeight;
-    }
+    for (const PlacedLine& line : lines)
+        dc_.DrawLabel(line.text, wxRect(line.at, wxSize(line.width, line.height)), wxALIGN_LEFT | wxALIGN_TOP,
+                      line.accelerator);
 }
 
 void WxSurface::DrawControl(const draw::Control& control) {

@@ -4,6 +4,7 @@
 // their size first, which the page's scale stretches.
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>
@@ -14,6 +15,16 @@
 wxColour ToWxColour(const ViewColour& colour);
 wxFont ToWxFont(const TextFont& font);
 wxRect ToWxRect(const ViewRect& rect);
+
+// A line of a text where it lands on the context, without the "&" that marks its underlined
+// character.
+struct PlacedLine {
+    wxString text;
+    wxPoint at;
+    int width = 0;
+    int height = 0;
+    int accelerator = -1;  // the underlined character's index, or -1
+};
 
 class WxSurface : public TextSurface {
 public:
@@ -26,6 +37,9 @@ public:
     ViewSize Measure(const std::string& text, const TextFont& font, int wrapWidth) const override;
     void Draw(const DrawPrimitive& primitive) override;
     void SetUnitsPerInch(int unitsPerInch) override;
+
+    // The lines of the text and where they land; the context takes the text's font.
+    std::vector<PlacedLine> PlaceText(const draw::Text& text);
 
 private:
     void DrawText(const draw::Text& text);
