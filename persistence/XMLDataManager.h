@@ -454,9 +454,9 @@ protected:
         int line = 0;            // expat's line of the failure
         std::string errorText;   // expat's text for its error code
     };
-    // Parses a whole text as the final piece. Each parse starts with nothing current, nothing
-    // open and no PROJECT element read; the element-name stack is emptied before and after a
-    // parse that did not finish. The caller words the failure.
+    // Parses a whole text, handed to expat a piece at a time. Each parse starts with nothing
+    // current, nothing open and no PROJECT element read; the element-name stack is emptied before
+    // and after a parse that did not finish. The caller words the failure.
     ParseOutcome ParseText(std::string_view text, const std::string& encoding, const XmlHandlers& handlers);
     // The text that ParseFile read last.
     const std::string& FileText() const { return fileBuffer_; }
@@ -544,9 +544,15 @@ private:
     bool attributeNamesAscii_ = true;
     XmlAttributeList spareAttributes_;
 
+    // Creates the parser, has the feed hand it the text (returning expat's status) and frees it.
+    ParseOutcome Parse(const std::string& encoding, const XmlHandlers& handlers,
+                       const std::function<int(XML_ParserStruct*)>& feed);
+    int FeedPieces(XML_ParserStruct* parser, std::string_view text);
     XML_ParserStruct* parser_ = nullptr;
     const XmlHandlers* handlers_ = nullptr;
     bool halted_ = false;
+    // expat's calls of the handlers, which tell that a piece of text ended a token.
+    std::size_t events_ = 0;
 
     CXMLInterface builder_;
     CFileKav* currentFile_ = nullptr;
