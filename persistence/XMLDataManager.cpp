@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "model/ApplicationKav.h"
 #include "model/FileKav.h"
@@ -65,6 +66,25 @@ bool CXMLDataManager::ParseFile(CFileKav* file, const std::string& encoding, con
 CXMLDataManager::ParseOutcome CXMLDataManager::ParseText(std::string_view text, const std::string& encoding,
                                                          const XmlHandlers& handlers) {
     return Parse(encoding, handlers, [this, text](XML_ParserStruct* parser) { return FeedPieces(parser, text); });
+}
+
+CXMLDataManager::ParseOutcome CXMLDataManager::ParseOwnText(std::string text, const std::string& encoding,
+                                                            const XmlHandlers& handlers) {
+    return Parse(encoding, handlers, [this, &text](XML_ParserStruct* parser) -> int {
+        if (text.empty() || text.size() > kMaxPiece) {
+            const int status = FeedPieces(parser, text);
+            std::string().swap(text);
+            return status;
+        }
+        // expat keeps what it parses in a buffer of its own: the text goes there whole and is let
+        // go before the parse, so that one copy of it is held.
+        const int size = static_cast<int>(text.size());
+        void* buffer = XML_GetBuffer(parser, size);
+        if (!buffer) return XML_STATUS_ERROR;
+        std::memcpy(buffer, text.data(), text.size());
+        std::string().swap(text);
+        return XML_ParseBuffer(parser, size, XML_TRUE);
+    });
 }
 
 // Pieces keep expat's buffer small. expat scans a token that a piece leaves unfinished (a long

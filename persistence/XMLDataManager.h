@@ -293,6 +293,9 @@ public:
     // project that holds the project data the message carries, and the tasks made for its test
     // packages join the interface's project. False when the text was not parsed completely.
     bool ParseVornakFile(std::string_view text, std::unique_ptr<CApplicationKav>& project);
+    // The same for a message the parse takes, which it lets go as soon as expat holds it: a long
+    // message is held once.
+    bool ParseVornakMessage(std::string message, std::unique_ptr<CApplicationKav>& project);
 
     // ---- Element readers: each reads the start tag being dispatched (from OnStartElement)
     // and returns a new object for the caller to link, or nothing (false, an empty text) after
@@ -458,6 +461,8 @@ protected:
     // current, nothing open and no PROJECT element read; the element-name stack is emptied before
     // and after a parse that did not finish. The caller words the failure.
     ParseOutcome ParseText(std::string_view text, const std::string& encoding, const XmlHandlers& handlers);
+    // The same for a text the parse takes: it is let go as soon as expat holds it.
+    ParseOutcome ParseOwnText(std::string text, const std::string& encoding, const XmlHandlers& handlers);
     // The text that ParseFile read last.
     const std::string& FileText() const { return fileBuffer_; }
     // Within a handler: where the tag being handled starts in the text parsed, and its length
@@ -548,6 +553,9 @@ private:
     ParseOutcome Parse(const std::string& encoding, const XmlHandlers& handlers,
                        const std::function<int(XML_ParserStruct*)>& feed);
     int FeedPieces(XML_ParserStruct* parser, std::string_view text);
+    // Readies the project that a message of VORNAK is read into, parses with the function and
+    // words its failure.
+    bool ParseVornak(std::unique_ptr<CApplicationKav>& project, const std::function<ParseOutcome()>& parse);
     XML_ParserStruct* parser_ = nullptr;
     const XmlHandlers* handlers_ = nullptr;
     bool halted_ = false;
