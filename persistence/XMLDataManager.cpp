@@ -1,6 +1,7 @@
 #include "persistence/XMLDataManager.h"
 
 #include <expat.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <climits>
@@ -8,6 +9,7 @@
 
 #include "model/ApplicationKav.h"
 #include "model/FileKav.h"
+#include "persistence/ExpatMemory.h"
 #include "platform/MessageBuffer.h"
 #include "platform/MessageLog.h"
 #include "platform/TextUtil.h"
@@ -23,6 +25,7 @@ constexpr int kCouldNotRead = 44857;       // [W0857]
 
 // expat takes int lengths: a longer text goes in pieces.
 constexpr std::size_t kMaxPiece = INT_MAX / 2;
+constexpr int kLongText = 1 << 20;
 
 // Case folding keeps ASCII and the rest apart, and an ASCII name's equals are of its length:
 // the length tells most names apart before they are compared.
@@ -83,6 +86,8 @@ CXMLDataManager::ParseOutcome CXMLDataManager::ParseOwnText(std::string text, co
         if (!buffer) return XML_STATUS_ERROR;
         std::memcpy(buffer, text.data(), text.size());
         std::string().swap(text);
+        // The heap would keep a long text's room for itself.
+        if (size >= kLongText) malloc_trim(0);
         return XML_ParseBuffer(parser, size, XML_TRUE);
     });
 }
@@ -123,7 +128,7 @@ CXMLDataManager::ParseOutcome CXMLDataManager::Parse(const std::string& encoding
     taskIds_.clear();
 
     ParseOutcome outcome;
-    XML_Parser parser = XML_ParserCreate(encoding.empty() ? nullptr : encoding.c_str());
+    XML_Parser parser = XML_ParserCreate_MM(encoding.empty() ? nullptr : encoding.c_str(), &ExpatMemory(), nullptr);
     if (!parser) {
         outcome.errorText = XML_ErrorString(XML_ERROR_NO_MEMORY);
         return outcome;
