@@ -71,7 +71,7 @@ void CMessageLogDlgUi::OnCharHook(wxKeyEvent& event) {
 int CMessageLogDlgUi::ShowLog(wxWindow* parent, CMessageLogDlg& logic) {
     CMessageLogDlgUi dialog(parent, logic);
     dialog.Show();
-    dialog.Update();
+    PaintNow(dialog);
     {
         wxWindowDisabler others(&dialog);
         wxBusyCursor wait;
