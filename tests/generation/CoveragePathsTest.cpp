@@ -166,6 +166,8 @@ struct Case {
     bool projectWide = false;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class CoveragePathsCases : public CoveragePathsTest, public ::testing::WithParamInterface<Case> {};
 
 const Case kCases[] = {
