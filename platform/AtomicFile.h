@@ -15,6 +15,38 @@ struct FileWriteResult {
 
 FileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
+// A replacement whose bytes are written as they come, so that a large file is never held whole:
+// the first Write makes the temporary file, Replace flushes it and renames it over the target.
+// Once a step failed, every later one fails with that failure. Destroyed before it replaced the
+// target, the writer removes its temporary file.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {}
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    const std::filesystem::path& Target() const { return target_; }
+    FileWriteResult Write(std::string_view bytes);
+    // Every step but the rename: the file made if nothing was written, flushed and closed, with
+    // the permissions of the file it will replace.
+    FileWriteResult Finish();
+    // Finish, then the rename.
+    FileWriteResult Replace();
+
+private:
+    FileWriteResult Open();
+    void Discard();
+    FileWriteResult Abandon(const std::string& what, const std::filesystem::path& path, int err);
+
+    std::filesystem::path target_;
+    std::filesystem::path temp_;
+    int fd_ = -1;
+    bool finished_ = false;
+    bool replaced_ = false;
+    FileWriteResult status_{true, {}};  // the first failure, once a step failed
+};
+
 // Several files that belong together: each is written to its temporary file before the first
 // is renamed, and a rename that fails puts back the files replaced before it, so a failure
 // leaves every one of them as it was. failed receives the position of the file that failed.

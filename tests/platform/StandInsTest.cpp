@@ -121,6 +121,41 @@ TEST(AtomicFile, AFailedStepLeavesTheOldFileAndNoTemporary) {
     fs::remove_all(dir);
 }
 
+// A file written in pieces becomes the target only when it is replaced; a writer dropped before,
+// or one whose write failed, leaves the old file and no temporary file.
+TEST(AtomicFile, AWriterInPiecesReplacesOnlyWhenAsked) {
+    fs::path dir = FreshFolder("atomic_pieces");
+    fs::path target = dir / "script.txt";
+    ASSERT_TRUE(WriteFileAtomically(target, "old").ok);
+    {
+        AtomicFileWriter dropped(target);
+        ASSERT_TRUE(dropped.Write("new ").ok);
+        ASSERT_TRUE(dropped.Write("text").ok);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+    }
+    EXPECT_EQ(ReadAll(target), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    int writes = 0;
+    SetFileFaultInjector([&](std::string_view step, const fs::path&) { return step != "write" || ++writes < 2; });
+    AtomicFileWriter failing(target);
+    EXPECT_TRUE(failing.Write("new ").ok);
+    EXPECT_FALSE(failing.Write("text").ok);
+    SetFileFaultInjector(nullptr);
+    EXPECT_FALSE(failing.Write("more").ok) << "a failure sticks";
+    EXPECT_FALSE(failing.Replace().ok);
+    EXPECT_EQ(ReadAll(target), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    AtomicFileWriter writer(target);
+    ASSERT_TRUE(writer.Write("new ").ok);
+    ASSERT_TRUE(writer.Write("text").ok);
+    ASSERT_TRUE(writer.Replace().ok);
+    EXPECT_EQ(ReadAll(target), "new text");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    fs::remove_all(dir);
+}
+
 TEST(Interaction, ScriptedAnswersInOrderThenTheDefault) {
     ScriptedInteraction s;
     s.answers = {MessageAnswer::No};
