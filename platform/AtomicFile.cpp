@@ -76,6 +76,10 @@ FileWriteResult AtomicFileWriter::Write(std::string_view bytes) {
     return status_;
 }
 
+void AtomicFileWriter::StartWriteBack() {
+    if (status_.ok && fd_ >= 0) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 FileWriteResult AtomicFileWriter::Finish() {
     if (!status_.ok || finished_) return status_;
     if (fd_ < 0 && !Open().ok) return status_;
@@ -98,6 +102,20 @@ FileWriteResult AtomicFileWriter::Replace() {
         return Abandon("cannot replace", target_, allowed ? errno : 0);
     replaced_ = true;
     return status_;
+}
+
+void ReplacementBatch::Add(std::unique_ptr<AtomicFileWriter> writer, std::string failureMessage) {
+    writer->StartWriteBack();
+    entries_.push_back({std::move(writer), std::move(failureMessage)});
+}
+
+std::vector<std::string> ReplacementBatch::ReplaceAll() {
+    for (Entry& entry : entries_) entry.writer->Finish();
+    std::vector<std::string> failures;
+    for (Entry& entry : entries_)
+        if (!entry.writer->Replace().ok) failures.push_back(std::move(entry.failureMessage));
+    entries_.clear();
+    return failures;
 }
 
 FileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {

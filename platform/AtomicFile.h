@@ -4,6 +4,7 @@
 // close succeeded. On failure the old file is untouched and the temporary file is removed.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,12 @@ public:
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    const std::filesystem::path& Target() const { return target_; }
+    // ok until a step failed, then that failure.
+    const FileWriteResult& Status() const { return status_; }
     FileWriteResult Write(std::string_view bytes);
+    // Asks the system to start putting the bytes written so far on the disk, so that the flush
+    // of Finish finds less to wait for; a hint, whose failure Finish would report.
+    void StartWriteBack();
     // Every step but the rename: the file made if nothing was written, flushed and closed, with
     // the permissions of the file it will replace.
     FileWriteResult Finish();
@@ -45,6 +50,26 @@ private:
     bool finished_ = false;
     bool replaced_ = false;
     FileWriteResult status_{true, {}};  // the first failure, once a step failed
+};
+
+// The files of one run, flushed together: each comes whole, with the write-back of its bytes
+// started, and ReplaceAll waits for them only once every file has come, then renames each over
+// its target in the order they came. Each file keeps its own atomic replacement: one whose flush
+// or rename fails leaves its target as it was, and the others are replaced all the same. Files
+// left when the batch ends are not replaced.
+class ReplacementBatch {
+public:
+    // failureMessage: what to tell when this file cannot be replaced.
+    void Add(std::unique_ptr<AtomicFileWriter> writer, std::string failureMessage);
+    // The failure messages, in the order the files came.
+    std::vector<std::string> ReplaceAll();
+
+private:
+    struct Entry {
+        std::unique_ptr<AtomicFileWriter> writer;
+        std::string failureMessage;
+    };
+    std::vector<Entry> entries_;
 };
 
 // Several files that belong together: each is written to its temporary file before the first

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/Clipboard.h"
@@ -153,6 +155,40 @@ TEST(AtomicFile, AWriterInPiecesReplacesOnlyWhenAsked) {
     ASSERT_TRUE(writer.Replace().ok);
     EXPECT_EQ(ReadAll(target), "new text");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    fs::remove_all(dir);
+}
+
+// The files of a batch are replaced only by ReplaceAll, each on its own: a rename that fails
+// keeps that target's old file and names it, the others are replaced; a batch dropped before
+// replaces nothing. No temporary file stays either way.
+TEST(AtomicFile, ABatchReplacesEachFileOnItsOwnAndOnlyAtTheEnd) {
+    fs::path dir = FreshFolder("atomic_batch");
+    const std::vector<fs::path> targets{dir / "a.txt", dir / "b.txt", dir / "c.txt"};
+    for (const fs::path& target : targets) ASSERT_TRUE(WriteFileAtomically(target, "old").ok);
+    const auto add = [](ReplacementBatch& batch, const fs::path& target) {
+        auto writer = std::make_unique<AtomicFileWriter>(target);
+        ASSERT_TRUE(writer->Write("new").ok);
+        batch.Add(std::move(writer), target.filename().string() + " failed");
+    };
+    {
+        ReplacementBatch dropped;
+        for (const fs::path& target : targets) add(dropped, target);
+    }
+    for (const fs::path& target : targets) EXPECT_EQ(ReadAll(target), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+
+    ReplacementBatch batch;
+    for (const fs::path& target : targets) add(batch, target);
+    for (const fs::path& target : targets) EXPECT_EQ(ReadAll(target), "old");
+    SetFileFaultInjector([&](std::string_view step, const fs::path& target) {
+        return step != "rename" || target != targets[1];
+    });
+    EXPECT_EQ(batch.ReplaceAll(), std::vector<std::string>{"b.txt failed"});
+    SetFileFaultInjector(nullptr);
+    EXPECT_EQ(ReadAll(targets[0]), "new");
+    EXPECT_EQ(ReadAll(targets[1]), "old");
+    EXPECT_EQ(ReadAll(targets[2]), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
     fs::remove_all(dir);
 }
 
