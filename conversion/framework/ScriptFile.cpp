@@ -130,6 +130,13 @@ bool ScriptFile::Commit(int* replaced) {
     return writer_->Replace().ok;
 }
 
+bool ScriptFile::CommitTo(ReplacementBatch& batch, std::string failureMessage) {
+    WriteOut(true);
+    if (!writer_->Status().ok) return false;
+    batch.Add(std::move(writer_), std::move(failureMessage));
+    return true;
+}
+
 bool CommitReportingReplacements(ScriptFile& file, Progress* progress) {
     int replaced = 0;
     if (!file.Commit(&replaced)) return false;

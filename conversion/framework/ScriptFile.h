@@ -51,6 +51,10 @@ public:
     // replaced (when given) receives the number of characters that the encoding cannot hold and
     // that were written as "?".
     bool Commit(int* replaced = nullptr);
+    // Hands the file, written whole, to the batch, which replaces it together with the run's
+    // other files and tells the failure message when it cannot; false when it could not be
+    // written.
+    bool CommitTo(ReplacementBatch& batch, std::string failureMessage);
 
 private:
     // The size of the pieces that go out: small enough to stay in the cache, large enough to
