@@ -2,9 +2,10 @@
 // objects, and the counter objects_per_s shows whether the work per object stays flat (linear) or
 // grows with the size. Windows of one name from a UFT object repository and from a recorded Java
 // GUI description, UFT objects each nested in the one before, a project import of tasks of one
-// name and of tasks all new, the import dialog opened on a chain of new requirements and its
-// deepest one checked, the masters synchronised with building blocks of one name, and VORNAK's
-// test structure synchronised into a project that holds it.
+// name, of tasks all new and of tasks that update the open project's, the import dialog opened on
+// a chain of new requirements and its deepest one checked, the masters synchronised with building
+// blocks of one name, and VORNAK's test structure synchronised into a project that holds it. The
+// reading of an API step's text grows in bench_editors (ApiStepTextBench).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -101,7 +102,7 @@ BENCHMARK(BM_KvjButtonsOfOneCaption)->Apply(Sizes);
 
 void InstallImportSettings() {
     InstallSettings(std::make_unique<MemorySettings>());
-    for (const char* name : {"Import_Select_New_Tasks", "Import_Select_New_Reqs"})
+    for (const char* name : {"Import_Select_New_Tasks", "Import_Select_New_Reqs", "Import_Select_Dup_Tasks"})
         WriteRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), name, "1", kRegistryText);
 }
 
@@ -178,6 +179,15 @@ void BM_ImportNewTasks(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_ImportNewTasks)->Apply(Sizes);
+
+// n tasks of a project of n tasks updated: each imported one has the identifier of one of them.
+void BM_ImportUpdatedTasks(benchmark::State& state) {
+    RunMerge(state, [](ImportProjects& projects, int count) {
+        for (int i = 0; i < count; ++i)
+            projects.OtherTask("Task" + N(i))->SetID(projects.OpenTask("Task" + N(i))->GetID());
+    });
+}
+BENCHMARK(BM_ImportUpdatedTasks)->Apply(Sizes);
 
 // n new requirements each below the one before: the dialog is built, then the deepest is checked,
 // which checks every one above it.
