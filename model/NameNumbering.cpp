@@ -1,16 +1,5 @@
 #include "model/NameNumbering.h"
 
-#include "platform/TextUtil.h"
-
-std::string NameKey(std::string_view name) {
-    if (!IsAscii(name)) return ToLowerText(name);
-    // An ASCII name is its own UTF-16 form, where only A to Z fold.
-    std::string key(name);
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return key;
-}
-
 void NameNumbering::Forget(std::string_view foldedName) {
     if (next_.empty()) return;
     // The number is the trailing digits, as decimals are written: no leading zero, not 0.
@@ -31,12 +20,12 @@ void NameNumbering::Forget(std::string_view foldedName) {
 }
 
 void TakenNames::Remove(const std::string& name) {
-    const auto found = counts_.find(NameKey(name));
+    const auto found = counts_.find(ToLowerText(name));
     if (found == counts_.end() || --found->second > 0) return;
     numbering_.Forget(found->first);
     counts_.erase(found);
 }
 
 std::string TakenNames::FirstFree(const std::string& base) {
-    return numbering_.FirstFreeName(base, NameKey(base), [this](const std::string& candidate) { return Has(candidate); });
+    return numbering_.FirstFreeName(base, ToLowerText(base), [this](const std::string& candidate) { return Has(candidate); });
 }

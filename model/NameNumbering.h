@@ -8,8 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-// The name as names are compared without case: each UTF-16 unit folded (as ToLowerText folds).
-std::string NameKey(std::string_view name);
+#include "platform/TextUtil.h"
 
 class NameNumbering {
 public:
@@ -41,13 +40,13 @@ private:
 // back; a new name is numbered apart from all of them.
 class TakenNames {
 public:
-    void Add(const std::string& name) { ++counts_[NameKey(name)]; }
+    void Add(const std::string& name) { ++counts_[ToLowerText(name)]; }
     void Remove(const std::string& name);
     void Replace(const std::string& oldName, const std::string& newName) {
         Remove(oldName);
         Add(newName);
     }
-    bool Has(const std::string& name) const { return counts_.count(NameKey(name)) != 0; }
+    bool Has(const std::string& name) const { return counts_.count(ToLowerText(name)) != 0; }
     // The base followed by the first number from 1 on that no name here has.
     std::string FirstFree(const std::string& base);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/NameNumbering.h"
 #include "model/TaskKav.h"
 #include "platform/TextUtil.h"
 
@@ -52,7 +51,7 @@ CTaskKav* TaskLookup::FindById(const std::string& id) const {
 }
 
 CTaskKav* TaskLookup::FindByName(const std::string& name, const CFileKav* file) const {
-    const auto found = byName_.find(NameKey(name));
+    const auto found = byName_.find(ToLowerText(name));
     if (found == byName_.end()) return nullptr;
     return found->second.FirstWhere([&](const CTaskKav* task) {
         return (!file || task->GetFile() == file) && EqualsNoCase(task->GetName(), name);
@@ -90,7 +89,7 @@ void TaskLookup::Enter(CTaskKav* task, long place) {
     Entry entry{place, &*byId_.try_emplace(task->GetID()).first, nullptr};
     entry.id->second.Insert(place, task);
     if (!task->IsFolder()) {
-        entry.name = &*byName_.try_emplace(NameKey(task->GetName())).first;
+        entry.name = &*byName_.try_emplace(ToLowerText(task->GetName())).first;
         entry.name->second.Insert(place, task);
     }
     entries_.insert_or_assign(task, entry);

@@ -188,15 +188,21 @@ char16_t FoldCase(char16_t c) {
 }
 
 std::string ToLowerText(std::string_view text) {
+    // Names and keywords are nearly always ASCII, where the round trip through UTF-16 changes
+    // nothing but A..Z.
+    if (IsAscii(text)) {
+        std::string lower(text);
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        return lower;
+    }
     std::u16string wide = Utf8ToUtf16(text);
     for (char16_t& c : wide) c = FoldCase(c);
     return Utf16ToUtf8(wide);
 }
 
 std::string ToUpperText(std::string_view text) {
-    // Names and keywords are nearly always ASCII, where the round trip through UTF-16 changes
-    // nothing but a..z.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (IsAscii(text)) {
         std::string upper(text);
         for (char& c : upper)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
