@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -79,10 +81,23 @@ private:
 
 const std::string& TextOf(RecordValues::Text number) { return SharedTexts::Instance().Get(number); }
 
+// The block of values: its capacity, the width of a number, the numbers.
+constexpr std::size_t kWidthAt = sizeof(std::uint32_t);
+constexpr std::size_t kHeader = kWidthAt + 1;
+
+std::size_t WidthOf(RecordValues::Text number) { return number <= 0xff ? 1 : number <= 0xffff ? 2 : 4; }
+
 }  // namespace
 
+struct RecordValues::Keys {
+    // Records that share the list, counted under the texts' lock.
+    std::uint32_t holders = 1;
+    // Sorted by their texts, each text held once for the list.
+    std::vector<Text> numbers;
+};
+
 RecordValues::value_type RecordValues::const_iterator::operator*() const {
-    return {TextOf(entry_->key), TextOf(entry_->value)};
+    return {TextOf(values_->KeyAt(index_)), TextOf(values_->ValueAt(index_))};
 }
 
 RecordValues::RecordValues(std::initializer_list<std::pair<std::string_view, std::string_view>> entries) {
@@ -91,13 +106,21 @@ RecordValues::RecordValues(std::initializer_list<std::pair<std::string_view, std
     }
 }
 
-RecordValues::RecordValues(const RecordValues& other) : entries_(other.entries_) {
+RecordValues::RecordValues(const RecordValues& other) {
+    if (!other.keys_) return;
+    const std::size_t count = other.size();
     SharedTexts& texts = SharedTexts::Instance();
     std::lock_guard lock(texts.Mutex());
-    for (const Entry& entry : entries_) {
-        texts.HoldAgain(entry.key);
-        texts.HoldAgain(entry.value);
-    }
+    keys_ = other.keys_;
+    ++keys_->holders;
+    if (count == 0) return;
+    const std::size_t width = other.Width();
+    block_ = new unsigned char[kHeader + count * width];
+    const auto capacity = static_cast<std::uint32_t>(count);
+    std::memcpy(block_, &capacity, sizeof capacity);
+    block_[kWidthAt] = static_cast<unsigned char>(width);
+    std::memcpy(block_ + kHeader, other.block_ + kHeader, count * width);
+    for (std::size_t i = 0; i < count; ++i) texts.HoldAgain(ValueAt(i));
 }
 
 RecordValues& RecordValues::operator=(const RecordValues& other) {
@@ -106,58 +129,173 @@ RecordValues& RecordValues::operator=(const RecordValues& other) {
 }
 
 RecordValues& RecordValues::operator=(RecordValues&& other) noexcept {
-    std::swap(entries_, other.entries_);
+    std::swap(keys_, other.keys_);
+    std::swap(block_, other.block_);
     return *this;
 }
 
 RecordValues::~RecordValues() {
-    if (entries_.empty()) return;
+    if (!keys_) {
+        delete[] block_;
+        return;
+    }
     SharedTexts& texts = SharedTexts::Instance();
     std::lock_guard lock(texts.Mutex());
-    for (const Entry& entry : entries_) {
-        texts.Drop(entry.key);
-        texts.Drop(entry.value);
-    }
+    DropAll();
 }
 
-std::vector<RecordValues::Entry>::const_iterator RecordValues::LowerBound(std::string_view key) const {
+void RecordValues::DropAll() {
+    SharedTexts& texts = SharedTexts::Instance();
+    for (std::size_t i = 0; i < size(); ++i) texts.Drop(ValueAt(i));
+    if (--keys_->holders == 0) {
+        for (Text key : keys_->numbers) texts.Drop(key);
+        delete keys_;
+    }
+    keys_ = nullptr;
+    delete[] block_;
+    block_ = nullptr;
+}
+
+std::size_t RecordValues::size() const { return keys_ ? keys_->numbers.size() : 0; }
+
+std::size_t RecordValues::Width() const { return block_ ? block_[kWidthAt] : 1; }
+
+std::size_t RecordValues::Capacity() const {
+    std::uint32_t capacity = 0;
+    if (block_) std::memcpy(&capacity, block_, sizeof capacity);
+    return capacity;
+}
+
+RecordValues::Text RecordValues::KeyAt(std::size_t index) const { return keys_->numbers[index]; }
+
+RecordValues::Text RecordValues::ValueAt(std::size_t index) const {
+    const std::size_t width = Width();
+    const unsigned char* at = block_ + kHeader + index * width;
+    Text number = 0;
+    for (std::size_t byte = 0; byte < width; ++byte) number |= static_cast<Text>(at[byte]) << (8 * byte);
+    return number;
+}
+
+void RecordValues::PutValue(std::size_t index, Text value) {
+    if (WidthOf(value) > Width()) Grow(Capacity(), value);
+    const std::size_t width = Width();
+    unsigned char* at = block_ + kHeader + index * width;
+    for (std::size_t byte = 0; byte < width; ++byte) at[byte] = static_cast<unsigned char>(value >> (8 * byte));
+}
+
+void RecordValues::Grow(std::size_t count, Text number) {
+    const std::size_t width = std::max(Width(), WidthOf(number));
+    const auto capacity = static_cast<std::uint32_t>(std::max(count, Capacity()));
+    auto* grown = new unsigned char[kHeader + capacity * width];
+    std::memcpy(grown, &capacity, sizeof capacity);
+    grown[kWidthAt] = static_cast<unsigned char>(width);
+    std::swap(block_, grown);
+    // The old block is read by its own width while the numbers move over.
+    const std::size_t oldWidth = grown ? grown[kWidthAt] : 1;
+    for (std::size_t i = 0; i < size() && grown; ++i) {
+        Text value = 0;
+        for (std::size_t byte = 0; byte < oldWidth; ++byte)
+            value |= static_cast<Text>(grown[kHeader + i * oldWidth + byte]) << (8 * byte);
+        PutValue(i, value);
+    }
+    delete[] grown;
+}
+
+void RecordValues::reserve(std::size_t count) {
+    if (count > Capacity()) Grow(count, 0);
+}
+
+RecordValues::Keys& RecordValues::OwnKeys() {
+    if (!keys_) {
+        keys_ = new Keys;
+    } else if (keys_->holders > 1) {
+        --keys_->holders;
+        keys_ = new Keys{1, keys_->numbers};
+        for (Text key : keys_->numbers) SharedTexts::Instance().HoldAgain(key);
+    }
+    return *keys_;
+}
+
+std::size_t RecordValues::LowerBound(std::string_view key) const {
+    const std::size_t count = size();
     // Records are mostly filled in key order: a new last key needs no search.
-    if (entries_.empty() || std::string_view(TextOf(entries_.back().key)) < key) return entries_.end();
-    return std::lower_bound(entries_.begin(), entries_.end(), key,
-                            [](const Entry& entry, std::string_view k) { return std::string_view(TextOf(entry.key)) < k; });
+    if (count == 0 || std::string_view(TextOf(KeyAt(count - 1))) < key) return count;
+    const std::vector<Text>& numbers = keys_->numbers;
+    return static_cast<std::size_t>(
+        std::lower_bound(numbers.begin(), numbers.end(), key,
+                         [](Text number, std::string_view k) { return std::string_view(TextOf(number)) < k; }) -
+        numbers.begin());
 }
 
 RecordValues::const_iterator RecordValues::find(std::string_view key) const {
-    auto found = LowerBound(key);
-    return found != entries_.end() && TextOf(found->key) == key ? const_iterator(&*found) : end();
+    const std::size_t index = LowerBound(key);
+    return index < size() && TextOf(KeyAt(index)) == key ? const_iterator(this, index) : end();
 }
 
 const std::string& RecordValues::at(std::string_view key) const {
     const_iterator found = find(key);
     if (found == end()) throw std::out_of_range("record value of " + std::string(key));
-    return TextOf(found.entry_->value);
+    return TextOf(ValueAt(found.index_));
+}
+
+void RecordValues::ReplaceValue(std::size_t index, std::string_view value) {
+    SharedTexts& texts = SharedTexts::Instance();
+    const Text old = ValueAt(index);
+    PutValue(index, texts.Hold(value));
+    texts.Drop(old);
+}
+
+void RecordValues::SetAt(std::size_t index, std::string_view value) {
+    if (index >= size()) throw std::out_of_range("record value at " + std::to_string(index));
+    std::lock_guard lock(SharedTexts::Instance().Mutex());
+    ReplaceValue(index, value);
 }
 
 void RecordValues::Set(std::string_view key, std::string_view value) {
-    auto place = entries_.begin() + (LowerBound(key) - entries_.cbegin());
+    const std::size_t index = LowerBound(key);
+    const std::size_t count = size();
+    const bool known = index < count && TextOf(KeyAt(index)) == key;
     SharedTexts& texts = SharedTexts::Instance();
     std::lock_guard lock(texts.Mutex());
-    const Text held = texts.Hold(value);
-    if (place != entries_.end() && TextOf(place->key) == key) {
-        texts.Drop(place->value);
-        place->value = held;
-    } else {
-        entries_.insert(place, {texts.Hold(key), held});
+    if (known) {
+        ReplaceValue(index, value);
+        return;
     }
+    const Text held = texts.Hold(value);
+    if (count + 1 > Capacity()) Grow(std::max(count + 1, 2 * Capacity()), held);
+    const std::size_t width = Width();
+    unsigned char* values = block_ + kHeader;
+    std::memmove(values + (index + 1) * width, values + index * width, (count - index) * width);
+    std::vector<Text>& keys = OwnKeys().numbers;
+    keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(index), texts.Hold(key));
+    PutValue(index, held);
 }
 
 std::size_t RecordValues::erase(std::string_view key) {
-    auto place = entries_.begin() + (LowerBound(key) - entries_.cbegin());
-    if (place == entries_.end() || TextOf(place->key) != key) return 0;
+    const std::size_t index = LowerBound(key);
+    const std::size_t count = size();
+    if (index == count || TextOf(KeyAt(index)) != key) return 0;
     SharedTexts& texts = SharedTexts::Instance();
     std::lock_guard lock(texts.Mutex());
-    texts.Drop(place->key);
-    texts.Drop(place->value);
-    entries_.erase(place);
+    texts.Drop(ValueAt(index));
+    const std::size_t width = Width();
+    unsigned char* values = block_ + kHeader;
+    std::memmove(values + index * width, values + (index + 1) * width, (count - index - 1) * width);
+    std::vector<Text>& keys = OwnKeys().numbers;
+    texts.Drop(keys[index]);
+    keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(index));
     return 1;
+}
+
+bool RecordValues::operator==(const RecordValues& other) const {
+    const std::size_t count = size();
+    if (count != other.size()) return false;
+    if (count == 0) return true;
+    if (keys_ != other.keys_ && keys_->numbers != other.keys_->numbers) return false;
+    const std::size_t width = Width();
+    if (width == other.Width()) return std::memcmp(block_ + kHeader, other.block_ + kHeader, count * width) == 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (ValueAt(i) != other.ValueAt(i)) return false;
+    }
+    return true;
 }
