@@ -12,19 +12,25 @@ namespace {
 
 class RecordMaker {
 public:
-    RecordMaker(CDataSet& dataSet, int valuesSetting) : dataSet_(dataSet), valuesSetting_(valuesSetting) {}
+    RecordMaker(CDataSet& dataSet, const EqCombinationList& combinations, int valuesSetting)
+        : dataSet_(dataSet), valuesSetting_(valuesSetting) {
+        const OwningList<CDataField>& fields = dataSet_.GetFields();
+        const std::size_t count = std::min(fields.size(), combinations.FieldCount());
+        for (std::size_t i = 0; i < count; ++i) blank_.Set(fields[i]->GetId(), {});
+        for (std::size_t i = 0; i < count; ++i)
+            places_.push_back(static_cast<std::size_t>(blank_.find(fields[i]->GetId()) - blank_.begin()));
+    }
 
     // The record of the combination, not yet named or appended; its classes' help values count
     // as used.
     std::unique_ptr<CDataRecord> Make(const EqCombinationList& combinations, std::size_t combination) {
         const int valid = combinations.IsValid(combination) ? 1 : 0;
         auto record = std::make_unique<CDataRecord>(GeneratedRecordName(valid, 0), valid, kOriginEqClassMethod);
-        const OwningList<CDataField>& fields = dataSet_.GetFields();
-        const std::size_t count = std::min(fields.size(), combinations.FieldCount());
-        record->GetValues().reserve(count);
-        for (std::size_t i = 0; i < count; ++i)
-            record->GetValues().Set(fields[i]->GetId(),
-                                    TakeClassValue(*combinations.ClassAt(combination, i), valuesSetting_));
+        // Every record shares the blank one's keys.
+        RecordValues& values = record->GetValues();
+        values = blank_;
+        for (std::size_t i = 0; i < places_.size(); ++i)
+            values.SetAt(places_[i], TakeClassValue(*combinations.ClassAt(combination, i), valuesSetting_));
         return record;
     }
 
@@ -37,6 +43,9 @@ public:
 private:
     CDataSet& dataSet_;
     int valuesSetting_;
+    // A record with every field's key, and the place of each field's key among them.
+    RecordValues blank_;
+    std::vector<std::size_t> places_;
     int validCount_ = 0;
     int invalidCount_ = 0;
 };
@@ -76,15 +85,17 @@ bool IsModeCovered(const CDataSet& dataSet, int mode, const DataGenSettings& set
 
 }  // namespace
 
-void MakeRecordsOneValue(CDataSet& dataSet, const EqCombinationList& combinations, int valuesSetting) {
-    RecordMaker maker(dataSet, valuesSetting);
-    for (std::size_t combination = 0; combination < combinations.size(); ++combination)
+void MakeRecordsOneValue(CDataSet& dataSet, EqCombinationList& combinations, int valuesSetting) {
+    RecordMaker maker(dataSet, combinations, valuesSetting);
+    for (std::size_t combination = 0; combination < combinations.size(); ++combination) {
         maker.Append(maker.Make(combinations, combination));
+        combinations.ReleaseBefore(combination + 1);
+    }
 }
 
 void MakeRecordsCovering(CDataSet& dataSet, const EqCombinationList& combinations, int mode,
                          const DataGenSettings& settings) {
-    RecordMaker maker(dataSet, settings.values);
+    RecordMaker maker(dataSet, combinations, settings.values);
     std::vector<std::size_t> repeats;
     for (std::size_t combination = 0; combination < combinations.size(); ++combination) {
         maker.Append(maker.Make(combinations, combination));
