@@ -12,6 +12,14 @@ target_link_libraries(kavro_wx INTERFACE ${wxWidgets_LIBRARIES})
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(KAVRO_GLIB REQUIRED IMPORTED_TARGET glib-2.0)
 
+# Tests that run the window program on a desktop of their own (tests/support/gui/desktop.py) run
+# in a D-Bus session of their own.
+find_program(KAVRO_DBUS_RUN_SESSION dbus-run-session)
+set(KAVRO_SESSION_RUNNER)
+if(KAVRO_DBUS_RUN_SESSION)
+  set(KAVRO_SESSION_RUNNER ${KAVRO_DBUS_RUN_SESSION} --)
+endif()
+
 set(KAVRO_GUI_TEST_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/support/gui)
 
 # kavro_gui_test(<name> SOURCES ... [DEPS ...]): a GoogleTest executable whose tests drive real

@@ -103,6 +103,7 @@ CTCGTask::~CTCGTask() { Clear(); }
 
 void CTCGTask::Clear() {
     edgeIndex_.clear();
+    incoming_.clear();
     connections_.DeleteAll();
     nodes_.DeleteAll();
     startNode_ = nullptr;
@@ -110,10 +111,18 @@ void CTCGTask::Clear() {
 
 void CTCGTask::BuildConnections() {
     edgeIndex_.clear();
+    incoming_.clear();
     connections_.DeleteAll();
-    for (CTaskNode* node : nodes_)
-        for (CTaskNode* successor : node->successors)
-            edgeIndex_[{node, successor}] = connections_.Add(new CTaskNodeConnect{node, successor});
+    // The edges first, so that they lie close in memory for the searches.
+    for (CTaskNode* node : nodes_) {
+        node->firstOutgoing = connections_.size();
+        for (CTaskNode* successor : node->successors) connections_.Add(new CTaskNodeConnect{node, successor});
+    }
+    for (CTaskNodeConnect* edge : connections_) edgeIndex_[{edge->from, edge->to}] = edge;
+    for (CTaskNode* node : nodes_) {
+        node->firstIncoming = incoming_.size();
+        for (const CTaskNode* predecessor : node->predecessors) incoming_.push_back(FindConnection(predecessor, node));
+    }
 }
 
 int CTCGTask::BuildTaskNodes(CTaskKav* task, CTaskKav* contextTask, int contextNumber, CTaskNode*& start,

@@ -40,6 +40,10 @@ public:
 
     // The edge from -> to, or null.
     CTaskNodeConnect* FindConnection(const CTaskNode* from, const CTaskNode* to) const;
+    // The edge to the node's index-th successor (from its index-th predecessor) without a
+    // look-up; null while the edges are not made.
+    CTaskNodeConnect* OutgoingConnection(const CTaskNode* node, size_t index) const;
+    CTaskNodeConnect* IncomingConnection(const CTaskNode* node, size_t index) const;
     bool IsConnectionCovered(const CTaskNode* from, const CTaskNode* to) const;
     // Both nodes and the edge between them (when there is one).
     void SetCovered(CTaskNode* from, CTaskNode* to);
@@ -88,7 +92,8 @@ private:
     CApplicationKav& project_;
     BuildingBlockNumbers blockNumbers_;
     OwningList<CTaskNode> nodes_;
-    OwningList<CTaskNodeConnect> connections_;
+    OwningList<CTaskNodeConnect> connections_;  // by source: a node's edges lie together
+    std::vector<CTaskNodeConnect*> incoming_;    // by target, in each node's predecessor order
     struct EdgeKeyHash {
         size_t operator()(const std::pair<const CTaskNode*, const CTaskNode*>& key) const {
             return std::hash<const void*>()(key.first) * 31 ^ std::hash<const void*>()(key.second);

@@ -2,9 +2,21 @@
 // path searches found unusable.
 #include "generation/TCGTask.h"
 
+#include <algorithm>
+
 CTaskNodeConnect* CTCGTask::FindConnection(const CTaskNode* from, const CTaskNode* to) const {
     auto it = edgeIndex_.find({from, to});
     return it == edgeIndex_.end() ? nullptr : it->second;
+}
+
+CTaskNodeConnect* CTCGTask::OutgoingConnection(const CTaskNode* node, size_t index) const {
+    const size_t at = node->firstOutgoing + index;
+    return at < connections_.size() ? connections_[at] : nullptr;
+}
+
+CTaskNodeConnect* CTCGTask::IncomingConnection(const CTaskNode* node, size_t index) const {
+    const size_t at = node->firstIncoming + index;
+    return at < incoming_.size() ? incoming_[at] : nullptr;
 }
 
 bool CTCGTask::IsConnectionCovered(const CTaskNode* from, const CTaskNode* to) const {
@@ -15,7 +27,11 @@ bool CTCGTask::IsConnectionCovered(const CTaskNode* from, const CTaskNode* to) c
 void CTCGTask::SetCovered(CTaskNode* from, CTaskNode* to) {
     from->covered = true;
     to->covered = true;
-    if (CTaskNodeConnect* edge = FindConnection(from, to)) edge->covered = true;
+    // Found among from's successors, as the search that chose to went through them already.
+    auto it = std::find(from->successors.begin(), from->successors.end(), to);
+    if (it == from->successors.end()) return;
+    if (CTaskNodeConnect* edge = OutgoingConnection(from, static_cast<size_t>(it - from->successors.begin())))
+        edge->covered = true;
 }
 
 void CTCGTask::BlockConnection(CTaskNode* from, CTaskNode* to) {

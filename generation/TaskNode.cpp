@@ -4,9 +4,13 @@
 
 #include "model/TaskStep.h"
 
+CTaskNode::CTaskNode(CTaskKav* task, CTaskStep* step, CTaskKav* contextTask, int contextNumber)
+    : task(task), step(step), priority(std::clamp(step->GetPriority(), 1, 999)), contextTask(contextTask),
+      contextNumber(contextNumber) {}
+
 CTaskNode::CTaskNode(CTaskKav* task, std::unique_ptr<CTaskStep> verifyStep, CTaskKav* contextTask)
-    : task(task), step(verifyStep.get()), contextTask(contextTask), contextNumber(kVerifyStepContext),
-      ownedStep_(std::move(verifyStep)) {
+    : CTaskNode(task, verifyStep.get(), contextTask, kVerifyStepContext) {
+    ownedStep_ = std::move(verifyStep);
     // The walk goes on after a Verify step's node, so nothing else fills its event.
     event = step->GetEvent();
 }

@@ -30,8 +30,7 @@ struct BlockCall {
 
 class CTaskNode {
 public:
-    CTaskNode(CTaskKav* task, CTaskStep* step, CTaskKav* contextTask, int contextNumber)
-        : task(task), step(step), contextTask(contextTask), contextNumber(contextNumber) {}
+    CTaskNode(CTaskKav* task, CTaskStep* step, CTaskKav* contextTask, int contextNumber);
     // A Verify step's node: owns the step, and takes its event as the node's event.
     CTaskNode(CTaskKav* task, std::unique_ptr<CTaskStep> verifyStep, CTaskKav* contextTask);
     CTaskNode(const CTaskNode&) = delete;
@@ -62,6 +61,9 @@ public:
     int position = 0;
     // The weight the node had when the path search last chose it.
     int chosenWeight = 0;
+    // The step's priority kept to the editors' range (1 to 999), so that no search weight is
+    // zero or negative and no sum wraps; here because the searches read it of every neighbour.
+    int priority;
     // The task instance the node belongs to.
     CTaskKav* contextTask;
     int contextNumber;
@@ -77,6 +79,9 @@ public:
     // Not owned; A is in B's predecessors exactly when B is in A's successors.
     std::vector<CTaskNode*> predecessors;
     std::vector<CTaskNode*> successors;
+    // Where the node's edges begin in the graph's lists of edges by source and by target.
+    size_t firstOutgoing = 0;
+    size_t firstIncoming = 0;
 
     // The building blocks that begin at this node, outermost first.
     std::vector<BlockCall> blockCalls;

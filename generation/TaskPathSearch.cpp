@@ -19,12 +19,10 @@ std::string NodeName(const CTaskNode& node) { return node.task->GetName() + "/" 
 
 }  // namespace
 
-int CTaskPathSearch::Weight(const CTaskNode* candidate, const CTaskNode* node, bool backward) const {
-    // The editors' range of priorities: no weight is zero or negative, no sum wraps.
-    int weight = std::clamp(candidate->step->GetPriority(), 1, 999);
+int CTaskPathSearch::Weight(const CTaskNode* candidate, const CTaskNodeConnect* edge) {
+    int weight = candidate->priority;
     if (candidate->penalised) weight += kPenalty;
-    if (backward ? graph_.IsConnectionCovered(candidate, node) : graph_.IsConnectionCovered(node, candidate))
-        weight += kCoveredEdge;
+    if (edge && edge->covered) weight += kCoveredEdge;
     return weight;
 }
 
@@ -43,13 +41,14 @@ CTaskNode* CTaskPathSearch::ChooseNextNode(CTaskNode* node, CTaskNode* current, 
     CTaskNode* choice = nullptr;
     int best = kUnreachableWeight;
     bool currentPassed = false;
-    for (CTaskNode* candidate : candidates) {
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        CTaskNode* candidate = candidates[i];
         if (candidate == current) currentPassed = true;
         if (candidate->tried) continue;
-        const CTaskNodeConnect* edge = backward ? graph_.FindConnection(candidate, node)
-                                                : graph_.FindConnection(node, candidate);
+        const CTaskNodeConnect* edge =
+            backward ? graph_.IncomingConnection(node, i) : graph_.OutgoingConnection(node, i);
         if (edge && edge->blocked) continue;
-        const int weight = Weight(candidate, node, backward);
+        const int weight = Weight(candidate, edge);
         if (weight == threshold && currentPassed) {
             choice = candidate;
             best = weight;

@@ -39,7 +39,7 @@ public:
     int CreatePathFromNode(CTaskNode* node, bool backward, std::deque<CTaskNode*>& path, int depthLimit);
 
 private:
-    int Weight(const CTaskNode* candidate, const CTaskNode* node, bool backward) const;
+    static int Weight(const CTaskNode* candidate, const CTaskNodeConnect* edge);
     int Extend(bool backward, std::deque<CTaskNode*>& path);
     // The detailed log's lines of the search.
     bool Tracing() const;

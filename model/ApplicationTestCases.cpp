@@ -1,5 +1,8 @@
 // The application root's test cases and test scripts: collecting, replacing and deleting them.
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
@@ -97,10 +100,13 @@ int CApplicationKav::CollectTestCases(const CWindowKav* window, const CStepKav* 
             if (!(settings_.oldTaskMode && child->GetType() == kTaskPlain))
                 CollectTestCases(nullptr, nullptr, child, allLevels, false, list);
     }
-    // Stable, as the neighbour exchange it stands for.
-    if (sort && list.size() >= 2)
-        std::stable_sort(list.begin(), list.end(), [](const CTestCase* a, const CTestCase* b) {
-            return a->GetDisplayName() < b->GetDisplayName();
-        });
+    // Stable, as the neighbour exchange it stands for; each name is made once, not per comparison.
+    if (sort && list.size() >= 2) {
+        std::vector<std::pair<std::string, CTestCase*>> named;
+        named.reserve(list.size());
+        for (CTestCase* testCase : list) named.emplace_back(testCase->GetDisplayName(), testCase);
+        std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < named.size(); ++i) list[i] = named[i].second;
+    }
     return static_cast<int>(list.size());
 }

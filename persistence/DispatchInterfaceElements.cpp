@@ -70,7 +70,7 @@ bool ElementDispatch::CommandKind() {
     } else if (name_ == "CMD_DATA_TS") {
         vornak->SetRestoreFromFile(reader_.GetAttributeBool("RestoreFromFile", 0) == 1);
     } else if (name_ == "CMD_SHOW_TASK") {
-        vornak->SetTaskToShow(reader_.GetAttribute("TaskID", ""));
+        vornak->SetTaskToShow(reader_.AttributeValue("TaskID"));
     } else if (name_ == "CMD_FAIL") {
         // The only message that does not end the read: the rest of the message still counts.
         const int errorCode = reader_.GetAttributeInt("ErrorCode", 0);

@@ -21,7 +21,18 @@ constexpr int kPackageRefused = 5;
 
 }  // namespace
 
+// Only the text before a zero byte counts.
 bool CXMLDataManager::ParseVornakFile(std::string_view text, std::unique_ptr<CApplicationKav>& project) {
+    return ParseVornak(project, [&] { return ParseText(text.substr(0, text.find('\0')), "UTF-8", StandardHandlers()); });
+}
+
+bool CXMLDataManager::ParseVornakMessage(std::string message, std::unique_ptr<CApplicationKav>& project) {
+    if (const std::size_t zero = message.find('\0'); zero != std::string::npos) message.resize(zero);
+    return ParseVornak(project, [&] { return ParseOwnText(std::move(message), "UTF-8", StandardHandlers()); });
+}
+
+bool CXMLDataManager::ParseVornak(std::unique_ptr<CApplicationKav>& project,
+                                  const std::function<ParseOutcome()>& parse) {
     versionText_.clear();
     project = std::make_unique<CApplicationKav>();
     auto file = std::make_unique<CFileKav>();
@@ -34,8 +45,7 @@ bool CXMLDataManager::ParseVornakFile(std::string_view text, std::unique_ptr<CAp
     CurrentProjectScope scope(*this, project.get());
     projectMode_ = true;
     ClearGlobalMessage();
-    const ParseOutcome outcome =
-        ParseText(text.substr(0, text.find('\0')), "UTF-8", StandardHandlers());
+    const ParseOutcome outcome = parse();
     if (outcome.status != ParseStatus::Failed) return true;
     if (GetGlobalMessageBuffer().empty()) SetMessage(kVornakParseError, outcome.line, outcome.errorText);
     return false;

@@ -4,6 +4,7 @@
 // long as the program works with VORNAK; while none is installed, the elements of its messages
 // are refused.
 #include <string>
+#include <string_view>
 
 class CApplicationKav;
 
@@ -27,8 +28,9 @@ public:
     virtual void SetReceivedCommand(int command) = 0;
     virtual void SetReceivedLibrary(const std::string& fileId, const std::string& name) = 0;
     virtual void SetRestoreFromFile(bool restore) = 0;
-    // The id may be as long as a message: it is handed over, not copied.
-    virtual void SetTaskToShow(std::string taskId) = 0;
+    // The id may be as long as a message and lives while the start tag is handled: it is copied
+    // only where the task may be shown.
+    virtual void SetTaskToShow(std::string_view taskId) = 0;
     // An entry of the library map: the library's name and its file identifier.
     virtual void AddLibrary(const std::string& name, const std::string& fileId) = 0;
     // Exchange data begins: the name becomes the exchange project name, the exchange state

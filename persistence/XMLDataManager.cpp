@@ -1,12 +1,15 @@
 #include "persistence/XMLDataManager.h"
 
 #include <expat.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "model/ApplicationKav.h"
 #include "model/FileKav.h"
+#include "persistence/ExpatMemory.h"
 #include "platform/MessageBuffer.h"
 #include "platform/MessageLog.h"
 #include "platform/TextUtil.h"
@@ -19,6 +22,10 @@ constexpr std::string_view kLatin2Declaration = "<?xml version=\"1.0\" encoding=
 
 constexpr int kErrorWhileParsing = 45110;  // [W1110]
 constexpr int kCouldNotRead = 44857;       // [W0857]
+
+// expat takes int lengths: a longer text goes in pieces.
+constexpr std::size_t kMaxPiece = INT_MAX / 2;
+constexpr int kLongText = 1 << 20;
 
 // Case folding keeps ASCII and the rest apart, and an ASCII name's equals are of its length:
 // the length tells most names apart before they are compared.
@@ -61,6 +68,52 @@ bool CXMLDataManager::ParseFile(CFileKav* file, const std::string& encoding, con
 
 CXMLDataManager::ParseOutcome CXMLDataManager::ParseText(std::string_view text, const std::string& encoding,
                                                          const XmlHandlers& handlers) {
+    return Parse(encoding, handlers, [this, text](XML_ParserStruct* parser) { return FeedPieces(parser, text); });
+}
+
+CXMLDataManager::ParseOutcome CXMLDataManager::ParseOwnText(std::string text, const std::string& encoding,
+                                                            const XmlHandlers& handlers) {
+    return Parse(encoding, handlers, [this, &text](XML_ParserStruct* parser) -> int {
+        if (text.empty() || text.size() > kMaxPiece) {
+            const int status = FeedPieces(parser, text);
+            std::string().swap(text);
+            return status;
+        }
+        // expat keeps what it parses in a buffer of its own: the text goes there whole and is let
+        // go before the parse, so that one copy of it is held.
+        const int size = static_cast<int>(text.size());
+        void* buffer = XML_GetBuffer(parser, size);
+        if (!buffer) return XML_STATUS_ERROR;
+        std::memcpy(buffer, text.data(), text.size());
+        std::string().swap(text);
+        // The heap would keep a long text's room for itself.
+        if (size >= kLongText) malloc_trim(0);
+        return XML_ParseBuffer(parser, size, XML_TRUE);
+    });
+}
+
+// Pieces keep expat's buffer small. expat scans a token that a piece leaves unfinished (a long
+// tag, value or comment) again from its start with the next piece: a piece in which nothing was
+// reported is followed by one twice as large, so that a long token costs a few scans, not one
+// per piece.
+int CXMLDataManager::FeedPieces(XML_ParserStruct* parser, std::string_view text) {
+    constexpr std::size_t kFirstPiece = std::size_t{1} << 16;
+    std::size_t piece = kFirstPiece;
+    std::size_t done = 0;
+    XML_Status status = XML_STATUS_OK;
+    do {
+        const std::size_t size = std::min(piece, text.size() - done);
+        const bool last = done + size == text.size();
+        const std::size_t eventsBefore = events_;
+        status = XML_Parse(parser, text.data() + done, static_cast<int>(size), last ? XML_TRUE : XML_FALSE);
+        done += size;
+        piece = events_ != eventsBefore ? kFirstPiece : std::min(2 * piece, kMaxPiece);
+    } while (status == XML_STATUS_OK && done < text.size());
+    return status;
+}
+
+CXMLDataManager::ParseOutcome CXMLDataManager::Parse(const std::string& encoding, const XmlHandlers& handlers,
+                                                     const std::function<int(XML_ParserStruct*)>& feed) {
     openCount_ = 0;
     collectedText_.clear();
     collectingText_ = false;
@@ -75,35 +128,26 @@ CXMLDataManager::ParseOutcome CXMLDataManager::ParseText(std::string_view text, 
     taskIds_.clear();
 
     ParseOutcome outcome;
-    parser_ = XML_ParserCreate(encoding.empty() ? nullptr : encoding.c_str());
-    if (!parser_) {
+    XML_Parser parser = XML_ParserCreate_MM(encoding.empty() ? nullptr : encoding.c_str(), &ExpatMemory(), nullptr);
+    if (!parser) {
         outcome.errorText = XML_ErrorString(XML_ERROR_NO_MEMORY);
         return outcome;
     }
+    parser_ = parser;
     handlers_ = &handlers;
-    XML_SetUserData(parser_, this);
-    XML_SetElementHandler(parser_, handlers.start ? ExpatStart : nullptr, handlers.end ? ExpatEnd : nullptr);
-    if (handlers.characterData) XML_SetCharacterDataHandler(parser_, ExpatCharacterData);
+    XML_SetUserData(parser, this);
+    XML_SetElementHandler(parser, handlers.start ? ExpatStart : nullptr, handlers.end ? ExpatEnd : nullptr);
+    if (handlers.characterData) XML_SetCharacterDataHandler(parser, ExpatCharacterData);
 
-    // expat takes int lengths: a text beyond that size goes in pieces, the last one final.
-    constexpr size_t kMaxPiece = INT_MAX / 2;
-    XML_Status status = XML_STATUS_OK;
-    size_t done = 0;
-    do {
-        size_t piece = std::min(kMaxPiece, text.size() - done);
-        bool last = done + piece == text.size();
-        status = XML_Parse(parser_, text.data() + done, static_cast<int>(piece), last ? XML_TRUE : XML_FALSE);
-        done += piece;
-    } while (status == XML_STATUS_OK && done < text.size());
-
+    const int status = feed(parser);
     if (status == XML_STATUS_ERROR) {
         outcome.status = ParseStatus::Failed;
-        outcome.line = static_cast<int>(std::min<XML_Size>(XML_GetCurrentLineNumber(parser_), INT_MAX));
-        outcome.errorText = XML_ErrorString(XML_GetErrorCode(parser_));
+        outcome.line = static_cast<int>(std::min<XML_Size>(XML_GetCurrentLineNumber(parser), INT_MAX));
+        outcome.errorText = XML_ErrorString(XML_GetErrorCode(parser));
     } else {
         outcome.status = status == XML_STATUS_SUSPENDED ? ParseStatus::Suspended : ParseStatus::Finished;
     }
-    XML_ParserFree(parser_);
+    XML_ParserFree(parser);
     parser_ = nullptr;
     handlers_ = nullptr;
     currentAttributes_ = nullptr;
@@ -142,6 +186,7 @@ std::string CXMLDataManager::ParentElementName() const {
 
 void CXMLDataManager::ExpatStart(void* data, const char* name, const char** attributes) {
     auto& reader = *static_cast<CXMLDataManager*>(data);
+    ++reader.events_;
     if (reader.halted_) return;
     // Only the attributes written in the file, not defaults a DTD would add.
     const int specified = XML_GetSpecifiedAttributeCount(reader.parser_);
@@ -156,6 +201,7 @@ void CXMLDataManager::ExpatStart(void* data, const char* name, const char** attr
 
 void CXMLDataManager::ExpatEnd(void* data, const char* name) {
     auto& reader = *static_cast<CXMLDataManager*>(data);
+    ++reader.events_;
     if (reader.halted_) return;
     // The innermost open element is the one that ends, unless a parse started from a handler
     // emptied the list of open elements.
@@ -169,6 +215,7 @@ void CXMLDataManager::ExpatEnd(void* data, const char* name) {
 
 void CXMLDataManager::ExpatCharacterData(void* data, const char* text, int length) {
     auto& reader = *static_cast<CXMLDataManager*>(data);
+    ++reader.events_;
     if (reader.halted_) return;
     reader.handlers_->characterData(reader, std::string_view(text, static_cast<size_t>(length)));
 }

@@ -293,6 +293,9 @@ public:
     // project that holds the project data the message carries, and the tasks made for its test
     // packages join the interface's project. False when the text was not parsed completely.
     bool ParseVornakFile(std::string_view text, std::unique_ptr<CApplicationKav>& project);
+    // The same for a message the parse takes, which it lets go as soon as expat holds it: a long
+    // message is held once.
+    bool ParseVornakMessage(std::string message, std::unique_ptr<CApplicationKav>& project);
 
     // ---- Element readers: each reads the start tag being dispatched (from OnStartElement)
     // and returns a new object for the caller to link, or nothing (false, an empty text) after
@@ -454,10 +457,12 @@ protected:
         int line = 0;            // expat's line of the failure
         std::string errorText;   // expat's text for its error code
     };
-    // Parses a whole text as the final piece. Each parse starts with nothing current, nothing
-    // open and no PROJECT element read; the element-name stack is emptied before and after a
-    // parse that did not finish. The caller words the failure.
+    // Parses a whole text, handed to expat a piece at a time. Each parse starts with nothing
+    // current, nothing open and no PROJECT element read; the element-name stack is emptied before
+    // and after a parse that did not finish. The caller words the failure.
     ParseOutcome ParseText(std::string_view text, const std::string& encoding, const XmlHandlers& handlers);
+    // The same for a text the parse takes: it is let go as soon as expat holds it.
+    ParseOutcome ParseOwnText(std::string text, const std::string& encoding, const XmlHandlers& handlers);
     // The text that ParseFile read last.
     const std::string& FileText() const { return fileBuffer_; }
     // Within a handler: where the tag being handled starts in the text parsed, and its length
@@ -544,9 +549,18 @@ private:
     bool attributeNamesAscii_ = true;
     XmlAttributeList spareAttributes_;
 
+    // Creates the parser, has the feed hand it the text (returning expat's status) and frees it.
+    ParseOutcome Parse(const std::string& encoding, const XmlHandlers& handlers,
+                       const std::function<int(XML_ParserStruct*)>& feed);
+    int FeedPieces(XML_ParserStruct* parser, std::string_view text);
+    // Readies the project that a message of VORNAK is read into, parses with the function and
+    // words its failure.
+    bool ParseVornak(std::unique_ptr<CApplicationKav>& project, const std::function<ParseOutcome()>& parse);
     XML_ParserStruct* parser_ = nullptr;
     const XmlHandlers* handlers_ = nullptr;
     bool halted_ = false;
+    // expat's calls of the handlers, which tell that a piece of text ended a token.
+    std::size_t events_ = 0;
 
     CXMLInterface builder_;
     CFileKav* currentFile_ = nullptr;

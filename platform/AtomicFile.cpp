@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -28,61 +30,93 @@ FileWriteResult Fail(const std::string& what, const std::filesystem::path& path,
     return {false, what + " " + path.string() + ": " + (err ? std::strerror(err) : "injected failure")};
 }
 
-// The bytes in a new temporary file beside the target, flushed and closed; removed again on
-// failure.
-FileWriteResult WriteTemporary(const FileReplacement& file, std::filesystem::path& temp) {
-    const std::filesystem::path& target = file.target;
-    std::filesystem::path folder = target.parent_path();
-    temp = (folder.empty() ? std::filesystem::path(".") : folder) / TempName(target);
-
-    if (!Allowed("open", target)) return Fail("cannot create", temp, 0);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail("cannot create", temp, errno);
-
-    auto abandon = [&](const std::string& what, int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return Fail(what, temp, err);
-    };
-
-    if (!Allowed("write", target)) return abandon("cannot write", 0);
-    const std::string_view bytes = file.bytes;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return abandon("cannot write", errno);
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (!Allowed("sync", target)) return abandon("cannot flush", 0);
-    if (::fsync(fd) != 0) return abandon("cannot flush", errno);
-    if (!Allowed("close", target)) return abandon("cannot close", 0);
-    if (::close(fd) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        return Fail("cannot close", temp, err);
-    }
-    // Keep the permissions of the file being replaced.
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) ::chmod(temp.c_str(), old.st_mode & 07777);
-    return {true, {}};
-}
-
-FileWriteResult Replace(const std::filesystem::path& temp, const std::filesystem::path& target) {
-    bool renameAllowed = Allowed("rename", target);
-    if (!renameAllowed || ::rename(temp.c_str(), target.c_str()) != 0) {
-        int err = renameAllowed ? errno : 0;
-        ::unlink(temp.c_str());
-        return Fail("cannot replace", target, err);
-    }
-    return {true, {}};
-}
-
 }  // namespace
 
 void SetFileFaultInjector(FileFaultInjector injector) { Injector() = std::move(injector); }
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (!replaced_) Discard();
+}
+
+void AtomicFileWriter::Discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    temp_.clear();
+}
+
+FileWriteResult AtomicFileWriter::Abandon(const std::string& what, const std::filesystem::path& path, int err) {
+    status_ = Fail(what, path, err);
+    Discard();
+    return status_;
+}
+
+FileWriteResult AtomicFileWriter::Open() {
+    const std::filesystem::path folder = target_.parent_path();
+    const std::filesystem::path temp = (folder.empty() ? std::filesystem::path(".") : folder) / TempName(target_);
+    if (!Allowed("open", target_)) return Abandon("cannot create", temp, 0);
+    fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd_ < 0) return Abandon("cannot create", temp, errno);
+    temp_ = temp;
+    return status_;
+}
+
+FileWriteResult AtomicFileWriter::Write(std::string_view bytes) {
+    if (!status_.ok) return status_;
+    if (fd_ < 0 && !Open().ok) return status_;
+    if (!Allowed("write", target_)) return Abandon("cannot write", temp_, 0);
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Abandon("cannot write", temp_, errno);
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return status_;
+}
+
+void AtomicFileWriter::StartWriteBack() {
+    if (status_.ok && fd_ >= 0) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+FileWriteResult AtomicFileWriter::Finish() {
+    if (!status_.ok || finished_) return status_;
+    if (fd_ < 0 && !Open().ok) return status_;
+    if (!Allowed("sync", target_)) return Abandon("cannot flush", temp_, 0);
+    if (::fsync(fd_) != 0) return Abandon("cannot flush", temp_, errno);
+    if (!Allowed("close", target_)) return Abandon("cannot close", temp_, 0);
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) return Abandon("cannot close", temp_, errno);
+    // Keep the permissions of the file being replaced.
+    struct stat old {};
+    if (::stat(target_.c_str(), &old) == 0) ::chmod(temp_.c_str(), old.st_mode & 07777);
+    finished_ = true;
+    return status_;
+}
+
+FileWriteResult AtomicFileWriter::Replace() {
+    if (replaced_ || !Finish().ok) return status_;
+    const bool allowed = Allowed("rename", target_);
+    if (!allowed || ::rename(temp_.c_str(), target_.c_str()) != 0)
+        return Abandon("cannot replace", target_, allowed ? errno : 0);
+    replaced_ = true;
+    return status_;
+}
+
+void ReplacementBatch::Add(std::unique_ptr<AtomicFileWriter> writer, std::string failureMessage) {
+    writer->StartWriteBack();
+    entries_.push_back({std::move(writer), std::move(failureMessage)});
+}
+
+std::vector<std::string> ReplacementBatch::ReplaceAll() {
+    for (Entry& entry : entries_) entry.writer->Finish();
+    std::vector<std::string> failures;
+    for (Entry& entry : entries_)
+        if (!entry.writer->Replace().ok) failures.push_back(std::move(entry.failureMessage));
+    entries_.clear();
+    return failures;
+}
 
 FileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
     std::size_t failed = 0;
@@ -90,18 +124,14 @@ FileWriteResult WriteFileAtomically(const std::filesystem::path& target, std::st
 }
 
 FileWriteResult WriteFilesAtomically(const std::vector<FileReplacement>& files, std::size_t& failed) {
-    std::vector<std::filesystem::path> temps(files.size());
-    auto removeFrom = [&](std::size_t first) {
-        for (std::size_t i = first; i < temps.size(); ++i)
-            if (!temps[i].empty()) ::unlink(temps[i].c_str());
-    };
+    std::vector<std::unique_ptr<AtomicFileWriter>> writers;
+    writers.reserve(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        FileWriteResult written = WriteTemporary(files[i], temps[i]);
-        if (written.ok) continue;
-        temps[i].clear();
-        removeFrom(0);
-        failed = i;
-        return written;
+        auto& writer = *writers.emplace_back(std::make_unique<AtomicFileWriter>(files[i].target));
+        if (FileWriteResult written = writer.Write(files[i].bytes); !written.ok || !(written = writer.Finish()).ok) {
+            failed = i;
+            return written;
+        }
     }
     // Each file that exists keeps its bytes under a second name until all are replaced, so that
     // a rename that fails puts back the files replaced before it.
@@ -117,9 +147,8 @@ FileWriteResult WriteFilesAtomically(const std::vector<FileReplacement>& files, 
             if (!old.empty()) ::unlink(old.c_str());
     };
     for (std::size_t i = 0; i < files.size(); ++i) {
-        FileWriteResult replaced = Replace(temps[i], files[i].target);
+        FileWriteResult replaced = writers[i]->Replace();
         if (replaced.ok) continue;
-        removeFrom(i + 1);
         for (std::size_t j = 0; j < i; ++j) {
             if (kept[j].empty())
                 ::unlink(files[j].target.c_str());

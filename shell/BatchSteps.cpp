@@ -9,6 +9,7 @@
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
 #include "model/WindowKav.h"
+#include "platform/AtomicFile.h"
 #include "platform/CommandLineSettings.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
@@ -72,9 +73,18 @@ int GenerateInBatch(int methodCode, ProgressObserver* observer, GeneratorTable g
 }
 
 int ConvertInBatch(Progress* progress, const ConverterTable& converters) {
+    // The run's files are flushed together, before their renames, rather than each in turn:
+    // waiting for each file was most of what the writing added to the run.
+    ReplacementBatch files;
     CTestcaseConverterDlg converter(converters);
     converter.progress = progress;
-    return converter.ConvertTestCases(nullptr, nullptr, true);
+    converter.replacements = &files;
+    int result = converter.ConvertTestCases(nullptr, nullptr, true);
+    for (const std::string& failure : files.ReplaceAll()) {
+        ShowWarning(failure);
+        result = 0;
+    }
+    return result;
 }
 
 int ConvertInWindows(const StepWindows& windows, const ConverterTable& converters) {

@@ -47,8 +47,9 @@ int GenerateInBatch(int methodCode, ProgressObserver* observer, GeneratorTable g
                     const std::function<void(CTCGRun& run)>& showGeneration = nullptr);
 
 // -c: converts every test case of the project with the batch rules for the output format and
-// the command line's paths; the converter reports into progress (may be null). 1 when the
-// conversion ran through, else 0 after its message.
+// the command line's paths; the converter reports into progress (may be null). Files that wait
+// for the end of the run are flushed together and replaced then, each on its own. 1 when the
+// conversion ran through and every file was replaced, else 0 after the messages.
 int ConvertInBatch(Progress* progress, const ConverterTable& converters = StandardConverterTable());
 
 // -c in the window program, shown as the menu's conversion shows it: a UFT conversion runs in the

@@ -43,6 +43,16 @@ bool Accepts(int state, int command, int errorCode) {
     }
 }
 
+// A message is taken only when the state accepts its command. Where that can only be CMD_EXIT,
+// taking it ends the exchange, and a task that the message names is never shown.
+bool MayShowTaskAfter(int state) {
+    for (int command = kCmdChangedTaskList; command <= kCmdUnlock; ++command)
+        if (command != kCmdExit &&
+            (Accepts(state, command, kVornakNoError) || Accepts(state, command, kVornakLibraryDeleted)))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void CVornakIF::OnCommandFromManager(std::string text) {
@@ -61,11 +71,14 @@ void CVornakIF::ProcessReceivedCommands() {
         receivedCommand_ = kCmdNone;
         errorCode_ = kVornakNoError;
         std::unique_ptr<CApplicationKav> parsed;
-        VornakReceived received(*this);
+        VornakReceived received(*this, MayShowTaskAfter(state_));
         bool read = false;
         {
             VornakReceived::Scope scope(received);
-            read = reader_.ParseVornakFile(text, parsed);
+            // The test structure keeps its message's text; the reader lets any other go as soon
+            // as expat holds it.
+            read = state_ == kVornakConnected ? reader_.ParseVornakFile(text, parsed)
+                                              : reader_.ParseVornakMessage(std::move(text), parsed);
         }
         receivedCommand_ = received.receivedCommand;
         errorCode_ = received.readError;

@@ -1,5 +1,7 @@
 #include "tminterface/VornakFramer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "tminterface/VornakCommands.h"
@@ -7,6 +9,7 @@
 namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\r\n";
+constexpr std::size_t kLongBuffer = std::size_t{1} << 20;
 
 // One tag of a message, as far as telling the command needs it.
 struct Tag {
@@ -84,7 +87,11 @@ void VornakFramer::Append(std::string_view bytes) {
         searchFrom_ -= begin_;
         begin_ = 0;
     }
+    const std::size_t capacity = buffer_.capacity();
     buffer_.append(bytes);
+    // A long message's buffer doubles as it grows; each step frees the one before, and the heap
+    // would keep that room: it goes back to the system.
+    if (buffer_.capacity() != capacity && capacity >= kLongBuffer) malloc_trim(0);
 }
 
 std::optional<std::string> VornakFramer::NextMessage() {

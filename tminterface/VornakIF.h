@@ -143,7 +143,7 @@ public:
     void SetReceivedCommand(int command) override { receivedCommand_ = command; }
     void SetReceivedLibrary(const std::string& fileId, const std::string& name) override;
     void SetRestoreFromFile(bool restore) override { restoreFromFile_ = restore; }
-    void SetTaskToShow(std::string taskId) override { taskToShow_ = std::move(taskId); }
+    void SetTaskToShow(std::string_view taskId) override { taskToShow_ = taskId; }
     void AddLibrary(const std::string& name, const std::string& fileId) override { libraries_[fileId] = name; }
     void StartExchangeProject(const std::string& name) override;
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "model/ApplicationKav.h"
@@ -13,8 +14,10 @@
 
 class VornakReceived : public VornakInterface {
 public:
-    // The exchange answers for the state and for what earlier messages set up.
-    explicit VornakReceived(VornakInterface& exchange) : exchange_(exchange) {}
+    // The exchange answers for the state and for what earlier messages set up. A message read in
+    // a state where no task can be shown after it keeps no task to show.
+    VornakReceived(VornakInterface& exchange, bool keepsTaskToShow)
+        : exchange_(exchange), keepsTaskToShow_(keepsTaskToShow) {}
 
     // Installed as the reader's interface while the message is parsed.
     class Scope {
@@ -39,7 +42,9 @@ public:
     void SetReceivedCommand(int command) override { receivedCommand = command; }
     void SetReceivedLibrary(const std::string& fileId, const std::string& name) override { library = {fileId, name}; }
     void SetRestoreFromFile(bool restore) override { restoreFromFile = restore; }
-    void SetTaskToShow(std::string id) override { taskToShow = std::move(id); }
+    void SetTaskToShow(std::string_view id) override {
+        if (keepsTaskToShow_) taskToShow = std::string(id);
+    }
     void AddLibrary(const std::string& name, const std::string& fileId) override { libraries[fileId] = name; }
     void StartExchangeProject(const std::string& name) override;
 
@@ -56,5 +61,6 @@ public:
 
 private:
     VornakInterface& exchange_;
+    bool keepsTaskToShow_;
     std::unique_ptr<CApplicationKav> project_;
 };

@@ -3,7 +3,8 @@
 // script file is): the ESA EUD-ART TESTITEM file, the VORNAK exchange file, the IBM quality
 // manager's test case file that names a test script per test case, and a plain text script.
 // The "Large" cases (100,000 test cases) take the same conversion at a tenth of the size as a
-// further anchor: "x_tenth" is the growth per tenfold.
+// further anchor, "x_tenth" being the growth per tenfold, and the atomic write of the tenth's
+// bytes, over which "atomic_ms" gives the floor's own growth.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -107,7 +108,7 @@ std::filesystem::path IbmQmTestCase(Project& project, const std::filesystem::pat
     scriptFiles.reserve(project.List().size());
     for (const CTestCase* testCase : project.List()) scriptFiles.push_back(testCase->GetDisplayName() + "_TS.xml");
     ScriptFile file(folder / "All_TC.xml", ScriptEncoding::Utf8, LineEnd::Lf);
-    file.Write(BuildRqmTestCase("All", scriptFiles, {"Pre", "Design", "Expected"}));
+    WriteRqmTestCase(file, "All", scriptFiles, {"Pre", "Design", "Expected"});
     Require(file.Commit(), "IBM QM commit");
     return file.Path();
 }
@@ -127,17 +128,25 @@ void OneFile(benchmark::State& state, Conversion convert, bool withTenth) {
     const Scratch scratch;
     Project project(testCases);
     std::unique_ptr<Project> tenth = withTenth ? std::make_unique<Project>(testCases / 10) : nullptr;
+    std::string tenthBytes;
+    if (tenth) {
+        CurrentApplication = &tenth->Get();
+        tenthBytes = ReadBytes(convert(*tenth, scratch.Folder()));
+    }
     CurrentApplication = &project.Get();
     const std::string bytes = ReadBytes(convert(project, scratch.Folder()));
     const std::filesystem::path once = scratch.Folder() / "once", atomic = scratch.Folder() / "atomic";
     std::vector<Anchor> anchors{{"write", [&] { WriteOnce(once, bytes); }},
                                 {"atomic", [&] { Require(WriteFileAtomically(atomic, bytes).ok, "atomic write"); }}};
-    if (tenth)
+    if (tenth) {
         anchors.push_back({"tenth", [&] {
                                CurrentApplication = &tenth->Get();
                                convert(*tenth, scratch.Folder());
                                CurrentApplication = &project.Get();
                            }});
+        anchors.push_back(
+            {"tenth_atomic", [&] { Require(WriteFileAtomically(atomic, tenthBytes).ok, "atomic write"); }});
+    }
     RunAnchored(state, [&] { convert(project, scratch.Folder()); }, anchors);
     state.counters["bytes"] = static_cast<double>(bytes.size());
     CurrentApplication = nullptr;

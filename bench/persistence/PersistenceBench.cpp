@@ -95,25 +95,40 @@ double OpenSeconds(const std::string& path) {
     return seconds;
 }
 
-// Opening beside the raw parse, taking turns in each round: the medians and their ratio.
-void BM_OpenProjectBesideRawParse(benchmark::State& state) {
+// The include check of opening, which reads the file's header only.
+double IncludeCheckSeconds(const std::string& path) {
+    CApplicationKav checking;
+    checking.GetFiles().Add(new CFileKav("", path, path, false));
+    CXMLDataManager reader;
+    const double start = CpuSeconds();
+    Require(reader.LoadLibraries(&checking, true) == 1, "include check");
+    return CpuSeconds() - start;
+}
+
+// The work (its seconds) beside the raw parse, taking turns in each round: the medians and
+// their ratio.
+void BesideRawParse(benchmark::State& state, const std::string& name, double (*work)(const std::string&)) {
     Fixture& fixture = GetFixture();
-    std::vector<double> parse, open;
+    std::vector<double> parse, worked;
     for (auto _ : state) {
         double total = 0;
         for (int round = 0; round < 15; ++round) {
             const double start = CpuSeconds();
             RawParse(fixture.Path());
             parse.push_back(CpuSeconds() - start);
-            open.push_back(OpenSeconds(fixture.Path()));
-            total += parse.back() + open.back();
+            worked.push_back(work(fixture.Path()));
+            total += parse.back() + worked.back();
         }
         state.SetIterationTime(total);
     }
     state.counters["parse_ms"] = 1e3 * Median(parse);
-    state.counters["open_ms"] = 1e3 * Median(open);
-    state.counters["ratio"] = Median(open) / Median(parse);
+    state.counters[name + "_ms"] = 1e3 * Median(worked);
+    state.counters["ratio"] = Median(worked) / Median(parse);
 }
+
+void BM_OpenProjectBesideRawParse(benchmark::State& state) { BesideRawParse(state, "open", OpenSeconds); }
+
+void BM_IncludeCheckBesideRawParse(benchmark::State& state) { BesideRawParse(state, "check", IncludeCheckSeconds); }
 
 void BM_SaveProject(benchmark::State& state) {
     Fixture& fixture = GetFixture();
@@ -161,11 +176,13 @@ void BM_AtomicWrite(benchmark::State& state) {
 
 // Each warms up first, so that none pays the fresh heap's first touch for the others; compare
 // LoadProject with RawExpatParse and SaveProject with RawWrite and AtomicWrite. OpenProjectBesideRawParse
-// reads the file as File > Open does, taking turns with the raw parse.
+// reads the file as File > Open does, and IncludeCheckBesideRawParse the include check it begins
+// with, each taking turns with the raw parse.
 BENCHMARK(BM_RawExpatParse)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProject)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawWrite)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AtomicWrite)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProject)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenProjectBesideRawParse)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IncludeCheckBesideRawParse)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

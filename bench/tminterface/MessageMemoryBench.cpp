@@ -2,8 +2,12 @@
 // sent while the user works (state 1), so that it is framed, logged, parsed and refused. The
 // peer writes it in pieces and keeps no copy; the counter peak_x is the process's peak resident
 // memory during the exchange above what it held before, as a multiple of the message's size.
+// The message is held once, in expat's buffer once the parse begins; expat also copies the long
+// TaskID into a pool of its own while the start tag is handled, which no reader of expat avoids:
+// 2x is that floor, and what lies above it is the allocator's slack.
 // Under the sanitizers, run with ASAN_OPTIONS=quarantine_size_mb=0 so that freed memory leaves.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <fstream>
@@ -60,6 +64,8 @@ void BM_LargeMessageRefused(benchmark::State& state) {
     const std::string piece(1 << 20, 't');
     double peak = 0;
     for (auto _ : state) {
+        // Room an earlier run freed goes back first, so that no run is measured in it.
+        malloc_trim(0);
         const long base = StatusKiB("VmRSS");
         ResetPeak();
         Require(peer.Write(start), "write");

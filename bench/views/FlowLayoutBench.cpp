@@ -7,36 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "model/TaskKav.h"
+#include "bench/views/FlowBenchTasks.h"
 #include "views/flow/TaskflowView.h"
 
 namespace {
-
-class SilentHost : public TaskflowViewHost {
-public:
-    void ReportPickedStep(CTaskStep*) override {}
-    void ReportTaskChanged(CTaskKav*) override {}
-    void OpenTaskFlow(CTaskKav*) override {}
-    void OpenStepEditor(CTaskStep*) override {}
-    void SendCommand(int) override {}
-    void ShowTitle(const std::string&) override {}
-    void SetScrollSizes(ViewSize) override {}
-    void Redraw() override {}
-    void CloseView() override {}
-};
 
 // Appended piecewise: GCC 12 warns falsely on a literal plus std::to_string at -O2.
 std::string Numbered(const char* prefix, int number) {
     std::string text = prefix;
     text += std::to_string(number);
     return text;
-}
-
-CTaskStep* AddStep(CTaskKav& task, const std::string& name, const std::vector<CTaskStep*>& predecessors) {
-    auto* step = task.GetSteps().Add(new CTaskStep(name, "", "", "", "", "", nullptr, nullptr, 0, nullptr, 2, "", 1));
-    if (!task.GetStartStep()) task.SetStartStep(step);
-    for (CTaskStep* predecessor : predecessors) task.ConnectSteps(predecessor, step);
-    return step;
 }
 
 void StackDiamonds(CTaskKav& task, int diamonds) {
@@ -58,7 +38,7 @@ void ChainWithSkips(CTaskKav& task, int steps) {
 }
 
 void LayOut(benchmark::State& state, CTaskKav& task) {
-    SilentHost host;
+    SilentTaskflowHost host;
     CTaskflowView view(host);
     view.SetTask(&task, 0);
     for (auto _ : state) {

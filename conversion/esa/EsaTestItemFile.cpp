@@ -38,6 +38,9 @@ int CXMLConverter::ExportTestItemFile(const std::filesystem::path& path, int& co
     count = 0;
     if (!CurrentApplication) return 0;
     CApplicationKav& app = *CurrentApplication;
+    // The proposed path lies in the user's script folder, which no conversion may have made yet.
+    std::error_code ignored;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
     ScriptFile file(path, ScriptEncoding::Utf8, LineEnd::Lf);
     file.Write("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n");
     file.Write(TestItemStartTag(app, eudArt));
@@ -45,16 +48,13 @@ int CXMLConverter::ExportTestItemFile(const std::filesystem::path& path, int& co
     for (CTaskKav* design : GetEsaTestDesigns(app)) {
         std::vector<CTestCase*> testCases;
         if (app.CollectTestCases(nullptr, nullptr, design, true, true, testCases) == 0) continue;
-        if (!writer.Write(*design, testCases, file.Text())) {
+        if (!writer.Write(*design, testCases, file)) {
             count = 0;
             return 0;
         }
         count += static_cast<int>(testCases.size());
     }
     file.Write("</TESTITEM>\n");
-    // The proposed path lies in the user's script folder, which no conversion may have made yet.
-    std::error_code ignored;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
     if (!file.Commit()) {
         count = 0;
         SetMessage(kCannotCreateFile, path.string());

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "conversion/framework/BlockRecordEntry.h"
+#include "conversion/framework/ScriptFile.h"
 #include "conversion/xml/ElementHalves.h"
 #include "conversion/xml/StepFieldTexts.h"
 #include "conversion/xml/XMLConverter.h"
@@ -124,8 +125,7 @@ int CXMLConverter::WriteTestItemStep(const CTestStep& step, std::vector<std::str
     return 1;
 }
 
-int TestItemDesignWriter::Write(const CTaskKav& design, const std::vector<CTestCase*>& testCases, std::string& out) {
-    const size_t before = out.size();
+int TestItemDesignWriter::Write(const CTaskKav& design, const std::vector<CTestCase*>& testCases, ScriptFile& file) {
     document_.SetDocument();
     document_.AppendElement("TESTDESIGN", "");
     SetAttributes(document_, {{"name", design.GetName()},
@@ -134,7 +134,7 @@ int TestItemDesignWriter::Write(const CTaskKav& design, const std::vector<CTestC
                               {"description", design.GetDescription()}});
     AppendRequirements(document_, &design);
     const ElementHalves halves = SplitWhereChildrenGo(document_);
-    out += halves.head;
+    file.Write(halves.head);
     for (const CTestCase* testCase : testCases) {
         BeginTestCase(*testCase);
         int result = 1;
@@ -143,14 +143,11 @@ int TestItemDesignWriter::Write(const CTaskKav& design, const std::vector<CTestC
         } else {
             for (const CTestStep* step : testCase->GetSteps()) AppendCommanderStep(*step);
         }
-        if (result == 1) out += document_.GetDocumentText();
+        if (result == 1) file.Write(document_.GetDocumentText());
         document_.SetDocument();
-        if (result != 1) {
-            out.resize(before);
-            return result;
-        }
+        if (result != 1) return result;
     }
-    out += halves.tail;
+    file.Write(halves.tail);
     return 1;
 }
 

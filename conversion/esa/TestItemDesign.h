@@ -10,6 +10,7 @@ class CTestCase;
 class CTestStep;
 class CXMLConverter;
 class CXMLInterface;
+class ScriptFile;
 
 class TestItemDesignWriter {
 public:
@@ -17,9 +18,10 @@ public:
     TestItemDesignWriter(CXMLConverter& converter, CXMLInterface& document, bool eudArt, std::string projectName)
         : converter_(converter), document_(document), eudArt_(eudArt), projectName_(std::move(projectName)) {}
 
-    // Appends the TESTDESIGN's text, built test case by test case; 0 with the splitter's
-    // message, and out as it was, when a building-block reference does not split.
-    int Write(const CTaskKav& design, const std::vector<CTestCase*>& testCases, std::string& out);
+    // Writes the TESTDESIGN's text to the file test case by test case; 0 with the splitter's
+    // message when a building-block reference does not split, and the file is not to be
+    // committed then.
+    int Write(const CTaskKav& design, const std::vector<CTestCase*>& testCases, ScriptFile& file);
 
     // In the order first named.
     std::vector<std::string>& Applications() { return applications_; }

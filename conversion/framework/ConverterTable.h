@@ -12,6 +12,7 @@
 class CEventParser;
 class CWindowKav;
 class Progress;
+class ReplacementBatch;
 
 enum class ConversionRoad {
     // One package per window and per task, each replay-checked and recorded as a test script.
@@ -28,6 +29,9 @@ struct ConverterSettings {
     int webTest = 0;
     // Where a converter that reports into the message log writes; may be null.
     Progress* progress = nullptr;
+    // Where a converter whose files nothing reads back during the run hands them, to be flushed
+    // together when the run has ended; null: each file is replaced as it is written.
+    ReplacementBatch* replacements = nullptr;
 };
 
 using ConverterFactory = std::function<std::unique_ptr<CTestcaseConverter>(const ConverterSettings&)>;

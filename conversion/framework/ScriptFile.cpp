@@ -1,6 +1,5 @@
 #include "conversion/framework/ScriptFile.h"
 
-#include "platform/AtomicFile.h"
 #include "platform/CodePage1252.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Progress.h"
@@ -8,53 +7,90 @@
 
 namespace {
 
-std::string EncodeWindows1252(std::string_view text, int& replaced) {
-    const std::u16string units = Utf8ToUtf16(text);
-    std::string bytes;
-    bytes.reserve(units.size());
-    for (size_t i = 0; i < units.size(); ++i) {
-        const char16_t unit = units[i];
-        if (const int byte = Windows1252Byte(unit); byte >= 0) {
-            bytes.push_back(static_cast<char>(byte));
-            continue;
-        }
-        // A character outside the code page, a surrogate pair counting as one.
-        bytes.push_back('?');
-        ++replaced;
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] <= 0xDFFF)
-            ++i;
-    }
-    return bytes;
-}
+bool IsAsciiByte(char c) { return static_cast<unsigned char>(c) < 0x80; }
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// Sized once for the longest outcome (no UTF-8 byte gives more than one UTF-16 unit): ASCII goes
-// unit by unit, every other run through the shared decoder, which an ASCII byte always stops.
-std::string EncodeUtf16LittleEndianWithBom(std::string_view text) {
-    std::string bytes(2 + 2 * text.size(), '\0');
-    char* out = bytes.data();
-    *out++ = '\xFF';
-    *out++ = '\xFE';
-    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+// Hands each run of ASCII bytes to ascii as it stands and each run of other bytes to units as
+// the shared decoder reads it: an ASCII byte always ends a sequence, so the runs read as the
+// whole text does.
+template <typename Ascii, typename Units>
+void ForEachRun(std::string_view text, Ascii ascii, Units units) {
     for (size_t pos = 0; pos < text.size();) {
-        if (isAscii(text[pos])) {
-            *out++ = text[pos++];
-            *out++ = '\0';
-            continue;
-        }
         size_t end = pos;
-        while (end < text.size() && !isAscii(text[end])) ++end;
-        for (const char16_t unit : Utf8ToUtf16(text.substr(pos, end - pos))) {
-            *out++ = static_cast<char>(unit & 0xFF);
-            *out++ = static_cast<char>(unit >> 8);
-        }
+        const bool isAscii = IsAsciiByte(text[pos]);
+        while (end < text.size() && IsAsciiByte(text[end]) == isAscii) ++end;
+        if (isAscii) ascii(text.substr(pos, end - pos));
+        else units(Utf8ToUtf16(text.substr(pos, end - pos)));
         pos = end;
     }
+}
+
+// Sized once for the longest outcome: no UTF-8 byte gives more than one UTF-16 unit.
+void AppendUtf16LittleEndian(std::string& bytes, std::string_view text) {
+    const size_t start = bytes.size();
+    bytes.resize(start + 2 * text.size());
+    char* out = bytes.data() + start;
+    ForEachRun(
+        text,
+        [&](std::string_view ascii) {
+            for (const char c : ascii) {
+                *out++ = c;
+                *out++ = '\0';
+            }
+        },
+        [&](const std::u16string& units) {
+            for (const char16_t unit : units) {
+                *out++ = static_cast<char>(unit & 0xFF);
+                *out++ = static_cast<char>(unit >> 8);
+            }
+        });
     bytes.resize(static_cast<size_t>(out - bytes.data()));
-    return bytes;
+}
+
+int AppendWindows1252(std::string& bytes, std::string_view text) {
+    int replaced = 0;
+    ForEachRun(
+        text, [&](std::string_view ascii) { bytes.append(ascii); },
+        [&](const std::u16string& units) {
+            for (size_t i = 0; i < units.size(); ++i) {
+                const char16_t unit = units[i];
+                if (const int byte = Windows1252Byte(unit); byte >= 0) {
+                    bytes.push_back(static_cast<char>(byte));
+                    continue;
+                }
+                // A character outside the code page, a surrogate pair counting as one.
+                bytes.push_back('?');
+                ++replaced;
+                if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+                    units[i + 1] <= 0xDFFF)
+                    ++i;
+            }
+        });
+    return replaced;
+}
+
+// Where the text ends in whole characters that no later byte can change: after an ASCII byte,
+// else before the last byte that starts a sequence (the decoder reads afresh from there).
+size_t WholeCharactersEnd(std::string_view text) {
+    if (text.empty() || IsAsciiByte(text.back())) return text.size();
+    size_t end = text.size() - 1;
+    while (end > 0 && IsContinuationByte(text[end])) --end;
+    return IsContinuationByte(text[end]) ? 0 : end;
 }
 
 }  // namespace
+
+int AppendEncoded(std::string& bytes, std::string_view text, ScriptEncoding encoding) {
+    switch (encoding) {
+        case ScriptEncoding::Utf16LeWithBom: AppendUtf16LittleEndian(bytes, text); break;
+        case ScriptEncoding::Windows1252: return AppendWindows1252(bytes, text);
+        case ScriptEncoding::Utf8:
+            if (IsValidUtf8(text)) bytes.append(text);
+            else bytes.append(SanitizeUtf8(text));
+            break;
+    }
+    return 0;
+}
 
 void ScriptFile::WriteText(std::string_view text) {
     for (size_t lineFeed; (lineFeed = text.find('\n')) != std::string_view::npos; text.remove_prefix(lineFeed + 1))
@@ -62,36 +98,46 @@ void ScriptFile::WriteText(std::string_view text) {
     Write(text);
 }
 
-std::string_view ScriptFile::Encode(std::string& scratch, int& replaced) const {
-    replaced = 0;
-    switch (encoding_) {
-        case ScriptEncoding::Utf16LeWithBom: scratch = EncodeUtf16LittleEndianWithBom(text_); break;
-        case ScriptEncoding::Windows1252: scratch = EncodeWindows1252(text_, replaced); break;
-        case ScriptEncoding::Utf8:
-            if (IsValidUtf8(text_)) return text_;
-            scratch = SanitizeUtf8(text_);
-            break;
+void ScriptFile::WriteOut(bool all) {
+    const size_t end = all ? text_.size() : WholeCharactersEnd(text_);
+    if (end == 0 && !all) return;
+    const bool first = !writer_;
+    if (first) writer_ = std::make_unique<AtomicFileWriter>(path_);
+    const std::string_view piece(text_.data(), end);
+    bytes_.clear();
+    if (first && encoding_ == ScriptEncoding::Utf16LeWithBom) bytes_ = "\xFF\xFE";
+    int replaced = 0;
+    // Valid UTF-8 goes out as it stands.
+    std::string_view bytes = piece;
+    if (encoding_ != ScriptEncoding::Utf8 || !(IsAscii(piece) || IsValidUtf8(piece))) {
+        replaced = AppendEncoded(bytes_, piece, encoding_);
+        bytes = bytes_;
     }
-    return scratch;
+    if (!writer_->Write(bytes).ok && first && !all) {
+        // The file cannot be made yet: its folder may come before the commit.
+        writer_.reset();
+        holdWhole_ = true;
+        return;
+    }
+    replaced_ += replaced;
+    text_.erase(0, end);
+    writtenOut_ += end;
 }
 
-std::string ScriptFile::EncodedBytes(int* replaced) const {
-    std::string scratch;
-    int unencodable = 0;
-    std::string bytes(Encode(scratch, unencodable));
-    if (replaced) *replaced = unencodable;
-    return bytes;
+bool ScriptFile::Commit(int* replaced) {
+    WriteOut(true);
+    if (replaced) *replaced = replaced_;
+    return writer_->Replace().ok;
 }
 
-bool ScriptFile::Commit(int* replaced) const {
-    std::string scratch;
-    int unencodable = 0;
-    const bool written = WriteFileAtomically(path_, Encode(scratch, unencodable)).ok;
-    if (replaced) *replaced = unencodable;
-    return written;
+bool ScriptFile::CommitTo(ReplacementBatch& batch, std::string failureMessage) {
+    WriteOut(true);
+    if (!writer_->Status().ok) return false;
+    batch.Add(std::move(writer_), std::move(failureMessage));
+    return true;
 }
 
-bool CommitReportingReplacements(const ScriptFile& file, Progress* progress) {
+bool CommitReportingReplacements(ScriptFile& file, Progress* progress) {
     int replaced = 0;
     if (!file.Commit(&replaced)) return false;
     if (replaced > 0 && progress) progress->AddLogText(FormatMessageId(49911, replaced, file.Path().string()));

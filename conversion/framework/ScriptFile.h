@@ -1,11 +1,16 @@
 #pragma once
-// The one way a converter writes a file: text collects in memory as UTF-8 and is encoded once,
-// in the target's encoding, when the file is committed; the file is then replaced atomically,
-// so a failed conversion leaves the previous script as it was. Line ends are never translated:
-// WriteLine adds the file's own line end, Write puts the text as it is.
+// The one way a converter writes a file: text collects as UTF-8 and is encoded in the target's
+// encoding as it goes out, and the file is replaced atomically on Commit, so a failed conversion
+// leaves the previous script as it was. A large text goes out to the temporary file piece by
+// piece while it is built: no file is ever held whole in memory, which keeps a conversion's
+// cost in step with the size of its file. Line ends are never translated: WriteLine adds the
+// file's own line end, Write puts the text as it is.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/AtomicFile.h"
 
 class Progress;
 
@@ -17,6 +22,10 @@ enum class ScriptEncoding {
 
 enum class LineEnd { CrLf, Lf };
 
+// Appends the text's bytes in the encoding, without byte-order mark; gives the number of
+// characters that the encoding cannot hold and that were written as "?".
+int AppendEncoded(std::string& bytes, std::string_view text, ScriptEncoding encoding);
+
 class ScriptFile {
 public:
     ScriptFile(std::filesystem::path path, ScriptEncoding encoding, LineEnd lineEnd)
@@ -24,32 +33,52 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
-    void Write(std::string_view text) { text_.append(text); }
+    void Write(std::string_view text) {
+        text_.append(text);
+        WriteOutWhenFull();
+    }
     void WriteLine(std::string_view text = {}) {
         text_.append(text);
         text_.append(lineEnd_ == LineEnd::CrLf ? "\r\n" : "\n");
+        WriteOutWhenFull();
     }
     // The text with each line feed written as the file's line end.
     void WriteText(std::string_view text);
-    // The text written so far, for a builder that appends to it in place.
-    std::string& Text() { return text_; }
+    // The number of bytes of text written so far.
+    size_t Size() const { return writtenOut_ + text_.size(); }
 
-    // The bytes the file will hold; replaced (when given) receives the number of characters
-    // that the encoding cannot hold and that were written as "?".
-    std::string EncodedBytes(int* replaced = nullptr) const;
-    // Replaces the file with the bytes; false (nothing changed on disk) when it cannot be.
-    bool Commit(int* replaced = nullptr) const;
+    // Replaces the file with the text; false (nothing changed on disk) when it cannot be.
+    // replaced (when given) receives the number of characters that the encoding cannot hold and
+    // that were written as "?".
+    bool Commit(int* replaced = nullptr);
+    // Hands the file, written whole, to the batch, which replaces it together with the run's
+    // other files and tells the failure message when it cannot; false when it could not be
+    // written.
+    bool CommitTo(ReplacementBatch& batch, std::string failureMessage);
 
 private:
-    // The bytes the file will hold: the text itself when it needs no change, else encoded into
-    // scratch.
-    std::string_view Encode(std::string& scratch, int& replaced) const;
+    // The size of the pieces that go out: small enough to stay in the cache, large enough to
+    // take few system calls.
+    static constexpr size_t kPieceSize = size_t{1} << 18;
+
+    void WriteOutWhenFull() {
+        if (text_.size() >= kPieceSize && !holdWhole_) WriteOut(false);
+    }
+    // Encodes and writes the text held (all of it, or the whole characters ahead of the last).
+    void WriteOut(bool all);
 
     std::filesystem::path path_;
     ScriptEncoding encoding_;
     LineEnd lineEnd_;
     std::string text_;
+    std::string bytes_;  // the encoded piece, its buffer used again for the next
+    std::unique_ptr<AtomicFileWriter> writer_;
+    size_t writtenOut_ = 0;
+    int replaced_ = 0;
+    // The temporary file could not be made before Commit (its folder may come later): the text
+    // stays until then.
+    bool holdWhole_ = false;
 };
 
 // Commits the file; characters written as "?" are reported to the progress (may be null).
-bool CommitReportingReplacements(const ScriptFile& file, Progress* progress);
+bool CommitReportingReplacements(ScriptFile& file, Progress* progress);

@@ -81,7 +81,7 @@ int CTestcaseConverterDlg::ConvertTestCases(CWindowKav* window, CTaskKav* task, 
             MessageIcon::Warning);
         return 0;
     }
-    converter_ = entry_->create({settings_.outputFormat, settings_.webTest, progress});
+    converter_ = entry_->create({settings_.outputFormat, settings_.webTest, progress, replacements});
     int result;
     if (entry_->road == ConversionRoad::ExchangeFile) {
         result = RunExchangeExport(window, task);

@@ -89,6 +89,9 @@ public:
     std::function<int(const std::string& projectName, const std::string& folder)> showTPImport;
     // Where the run reports its current package and polls for a stop; may be null.
     Progress* progress = nullptr;
+    // Where converters that can leave their files to the end of the run hand them; may be null
+    // (ConverterSettings::replacements). Whoever gives it replaces them after the run.
+    ReplacementBatch* replacements = nullptr;
     // The message log window for a converter that reports as it goes: shows the window, which
     // runs the conversion at once and shows the progress's lines as they come; the run's result.
     // Without it the run goes on in place.

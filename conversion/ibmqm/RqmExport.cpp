@@ -43,11 +43,11 @@ private:
     size_t next_ = 0;
 };
 
-int Commit(const std::filesystem::path& path, std::string text) {
-    ScriptFile file(path, ScriptEncoding::Utf8, LineEnd::Lf);
-    file.Text() = std::move(text);
+ScriptFile NewFile(const std::filesystem::path& path) { return ScriptFile(path, ScriptEncoding::Utf8, LineEnd::Lf); }
+
+int Commit(ScriptFile& file) {
     if (file.Commit()) return 1;
-    SetMessage(kCannotOpenFile, path.string());
+    SetMessage(kCannotOpenFile, file.Path().string());
     return 0;
 }
 
@@ -74,16 +74,19 @@ int CXMLConverter::WriteRqmFiles(CWindowKav* window, CTaskKav* task) {
         std::vector<std::string> scriptFiles;
         for (const CTestCase* testCase : testCases) {
             const std::string name = testCase->GetDisplayName();
-            const std::filesystem::path file = ClaimPackageFile(name + "_TS", ".xml");
+            ScriptFile file = NewFile(ClaimPackageFile(name + "_TS", ".xml"));
             const std::vector<const CTestStep*> steps(testCase->GetSteps().begin(), testCase->GetSteps().end());
-            if (!Commit(file, BuildRqmTestScript(name, descriptions.Next(), steps))) return 0;
-            scriptFiles.push_back(file.filename().string());
+            file.Write(BuildRqmTestScript(name, descriptions.Next(), steps));
+            if (!Commit(file)) return 0;
+            scriptFiles.push_back(file.Path().filename().string());
         }
         RqmSections sections;
         if (task && !SplitRqmDescription(task->GetDescription(), sections) && log_)
             log_->AddLogText(FormatMessageId(kDescriptionWithoutSections, task->GetName()));
         const std::string name = window ? window->GetName() : task->GetName();
-        if (!Commit(ClaimPackageFile(name + "_TC", ".xml"), BuildRqmTestCase(name, scriptFiles, sections))) return 0;
+        ScriptFile file = NewFile(ClaimPackageFile(name + "_TC", ".xml"));
+        WriteRqmTestCase(file, name, scriptFiles, sections);
+        if (!Commit(file)) return 0;
     }
     if (window) {
         for (CWindowKav* child : window->GetChildren())

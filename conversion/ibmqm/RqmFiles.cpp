@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "conversion/framework/ScriptFile.h"
 #include "conversion/xml/XMLConverter.h"
 #include "model/TestStep.h"
 #include "persistence/XMLInterface.h"
@@ -105,26 +106,25 @@ bool SplitRqmDescription(const std::string& text, RqmSections& sections) {
     return found == std::size(parts);
 }
 
-std::string BuildRqmTestCase(const std::string& title, const std::vector<std::string>& scriptFiles,
-                             const RqmSections& sections) {
-    std::string text(kDeclaration);
-    text += "<testcase" + std::string(kNamespaces) + ">\n";
-    text += "<dc:title>" + Text(title) + "</dc:title>\n";
-    for (const std::string& file : scriptFiles) text += "<attachment href=\"" + Attribute(AttachmentUrl(file)) + "\"/>\n";
-    text += CreatorAndOwner();
-    text += "<weight xmlns=\"" + std::string(kQmNamespace) + "\">100</weight>\n";
-    text += PlanningSection("testCaseDesign", "RQM-KEY-TC-DESIGN-TITLE",
-                            CXMLConverter::ToXhtmlParagraphs(sections.design));
-    text += PlanningSection("testCaseExpectedResults", "RQM-KEY-TC-EXP-RESULTS-TITLE",
-                            CXMLConverter::ToXhtmlParagraphs(sections.expectedResults));
-    text += PlanningSection("testCasePreCondition", "RQM-KEY-TC-PRE-COND-TITLE",
-                            "<p><b>Vorbedingungen</b></p>\n" + CXMLConverter::ToXhtmlParagraphs(sections.preconditions));
-    text += PlanningSection("dynamicSection_Testdaten", "Testdaten", "");
+void WriteRqmTestCase(ScriptFile& file, const std::string& title, const std::vector<std::string>& scriptFiles,
+                      const RqmSections& sections) {
+    file.Write(kDeclaration);
+    file.Write("<testcase" + std::string(kNamespaces) + ">\n");
+    file.Write("<dc:title>" + Text(title) + "</dc:title>\n");
+    for (const std::string& name : scriptFiles) file.Write("<attachment href=\"" + Attribute(AttachmentUrl(name)) + "\"/>\n");
+    file.Write(CreatorAndOwner());
+    file.Write("<weight xmlns=\"" + std::string(kQmNamespace) + "\">100</weight>\n");
+    file.Write(PlanningSection("testCaseDesign", "RQM-KEY-TC-DESIGN-TITLE",
+                               CXMLConverter::ToXhtmlParagraphs(sections.design)));
+    file.Write(PlanningSection("testCaseExpectedResults", "RQM-KEY-TC-EXP-RESULTS-TITLE",
+                               CXMLConverter::ToXhtmlParagraphs(sections.expectedResults)));
+    file.Write(PlanningSection("testCasePreCondition", "RQM-KEY-TC-PRE-COND-TITLE",
+                               "<p><b>Vorbedingungen</b></p>\n" + CXMLConverter::ToXhtmlParagraphs(sections.preconditions)));
+    file.Write(PlanningSection("dynamicSection_Testdaten", "Testdaten", ""));
     for (const auto& [term, value] : kCategories)
-        text += "<category term=\"" + std::string(term) + "\" value=\"" + std::string(value) + "\"/>\n";
-    for (const std::string& file : scriptFiles)
-        text += "<testscript href=\"" + Attribute(std::string(kServer) + std::string(kTestScriptService) +
-                                                  Placeholder(file)) +
-                "\"/>\n";
-    return text + "</testcase>\n";
+        file.Write("<category term=\"" + std::string(term) + "\" value=\"" + std::string(value) + "\"/>\n");
+    for (const std::string& name : scriptFiles)
+        file.Write("<testscript href=\"" +
+                   Attribute(std::string(kServer) + std::string(kTestScriptService) + Placeholder(name)) + "\"/>\n");
+    file.Write("</testcase>\n");
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CTestStep;
+class ScriptFile;
 
 // The test script of a test case: its steps that have a description or an expected result;
 // description only when it is not empty.
@@ -25,6 +26,7 @@ struct RqmSections {
 // missing; the missing sections stay empty.
 bool SplitRqmDescription(const std::string& text, RqmSections& sections);
 
-// The test case of a window or task, attached to and running the test script files named.
-std::string BuildRqmTestCase(const std::string& title, const std::vector<std::string>& scriptFiles,
-                             const RqmSections& sections);
+// Writes the test case of a window or task, attached to and running the test script files
+// named; as it is built, since it names every test script of a package.
+void WriteRqmTestCase(ScriptFile& file, const std::string& title, const std::vector<std::string>& scriptFiles,
+                      const RqmSections& sections);

@@ -60,7 +60,7 @@ void WriteTestStep(ScriptFile& file, const CTestStep& step) {
 }  // namespace
 
 std::unique_ptr<CTestcaseConverter> CreatePlainTextConverter(const ConverterSettings& settings) {
-    return std::make_unique<CPlainTextConverter>(settings.format);
+    return std::make_unique<CPlainTextConverter>(settings.format, settings.replacements);
 }
 
 std::string_view CPlainTextConverter::Extension() const {
@@ -87,7 +87,10 @@ int CPlainTextConverter::Convert(TestCaseList& list, std::string name, int& coun
         default: result = WriteTextFile(file, list, written); break;
     }
     if (result != 1) return 0;
-    if (!file.Commit()) {
+    // Nothing reads the file back during the run, so it may wait for the run's other files.
+    const bool committed =
+        replacements_ ? file.CommitTo(*replacements_, FormatMessageId(44772, packageName_)) : file.Commit();
+    if (!committed) {
         SetMessage(44772, packageName_);
         return 0;
     }

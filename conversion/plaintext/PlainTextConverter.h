@@ -13,8 +13,10 @@
 
 class CPlainTextConverter : public CTestcaseConverter {
 public:
-    // mode: the output format code, 2, 6, 9 or 13.
-    explicit CPlainTextConverter(int mode) : mode_(mode) {}
+    // mode: the output format code, 2, 6, 9 or 13; replacements: where the files go to be
+    // replaced at the end of the run (null: each at once).
+    explicit CPlainTextConverter(int mode, ReplacementBatch* replacements = nullptr)
+        : mode_(mode), replacements_(replacements) {}
 
     // 1 written; 0 with W0772 when the file cannot be written, or with the message of a
     // building-block reference that does not split (format 13).
@@ -34,6 +36,7 @@ private:
     int WriteEsaBlockInfoSheet(ScriptFile& file, const TestCaseList& list, int& count) const;
 
     int mode_;
+    ReplacementBatch* replacements_;
 };
 
 std::unique_ptr<CTestcaseConverter> CreatePlainTextConverter(const ConverterSettings& settings);

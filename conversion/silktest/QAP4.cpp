@@ -75,7 +75,7 @@ int CQAP4::Init(std::string projectName, std::string scriptFolder, std::string e
     return WriteIncludeList(includes) && WriteLibraryInclude();
 }
 
-bool CQAP4::CommitFile(const ScriptFile& file) const { return CommitReportingReplacements(file, progress_); }
+bool CQAP4::CommitFile(ScriptFile& file) const { return CommitReportingReplacements(file, progress_); }
 
 void CQAP4::WriteHeader(ScriptFile& file, const std::string& first, const std::string& second) const {
     file.WriteLine(kOutlineSeparator);

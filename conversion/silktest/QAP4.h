@@ -66,7 +66,7 @@ private:
 
     // ---- Test_Suite/ (Convert, Finish)
     int WriteTestCase(ScriptFile& file, const CTestCase& testCase);
-    bool CommitFile(const ScriptFile& file) const;
+    bool CommitFile(ScriptFile& file) const;
 
     // ---- Tags
     std::string GetTagPath(const CWindowKav& window, int preferCaption);

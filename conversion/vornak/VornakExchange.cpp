@@ -45,10 +45,13 @@ std::unique_ptr<CTestcaseConverter> CreateVornakExchangeConverter(const Converte
 
 int CXMLConverter::ExportVornakExchange(const std::filesystem::path& path, CWindowKav* window, CTaskKav* task) {
     if (!CurrentApplication) return 0;
+    // The proposed path lies in the user's script folder, which no conversion may have made yet.
+    std::error_code ignored;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
     ScriptFile file(path, ScriptEncoding::Utf8, LineEnd::Lf);
     file.Write(kHeader);
     const auto write = [&](CWindowKav* w, CTaskKav* t, bool force) {
-        return AppendVornakTestItems(w, t, false, force, nullptr, file.Text()) == 1;
+        return AppendVornakTestItems(w, t, false, force, nullptr, file) == 1;
     };
     bool written;
     if (window) {
@@ -65,9 +68,6 @@ int CXMLConverter::ExportVornakExchange(const std::filesystem::path& path, CWind
     // The file stays as it was.
     if (!written) return 0;
     file.Write(kFooter);
-    // The proposed path lies in the user's script folder, which no conversion may have made yet.
-    std::error_code ignored;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
     if (!file.Commit()) {
         SetMessage(kCannotOpenFile, path.string());
         return 0;

@@ -21,10 +21,11 @@ VornakPackageText BuildWindowPackage(CXMLInterface& scratch, const CWindowKav& w
 VornakPackageText BuildTaskPackage(CXMLInterface& scratch, const CTaskKav& task, bool packageMode,
                                    CXMLInterface* product);
 
-// Appends the test item of a test case of the task (null: of a window), with the automation of
-// the window's or task's test script (may be null).
-void AppendTestItem(CXMLInterface& scratch, const CTestCase& testCase, const CTaskKav* task,
-                    const CTestScript* script, std::string& out);
+// The test item of a test case of the task (null: of a window), with the automation of the
+// window's or task's test script (may be null): the scratch document's text, until the scratch
+// is used again.
+const std::string& BuildTestItem(CXMLInterface& scratch, const CTestCase& testCase, const CTaskKav* task,
+                                 const CTestScript* script);
 
 // How the test tool of a test script runs a test case.
 struct VornakAutomation {

@@ -2,6 +2,7 @@
 // test-management interface want them. Each package is written around its contents as they
 // come (the package's text is split once where they go), so assembling is linear in the size
 // of the text however many packages nest.
+#include "conversion/framework/ScriptFile.h"
 #include "conversion/vornak/VornakFragments.h"
 #include "conversion/xml/XMLConverter.h"
 #include "model/ApplicationKav.h"
@@ -39,46 +40,58 @@ void AppendStep(CXMLInterface& scratch, const CTestStep& step) {
     scratch.LeaveElement();
 }
 
+// Where the text goes: a string, or the exchange file, which writes out what it holds as it grows.
+void Append(std::string& out, std::string_view text) { out += text; }
+void Append(ScriptFile& out, std::string_view text) { out.Write(text); }
+size_t SizeOf(const std::string& out) { return out.size(); }
+size_t SizeOf(const ScriptFile& out) { return out.Size(); }
+
 // Appends the packages and test items of one window or task to the text.
+template <typename Out>
 class VornakItemWriter {
 public:
     VornakItemWriter(CXMLInterface& scratch, bool packageMode, CXMLInterface* product)
         : scratch_(scratch), packageMode_(packageMode), product_(packageMode ? product : nullptr) {}
 
-    int AppendWindow(CWindowKav& window, std::string& out);
-    int AppendTask(CTaskKav& task, bool forcePackage, std::string& out);
+    int AppendWindow(CWindowKav& window, Out& out);
+    int AppendTask(CTaskKav& task, bool forcePackage, Out& out);
 
 private:
-    void AppendTestItems(const std::vector<CTestCase*>& testCases, CWindowKav* window, CTaskKav* task,
-                         std::string& out);
+    void AppendTestItems(const std::vector<CTestCase*>& testCases, CWindowKav* window, CTaskKav* task, Out& out);
 
     CXMLInterface& scratch_;
     bool packageMode_;
     CXMLInterface* product_;
 };
 
-void VornakItemWriter::AppendTestItems(const std::vector<CTestCase*>& testCases, CWindowKav* window, CTaskKav* task,
-                                       std::string& out) {
+template <typename Out>
+void VornakItemWriter<Out>::AppendTestItems(const std::vector<CTestCase*>& testCases, CWindowKav* window,
+                                            CTaskKav* task, Out& out) {
     const CTestScript* script = CurrentApplication->FindTestScript(window, task);
-    for (const CTestCase* testCase : testCases) AppendTestItem(scratch_, *testCase, task, script, out);
+    for (const CTestCase* testCase : testCases) {
+        Append(out, BuildTestItem(scratch_, *testCase, task, script));
+        scratch_.SetDocument();
+    }
 }
 
-int VornakItemWriter::AppendWindow(CWindowKav& window, std::string& out) {
+template <typename Out>
+int VornakItemWriter<Out>::AppendWindow(CWindowKav& window, Out& out) {
     // A child without caption writes nothing of its own: its test cases are in the package of
     // its captioned ancestor.
     if (window.GetParent() && !window.HasCaption()) return 1;
     std::vector<CTestCase*> testCases;
     if (CurrentApplication->CollectTestCases(&window, nullptr, nullptr, false, false, testCases) == 0) return 1;
     const VornakPackageText package = BuildWindowPackage(scratch_, window);
-    out += package.head;
+    Append(out, package.head);
     AppendTestItems(testCases, &window, nullptr, out);
     for (CWindowKav* child : window.GetChildren())
         if (const int result = AppendWindow(*child, out); result != 1) return result;
-    out += package.tail;
+    Append(out, package.tail);
     return 1;
 }
 
-int VornakItemWriter::AppendTask(CTaskKav& task, bool forcePackage, std::string& out) {
+template <typename Out>
+int VornakItemWriter<Out>::AppendTask(CTaskKav& task, bool forcePackage, Out& out) {
     if (!task.ContainsTask() && task.GetParent() != CurrentApplication->GetRootTask()) return 1;
     std::vector<CTestCase*> testCases;
     CurrentApplication->CollectTestCases(nullptr, nullptr, &task, false, false, testCases);
@@ -93,25 +106,32 @@ int VornakItemWriter::AppendTask(CTaskKav& task, bool forcePackage, std::string&
     VornakPackageText package;
     if (opensPackage) {
         package = BuildTaskPackage(scratch_, task, packageMode_, productPackage);
-        out += package.head;
+        Append(out, package.head);
     }
     AppendTestItems(testCases, nullptr, &task, out);
     for (CTaskKav* child : task.GetChildren()) {
-        const size_t before = out.size();
+        const size_t before = SizeOf(out);
         if (const int result = AppendTask(*child, false, out); result != 1) return result;
-        if (!opensPackage && out.size() > before) {
+        if (!opensPackage && SizeOf(out) > before) {
             SetMessage(kNoPackageForSubtasks, task.GetName(), child->GetName());
             return -1;
         }
     }
-    out += package.tail;
+    Append(out, package.tail);
     return 1;
+}
+
+template <typename Out>
+int AppendItems(CXMLInterface& scratch, CWindowKav* window, CTaskKav* task, bool packageMode, bool forcePackage,
+                CXMLInterface* productDocument, Out& out) {
+    VornakItemWriter<Out> writer(scratch, packageMode, productDocument);
+    return window ? writer.AppendWindow(*window, out) : writer.AppendTask(*task, forcePackage, out);
 }
 
 }  // namespace
 
-void AppendTestItem(CXMLInterface& scratch, const CTestCase& testCase, const CTaskKav* task,
-                    const CTestScript* script, std::string& out) {
+const std::string& BuildTestItem(CXMLInterface& scratch, const CTestCase& testCase, const CTaskKav* task,
+                                 const CTestScript* script) {
     const std::string name = testCase.GetDisplayName();
     scratch.SetDocument();
     scratch.AppendElement("TC", "");
@@ -135,8 +155,7 @@ void AppendTestItem(CXMLInterface& scratch, const CTestCase& testCase, const CTa
             scratch.SetChildAttribute("data", automation->data);
         }
     }
-    out += scratch.GetDocumentText();
-    scratch.SetDocument();
+    return scratch.GetDocumentText();
 }
 
 int CXMLConverter::WriteVornakTestItems(CWindowKav* window, CTaskKav* task, bool packageMode, bool forcePackage,
@@ -149,10 +168,15 @@ int CXMLConverter::AppendVornakTestItems(CWindowKav* window, CTaskKav* task, boo
                                          CXMLInterface* productDocument, std::string& out) {
     if (!CurrentApplication || (window == nullptr) == (task == nullptr)) return 1;
     const size_t before = out.size();
-    VornakItemWriter writer(document_, packageMode, productDocument);
-    const int result = window ? writer.AppendWindow(*window, out) : writer.AppendTask(*task, forcePackage, out);
+    const int result = AppendItems(document_, window, task, packageMode, forcePackage, productDocument, out);
     if (result != 1) out.resize(before);
     return result;
+}
+
+int CXMLConverter::AppendVornakTestItems(CWindowKav* window, CTaskKav* task, bool packageMode, bool forcePackage,
+                                         CXMLInterface* productDocument, ScriptFile& file) {
+    if (!CurrentApplication || (window == nullptr) == (task == nullptr)) return 1;
+    return AppendItems(document_, window, task, packageMode, forcePackage, productDocument, file);
 }
 
 int CXMLConverter::FindTestPackage(CXMLInterface& document, const std::string& id) {

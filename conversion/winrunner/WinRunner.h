@@ -89,7 +89,7 @@ private:
     int WritePackageMain(ScriptFile& file, const std::string& mainTest) const;
     int WriteTestCaseBody(ScriptFile& file, const CTestCase& testCase);
     void UseGuiMap(const CWindowKav& window);
-    bool CommitFile(const ScriptFile& file) const { return CommitReportingReplacements(file, progress_); }
+    bool CommitFile(ScriptFile& file) const { return CommitReportingReplacements(file, progress_); }
 
     std::filesystem::path GuiMaps() const { return GetProjectFolder() / "Gui_Maps"; }
     std::filesystem::path Suite() const { return GetProjectFolder() / kSuiteFolder; }

@@ -71,6 +71,10 @@ public:
     // The same fragment appended to out, which keeps what it held before when the result is -1.
     int AppendVornakTestItems(CWindowKav* window, CTaskKav* task, bool packageMode, bool forcePackage,
                               CXMLInterface* productDocument, std::string& out);
+    // The same fragment written to the file as it is built; the file is not to be committed when
+    // the result is -1.
+    int AppendVornakTestItems(CWindowKav* window, CTaskKav* task, bool packageMode, bool forcePackage,
+                              CXMLInterface* productDocument, ScriptFile& file);
     // 1 with the package of that ID the document's current element, else 0.
     static int FindTestPackage(CXMLInterface& document, const std::string& id);
 

@@ -9,6 +9,13 @@
   <xsl:strip-space elements="*"/>
 
   <xsl:key name="byId" match="*[@id != '']" use="@id"/>
+  <!-- A use case's steps by the use case and identifier, its flows by the use case and source. -->
+  <xsl:key name="stepOfUseCase" match="activity/node[@id]" use="concat(generate-id(../..), ':', @id)"/>
+  <xsl:key name="flowFrom" match="activity/flow[@source]" use="concat(generate-id(../..), ':', @source)"/>
+  <!-- A flow by its activity, source and target (the source's length first, so that no two pairs
+       give the same text). -->
+  <xsl:key name="flowBetween" match="activity/flow[@source and @target]"
+           use="concat(generate-id(..), ':', string-length(@source), ':', @source, @target)"/>
 
   <xsl:variable name="identifierCharacters"
                 select="'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_'"/>
@@ -97,11 +104,15 @@
             <xsl:otherwise><xsl:value-of select="@name"/></xsl:otherwise>
           </xsl:choose>
         </xsl:attribute>
-        <!-- One connection per target, and only to a step of the same use case. -->
-        <xsl:variable name="steps" select="../../activity/node"/>
-        <xsl:for-each select="../../activity/flow[@source = $id]">
-          <xsl:variable name="target" select="@target"/>
-          <xsl:if test="$steps[@id = $target] and not(preceding-sibling::flow[@source = $id and @target = $target])">
+        <!-- One connection per target (the first flow of its activity to it), and only to a step of
+             the same use case. A flow right after one between the same nodes is no first one: pass 2
+             writes long runs of those, and they need no look-up (the brackets keep the search to the one
+             element before it). -->
+        <xsl:variable name="useCase" select="generate-id(../..)"/>
+        <xsl:for-each select="key('flowFrom', concat($useCase, ':', $id))[$id and @target]">
+          <xsl:if test="key('stepOfUseCase', concat($useCase, ':', @target)) and
+                        not((preceding-sibling::*[1])[self::flow][@source = $id][@target = current()/@target]) and
+                        generate-id() = generate-id(key('flowBetween', concat(generate-id(..), ':', string-length($id), ':', $id, @target))[1])">
             <CONNECT DestStepID="{@target}"/>
           </xsl:if>
         </xsl:for-each>

@@ -11,6 +11,7 @@
 #include "shell/wx/MainFrameUi.h"
 #include "shell/wx/ProductDialogsUi.h"
 #include "shell/wx/SystemClipboard.h"
+#include "shell/wx/ToolkitCalls.h"
 #include "shell/wx/WxInteraction.h"
 
 namespace {
@@ -34,12 +35,12 @@ CMainFrameUi* StartWindowProgram(const CommandLine& line, int& exitCode) {
     window->Show();
     CMainFrame& frame = window->GetMainFrame();
     frame.SetStatusText(LoadMessage(kLoadingConfiguration));
-    window->Update();
+    PaintNow(*window);
     CLogoDlgUi::ShowWhile(window, LoadInstallationData);
     InstallConverterServices();
     ConnectProjectEditor(frame);
     frame.SetStatusText("");
-    window->Update();
+    PaintNow(*window);
 
     if (!frame.OpenProjectFromCommandLine(line.projectPath, line.port)) {
         window->Destroy();

@@ -5,6 +5,7 @@
 #include <wx/panel.h>
 
 #include "shell/MainFrame.h"
+#include "shell/wx/ToolkitCalls.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKavroDoc, wxDocument);
 
@@ -33,6 +34,9 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxMDIParentFrame* p
     : wxDocMDIChildFrame(document, view, parent, wxID_ANY, title) {
     Bind(wxEVT_ACTIVATE, &CChildFrame::OnActivate, this);
 }
+
+// The base class would leave the tab in the frame's notebook until the toolkit disposes of it.
+CChildFrame::~CChildFrame() { TakePageOutOfNotebook(*this); }
 
 void CChildFrame::OnActivate(wxActivateEvent& event) {
     event.Skip();

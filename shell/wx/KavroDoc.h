@@ -21,6 +21,7 @@ class CKavroDoc : public wxDocument {
 class CChildFrame : public wxDocMDIChildFrame {
 public:
     CChildFrame(wxDocument* document, wxView* view, wxMDIParentFrame* parent, const wxString& title);
+    ~CChildFrame() override;
 
 private:
     // The main frame shows the window palette with an active window view.

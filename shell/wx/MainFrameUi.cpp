@@ -76,6 +76,11 @@ void InstallFrameParts(const std::string& folder, FrameInstaller installer) {
 CMainFrameUi::CMainFrameUi()
     : wxDocMDIParentFrame(new wxDocManager(0, false), nullptr, wxID_ANY, CMainFrame::kTitle, wxDefaultPosition,
                           wxSize(1100, 760)) {
+    // The toolkit would show the frame only once the window manager told the size of its
+    // borders, realizing it meanwhile at a placeholder size of 2x1 pixels; a window manager that
+    // reports that size back has GTK lay out the menu bar and the views' notebook in it, below
+    // their least sizes. The frame shows at once, at its own size.
+    m_deferShow = false;
     aui_.SetManagedWindow(this);
     frame_ = std::make_unique<CMainFrame>(*this);
     statusBar_ = new CXStatusBarUi(this);

@@ -6,34 +6,14 @@
 #include <wx/utils.h>
 
 #include "shell/Help.h"
-
-#ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
-
-namespace {
-
-// GTK draws scroll bars as overlays that show only while the pointer moves over the list; the log
-// keeps them in sight, so that a line cut at the right edge is seen to go on. The call is looked
-// up at run time: the toolkit's headers are not among the build's.
-void KeepScrollBarsInSight(wxWindow& list) {
-#ifdef __WXGTK__
-    using SetOverlayScrolling = void (*)(void* scrolledWindow, int overlay);
-    if (auto set = reinterpret_cast<SetOverlayScrolling>(
-            dlsym(RTLD_DEFAULT, "gtk_scrolled_window_set_overlay_scrolling")))
-        set(list.GetHandle(), 0);
-#else
-    (void)list;
-#endif
-}
-
-}  // namespace
+#include "shell/wx/ToolkitCalls.h"
 
 CMessageLogDlgUi::CMessageLogDlgUi(wxWindow* parent, CMessageLogDlg& logic)
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8(logic.GetTitle()), wxDefaultPosition, wxSize(560, 360),
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       logic_(logic) {
     list_ = new wxListBox(this, kListId, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
+    // A line cut at the right edge is seen to go on.
     KeepScrollBarsInSight(*list_);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, kSaveLogId, "&Save Log File"), 0, wxRIGHT, 8);
@@ -58,7 +38,7 @@ CMessageLogDlgUi::~CMessageLogDlgUi() { logic_.Log().SetLineListener(nullptr); }
 void CMessageLogDlgUi::AddLine(const std::string& line) {
     list_->Append(wxString::FromUTF8(line));
     list_->SetSelection(list_->GetCount() - 1);
-    if (list_->IsShownOnScreen()) list_->Update();
+    PaintNow(*list_);
 }
 
 void CMessageLogDlgUi::EnableButtons(bool enabled) {
@@ -91,7 +71,7 @@ void CMessageLogDlgUi::OnCharHook(wxKeyEvent& event) {
 int CMessageLogDlgUi::ShowLog(wxWindow* parent, CMessageLogDlg& logic) {
     CMessageLogDlgUi dialog(parent, logic);
     dialog.Show();
-    dialog.Update();
+    PaintNow(dialog);
     {
         wxWindowDisabler others(&dialog);
         wxBusyCursor wait;

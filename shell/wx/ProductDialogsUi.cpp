@@ -7,6 +7,7 @@
 
 #include "shell/ProductInfo.h"
 #include "shell/wx/ProductArt.h"
+#include "shell/wx/ToolkitCalls.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ CLogoDlgUi::CLogoDlgUi(wxWindow* parent)
 void CLogoDlgUi::ShowWhile(wxWindow* parent, const std::function<void()>& work) {
     CLogoDlgUi splash(parent);
     splash.Show();
-    splash.Update();
+    PaintNow(splash);
     work();
 }
 

@@ -1,12 +1,15 @@
 // Plain text and "Universal File": one commented text file per package.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "ConversionFixture.h"
 #include "conversion/framework/OutputFormats.h"
 #include "conversion/plaintext/PlainTextConverter.h"
 #include "model/TaskKav.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
+#include "platform/CommandLineSettings.h"
 #include "platform/MessageBuffer.h"
 #include "tests/support/FlowBuilder.h"
 
@@ -169,6 +172,34 @@ TEST_F(PlainTextTest, AFileThatCannotBeWrittenStopsWithW0772AndKeepsTheOldOne) {
     ConvertInBatch(kFormatPlainText);
     EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{"Could not create test file for package Login! [W0772]"});
     EXPECT_EQ(ReadBytes(ProjectFolder() / "Login.txt"), before);
+}
+
+// A run that leaves its files to the end hands them over whole and replaces nothing until then;
+// each is then replaced on its own: one that fails after the others were written keeps its old
+// file and is named, and the others are replaced.
+TEST_F(PlainTextTest, FilesLeftToTheEndOfTheRunAreEachReplacedOnTheirOwn) {
+    for (const char* name : {"Alpha", "Beta", "Gamma"}) AddTaskTestCase(project.AddTask(name, root_), 1);
+    ConvertInBatch(kFormatPlainText);
+    const std::vector<std::string> files = FilesBelow(Scripts());
+    std::map<std::string, std::string> before;
+    for (const std::string& file : files) before[file] = ReadBytes(Scripts() / file);
+    auto later = std::make_unique<FixedClock>();
+    later->local = {2030, 1, 1, 0, 0, 0};
+    InstallClock(std::move(later));
+    SetFileFaultInjector([](std::string_view step, const std::filesystem::path& target) {
+        return step != "sync" || target.filename() != "Beta.txt";
+    });
+
+    ReplacementBatch batch;
+    CTestcaseConverterDlg converter;
+    converter.replacements = &batch;
+    GetCommandLineSettings().outputFormat = kFormatPlainText;
+    ASSERT_EQ(converter.ConvertTestCases(nullptr, nullptr, true), 1);
+    for (const std::string& file : files) EXPECT_EQ(ReadBytes(Scripts() / file), before[file]) << file;
+    EXPECT_EQ(batch.ReplaceAll(), std::vector<std::string>{"Could not create test file for package Beta! [W0772]"});
+    EXPECT_EQ(FilesBelow(Scripts()), files) << "no temporary file stays";
+    for (const std::string& file : files)
+        EXPECT_EQ(ReadBytes(Scripts() / file) == before[file], file == "Demo/Beta.txt") << file;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The one writer of converter files: encodings, line ends and the atomic replacement.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ConversionFixture.h"
 #include "conversion/framework/ScriptFile.h"
 #include "platform/AtomicFile.h"
@@ -48,25 +50,57 @@ TEST_F(ScriptFileTest, Windows1252WritesOneBytePerCharacterAndCountsThoseItCanno
     file.WriteLine("Größe ÿ");
     file.WriteText("€ „…“ – Ω 𝄞 end\nlast");
     int replaced = -1;
-    EXPECT_EQ(file.EncodedBytes(&replaced), "Gr\xF6\xDF" "e \xFF\r\n\x80 \x84\x85\x93 \x96 ? ? end\r\nlast");
+    ASSERT_TRUE(file.Commit(&replaced));
+    EXPECT_EQ(ReadBytes(folder_ / "a.t"), "Gr\xF6\xDF" "e \xFF\r\n\x80 \x84\x85\x93 \x96 ? ? end\r\nlast");
     EXPECT_EQ(replaced, 2) << "a surrogate pair is one character";
 
     // Each byte is written for the character the code page reads it as; a control character of
     // 0x80 to 0x9F that the code page gives another character to has no byte.
     int c1 = 0;
     for (int byte = 0; byte < 0x100; ++byte) {
-        ScriptFile one(folder_ / "c.t", ScriptEncoding::Windows1252, LineEnd::Lf);
-        one.Write(Utf16ToUtf8(std::u16string(1, Windows1252Char(static_cast<unsigned char>(byte)))));
-        EXPECT_EQ(one.EncodedBytes(), std::string(1, static_cast<char>(byte))) << byte;
-        ScriptFile control(folder_ / "c.t", ScriptEncoding::Windows1252, LineEnd::Lf);
-        control.Write(Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(byte))));
-        if (control.EncodedBytes() == "?" && byte != '?') ++c1;
+        std::string one;
+        EXPECT_EQ(AppendEncoded(one, Utf16ToUtf8(std::u16string(1, Windows1252Char(static_cast<unsigned char>(byte)))),
+                                ScriptEncoding::Windows1252),
+                  0);
+        EXPECT_EQ(one, std::string(1, static_cast<char>(byte))) << byte;
+        std::string control;
+        AppendEncoded(control, Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(byte))), ScriptEncoding::Windows1252);
+        if (control == "?" && byte != '?') ++c1;
     }
     EXPECT_EQ(c1, 27) << "0x80 to 0x9F but the five bytes the code page leaves unassigned";
 
     ScriptFile lf(folder_ / "b.t", ScriptEncoding::Windows1252, LineEnd::Lf);
     lf.WriteLine("a");
-    EXPECT_EQ(lf.EncodedBytes(), "a\n");
+    ASSERT_TRUE(lf.Commit());
+    EXPECT_EQ(ReadBytes(folder_ / "b.t"), "a\n");
+}
+
+// A text of a megabyte goes out in pieces while it is written. Whatever the pieces' ends cut
+// (a character, an invalid sequence, a surrogate pair), each file holds the encoding of the
+// whole text, and the characters an 8-bit file cannot hold are counted once.
+TEST_F(ScriptFileTest, ALargeTextWrittenInPiecesHoldsTheEncodingOfTheWhole) {
+    const std::string units[] = {"line of ASCII text\n", "é", "€", "𝄞", "\xE2\x82", "\xC3(", "\x80", "x\xF0\x9D\x84"};
+    std::vector<std::string> writes;
+    std::string whole;
+    for (size_t i = 0; whole.size() < 1'100'000; ++i) {
+        // Writes of changing lengths, so that the pieces end at every kind of place.
+        std::string text;
+        for (size_t k = 0; k <= i % 13; ++k) text += units[(i + k * 3) % std::size(units)];
+        whole += text;
+        writes.push_back(std::move(text));
+    }
+    for (const ScriptEncoding encoding : {ScriptEncoding::Utf8, ScriptEncoding::Utf16LeWithBom, ScriptEncoding::Windows1252}) {
+        ScriptFile file(folder_ / "large.txt", encoding, LineEnd::Lf);
+        for (const std::string& text : writes) file.Write(text);
+        EXPECT_EQ(file.Size(), whole.size());
+        int replaced = -1;
+        ASSERT_TRUE(file.Commit(&replaced));
+        std::string expected = encoding == ScriptEncoding::Utf16LeWithBom ? "\xFF\xFE" : "";
+        const int expectedReplaced = AppendEncoded(expected, whole, encoding);
+        EXPECT_TRUE(ReadBytes(folder_ / "large.txt") == expected) << static_cast<int>(encoding);
+        EXPECT_EQ(replaced, expectedReplaced);
+    }
+    EXPECT_EQ(FilesBelow(folder_), std::vector<std::string>{"large.txt"});
 }
 
 TEST_F(ScriptFileTest, AFailedCommitLeavesThePreviousFile) {
@@ -79,6 +113,42 @@ TEST_F(ScriptFileTest, AFailedCommitLeavesThePreviousFile) {
     EXPECT_FALSE(second.Commit());
     EXPECT_EQ(ReadBytes(folder_ / "a.txt"), "old");
     EXPECT_EQ(FilesBelow(folder_), std::vector<std::string>{"a.txt"}) << "no temporary file stays";
+}
+
+// Pieces of a large file have gone out when a later one fails, or when the file is dropped
+// without a commit: the previous file stays and no temporary file does.
+TEST_F(ScriptFileTest, ALargeFileThatFailsOrIsDroppedHalfWayLeavesThePreviousFile) {
+    const std::filesystem::path target = folder_ / "a.txt";
+    const std::string line(1000, 'x');
+    for (const bool fail : {true, false}) {
+        std::ofstream(target, std::ios::binary) << "old";
+        int writes = 0;
+        SetFileFaultInjector([&](std::string_view step, const std::filesystem::path&) {
+            return step != "write" || !fail || ++writes < 3;
+        });
+        {
+            ScriptFile file(target, ScriptEncoding::Utf8, LineEnd::Lf);
+            for (int i = 0; i < 2000; ++i) file.WriteLine(line);
+            EXPECT_EQ(FilesBelow(folder_).size(), fail ? 1u : 2u) << "a temporary file only while it may be used";
+            if (fail) {
+                EXPECT_FALSE(file.Commit());
+            }
+        }
+        SetFileFaultInjector(nullptr);
+        EXPECT_EQ(ReadBytes(target), "old") << fail;
+        EXPECT_EQ(FilesBelow(folder_), std::vector<std::string>{"a.txt"}) << fail;
+    }
+}
+
+// A converter may make the file's folder only before the commit: the text waits for it.
+TEST_F(ScriptFileTest, ALargeFileWaitsForAFolderMadeBeforeTheCommit) {
+    const std::filesystem::path target = folder_ / "later" / "a.txt";
+    ScriptFile file(target, ScriptEncoding::Utf8, LineEnd::Lf);
+    const std::string line(1000, 'x');
+    for (int i = 0; i < 2000; ++i) file.WriteLine(line);
+    std::filesystem::create_directories(target.parent_path());
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(std::filesystem::file_size(target), 2000u * 1001u);
 }
 
 }  // namespace

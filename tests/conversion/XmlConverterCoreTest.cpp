@@ -127,7 +127,8 @@ TEST_F(XmlConverterCoreTest, Utf8FilesHaveNoByteOrderMarkAndOnlyValidSequences) 
     ScriptFile file(folder_ / "a.xml", ScriptEncoding::Utf8, LineEnd::Lf);
     file.WriteLine("é€");
     file.Write("bad \xC3 byte");
-    EXPECT_EQ(file.EncodedBytes(), "é€\nbad \xEF\xBF\xBD byte");
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(ReadBytes(folder_ / "a.xml"), "é€\nbad \xEF\xBF\xBD byte");
 }
 
 }  // namespace

@@ -242,6 +242,33 @@ TEST_F(TaskGraphTest, BlockingSpreadsAlongEdgesOnceAllWaysInAreBlocked) {
     for (const CTaskNodeConnect* edge : graph.GetConnections()) EXPECT_FALSE(edge->blocked);
 }
 
+// The searches take a neighbour's edge by its place in the node's lists. A bridged blank step
+// leaves Join's ways in out of node order, and a sub-task is spliced in: the places agree.
+TEST_F(TaskGraphTest, EachNodeReachesItsEdgesByTheNeighboursPlaces) {
+    CTaskKav* sub = project.AddTask("Sub");
+    Step(*sub, "S2", {Step(*sub, "S1")});
+    CTaskKav* task = project.AddTask("T");
+    CTaskStep* start = Blank(*task, "Start");
+    CTaskStep* a = Step(*task, "A", {start});
+    CTaskStep* join = Step(*task, "Join", {a, Blank(*task, "Gap", {start})});
+    Step(*task, "End", {Call(*task, "CallSub", sub, {a}), join});
+    ASSERT_EQ(graph.ConvertTask(task), 1);
+    ASSERT_EQ(StepNames(NodesOf("Join")[0]->predecessors), (std::vector<std::string>{"A", "Start"}));
+    EXPECT_EQ(graph.OutgoingConnection(graph.GetStartNode(), 0), nullptr);  // no edges made yet
+    EXPECT_EQ(graph.IncomingConnection(NodesOf("Join")[0], 0), nullptr);
+
+    graph.BuildConnections();
+    size_t edges = 0;
+    for (const CTaskNode* node : graph.GetNodes()) {
+        SCOPED_TRACE(node->step->GetName());
+        for (size_t i = 0; i < node->successors.size(); ++i, ++edges)
+            EXPECT_EQ(graph.OutgoingConnection(node, i), graph.FindConnection(node, node->successors[i]));
+        for (size_t i = 0; i < node->predecessors.size(); ++i)
+            EXPECT_EQ(graph.IncomingConnection(node, i), graph.FindConnection(node->predecessors[i], node));
+    }
+    EXPECT_EQ(edges, graph.GetConnections().size());
+}
+
 TEST_F(TaskGraphTest, UncoveredTargetsSkipTheStartCoveredBlockedAndOtherContexts) {
     CTaskKav* sub = project.AddTask("Sub");
     Step(*sub, "S");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "ProjectFiles.h"
@@ -109,4 +110,40 @@ TEST_F(MalformedInput, ToolDataNestedBeyondAThousandLevelsIsRefused) {
     EXPECT_EQ(LoadText(nested(1000)), "");
     EXPECT_EQ(LoadText(nested(100000)),
               "Invalid file structure: 'XML_ELEMENT' tag detected at invalid position! [W1185]");
+}
+
+// The reader hands a file to expat a piece at a time: a value far longer than a piece, with
+// characters of several bytes at every offset, reads whole, and damage after many pieces is
+// reported on its line.
+TEST_F(MalformedInput, ALongFileReadsAcrossItsPiecesAndDamageFarIntoItKeepsItsLine) {
+    std::string comments;
+    for (int i = 0; i < 20000; ++i) comments += "<!-- a line the reader passes over -->\n";
+    std::string title;
+    while (title.size() < (3u << 20)) title += "Gr\xC3\xB6\xC3\x9F" "e\xE2\x82\xAC ";
+    const std::string root = saved_.substr(0, saved_.find('\n', saved_.find("<KAVRO_DATA")) + 1);
+    const std::string padded = root + comments + saved_.substr(root.size());
+    const auto withTitle = [&](const std::string& text) {
+        std::string mangled = text;
+        const std::string written = "Title=\"Log in\"";
+        mangled.replace(mangled.find(written), written.size(), "Title=\"" + title + "\"");
+        return mangled;
+    };
+
+    const std::string path = WriteFile("long.xml", withTitle(padded));
+    CApplicationKav project;
+    CurrentApplication = &project;
+    ASSERT_TRUE(Parse(path, project)) << Message();
+    const CRequirement* requirement = project.FindRequirement("r2", true);
+    ASSERT_NE(requirement, nullptr);
+    EXPECT_EQ(requirement->GetTitle(), title);
+    CurrentApplication = nullptr;
+    CloseProject();
+
+    std::string damaged = withTitle(padded);
+    const std::size_t at = damaged.find("Name=\"R1\"");
+    ASSERT_NE(at, std::string::npos);
+    damaged.replace(at, 9, "Name=\"&undefined;\"");
+    const auto line = std::count(damaged.begin(), damaged.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+    EXPECT_TRUE(LoadText(damaged).ends_with(" in line " + std::to_string(line) + ": undefined entity [W1110]"))
+        << Message();
 }

@@ -123,3 +123,51 @@ TEST_F(VornakExchangeTest, WithoutTheInterfaceAPackageIsAnUnknownElement) {
     EXPECT_FALSE(reader_.ParseFile(&file, "UTF-8", CXMLDataManager::StandardHandlers()));
     EXPECT_EQ(Message(), "Invalid tag 'TP' detected in file " + path + "! [W0910]");
 }
+
+// A message the reader takes is let go as soon as expat holds it; what it reads and reports is
+// what reading a message kept by the caller gives, which goes to expat in pieces.
+TEST_F(VornakExchangeTest, AMessageTheReaderTakesReadsAsOneTheCallerKeeps) {
+    const std::string envelope = "<VORNAK_KAVRO_INTERFACE ProcessID=\"42\">\n<COMMAND>\n";
+    const std::string end = "\n</COMMAND>\n</VORNAK_KAVRO_INTERFACE>";
+    const std::string longId = std::string(1u << 20, 't') + "\xE2\x82\xAC" + std::string(1u << 20, 'u');
+    std::string lines;
+    for (int i = 0; i < 10000; ++i) lines += "<!-- a line -->\n";
+    struct Case {
+        std::string text;
+        bool read;
+        std::string taskToShow, message;
+    };
+    const Case cases[] = {
+        {envelope + "<CMD_SHOW_TASK TaskID=\"" + longId + "\"/>" + end, true, longId, ""},
+        {envelope + "<CMD_DATA_LIBLIST><KAVRO_LIB Name=\"A\" FileID=\"f1\"/></CMD_DATA_LIBLIST>" + end, true, "", ""},
+        {envelope + lines + "<CMD_OK>" + end, false, "",
+         "Error while parsing XML-Vornak File in line 10004: mismatched tag [W0889]"},
+        {envelope + "<CMD_OK/>" + end + std::string(1, '\0') + "<damage", true, "", ""},
+        {envelope + "<CMD_SHOW_TASK TaskID=\"" + longId, false, "",
+         "Error while parsing XML-Vornak File in line 3: unclosed token [W0889]"},
+        {"", false, "", "Error while parsing XML-Vornak File in line 1: no element found [W0889]"},
+    };
+    // Reads with the function into a project of its own, the interface recording; the result.
+    const auto readBy = [](RecordingInterface& vornak, const auto& parse) {
+        InstallVornakInterface(&vornak);
+        std::unique_ptr<CApplicationKav> project;
+        const bool read = parse(project);
+        EXPECT_TRUE(project);
+        return read;
+    };
+    for (const Case& c : cases) {
+        const std::string label = c.text.substr(0, 120);
+        RecordingInterface kept, taken;
+        EXPECT_EQ(readBy(kept, [&](auto& project) { return reader_.ParseVornakFile(c.text, project); }), c.read)
+            << label;
+        EXPECT_EQ(Message(), c.message) << label;
+        EXPECT_EQ(readBy(taken, [&](auto& project) { return reader_.ParseVornakMessage(c.text, project); }), c.read)
+            << label;
+        EXPECT_EQ(Message(), c.message) << label;
+        EXPECT_EQ(kept.taskToShow, c.taskToShow) << label;
+        EXPECT_EQ(taken.taskToShow, c.taskToShow) << label;
+        EXPECT_EQ(taken.commands, kept.commands) << label;
+        EXPECT_EQ(taken.libraries, kept.libraries) << label;
+    }
+    InstallVornakInterface(&vornak_);
+}

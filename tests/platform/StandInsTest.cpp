@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/Clipboard.h"
@@ -118,6 +120,75 @@ TEST(AtomicFile, AFailedStepLeavesTheOldFileAndNoTemporary) {
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << step;
     }
     EXPECT_FALSE(WriteFileAtomically(dir / "missing" / "x.xml", "x").ok);
+    fs::remove_all(dir);
+}
+
+// A file written in pieces becomes the target only when it is replaced; a writer dropped before,
+// or one whose write failed, leaves the old file and no temporary file.
+TEST(AtomicFile, AWriterInPiecesReplacesOnlyWhenAsked) {
+    fs::path dir = FreshFolder("atomic_pieces");
+    fs::path target = dir / "script.txt";
+    ASSERT_TRUE(WriteFileAtomically(target, "old").ok);
+    {
+        AtomicFileWriter dropped(target);
+        ASSERT_TRUE(dropped.Write("new ").ok);
+        ASSERT_TRUE(dropped.Write("text").ok);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+    }
+    EXPECT_EQ(ReadAll(target), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    int writes = 0;
+    SetFileFaultInjector([&](std::string_view step, const fs::path&) { return step != "write" || ++writes < 2; });
+    AtomicFileWriter failing(target);
+    EXPECT_TRUE(failing.Write("new ").ok);
+    EXPECT_FALSE(failing.Write("text").ok);
+    SetFileFaultInjector(nullptr);
+    EXPECT_FALSE(failing.Write("more").ok) << "a failure sticks";
+    EXPECT_FALSE(failing.Replace().ok);
+    EXPECT_EQ(ReadAll(target), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    AtomicFileWriter writer(target);
+    ASSERT_TRUE(writer.Write("new ").ok);
+    ASSERT_TRUE(writer.Write("text").ok);
+    ASSERT_TRUE(writer.Replace().ok);
+    EXPECT_EQ(ReadAll(target), "new text");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    fs::remove_all(dir);
+}
+
+// The files of a batch are replaced only by ReplaceAll, each on its own: a rename that fails
+// keeps that target's old file and names it, the others are replaced; a batch dropped before
+// replaces nothing. No temporary file stays either way.
+TEST(AtomicFile, ABatchReplacesEachFileOnItsOwnAndOnlyAtTheEnd) {
+    fs::path dir = FreshFolder("atomic_batch");
+    const std::vector<fs::path> targets{dir / "a.txt", dir / "b.txt", dir / "c.txt"};
+    for (const fs::path& target : targets) ASSERT_TRUE(WriteFileAtomically(target, "old").ok);
+    const auto add = [](ReplacementBatch& batch, const fs::path& target) {
+        auto writer = std::make_unique<AtomicFileWriter>(target);
+        ASSERT_TRUE(writer->Write("new").ok);
+        batch.Add(std::move(writer), target.filename().string() + " failed");
+    };
+    {
+        ReplacementBatch dropped;
+        for (const fs::path& target : targets) add(dropped, target);
+    }
+    for (const fs::path& target : targets) EXPECT_EQ(ReadAll(target), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+
+    ReplacementBatch batch;
+    for (const fs::path& target : targets) add(batch, target);
+    for (const fs::path& target : targets) EXPECT_EQ(ReadAll(target), "old");
+    SetFileFaultInjector([&](std::string_view step, const fs::path& target) {
+        return step != "rename" || target != targets[1];
+    });
+    EXPECT_EQ(batch.ReplaceAll(), std::vector<std::string>{"b.txt failed"});
+    SetFileFaultInjector(nullptr);
+    EXPECT_EQ(ReadAll(targets[0]), "new");
+    EXPECT_EQ(ReadAll(targets[1]), "old");
+    EXPECT_EQ(ReadAll(targets[2]), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
     fs::remove_all(dir);
 }
 

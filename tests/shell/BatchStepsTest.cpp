@@ -5,6 +5,7 @@
 #include "model/ApplicationKav.h"
 #include "model/WindowKav.h"
 #include "model/windows/WindowTypes.h"
+#include "platform/AtomicFile.h"
 #include "platform/CommandLineSettings.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Progress.h"
@@ -180,6 +181,35 @@ TEST_F(BatchStepsTest, ConversionTakesTheLinesFormatFirstAndItsScriptPathOnce) {
     GetCommandLineSettings().outputFormat = kFormatWinRunner;
     EXPECT_EQ(ConvertInBatch(nullptr, converters), 0);
     EXPECT_NE(Warnings().back().find("No converter serves the output format 8"), std::string::npos);
+}
+
+// Plain text scripts wait for the end of the run and are then replaced each on its own: one that
+// cannot be, after the others were written, keeps its old file and fails the step with its
+// warning; the others hold the new run's scripts.
+TEST_F(BatchStepsTest, AScriptThatCannotBeReplacedAtTheEndOfTheRunKeepsItsOldFile) {
+    ScratchFolder folder;
+    app.SetName("Demo");
+    CTaskKav* root = project.AddTask("Root", nullptr, kTaskFolder);
+    app.SetRootTask(root);
+    for (const char* name : {"Alpha", "Beta", "Gamma"})
+        project.AddTestCase(1, kTestCaseGraphCoverage, project.AddTask(name, root));
+    GetCommandLineSettings().outputFormat = kFormatPlainText;
+    GetCommandLineSettings().scriptPath = folder.Path().string();
+    ASSERT_EQ(ConvertInBatch(nullptr), 1);
+    const std::filesystem::path scripts = folder.Path() / "Demo";
+    for (const char* name : {"Alpha", "Beta", "Gamma"}) folder.Write("Demo/" + std::string(name) + ".txt", "old");
+
+    SetFileFaultInjector([](std::string_view step, const std::filesystem::path& target) {
+        return step != "rename" || target.filename() != "Beta.txt";
+    });
+    GetCommandLineSettings().scriptPath = folder.Path().string();
+    EXPECT_EQ(ConvertInBatch(nullptr), 0);
+    SetFileFaultInjector(nullptr);
+    EXPECT_EQ(Warnings(), std::vector<std::string>{"Could not create test file for package Beta! [W0772]"});
+    EXPECT_EQ(ScratchFolder::Read(scripts / "Beta.txt"), "old");
+    for (const char* name : {"Alpha", "Gamma"})
+        EXPECT_NE(ScratchFolder::Read(scripts / (std::string(name) + ".txt")), "old") << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scripts), std::filesystem::directory_iterator()), 3);
 }
 
 // In the window program a UFT conversion runs in the log window "UFT Export Status", which

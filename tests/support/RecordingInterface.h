@@ -1,6 +1,7 @@
 #pragma once
 // An interface to VORNAK that records what the reader tells it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/ApplicationKav.h"
@@ -20,7 +21,7 @@ public:
         receivedLibrary = fileId + " " + name;
     }
     void SetRestoreFromFile(bool restore) override { restoreFromFile = restore; }
-    void SetTaskToShow(std::string taskId) override { taskToShow = std::move(taskId); }
+    void SetTaskToShow(std::string_view taskId) override { taskToShow = std::string(taskId); }
     void AddLibrary(const std::string& name, const std::string& fileId) override {
         libraries.push_back(name + "=" + fileId);
     }

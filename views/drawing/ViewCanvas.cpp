@@ -4,6 +4,7 @@
 #include <wx/toplevel.h>
 
 #include "shell/Help.h"
+#include "shell/wx/ToolkitCalls.h"
 
 namespace {
 
@@ -43,5 +44,5 @@ void SetViewTitle(wxView& view, const std::string& title) {
 void RepaintNow(wxWindow* canvas) {
     if (!canvas) return;
     canvas->Refresh();
-    canvas->Update();
+    PaintNow(*canvas);
 }

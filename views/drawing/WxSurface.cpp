@@ -51,19 +51,34 @@ WxSurface::WxSurface(wxDC& dc, wxWindow& window, Controls controls) : dc_(dc), w
     dc_.GetUserScale(&pointScaleX_, &pointScaleY_);
 }
 
+WxSurface::KnownFont& WxSurface::UseFont(const TextFont& font) const {
+    const wxSize scale(dc_.LogicalToDeviceXRel(1 << 16), dc_.LogicalToDeviceYRel(1 << 16));
+    if (scale != measuredAt_) {
+        measuredAt_ = scale;
+        for (const auto& known : fonts_) known->Forget();
+    }
+    auto found = std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& known) { return known->description == font; });
+    if (found == fonts_.end()) found = fonts_.insert(fonts_.end(), std::make_unique<KnownFont>(font));
+    KnownFont& known = **found;
+    // A control sets a font of its own.
+    if (!dc_.GetFont().IsSameAs(known.font)) dc_.SetFont(known.font);
+    return known;
+}
+
+int WxSurface::WidthOf(KnownFont& font, const std::string& line) const {
+    const auto [width, added] = font.widths.try_emplace(line, 0);
+    if (added) width->second = dc_.GetTextExtent(wxString::FromUTF8(line)).x;
+    return width->second;
+}
+
 ViewSize WxSurface::Measure(const std::string& text, const TextFont& font, int wrapWidth) const {
-    const wxFont wxfont = ToWxFont(font);
-    const auto widthOf = [&](const std::string& line) {
-        wxCoord width = 0, height = 0;
-        dc_.GetTextExtent(wxString::FromUTF8(line), &width, &height, nullptr, nullptr, &wxfont);
-        return static_cast<int>(width);
-    };
-    wxCoord lineWidth = 0, lineHeight = 0;
-    dc_.GetTextExtent("Ag", &lineWidth, &lineHeight, nullptr, nullptr, &wxfont);
+    KnownFont& known = UseFont(font);
+    if (known.lineHeight < 0) known.lineHeight = dc_.GetTextExtent("Ag").y;
+    const auto widthOf = [&](const std::string& line) { return WidthOf(known, line); };
     ViewSize size;
     const std::vector<std::string> lines = BreakIntoLines(text, wrapWidth, widthOf);
     for (const std::string& line : lines) size.width = std::max(size.width, widthOf(line));
-    size.height = static_cast<int>(lines.size()) * lineHeight;
+    size.height = static_cast<int>(lines.size()) * known.lineHeight;
     return size;
 }
 
@@ -120,10 +135,38 @@ void WxSurface::Draw(const DrawPrimitive& primitive) {
                primitive);
 }
 
+std::vector<PlacedLine> WxSurface::PlaceText(const draw::Text& text) {
+    KnownFont& font = UseFont(text.font);
+    if (font.charHeight < 0) font.charHeight = dc_.GetCharHeight();
+    const auto widthOf = [&](const std::string& line) { return WidthOf(font, line); };
+    const std::vector<std::string> lines = LinesOf(text.text, text.format, text.rect.Width(), widthOf);
+    int y = text.rect.top;
+    if ((text.format & kTextVCenter) && (text.format & kTextSingleLine)) y += (text.rect.Height() - font.charHeight) / 2;
+    std::vector<PlacedLine> placed;
+    for (const std::string& line : lines) {
+        PlacedLine& next = placed.emplace_back();
+        next.text = wxString::FromUTF8(line);
+        if (!(text.format & kTextNoPrefix) && line.find('&') != std::string::npos) {
+            wxString withoutMarks;
+            next.accelerator = wxControl::FindAccelIndex(next.text, &withoutMarks);
+            next.text = withoutMarks;
+            next.width = WidthOf(font, withoutMarks.utf8_string());
+        } else {
+            next.width = WidthOf(font, line);
+        }
+        next.height = font.charHeight;
+        int x = text.rect.left;
+        if (text.format & kTextRight) x = text.rect.right - next.width;
+        else if (text.format & kTextCenter) x = text.rect.left + (text.rect.Width() - next.width) / 2;
+        next.at = wxPoint(x, y);
+        y += font.charHeight;
+    }
+    return placed;
+}
+
 void WxSurface::DrawText(const draw::Text& text) {
     if (text.text.empty()) return;
-    const wxFont font = ToWxFont(text.font);
-    dc_.SetFont(font);
+    const std::vector<PlacedLine> lines = PlaceText(text);
     dc_.SetTextForeground(ToWxColour(text.colour));
     if (text.background) {
         dc_.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
@@ -131,25 +174,13 @@ void WxSurface::DrawText(const draw::Text& text) {
     } else {
         dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     }
-    const auto widthOf = [&](const std::string& line) { return dc_.GetTextExtent(wxString::FromUTF8(line)).x; };
-    const std::vector<std::string> lines = LinesOf(text.text, text.format, text.rect.Width(), widthOf);
-    const int lineHeight = dc_.GetCharHeight();
-    int y = text.rect.top;
-    if ((text.format & kTextVCenter) && (text.format & kTextSingleLine)) y += (text.rect.Height() - lineHeight) / 2;
-    for (const std::string& line : lines) {
-        wxString shown = wxString::FromUTF8(line);
-        int accelerator = -1;
-        if (!(text.format & kTextNoPrefix)) {
-            wxString withoutMarks;
-            accelerator = wxControl::FindAccelIndex(shown, &withoutMarks);
-            shown = withoutMarks;
-        }
-        const int width = dc_.GetTextExtent(shown).x;
-        int x = text.rect.left;
-        if (text.format & kTextRight) x = text.rect.right - width;
-        else if (text.format & kTextCenter) x = text.rect.left + (text.rect.Width() - width) / 2;
-        dc_.DrawLabel(shown, wxRect(x, y, width, lineHeight), wxALIGN_LEFT | wxALIGN_TOP, accelerator);
-        y += lineHeight;
+    for (const PlacedLine& line : lines) {
+        // Only a label underlines a marked character; it measures the line once more.
+        if (line.accelerator >= 0)
+            dc_.DrawLabel(line.text, wxRect(line.at, wxSize(line.width, line.height)), wxALIGN_LEFT | wxALIGN_TOP,
+                          line.accelerator);
+        else if (!line.text.empty())
+            dc_.DrawText(line.text, line.at);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
+#include "shell/wx/ToolkitCalls.h"
+
 CXStatusBarUi::CXStatusBarUi(wxWindow* parent) : wxStatusBar(parent, wxID_ANY, wxSTB_DEFAULT_STYLE) {
     SetFieldsCount(1);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -10,12 +12,11 @@ CXStatusBarUi::CXStatusBarUi(wxWindow* parent) : wxStatusBar(parent, wxID_ANY, w
 }
 
 void CXStatusBarUi::ShowStatusText(const std::string& text) {
-    // Painting at once paints the whole frame, also where GTK has not laid out a change yet (a
-    // notebook's tabs would be drawn with sizes below zero): only a new text is worth that.
+    // Painting at once paints the whole frame: only a new text is worth that.
     if (text == bar_.GetStatusText()) return;
     bar_.SetStatusText(text);
     Refresh();
-    Update();
+    PaintNow(*this);
 }
 
 void CXStatusBarUi::SetTextColor(const wxColour& colour) {

@@ -30,6 +30,7 @@
 #include "shell/wx/KavroDoc.h"
 #include "shell/wx/MainFrameUi.h"
 #include "shell/wx/MessageLogDlgUi.h"
+#include "shell/wx/ToolkitCalls.h"
 #include "shell/wx/WorkspacePaneUi.h"
 #include "shell/wx/WxInteraction.h"
 #include "shell/wx/controls/XStatusBarUi.h"
@@ -177,6 +178,27 @@ TEST_F(MainFrameUiTest, ViewsOpenAsTabsAndTheBarsHideAndShowAgain) {
     window->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(window->GetMenuBar()->FindItem(CommandToWindowId(command::kShowCoverage))->IsChecked());
     EXPECT_FALSE(window->GetMenuBar()->FindItem(CommandToWindowId(command::kShowTransitions))->IsChecked());
+}
+
+// A view repaints at once as its content changes, also right after its tab was added and before
+// the toolkit laid the tab out: the tabs are drawn in their places, not with sizes below zero
+// (which the toolkit's warning would tell).
+TEST_F(MainFrameUiTest, AViewPaintedAsItsTabOpensFindsTheTabsLaidOut) {
+    CMainFrameUi* window = Start({"-p", kSample});
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(ShowAndActivate(window));
+    CMainFrame& frame = window->GetMainFrame();
+    for (int round = 0; round < 2; ++round) {
+        for (PaneKind kind : kViewKinds) {
+            auto* view = dynamic_cast<CKavroView*>(window->OpenView(kind, nullptr, frame.GetViewMode()));
+            ASSERT_NE(view, nullptr);
+            view->GetFrame()->Refresh();
+            PaintNow(*view->GetFrame());
+        }
+        DrainEvents();
+    }
+    EXPECT_EQ(frame.GetViews().size(), 8u);
+    EXPECT_TRUE(SaveScreenshot(window, "views_painted_as_their_tabs_open"));
 }
 
 TEST_F(MainFrameUiTest, TheWorkspaceTabsFollowMouseAndKeys) {

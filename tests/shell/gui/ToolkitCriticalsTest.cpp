@@ -1,7 +1,11 @@
-// A critical warning of the toolkit fails the GUI test during which it came.
+// A critical warning of the toolkit, or a warning of GTK itself, fails the GUI test during which it
+// came.
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <glib.h>
+
+#include <string>
+#include <vector>
 
 #include "tests/support/gui/ToolkitCriticals.h"
 
@@ -26,5 +30,23 @@ TEST(ToolkitCriticalsTest, ACriticalIsNotedWithItsDomainAndText) {
 }
 
 TEST(ToolkitCriticalsTest, EachCriticalFailsTheTestItCameIn) {
-    EXPECT_NONFATAL_FAILURE(FailACheckAndEndTheTest(), "GTK critical warning during the test: GLib: g_hash_table_size");
+    EXPECT_NONFATAL_FAILURE(FailACheckAndEndTheTest(), "GTK complaint during the test: GLib: g_hash_table_size");
+}
+
+// GTK's and GDK's warnings count (a widget drawn before it was laid out); other domains' warnings
+// tell of the machine (no settings store to write to) and do not.
+TEST(ToolkitCriticalsTest, WarningsCountOnlyInTheToolkitsOwnDomains) {
+    const struct {
+        const char* domain;
+        std::vector<std::string> noted;
+    } cases[] = {
+        {"Gtk", {"Gtk warning: a gadget drawn too small"}},
+        {"Gdk", {"Gdk warning: a gadget drawn too small"}},
+        {"dconf", {}},
+        {"GLib-GIO", {}},
+    };
+    for (const auto& c : cases) {
+        g_log(c.domain, G_LOG_LEVEL_WARNING, "a gadget drawn too small");
+        EXPECT_EQ(TakeToolkitCriticals(), c.noted) << c.domain;
+    }
 }

@@ -27,12 +27,18 @@ std::string FieldText(const GLogField* fields, gsize count, const char* key) {
     return {};
 }
 
-// Every message of GLib's log passes here, whether logged as text or with fields: a critical is
-// noted, then each is written as GLib would have.
+// The toolkit's own domains, whose warnings count as well: others (the settings store's, say) warn
+// of the machine the tests run on.
+bool IsToolkitDomain(const std::string& domain) { return domain == "Gtk" || domain == "Gdk"; }
+
+// Every message of GLib's log passes here, whether logged as text or with fields: a critical and
+// a warning of the toolkit are noted, then each is written as GLib would have.
 GLogWriterOutput NoteCritical(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data) {
-    if (level & G_LOG_LEVEL_CRITICAL) {
+    const std::string domain = FieldText(fields, count, "GLIB_DOMAIN");
+    const bool critical = level & G_LOG_LEVEL_CRITICAL;
+    if (critical || ((level & G_LOG_LEVEL_WARNING) && IsToolkitDomain(domain))) {
         const std::lock_guard<std::mutex> lock(Guard());
-        Criticals().push_back(FieldText(fields, count, "GLIB_DOMAIN") + ": " + FieldText(fields, count, "MESSAGE"));
+        Criticals().push_back(domain + (critical ? ": " : " warning: ") + FieldText(fields, count, "MESSAGE"));
     }
     return g_log_writer_default(level, fields, count, data);
 }
@@ -63,5 +69,5 @@ std::vector<std::string> TakeToolkitCriticals() {
 
 void FailOnToolkitCriticals(const char* when) {
     for (const std::string& critical : TakeToolkitCriticals())
-        ADD_FAILURE() << "GTK critical warning " << when << ": " << critical;
+        ADD_FAILURE() << "GTK complaint " << when << ": " << critical;
 }

@@ -14,6 +14,7 @@
 #include "shell/MainFrame.h"
 #include "shell/wx/MainFrameUi.h"
 #include "tests/support/gui/MainFrameTest.h"
+#include "tests/views/gui/ReferencePictures.h"
 #include "views/flow/TaskflowViewUi.h"
 #include "views/pictures/ViewPicturesUi.h"
 #include "views/testcase/TestCaseViewUi.h"
@@ -96,6 +97,28 @@ TEST_F(ViewPicturesUiTest, AnOpenWindowViewDrawsWithTransitionsAndGoesBackToItsO
     EXPECT_FALSE(RenderWindowPng(*insurance).has_value());
     EXPECT_EQ(view->GetLogic().GetDisplayFlags(), 0);
     EXPECT_EQ(frame->GetViews().size(), 1u);
+}
+
+TEST_F(ViewPicturesUiTest, TheDocumentationsPicturesKeepTheirBytes) {
+    CMainFrame* frame = StartOnSample();
+    ASSERT_NE(frame, nullptr);
+    CWindowKav* insurance = frame->Root().GetWindowList().FindByName("Insurance", nullptr);
+    CTaskKav* task = frame->Root().FindTask("CalculatePremiums", false);
+    ASSERT_TRUE(insurance && task);
+    const std::optional<std::string> window = RenderWindowPng(*insurance);
+    ASSERT_TRUE(window.has_value());
+    ExpectBytesMatchReference(*window, "WND_Insurance");
+    const std::optional<std::string> flow = RenderTaskFlowPng(*task);
+    ASSERT_TRUE(flow.has_value());
+    ExpectBytesMatchReference(*flow, "TASK_CalculatePremiums");
+
+    CTestCase testCase(1, 0, nullptr, nullptr, nullptr, 0);
+    for (const char* name : {"Enter the client's name", "CalculatePremiumForTheClient", "Save & Close"})
+        testCase.GetSteps().Add(
+            new CTestStep(name, "", "", "", "", "", nullptr, nullptr, 0, 0, "", nullptr, nullptr, nullptr, ""));
+    const std::optional<std::string> steps = RenderTestCasePng(testCase);
+    ASSERT_TRUE(steps.has_value());
+    ExpectBytesMatchReference(*steps, "TC_ThreeSteps");
 }
 
 // Without a main frame nothing draws the picture.

@@ -1,0 +1,209 @@
+// The test cases that the coverage methods make of larger flows, pinned step for step: random
+// flows of several sizes with ties and differences of priority, steps that loop, sub-tasks and
+// looping building blocks, and conditions that only some ways in fulfil, so that the searches
+// penalise, block and backtrack. A change of the searches' order of choice shows here as a
+// changed fingerprint.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "generation/MethodCodes.h"
+#include "generation/TaskCoverage.h"
+#include "model/ConditionKav.h"
+#include "platform/Format.h"
+#include "platform/MessageBuffer.h"
+#include "platform/Progress.h"
+#include "tests/generation/TaskFlows.h"
+
+namespace {
+
+// How a random flow is drawn. Connections go from lower to higher steps, at most span apart
+// (0: any distance), and are made in random order, so successor lists are not sorted.
+struct FlowShape {
+    int steps;
+    int connections;
+    int span;
+    std::uint32_t seed;
+    int priorities = 1;  // priorities drawn from 1..priorities
+    int loopEvery = 0;   // every n-th step runs twice
+    int gates = 0;       // attributes that one step sets, one clears and a later one needs
+    int callEvery = 0;   // every n-th step calls a sub-task or a building block that loops
+};
+
+struct Outcome {
+    int result;
+    size_t testCases;
+    size_t steps;
+    std::string fingerprint;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
+    return out << "{" << outcome.result << ", " << outcome.testCases << ", " << outcome.steps << ", \""
+               << outcome.fingerprint << "\"}";
+}
+
+// FNV-1a over the test cases: each one's name, then each step's name and description.
+std::string Fingerprint(const OwningList<CTestCase>& testCases) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    auto add = [&](const std::string& text) {
+        for (unsigned char c : text + '\n') hash = (hash ^ c) * 1099511628211ULL;
+    };
+    for (const CTestCase* testCase : testCases) {
+        add(testCase->GetDisplayName());
+        for (const CTestStep* step : testCase->GetSteps()) add(step->GetName() + "|" + step->GetDescription());
+    }
+    return Fmt("%016llx", static_cast<unsigned long long>(hash));
+}
+
+class CoveragePathsTest : public TaskFlowTest {
+protected:
+    // The flow as the task T, with its sub-tasks.
+    CTaskKav* Build(const FlowShape& shape) {
+        std::mt19937 random(shape.seed);
+        auto draw = [&](int low, int high) {
+            return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1));
+        };
+        CTaskKav* task = project.AddTask("T");
+        std::vector<CTaskStep*> steps{Blank(*task, "Start")};
+        for (int i = 1; i < shape.steps; ++i) steps.push_back(Step(*task, "S" + std::to_string(i)));
+
+        std::set<std::pair<int, int>> chosen;
+        std::vector<bool> leads(static_cast<size_t>(shape.steps), false);
+        auto within = [&](int from) {
+            return shape.span ? std::min(shape.steps - 1, from + shape.span) : shape.steps - 1;
+        };
+        for (int to = 1; to < shape.steps; ++to) {
+            const int from = draw(shape.span ? std::max(0, to - shape.span) : 0, to - 1);
+            chosen.emplace(from, to);
+            leads[static_cast<size_t>(from)] = true;
+        }
+        for (int from = 0; from + 1 < shape.steps; ++from)
+            if (!leads[static_cast<size_t>(from)]) chosen.emplace(from, draw(from + 1, within(from)));
+        while (static_cast<int>(chosen.size()) < shape.connections) {
+            const int from = draw(0, shape.steps - 2);
+            chosen.emplace(from, draw(from + 1, within(from)));
+        }
+        std::vector<std::pair<int, int>> connections(chosen.begin(), chosen.end());
+        std::shuffle(connections.begin(), connections.end(), random);
+        for (auto [from, to] : connections) EXPECT_EQ(task->ConnectSteps(steps[from], steps[to]), 1);
+
+        for (size_t i = 1; i < steps.size(); ++i) {
+            if (shape.priorities > 1) steps[i]->SetPriority(draw(1, shape.priorities));
+            if (shape.loopEvery && i % static_cast<size_t>(shape.loopEvery) == 0) {
+                steps[i]->SetLoopMode(kLoopByCount);
+                steps[i]->SetLoopCount("2");
+            }
+        }
+        for (int gate = 0; gate < shape.gates; ++gate) {
+            const std::string name = "G" + std::to_string(gate);
+            project.AddAttribute(name);
+            const int needs = draw(2, shape.steps - 1);
+            steps[static_cast<size_t>(draw(1, needs - 1))]->GetActions().Add(Action(1, {"#:" + name + "#", "1"}));
+            steps[static_cast<size_t>(draw(1, needs - 1))]->GetActions().Add(Action(1, {"#:" + name + "#", "0"}));
+            steps[static_cast<size_t>(needs)]->GetConditions().Add(new CConditionKav(name, "#:" + name + "# = 1"));
+        }
+        if (shape.callEvery) AddCalls(steps, shape.callEvery);
+        return task;
+    }
+
+    // Every n-th step calls, by turns, the plain sub-task Sub (a diamond), the building block
+    // Blk (a chain with a branch) twice over, and Blk not at all.
+    void AddCalls(const std::vector<CTaskStep*>& steps, int every) {
+        CTaskKav* sub = project.AddTask("Sub");
+        CTaskStep* top = Step(*sub, "Top");
+        Step(*sub, "Bottom", {Step(*sub, "Left", {top}), Step(*sub, "Right", {top})});
+        CTaskKav* block = project.AddTask("Blk", nullptr, kTaskBuildingBlock);
+        CTaskStep* first = Step(*block, "B1", {Blank(*block, "Begin")});
+        Step(*block, "B3", {Step(*block, "B2", {first}), first});
+        int turn = 0;
+        for (size_t i = static_cast<size_t>(every); i < steps.size(); i += static_cast<size_t>(every), ++turn) {
+            steps[i]->SetLoopMode(0);
+            steps[i]->SetSubTask(turn % 3 == 0 ? sub : block);
+            if (turn % 3 == 0) continue;
+            steps[i]->SetLoopMode(kLoopBlockByCount);
+            steps[i]->SetLoopCount(turn % 3 == 1 ? "2" : "0");
+        }
+    }
+
+    // The method's test cases of T. In the old task mode, on the one graph of the project: first
+    // those of Sub's shallowest instance, then those of T, some of whose targets the first
+    // ones covered.
+    Outcome Cover(CTaskKav& task, int method, bool projectWide) {
+        Progress progress;
+        OwningList<CTestCase> made;
+        int result = 0;
+        if (projectWide) {
+            app.SetOldTaskMode(1);
+            app.SetRootTask(&task);
+            CTCGTask projectGraph(app);
+            CTaskCoverage coverage(projectGraph, progress);
+            CTaskKav* sub = app.GetTasks().FindIf([](const CTaskKav* t) { return t->GetName() == "Sub"; });
+            result = coverage.GenerateTestCases(*sub, method, made) * 10;
+            result += coverage.GenerateTestCases(task, method, made);
+        } else {
+            CTaskCoverage coverage(graph, progress);
+            result = coverage.GenerateTestCases(task, method, made);
+        }
+        Outcome outcome{result, made.size(), 0, Fingerprint(made)};
+        for (const CTestCase* testCase : made) outcome.steps += testCase->GetSteps().size();
+        return outcome;
+    }
+};
+
+struct Case {
+    const char* name;
+    FlowShape shape;
+    int method;
+    Outcome expected;
+    bool projectWide = false;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class CoveragePathsCases : public CoveragePathsTest, public ::testing::WithParamInterface<Case> {};
+
+const Case kCases[] = {
+    {"Tiny", {6, 8, 0, 1}, kMethodConnectionCoverage, {1, 4, 10, "0f574f5ec0924b2f"}},
+    {"TinySteps", {6, 8, 0, 1}, kMethodStepCoverage, {1, 2, 6, "79b8a246e26b4294"}},
+    {"TinySingle", {6, 8, 0, 1}, kMethodSingleTestCase, {1, 1, 2, "b96d6ff3ef62b535"}},
+    {"Uniform", {60, 120, 0, 7}, kMethodConnectionCoverage, {1, 42, 352, "fb442673f0475f9c"}},
+    {"UniformPriorities", {60, 120, 0, 7, 3}, kMethodConnectionCoverage, {1, 42, 353, "4092be88600de1a5"}},
+    {"UniformPrioritiesSteps", {60, 120, 0, 7, 3}, kMethodStepCoverage, {1, 24, 211, "eb1c1005419f8718"}},
+    {"Narrow", {80, 160, 4, 11}, kMethodConnectionCoverage, {1, 33, 905, "5af16ee39e0d5714"}},
+    {"NarrowPriorities", {80, 160, 4, 12, 2}, kMethodConnectionCoverage, {1, 21, 683, "052f862b6a3c23ba"}},
+    {"Loops", {50, 100, 6, 3, 2, 5}, kMethodConnectionCoverage, {1, 16, 286, "5037ae579770fbd8"}},
+    {"Gates", {60, 130, 0, 5, 1, 0, 4}, kMethodConnectionCoverage, {1, 46, 327, "dffc77e580b7e2ab"}},
+    {"GatesNarrow", {70, 140, 5, 9, 2, 0, 6}, kMethodConnectionCoverage, {1, 33, 745, "b479c072760fde78"}},
+    {"GatesSteps", {70, 140, 5, 9, 2, 0, 6}, kMethodStepCoverage, {1, 16, 366, "bf4b1dd2a2807de6"}},
+    {"Calls", {40, 80, 5, 21, 2, 0, 0, 6}, kMethodConnectionCoverage, {1, 18, 267, "c23fc12e90d7dd4c"}},
+    {"CallsSteps", {40, 80, 5, 21, 2, 0, 0, 6}, kMethodStepCoverage, {1, 8, 126, "bceee658704f677b"}},
+    {"CallsProjectWide", {40, 80, 5, 21, 2, 0, 0, 6}, kMethodConnectionCoverage, {11, 18, 267, "e5b628b1133003c0"},
+     true},
+    {"Everything", {90, 190, 8, 33, 3, 7, 5, 11}, kMethodConnectionCoverage, {1, 40, 1156, "40dae372b3139529"}},
+    {"EverythingProjectWide", {90, 190, 8, 33, 3, 7, 5, 11}, kMethodStepCoverage, {11, 15, 469, "3b8c82e07ac6e8ed"},
+     true},
+    {"LargeUniform", {600, 1200, 0, 2024}, kMethodConnectionCoverage, {1, 455, 5864, "1a965a3744819bb0"}},
+    {"LargeNarrow", {600, 1200, 4, 2025, 2}, kMethodConnectionCoverage, {1, 158, 35745, "a42113a1d456466d"}},
+    {"LargeLoopsAndCalls", {400, 900, 10, 77, 3, 9, 0, 13}, kMethodConnectionCoverage,
+     {1, 141, 11546, "109adb99317b8dc7"}},
+    {"LargeGates", {300, 600, 0, 79, 2, 0, 5}, kMethodConnectionCoverage, {1, 211, 2425, "37f864d6a95a5e31"}},
+};
+
+}  // namespace
+
+TEST_P(CoveragePathsCases, TheTestCasesOfTheFlowStayTheSameStepForStep) {
+    const Case& c = GetParam();
+    CTaskKav* task = Build(c.shape);
+    EXPECT_EQ(Cover(*task, c.method, c.projectWide), c.expected) << GetGlobalMessageBuffer();
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, CoveragePathsCases, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
