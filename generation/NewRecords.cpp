@@ -29,9 +29,10 @@ public:
         values.assign(ids_.size(), {});
         const RecordValues& all = record.GetValues();
         auto entry = all.begin();
+        const auto end = all.end();
         for (std::size_t i = 0; i < ids_.size(); ++i) {
-            while (entry != all.end() && std::string_view(entry->first) < ids_[i]) ++entry;
-            if (entry != all.end() && entry->first == ids_[i]) values[i] = entry->second;
+            while (entry != end && std::string_view(entry->first) < ids_[i]) ++entry;
+            if (entry != end && entry->first == ids_[i]) values[i] = entry->second;
         }
     }
 

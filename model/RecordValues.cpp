@@ -85,19 +85,53 @@ const std::string& TextOf(RecordValues::Text number) { return SharedTexts::Insta
 constexpr std::size_t kWidthAt = sizeof(std::uint32_t);
 constexpr std::size_t kHeader = kWidthAt + 1;
 
+// Room for a few values at the first: records are mostly filled one value after another.
+constexpr std::size_t kFirstCapacity = 8;
+
 std::size_t WidthOf(RecordValues::Text number) { return number <= 0xff ? 1 : number <= 0xffff ? 2 : 4; }
+
+RecordValues::Text ReadNumber(const unsigned char* at, std::size_t width) {
+    if (width == 1) return *at;
+    if (width == 2) {
+        std::uint16_t number = 0;
+        std::memcpy(&number, at, sizeof number);
+        return number;
+    }
+    RecordValues::Text number = 0;
+    std::memcpy(&number, at, sizeof number);
+    return number;
+}
+
+void WriteNumber(unsigned char* at, std::size_t width, RecordValues::Text number) {
+    if (width == 1) {
+        *at = static_cast<unsigned char>(number);
+    } else if (width == 2) {
+        const auto narrow = static_cast<std::uint16_t>(number);
+        std::memcpy(at, &narrow, sizeof narrow);
+    } else {
+        std::memcpy(at, &number, sizeof number);
+    }
+}
+
+// Free functions rather than members: built position independent, the library's own members
+// are not inlined, and these are read for every value.
+std::size_t BlockWidth(const unsigned char* block) { return block ? block[kWidthAt] : 1; }
+
+std::size_t BlockCapacity(const unsigned char* block) {
+    std::uint32_t capacity = 0;
+    if (block) std::memcpy(&capacity, block, sizeof capacity);
+    return capacity;
+}
+
+RecordValues::Text BlockValue(const unsigned char* block, std::size_t index) {
+    const std::size_t width = BlockWidth(block);
+    return ReadNumber(block + kHeader + index * width, width);
+}
 
 }  // namespace
 
-struct RecordValues::Keys {
-    // Records that share the list, counted under the texts' lock.
-    std::uint32_t holders = 1;
-    // Sorted by their texts, each text held once for the list.
-    std::vector<Text> numbers;
-};
-
 RecordValues::value_type RecordValues::const_iterator::operator*() const {
-    return {TextOf(values_->KeyAt(index_)), TextOf(values_->ValueAt(index_))};
+    return {TextOf(values_->KeyAt(index_)), TextOf(BlockValue(values_->block_, index_))};
 }
 
 RecordValues::RecordValues(std::initializer_list<std::pair<std::string_view, std::string_view>> entries) {
@@ -114,13 +148,13 @@ RecordValues::RecordValues(const RecordValues& other) {
     keys_ = other.keys_;
     ++keys_->holders;
     if (count == 0) return;
-    const std::size_t width = other.Width();
+    const std::size_t width = BlockWidth(other.block_);
     block_ = new unsigned char[kHeader + count * width];
     const auto capacity = static_cast<std::uint32_t>(count);
     std::memcpy(block_, &capacity, sizeof capacity);
     block_[kWidthAt] = static_cast<unsigned char>(width);
     std::memcpy(block_ + kHeader, other.block_ + kHeader, count * width);
-    for (std::size_t i = 0; i < count; ++i) texts.HoldAgain(ValueAt(i));
+    for (std::size_t i = 0; i < count; ++i) texts.HoldAgain(ReadNumber(block_ + kHeader + i * width, width));
 }
 
 RecordValues& RecordValues::operator=(const RecordValues& other) {
@@ -146,7 +180,9 @@ RecordValues::~RecordValues() {
 
 void RecordValues::DropAll() {
     SharedTexts& texts = SharedTexts::Instance();
-    for (std::size_t i = 0; i < size(); ++i) texts.Drop(ValueAt(i));
+    const std::size_t count = size();
+    const std::size_t width = BlockWidth(block_);
+    for (std::size_t i = 0; i < count; ++i) texts.Drop(ReadNumber(block_ + kHeader + i * width, width));
     if (--keys_->holders == 0) {
         for (Text key : keys_->numbers) texts.Drop(key);
         delete keys_;
@@ -156,53 +192,36 @@ void RecordValues::DropAll() {
     block_ = nullptr;
 }
 
-std::size_t RecordValues::size() const { return keys_ ? keys_->numbers.size() : 0; }
-
-std::size_t RecordValues::Width() const { return block_ ? block_[kWidthAt] : 1; }
-
-std::size_t RecordValues::Capacity() const {
-    std::uint32_t capacity = 0;
-    if (block_) std::memcpy(&capacity, block_, sizeof capacity);
-    return capacity;
-}
-
-RecordValues::Text RecordValues::KeyAt(std::size_t index) const { return keys_->numbers[index]; }
-
-RecordValues::Text RecordValues::ValueAt(std::size_t index) const {
-    const std::size_t width = Width();
-    const unsigned char* at = block_ + kHeader + index * width;
-    Text number = 0;
-    for (std::size_t byte = 0; byte < width; ++byte) number |= static_cast<Text>(at[byte]) << (8 * byte);
-    return number;
-}
-
 void RecordValues::PutValue(std::size_t index, Text value) {
-    if (WidthOf(value) > Width()) Grow(Capacity(), value);
-    const std::size_t width = Width();
-    unsigned char* at = block_ + kHeader + index * width;
-    for (std::size_t byte = 0; byte < width; ++byte) at[byte] = static_cast<unsigned char>(value >> (8 * byte));
+    if (WidthOf(value) > BlockWidth(block_)) Grow(BlockCapacity(block_), value);
+    const std::size_t width = BlockWidth(block_);
+    WriteNumber(block_ + kHeader + index * width, width, value);
 }
 
 void RecordValues::Grow(std::size_t count, Text number) {
-    const std::size_t width = std::max(Width(), WidthOf(number));
-    const auto capacity = static_cast<std::uint32_t>(std::max(count, Capacity()));
+    const std::size_t oldWidth = BlockWidth(block_);
+    const std::size_t width = std::max(oldWidth, WidthOf(number));
+    const auto capacity = static_cast<std::uint32_t>(std::max(count, BlockCapacity(block_)));
     auto* grown = new unsigned char[kHeader + capacity * width];
     std::memcpy(grown, &capacity, sizeof capacity);
     grown[kWidthAt] = static_cast<unsigned char>(width);
-    std::swap(block_, grown);
-    // The old block is read by its own width while the numbers move over.
-    const std::size_t oldWidth = grown ? grown[kWidthAt] : 1;
-    for (std::size_t i = 0; i < size() && grown; ++i) {
-        Text value = 0;
-        for (std::size_t byte = 0; byte < oldWidth; ++byte)
-            value |= static_cast<Text>(grown[kHeader + i * oldWidth + byte]) << (8 * byte);
-        PutValue(i, value);
+    if (block_) {
+        const std::size_t held = size();
+        const unsigned char* from = block_ + kHeader;
+        unsigned char* to = grown + kHeader;
+        if (width == oldWidth) {
+            std::memcpy(to, from, held * width);
+        } else {
+            for (std::size_t i = 0; i < held; ++i)
+                WriteNumber(to + i * width, width, ReadNumber(from + i * oldWidth, oldWidth));
+        }
     }
-    delete[] grown;
+    delete[] block_;
+    block_ = grown;
 }
 
 void RecordValues::reserve(std::size_t count) {
-    if (count > Capacity()) Grow(count, 0);
+    if (count > BlockCapacity(block_)) Grow(count, 0);
 }
 
 RecordValues::Keys& RecordValues::OwnKeys() {
@@ -235,12 +254,12 @@ RecordValues::const_iterator RecordValues::find(std::string_view key) const {
 const std::string& RecordValues::at(std::string_view key) const {
     const_iterator found = find(key);
     if (found == end()) throw std::out_of_range("record value of " + std::string(key));
-    return TextOf(ValueAt(found.index_));
+    return TextOf(BlockValue(block_, found.index_));
 }
 
 void RecordValues::ReplaceValue(std::size_t index, std::string_view value) {
     SharedTexts& texts = SharedTexts::Instance();
-    const Text old = ValueAt(index);
+    const Text old = BlockValue(block_, index);
     PutValue(index, texts.Hold(value));
     texts.Drop(old);
 }
@@ -262,13 +281,20 @@ void RecordValues::Set(std::string_view key, std::string_view value) {
         return;
     }
     const Text held = texts.Hold(value);
-    if (count + 1 > Capacity()) Grow(std::max(count + 1, 2 * Capacity()), held);
-    const std::size_t width = Width();
+    const std::size_t capacity = BlockCapacity(block_);
+    if (count + 1 > capacity) {
+        Grow(std::max({count + 1, 2 * capacity, kFirstCapacity}), held);
+    } else if (WidthOf(held) > BlockWidth(block_)) {
+        Grow(capacity, held);
+    }
+    const std::size_t width = BlockWidth(block_);
     unsigned char* values = block_ + kHeader;
-    std::memmove(values + (index + 1) * width, values + index * width, (count - index) * width);
-    std::vector<Text>& keys = OwnKeys().numbers;
+    if (index < count) std::memmove(values + (index + 1) * width, values + index * width, (count - index) * width);
+    WriteNumber(values + index * width, width, held);
+    std::vector<Text>& keys = (keys_ && keys_->holders == 1 ? *keys_ : OwnKeys()).numbers;
+    // The keys grow with the values, as seldom.
+    keys.reserve(BlockCapacity(block_));
     keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(index), texts.Hold(key));
-    PutValue(index, held);
 }
 
 std::size_t RecordValues::erase(std::string_view key) {
@@ -277,8 +303,8 @@ std::size_t RecordValues::erase(std::string_view key) {
     if (index == count || TextOf(KeyAt(index)) != key) return 0;
     SharedTexts& texts = SharedTexts::Instance();
     std::lock_guard lock(texts.Mutex());
-    texts.Drop(ValueAt(index));
-    const std::size_t width = Width();
+    texts.Drop(BlockValue(block_, index));
+    const std::size_t width = BlockWidth(block_);
     unsigned char* values = block_ + kHeader;
     std::memmove(values + index * width, values + (index + 1) * width, (count - index - 1) * width);
     std::vector<Text>& keys = OwnKeys().numbers;
@@ -292,10 +318,10 @@ bool RecordValues::operator==(const RecordValues& other) const {
     if (count != other.size()) return false;
     if (count == 0) return true;
     if (keys_ != other.keys_ && keys_->numbers != other.keys_->numbers) return false;
-    const std::size_t width = Width();
-    if (width == other.Width()) return std::memcmp(block_ + kHeader, other.block_ + kHeader, count * width) == 0;
+    const std::size_t width = BlockWidth(block_);
+    if (width == BlockWidth(other.block_)) return std::memcmp(block_ + kHeader, other.block_ + kHeader, count * width) == 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (ValueAt(i) != other.ValueAt(i)) return false;
+        if (BlockValue(block_, i) != BlockValue(other.block_, i)) return false;
     }
     return true;
 }

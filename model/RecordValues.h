@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class RecordValues {
 public:
@@ -62,7 +63,7 @@ public:
 
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
-    std::size_t size() const;
+    std::size_t size() const { return keys_ ? keys_->numbers.size() : 0; }
     bool empty() const { return size() == 0; }
     // Room for count values without moving them.
     void reserve(std::size_t count);
@@ -83,13 +84,15 @@ public:
     bool operator==(const RecordValues& other) const;
 
 private:
-    struct Keys;
+    struct Keys {
+        // Records that share the list, counted under the texts' lock.
+        std::uint32_t holders = 1;
+        // Sorted by their texts, each text held once for the list.
+        std::vector<Text> numbers;
+    };
 
     std::size_t LowerBound(std::string_view key) const;
-    Text KeyAt(std::size_t index) const;
-    Text ValueAt(std::size_t index) const;
-    std::size_t Width() const;
-    std::size_t Capacity() const;
+    Text KeyAt(std::size_t index) const { return keys_->numbers[index]; }
     // Widens the block when the number needs it.
     void PutValue(std::size_t index, Text value);
     // A block for count values, wide enough for the number; the values keep their places.

@@ -98,6 +98,10 @@ TEST(RecordValuesTest, ValuesKeepTheirTextsWhenTheRecordNeedsWiderNumbers) {
     EXPECT_EQ(wide, small);
     wide.Set("a", "v300");
     EXPECT_EQ(Listed(wide), "a=v300 b=second ");
+    // Room to spare but not the width: a key added between the others widens the values in place.
+    RecordValues roomy = {{"a", "first"}, {"c", "second"}};
+    roomy.Set("b", "v69998");
+    EXPECT_EQ(Listed(roomy), "a=first b=v69998 c=second ");
     EXPECT_EQ(many.size(), 70000u);
     EXPECT_EQ(many.at("k100000"), "v0");
     EXPECT_EQ(many.at("k169999"), "v69999");
