@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "generation/DataGenSettings.h"
 #include "generation/EqClassValues.h"
@@ -10,16 +11,19 @@
 
 namespace {
 
+// The ids of the fields that the combinations give classes for.
+std::vector<std::string> CombinedFieldIds(const CDataSet& dataSet, const EqCombinationList& combinations) {
+    const OwningList<CDataField>& fields = dataSet.GetFields();
+    const std::size_t count = std::min(fields.size(), combinations.FieldCount());
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i < count; ++i) ids.push_back(fields[i]->GetId());
+    return ids;
+}
+
 class RecordMaker {
 public:
     RecordMaker(CDataSet& dataSet, const EqCombinationList& combinations, int valuesSetting)
-        : dataSet_(dataSet), valuesSetting_(valuesSetting) {
-        const OwningList<CDataField>& fields = dataSet_.GetFields();
-        const std::size_t count = std::min(fields.size(), combinations.FieldCount());
-        for (std::size_t i = 0; i < count; ++i) blank_.Set(fields[i]->GetId(), {});
-        for (std::size_t i = 0; i < count; ++i)
-            places_.push_back(static_cast<std::size_t>(blank_.find(fields[i]->GetId()) - blank_.begin()));
-    }
+        : dataSet_(dataSet), valuesSetting_(valuesSetting), blank_(CombinedFieldIds(dataSet, combinations)) {}
 
     // The record of the combination, not yet named or appended; its classes' help values count
     // as used.
@@ -28,9 +32,9 @@ public:
         auto record = std::make_unique<CDataRecord>(GeneratedRecordName(valid, 0), valid, kOriginEqClassMethod);
         // Every record shares the blank one's keys.
         RecordValues& values = record->GetValues();
-        values = blank_;
-        for (std::size_t i = 0; i < places_.size(); ++i)
-            values.SetAt(places_[i], TakeClassValue(*combinations.ClassAt(combination, i), valuesSetting_));
+        values = blank_.values;
+        for (std::size_t i = 0; i < blank_.places.size(); ++i)
+            values.SetAt(blank_.places[i], TakeClassValue(*combinations.ClassAt(combination, i), valuesSetting_));
         return record;
     }
 
@@ -43,9 +47,8 @@ public:
 private:
     CDataSet& dataSet_;
     int valuesSetting_;
-    // A record with every field's key, and the place of each field's key among them.
-    RecordValues blank_;
-    std::vector<std::size_t> places_;
+    // Every combined field's key.
+    const BlankValues blank_;
     int validCount_ = 0;
     int invalidCount_ = 0;
 };

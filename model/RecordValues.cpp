@@ -313,6 +313,11 @@ std::size_t RecordValues::erase(std::string_view key) {
     return 1;
 }
 
+BlankValues::BlankValues(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) values.Set(key, {});
+    for (const std::string& key : keys) places.push_back(static_cast<std::size_t>(values.find(key) - values.begin()));
+}
+
 bool RecordValues::operator==(const RecordValues& other) const {
     const std::size_t count = size();
     if (count != other.size()) return false;

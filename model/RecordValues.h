@@ -109,3 +109,14 @@ private:
     // The capacity (4 bytes), the width (1 byte), then the value numbers in key order.
     unsigned char* block_ = nullptr;
 };
+
+// Values of the keys (a key may come more than once), each the empty text, and the place of each
+// key among them: records filled by SetAt from copies of these share their keys and search none.
+struct BlankValues {
+    BlankValues() = default;
+    explicit BlankValues(const std::vector<std::string>& keys);
+
+    RecordValues values;
+    // The place of keys[i] in key order.
+    std::vector<std::size_t> places;
+};

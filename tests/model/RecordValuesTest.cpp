@@ -107,3 +107,14 @@ TEST(RecordValuesTest, ValuesKeepTheirTextsWhenTheRecordNeedsWiderNumbers) {
     EXPECT_EQ(many.at("k169999"), "v69999");
     EXPECT_EQ(Listed(small), "a=first b=second ");
 }
+
+TEST(RecordValuesTest, ABlankGivesEveryKeyItsPlaceThoughAKeyComeTwice) {
+    const BlankValues blank({"c", "a", "c", "b"});
+    EXPECT_EQ(Listed(blank.values), "a= b= c= ");
+    EXPECT_EQ(blank.places, (std::vector<std::size_t>{2, 0, 2, 1}));
+    RecordValues filled = blank.values;
+    filled.SetAt(blank.places[3], "2");
+    filled.SetAt(blank.places[0], "3");
+    EXPECT_EQ(Listed(filled), "a= b=2 c=3 ");
+    EXPECT_EQ(Listed(blank.values), "a= b= c= ");
+}
