@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "generation/DataGenSettings.h"
 #include "generation/EqClassValues.h"
@@ -10,21 +11,30 @@
 
 namespace {
 
+// The ids of the fields that the combinations give classes for.
+std::vector<std::string> CombinedFieldIds(const CDataSet& dataSet, const EqCombinationList& combinations) {
+    const OwningList<CDataField>& fields = dataSet.GetFields();
+    const std::size_t count = std::min(fields.size(), combinations.FieldCount());
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i < count; ++i) ids.push_back(fields[i]->GetId());
+    return ids;
+}
+
 class RecordMaker {
 public:
-    RecordMaker(CDataSet& dataSet, int valuesSetting) : dataSet_(dataSet), valuesSetting_(valuesSetting) {}
+    RecordMaker(CDataSet& dataSet, const EqCombinationList& combinations, int valuesSetting)
+        : dataSet_(dataSet), valuesSetting_(valuesSetting), blank_(CombinedFieldIds(dataSet, combinations)) {}
 
     // The record of the combination, not yet named or appended; its classes' help values count
     // as used.
     std::unique_ptr<CDataRecord> Make(const EqCombinationList& combinations, std::size_t combination) {
         const int valid = combinations.IsValid(combination) ? 1 : 0;
         auto record = std::make_unique<CDataRecord>(GeneratedRecordName(valid, 0), valid, kOriginEqClassMethod);
-        const OwningList<CDataField>& fields = dataSet_.GetFields();
-        const std::size_t count = std::min(fields.size(), combinations.FieldCount());
-        record->GetValues().reserve(count);
-        for (std::size_t i = 0; i < count; ++i)
-            record->GetValues().Set(fields[i]->GetId(),
-                                    TakeClassValue(*combinations.ClassAt(combination, i), valuesSetting_));
+        // Every record shares the blank one's keys.
+        RecordValues& values = record->GetValues();
+        values = blank_.values;
+        for (std::size_t i = 0; i < blank_.places.size(); ++i)
+            values.SetAt(blank_.places[i], TakeClassValue(*combinations.ClassAt(combination, i), valuesSetting_));
         return record;
     }
 
@@ -37,6 +47,8 @@ public:
 private:
     CDataSet& dataSet_;
     int valuesSetting_;
+    // Every combined field's key.
+    const BlankValues blank_;
     int validCount_ = 0;
     int invalidCount_ = 0;
 };
@@ -76,15 +88,17 @@ bool IsModeCovered(const CDataSet& dataSet, int mode, const DataGenSettings& set
 
 }  // namespace
 
-void MakeRecordsOneValue(CDataSet& dataSet, const EqCombinationList& combinations, int valuesSetting) {
-    RecordMaker maker(dataSet, valuesSetting);
-    for (std::size_t combination = 0; combination < combinations.size(); ++combination)
+void MakeRecordsOneValue(CDataSet& dataSet, EqCombinationList& combinations, int valuesSetting) {
+    RecordMaker maker(dataSet, combinations, valuesSetting);
+    for (std::size_t combination = 0; combination < combinations.size(); ++combination) {
         maker.Append(maker.Make(combinations, combination));
+        combinations.ReleaseBefore(combination + 1);
+    }
 }
 
 void MakeRecordsCovering(CDataSet& dataSet, const EqCombinationList& combinations, int mode,
                          const DataGenSettings& settings) {
-    RecordMaker maker(dataSet, settings.values);
+    RecordMaker maker(dataSet, combinations, settings.values);
     std::vector<std::size_t> repeats;
     for (std::size_t combination = 0; combination < combinations.size(); ++combination) {
         maker.Append(maker.Make(combinations, combination));

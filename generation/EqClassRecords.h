@@ -6,8 +6,8 @@
 
 struct DataGenSettings;
 
-// One record per combination, in order.
-void MakeRecordsOneValue(CDataSet& dataSet, const EqCombinationList& combinations, int valuesSetting);
+// One record per combination, in order; the combinations are let go of as their records are made.
+void MakeRecordsOneValue(CDataSet& dataSet, EqCombinationList& combinations, int valuesSetting);
 
 // One record per combination, then more from the combinations whose classes appear in fewer
 // combinations than they have help values, pass after pass, until every help value of the

@@ -60,7 +60,7 @@ std::string TakeClassValue(CDataEqClass& eqClass, int valuesSetting) {
         taken->SetUseCount(1);
     } else {
         for (CDataHelpValue* value : helpValues) {
-            if (value->GetValue() == text) value->SetUseCount(value->GetUseCount() + 1);
+            if (value == taken || value->GetValue() == text) value->SetUseCount(value->GetUseCount() + 1);
         }
     }
     return text;

@@ -34,14 +34,18 @@ void EqCombinationList::Reset(const CDataSet& dataSet) {
 }
 
 void EqCombinationList::clear() {
-    positions_.clear();
+    chunks_.clear();
+    released_ = 0;
     valid_.clear();
 }
 
 void EqCombinationList::Add(const std::vector<std::size_t>& positions, bool valid) {
-    const std::size_t at = positions_.size();
-    positions_.resize(at + fieldClasses_.size() * width_);
-    unsigned char* out = positions_.data() + at;
+    const std::size_t bytes = fieldClasses_.size() * width_;
+    if (valid_.size() % kChunkCombinations == 0) chunks_.emplace_back().reserve(kChunkCombinations * bytes);
+    std::vector<unsigned char>& chunk = chunks_.back();
+    const std::size_t at = chunk.size();
+    chunk.resize(at + bytes);
+    unsigned char* out = chunk.data() + at;
     for (std::size_t field = 0; field < fieldClasses_.size(); ++field) {
         for (std::size_t byte = 0; byte < width_; ++byte)
             *out++ = static_cast<unsigned char>(positions[field] >> (8 * byte));
@@ -59,10 +63,18 @@ void EqCombinationList::Add(const std::vector<CDataEqClass*>& classes, bool vali
 }
 
 CDataEqClass* EqCombinationList::ClassAt(std::size_t combination, std::size_t field) const {
-    const unsigned char* at = &positions_[(combination * fieldClasses_.size() + field) * width_];
+    const std::vector<unsigned char>& chunk = chunks_[combination / kChunkCombinations];
+    const unsigned char* at =
+        &chunk[((combination % kChunkCombinations) * fieldClasses_.size() + field) * width_];
     std::size_t position = 0;
     for (std::size_t byte = 0; byte < width_; ++byte) position |= static_cast<std::size_t>(at[byte]) << (8 * byte);
     return fieldClasses_[field][position];
+}
+
+void EqCombinationList::ReleaseBefore(std::size_t combination) {
+    for (std::size_t chunk = released_; chunk < combination / kChunkCombinations; ++chunk)
+        std::vector<unsigned char>().swap(chunks_[chunk]);
+    released_ = std::max(released_, combination / kChunkCombinations);
 }
 
 std::unique_ptr<CDataEqCombination> EqCombinationList::const_iterator::operator*() const {

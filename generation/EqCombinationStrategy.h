@@ -13,7 +13,8 @@ class Progress;
 // The combinations of one run, each as the position of its class in every field's classes and
 // its validity. The positions are packed into one, two or four bytes by the largest field, so
 // that the pairs strategy's hundreds of thousands of combinations cost a few bytes per field
-// until their records are made.
+// until their records are made; they lie in chunks that can be let go of while the records of
+// the later ones are made.
 class EqCombinationList {
 public:
     // Empties the list for the data set's fields, whose classes must stay as they are while
@@ -31,6 +32,8 @@ public:
     std::size_t FieldCount() const { return fieldClasses_.size(); }
     bool IsValid(std::size_t combination) const { return valid_[combination]; }
     CDataEqClass* ClassAt(std::size_t combination, std::size_t field) const;
+    // The combinations before this one are not read again: their memory may go.
+    void ReleaseBefore(std::size_t combination);
 
     // Reading in order gives each combination made up as an object.
     class const_iterator {
@@ -53,7 +56,9 @@ public:
 private:
     std::vector<std::vector<CDataEqClass*>> fieldClasses_;
     std::size_t width_ = 1;  // bytes per position
-    std::vector<unsigned char> positions_;
+    static constexpr std::size_t kChunkCombinations = 4096;
+    std::vector<std::vector<unsigned char>> chunks_;
+    std::size_t released_ = 0;  // chunks let go of
     std::vector<bool> valid_;
 };
 

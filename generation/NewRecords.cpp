@@ -1,9 +1,11 @@
 #include "generation/NewRecords.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "model/DataSet.h"
 #include "platform/Interaction.h"
@@ -12,11 +14,31 @@
 
 namespace {
 
-// The record's value of the field id; a missing value reads as the empty text.
-std::string_view ValueOf(const CDataRecord* record, std::string_view fieldId) {
-    auto found = record->GetValues().find(fieldId);
-    return found == record->GetValues().end() ? std::string_view() : std::string_view(found->second);
-}
+// The values of records for the data set's fields, each record read in one pass along its keys
+// beside the sorted field ids rather than by a search per field; a missing value reads as the
+// empty text.
+class FieldValues {
+public:
+    explicit FieldValues(const OwningList<CDataField>& fields) {
+        for (const CDataField* field : fields) ids_.push_back(field->GetId());
+        std::sort(ids_.begin(), ids_.end());
+    }
+
+    // One value per field, in the order of the sorted ids.
+    void Read(const CDataRecord& record, std::vector<std::string_view>& values) const {
+        values.assign(ids_.size(), {});
+        const RecordValues& all = record.GetValues();
+        auto entry = all.begin();
+        const auto end = all.end();
+        for (std::size_t i = 0; i < ids_.size(); ++i) {
+            while (entry != end && std::string_view(entry->first) < ids_[i]) ++entry;
+            if (entry != end && entry->first == ids_[i]) values[i] = entry->second;
+        }
+    }
+
+private:
+    std::vector<std::string> ids_;
+};
 
 // A record of the origin whose name holds the letter of its kind.
 bool IsRenumbered(const CDataRecord& record, int origin) {
@@ -34,36 +56,46 @@ std::string GeneratedRecordName(bool valid, int number) {
 
 int RemoveDuplicateRecords(CDataSet& dataSet, std::size_t firstNew) {
     std::vector<CDataRecord*>& records = dataSet.GetRecords().Pointers();
-    const OwningList<CDataField>& fields = dataSet.GetFields();
-    // The field ids are copied once: GetId returns a copy.
-    std::vector<std::string> ids;
-    for (const CDataField* field : fields) ids.push_back(field->GetId());
-    // Each record's hash is computed once and compared before its values.
-    struct Hashed {
-        std::size_t hash;
-        const CDataRecord* record;
+    const FieldValues fieldValues(dataSet.GetFields());
+    std::vector<std::string_view> values;
+    std::vector<std::string_view> otherValues;
+    const auto equal = [&](const CDataRecord* other) {
+        fieldValues.Read(*other, otherValues);
+        return otherValues == values;
     };
-    const auto hashOf = [](const Hashed& hashed) { return hashed.hash; };
-    const auto equal = [&](const Hashed& a, const Hashed& b) {
-        return a.hash == b.hash && std::all_of(ids.begin(), ids.end(), [&](const std::string& id) {
-                   return ValueOf(a.record, id) == ValueOf(b.record, id);
-               });
+    // Open addressing over the kept records, each slot its record's place in the list plus one
+    // (0 free) and the low half of its hash, which is compared before the values: hundreds of
+    // thousands of generated records cost 8 bytes for each of twice as many slots.
+    struct Slot {
+        std::uint32_t place = 0;
+        std::uint32_t hash = 0;
     };
-    std::unordered_set<Hashed, decltype(hashOf), decltype(equal)> seen(records.size(), hashOf, equal);
-    std::vector<CDataRecord*> kept;
+    int bits = 4;
+    while ((std::size_t{1} << bits) < 2 * records.size()) ++bits;
+    const std::size_t capacity = std::size_t{1} << bits;
+    std::vector<Slot> slots(capacity);
+    std::size_t kept = 0;
     int removed = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        std::size_t hash = 0;
-        for (const std::string& id : ids) hash = hash * 1000003 ^ std::hash<std::string_view>()(ValueOf(records[i], id));
-        const bool isNew = seen.insert({hash, records[i]}).second;
+        CDataRecord* record = records[i];
+        fieldValues.Read(*record, values);
+        std::size_t fullHash = 0;
+        for (std::string_view value : values) fullHash = fullHash * 1000003 ^ std::hash<std::string_view>()(value);
+        const auto hash = static_cast<std::uint32_t>(fullHash);
+        std::size_t at = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+        while (slots[at].place != 0 && !(slots[at].hash == hash && equal(records[slots[at].place - 1])))
+            at = (at + 1) & (capacity - 1);
+        const bool isNew = slots[at].place == 0;
         if (isNew || i < firstNew) {
-            kept.push_back(records[i]);
+            // The kept records move down over the removed ones; the slot names its new place.
+            records[kept++] = record;
+            if (isNew) slots[at] = {static_cast<std::uint32_t>(kept), hash};
         } else {
-            delete records[i];
+            delete record;
             ++removed;
         }
     }
-    records = std::move(kept);
+    records.resize(kept);
     return removed;
 }
 

@@ -10,6 +10,16 @@ constexpr int kOriginTextIds[] = {49706, 49707, 49708, 49709};
 
 }  // namespace
 
+std::vector<std::string>& CDataRecord::GetEffectIds() {
+    if (!effectIds_) effectIds_ = std::make_unique<std::vector<std::string>>();
+    return *effectIds_;
+}
+
+const std::vector<std::string>& CDataRecord::GetEffectIds() const {
+    static const std::vector<std::string> none;
+    return effectIds_ ? *effectIds_ : none;
+}
+
 std::string CDataRecord::GetOriginText() const {
     if (origin_ < kOriginManual || origin_ > kOriginDeltra) return {};
     return LoadMessage(kOriginTextIds[origin_ - kOriginManual]);
@@ -17,7 +27,7 @@ std::string CDataRecord::GetOriginText() const {
 
 std::string CDataRecord::GetEffectValue(const std::string& variableName, const CDataSet* dataSet) const {
     if (!dataSet) return {};
-    for (const std::string& effectId : effectIds_) {
+    for (const std::string& effectId : GetEffectIds()) {
         const CDataEffect* effect = dataSet->FindEffect(effectId, true);
         if (effect && effect->GetAttribute() && effect->GetAttribute()->GetName() == variableName)
             return effect->GetAttribute()->GetValue();
@@ -29,6 +39,6 @@ CDataRecord* CDataRecord::Clone(int flags) const {
     auto* copy = new CDataRecord(GetName(), valid_, origin_);
     copy->TakeIdentityFromClone(*this, flags);
     copy->values_ = values_;
-    copy->effectIds_ = effectIds_;
+    if (effectIds_) copy->effectIds_ = std::make_unique<std::vector<std::string>>(*effectIds_);
     return copy;
 }

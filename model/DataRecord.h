@@ -1,6 +1,7 @@
 #pragma once
 // A record of a data set: one value per field (keyed by the field's unique id), whether the
 // combination is valid, and the effects that apply to it.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@ public:
     RecordValues& GetValues() { return values_; }
     const RecordValues& GetValues() const { return values_; }
     // Unique ids of the data set's effects that apply to this record.
-    std::vector<std::string>& GetEffectIds() { return effectIds_; }
-    const std::vector<std::string>& GetEffectIds() const { return effectIds_; }
+    std::vector<std::string>& GetEffectIds();
+    const std::vector<std::string>& GetEffectIds() const;
 
     bool IsValid() const { return valid_ != 0; }
     bool SetValid(int valid) { return StoreField(valid_, valid); }
@@ -40,7 +41,9 @@ public:
 
 private:
     RecordValues values_;
-    std::vector<std::string> effectIds_;
+    // Made when first asked for by a caller that may change it: most records have no effect,
+    // and generation makes them by the hundred thousand.
+    std::unique_ptr<std::vector<std::string>> effectIds_;
     int valid_;
     int origin_;
 };

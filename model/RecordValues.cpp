@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -79,10 +81,57 @@ private:
 
 const std::string& TextOf(RecordValues::Text number) { return SharedTexts::Instance().Get(number); }
 
+// The block of values: its capacity, the width of a number, the numbers.
+constexpr std::size_t kWidthAt = sizeof(std::uint32_t);
+constexpr std::size_t kHeader = kWidthAt + 1;
+
+// Room for a few values at the first: records are mostly filled one value after another.
+constexpr std::size_t kFirstCapacity = 8;
+
+std::size_t WidthOf(RecordValues::Text number) { return number <= 0xff ? 1 : number <= 0xffff ? 2 : 4; }
+
+RecordValues::Text ReadNumber(const unsigned char* at, std::size_t width) {
+    if (width == 1) return *at;
+    if (width == 2) {
+        std::uint16_t number = 0;
+        std::memcpy(&number, at, sizeof number);
+        return number;
+    }
+    RecordValues::Text number = 0;
+    std::memcpy(&number, at, sizeof number);
+    return number;
+}
+
+void WriteNumber(unsigned char* at, std::size_t width, RecordValues::Text number) {
+    if (width == 1) {
+        *at = static_cast<unsigned char>(number);
+    } else if (width == 2) {
+        const auto narrow = static_cast<std::uint16_t>(number);
+        std::memcpy(at, &narrow, sizeof narrow);
+    } else {
+        std::memcpy(at, &number, sizeof number);
+    }
+}
+
+// Free functions rather than members: built position independent, the library's own members
+// are not inlined, and these are read for every value.
+std::size_t BlockWidth(const unsigned char* block) { return block ? block[kWidthAt] : 1; }
+
+std::size_t BlockCapacity(const unsigned char* block) {
+    std::uint32_t capacity = 0;
+    if (block) std::memcpy(&capacity, block, sizeof capacity);
+    return capacity;
+}
+
+RecordValues::Text BlockValue(const unsigned char* block, std::size_t index) {
+    const std::size_t width = BlockWidth(block);
+    return ReadNumber(block + kHeader + index * width, width);
+}
+
 }  // namespace
 
 RecordValues::value_type RecordValues::const_iterator::operator*() const {
-    return {TextOf(entry_->key), TextOf(entry_->value)};
+    return {TextOf(values_->KeyAt(index_)), TextOf(BlockValue(values_->block_, index_))};
 }
 
 RecordValues::RecordValues(std::initializer_list<std::pair<std::string_view, std::string_view>> entries) {
@@ -91,13 +140,21 @@ RecordValues::RecordValues(std::initializer_list<std::pair<std::string_view, std
     }
 }
 
-RecordValues::RecordValues(const RecordValues& other) : entries_(other.entries_) {
+RecordValues::RecordValues(const RecordValues& other) {
+    if (!other.keys_) return;
+    const std::size_t count = other.size();
     SharedTexts& texts = SharedTexts::Instance();
     std::lock_guard lock(texts.Mutex());
-    for (const Entry& entry : entries_) {
-        texts.HoldAgain(entry.key);
-        texts.HoldAgain(entry.value);
-    }
+    keys_ = other.keys_;
+    ++keys_->holders;
+    if (count == 0) return;
+    const std::size_t width = BlockWidth(other.block_);
+    block_ = new unsigned char[kHeader + count * width];
+    const auto capacity = static_cast<std::uint32_t>(count);
+    std::memcpy(block_, &capacity, sizeof capacity);
+    block_[kWidthAt] = static_cast<unsigned char>(width);
+    std::memcpy(block_ + kHeader, other.block_ + kHeader, count * width);
+    for (std::size_t i = 0; i < count; ++i) texts.HoldAgain(ReadNumber(block_ + kHeader + i * width, width));
 }
 
 RecordValues& RecordValues::operator=(const RecordValues& other) {
@@ -106,58 +163,170 @@ RecordValues& RecordValues::operator=(const RecordValues& other) {
 }
 
 RecordValues& RecordValues::operator=(RecordValues&& other) noexcept {
-    std::swap(entries_, other.entries_);
+    std::swap(keys_, other.keys_);
+    std::swap(block_, other.block_);
     return *this;
 }
 
 RecordValues::~RecordValues() {
-    if (entries_.empty()) return;
+    if (!keys_) {
+        delete[] block_;
+        return;
+    }
     SharedTexts& texts = SharedTexts::Instance();
     std::lock_guard lock(texts.Mutex());
-    for (const Entry& entry : entries_) {
-        texts.Drop(entry.key);
-        texts.Drop(entry.value);
-    }
+    DropAll();
 }
 
-std::vector<RecordValues::Entry>::const_iterator RecordValues::LowerBound(std::string_view key) const {
+void RecordValues::DropAll() {
+    SharedTexts& texts = SharedTexts::Instance();
+    const std::size_t count = size();
+    const std::size_t width = BlockWidth(block_);
+    for (std::size_t i = 0; i < count; ++i) texts.Drop(ReadNumber(block_ + kHeader + i * width, width));
+    if (--keys_->holders == 0) {
+        for (Text key : keys_->numbers) texts.Drop(key);
+        delete keys_;
+    }
+    keys_ = nullptr;
+    delete[] block_;
+    block_ = nullptr;
+}
+
+void RecordValues::PutValue(std::size_t index, Text value) {
+    if (WidthOf(value) > BlockWidth(block_)) Grow(BlockCapacity(block_), value);
+    const std::size_t width = BlockWidth(block_);
+    WriteNumber(block_ + kHeader + index * width, width, value);
+}
+
+void RecordValues::Grow(std::size_t count, Text number) {
+    const std::size_t oldWidth = BlockWidth(block_);
+    const std::size_t width = std::max(oldWidth, WidthOf(number));
+    const auto capacity = static_cast<std::uint32_t>(std::max(count, BlockCapacity(block_)));
+    auto* grown = new unsigned char[kHeader + capacity * width];
+    std::memcpy(grown, &capacity, sizeof capacity);
+    grown[kWidthAt] = static_cast<unsigned char>(width);
+    if (block_) {
+        const std::size_t held = size();
+        const unsigned char* from = block_ + kHeader;
+        unsigned char* to = grown + kHeader;
+        if (width == oldWidth) {
+            std::memcpy(to, from, held * width);
+        } else {
+            for (std::size_t i = 0; i < held; ++i)
+                WriteNumber(to + i * width, width, ReadNumber(from + i * oldWidth, oldWidth));
+        }
+    }
+    delete[] block_;
+    block_ = grown;
+}
+
+void RecordValues::reserve(std::size_t count) {
+    if (count > BlockCapacity(block_)) Grow(count, 0);
+}
+
+RecordValues::Keys& RecordValues::OwnKeys() {
+    if (!keys_) {
+        keys_ = new Keys;
+    } else if (keys_->holders > 1) {
+        --keys_->holders;
+        keys_ = new Keys{1, keys_->numbers};
+        for (Text key : keys_->numbers) SharedTexts::Instance().HoldAgain(key);
+    }
+    return *keys_;
+}
+
+std::size_t RecordValues::LowerBound(std::string_view key) const {
+    const std::size_t count = size();
     // Records are mostly filled in key order: a new last key needs no search.
-    if (entries_.empty() || std::string_view(TextOf(entries_.back().key)) < key) return entries_.end();
-    return std::lower_bound(entries_.begin(), entries_.end(), key,
-                            [](const Entry& entry, std::string_view k) { return std::string_view(TextOf(entry.key)) < k; });
+    if (count == 0 || std::string_view(TextOf(KeyAt(count - 1))) < key) return count;
+    const std::vector<Text>& numbers = keys_->numbers;
+    return static_cast<std::size_t>(
+        std::lower_bound(numbers.begin(), numbers.end(), key,
+                         [](Text number, std::string_view k) { return std::string_view(TextOf(number)) < k; }) -
+        numbers.begin());
 }
 
 RecordValues::const_iterator RecordValues::find(std::string_view key) const {
-    auto found = LowerBound(key);
-    return found != entries_.end() && TextOf(found->key) == key ? const_iterator(&*found) : end();
+    const std::size_t index = LowerBound(key);
+    return index < size() && TextOf(KeyAt(index)) == key ? const_iterator(this, index) : end();
 }
 
 const std::string& RecordValues::at(std::string_view key) const {
     const_iterator found = find(key);
     if (found == end()) throw std::out_of_range("record value of " + std::string(key));
-    return TextOf(found.entry_->value);
+    return TextOf(BlockValue(block_, found.index_));
+}
+
+void RecordValues::ReplaceValue(std::size_t index, std::string_view value) {
+    SharedTexts& texts = SharedTexts::Instance();
+    const Text old = BlockValue(block_, index);
+    PutValue(index, texts.Hold(value));
+    texts.Drop(old);
+}
+
+void RecordValues::SetAt(std::size_t index, std::string_view value) {
+    if (index >= size()) throw std::out_of_range("record value at " + std::to_string(index));
+    std::lock_guard lock(SharedTexts::Instance().Mutex());
+    ReplaceValue(index, value);
 }
 
 void RecordValues::Set(std::string_view key, std::string_view value) {
-    auto place = entries_.begin() + (LowerBound(key) - entries_.cbegin());
+    const std::size_t index = LowerBound(key);
+    const std::size_t count = size();
+    const bool known = index < count && TextOf(KeyAt(index)) == key;
     SharedTexts& texts = SharedTexts::Instance();
     std::lock_guard lock(texts.Mutex());
-    const Text held = texts.Hold(value);
-    if (place != entries_.end() && TextOf(place->key) == key) {
-        texts.Drop(place->value);
-        place->value = held;
-    } else {
-        entries_.insert(place, {texts.Hold(key), held});
+    if (known) {
+        ReplaceValue(index, value);
+        return;
     }
+    const Text held = texts.Hold(value);
+    const std::size_t capacity = BlockCapacity(block_);
+    if (count + 1 > capacity) {
+        Grow(std::max({count + 1, 2 * capacity, kFirstCapacity}), held);
+    } else if (WidthOf(held) > BlockWidth(block_)) {
+        Grow(capacity, held);
+    }
+    const std::size_t width = BlockWidth(block_);
+    unsigned char* values = block_ + kHeader;
+    if (index < count) std::memmove(values + (index + 1) * width, values + index * width, (count - index) * width);
+    WriteNumber(values + index * width, width, held);
+    std::vector<Text>& keys = (keys_ && keys_->holders == 1 ? *keys_ : OwnKeys()).numbers;
+    // The keys grow with the values, as seldom.
+    keys.reserve(BlockCapacity(block_));
+    keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(index), texts.Hold(key));
 }
 
 std::size_t RecordValues::erase(std::string_view key) {
-    auto place = entries_.begin() + (LowerBound(key) - entries_.cbegin());
-    if (place == entries_.end() || TextOf(place->key) != key) return 0;
+    const std::size_t index = LowerBound(key);
+    const std::size_t count = size();
+    if (index == count || TextOf(KeyAt(index)) != key) return 0;
     SharedTexts& texts = SharedTexts::Instance();
     std::lock_guard lock(texts.Mutex());
-    texts.Drop(place->key);
-    texts.Drop(place->value);
-    entries_.erase(place);
+    texts.Drop(BlockValue(block_, index));
+    const std::size_t width = BlockWidth(block_);
+    unsigned char* values = block_ + kHeader;
+    std::memmove(values + index * width, values + (index + 1) * width, (count - index - 1) * width);
+    std::vector<Text>& keys = OwnKeys().numbers;
+    texts.Drop(keys[index]);
+    keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(index));
     return 1;
+}
+
+BlankValues::BlankValues(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) values.Set(key, {});
+    for (const std::string& key : keys) places.push_back(static_cast<std::size_t>(values.find(key) - values.begin()));
+}
+
+bool RecordValues::operator==(const RecordValues& other) const {
+    const std::size_t count = size();
+    if (count != other.size()) return false;
+    if (count == 0) return true;
+    if (keys_ != other.keys_ && keys_->numbers != other.keys_->numbers) return false;
+    const std::size_t width = BlockWidth(block_);
+    if (width == BlockWidth(other.block_)) return std::memcmp(block_ + kHeader, other.block_ + kHeader, count * width) == 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (BlockValue(block_, i) != BlockValue(other.block_, i)) return false;
+    }
+    return true;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The values of a data record by field unique id, in key order. Generation makes records by the
-// hundred thousand, all with the same keys and mostly the same few values: a record keeps one
-// sorted array of pairs of numbers of shared texts (8 bytes a value), each text kept once for all
-// records while some record holds it.
+// hundred thousand, all with the same keys and mostly the same few values: every text is kept once
+// for all records while some record holds it, and a record keeps the numbers of its texts. The
+// sorted keys are one list that copies share until one of them adds or removes a key; the value
+// numbers are packed into one, two or four bytes by the record's largest, so that a record of 50
+// fields costs 64 bytes while fewer than 256 texts are in use.
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -15,11 +17,6 @@
 class RecordValues {
 public:
     using Text = std::uint32_t;
-    struct Entry {
-        Text key;
-        Text value;
-        bool operator==(const Entry&) const = default;
-    };
     // A key and its value.
     using value_type = std::pair<const std::string&, const std::string&>;
 
@@ -35,36 +32,41 @@ public:
         };
 
         const_iterator() = default;
-        explicit const_iterator(const Entry* entry) : entry_(entry) {}
+        const_iterator(const RecordValues* values, std::size_t index) : values_(values), index_(index) {}
         value_type operator*() const;
         pointer operator->() const { return {**this}; }
         const_iterator& operator++() {
-            ++entry_;
+            ++index_;
             return *this;
         }
-        const_iterator operator++(int) { return const_iterator(entry_++); }
-        difference_type operator-(const const_iterator& other) const { return entry_ - other.entry_; }
+        const_iterator operator++(int) { return {values_, index_++}; }
+        difference_type operator-(const const_iterator& other) const {
+            return static_cast<difference_type>(index_) - static_cast<difference_type>(other.index_);
+        }
         bool operator==(const const_iterator& other) const = default;
 
     private:
         friend class RecordValues;
-        const Entry* entry_ = nullptr;
+        const RecordValues* values_ = nullptr;
+        std::size_t index_ = 0;
     };
 
     RecordValues() = default;
     // A key given twice keeps its first value.
     RecordValues(std::initializer_list<std::pair<std::string_view, std::string_view>> entries);
     RecordValues(const RecordValues& other);
-    RecordValues(RecordValues&& other) noexcept : entries_(std::move(other.entries_)) {}
+    RecordValues(RecordValues&& other) noexcept
+        : keys_(std::exchange(other.keys_, nullptr)), block_(std::exchange(other.block_, nullptr)) {}
     RecordValues& operator=(const RecordValues& other);
     RecordValues& operator=(RecordValues&& other) noexcept;
     ~RecordValues();
 
-    const_iterator begin() const { return const_iterator(entries_.data()); }
-    const_iterator end() const { return const_iterator(entries_.data() + entries_.size()); }
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    void reserve(std::size_t count) { entries_.reserve(count); }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+    std::size_t size() const { return keys_ ? keys_->numbers.size() : 0; }
+    bool empty() const { return size() == 0; }
+    // Room for count values without moving them.
+    void reserve(std::size_t count);
 
     const_iterator find(std::string_view key) const;
     std::size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
@@ -73,14 +75,48 @@ public:
 
     // Adds the key in its place or replaces its value.
     void Set(std::string_view key, std::string_view value);
+    // Replaces the value of the key at the index in key order (find(key) - begin()): records
+    // filled from a copy of one with all their keys need no search.
+    void SetAt(std::size_t index, std::string_view value);
     std::size_t erase(std::string_view key);
 
     // Equal texts are one shared text: comparing the numbers compares the texts.
-    bool operator==(const RecordValues& other) const { return entries_ == other.entries_; }
+    bool operator==(const RecordValues& other) const;
 
 private:
-    std::vector<Entry>::const_iterator LowerBound(std::string_view key) const;
+    struct Keys {
+        // Records that share the list, counted under the texts' lock.
+        std::uint32_t holders = 1;
+        // Sorted by their texts, each text held once for the list.
+        std::vector<Text> numbers;
+    };
 
-    // Sorted by key text, each key once.
-    std::vector<Entry> entries_;
+    std::size_t LowerBound(std::string_view key) const;
+    Text KeyAt(std::size_t index) const { return keys_->numbers[index]; }
+    // Widens the block when the number needs it.
+    void PutValue(std::size_t index, Text value);
+    // A block for count values, wide enough for the number; the values keep their places.
+    void Grow(std::size_t count, Text number);
+    // Under the texts' lock: the value at the index becomes the text.
+    void ReplaceValue(std::size_t index, std::string_view value);
+    // Under the texts' lock: keys of this record alone, which it may change.
+    Keys& OwnKeys();
+    // Under the texts' lock: lets go of every text and the keys.
+    void DropAll();
+
+    // The sorted key numbers, shared by copies; null before the first key.
+    Keys* keys_ = nullptr;
+    // The capacity (4 bytes), the width (1 byte), then the value numbers in key order.
+    unsigned char* block_ = nullptr;
+};
+
+// Values of the keys (a key may come more than once), each the empty text, and the place of each
+// key among them: records filled by SetAt from copies of these share their keys and search none.
+struct BlankValues {
+    BlankValues() = default;
+    explicit BlankValues(const std::vector<std::string>& keys);
+
+    RecordValues values;
+    // The place of keys[i] in key order.
+    std::vector<std::size_t> places;
 };

@@ -3,14 +3,16 @@
 // number made. All combinations makes about K^N records, so it is measured on a growing series
 // of small sets. The pairs strategy keeps a record for each choice, in odometer order, that
 // brings a new pair of classes; its record count grows with the number of pairs (50 fields of
-// 20 classes: about 840,000 records, 0.6 GB and 20 seconds: make bench leaves out the "Large"
-// case, run it with --benchmark_filter=Large). A third of that time is the walk, measured apart.
+// 20 classes: about 840,000 records, 0.24 GB and 20 seconds: make bench leaves out the "Large"
+// cases, run them with --benchmark_filter=Large). Much of that time is the walk, measured apart.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "bench/support/AnchoredRuns.h"
+#include "bench/support/PeakMemory.h"
 #include "generation/DataGenSettings.h"
 #include "generation/EqClassMethod.h"
 #include "generation/EqClassValues.h"
@@ -87,28 +89,50 @@ BENCHMARK(BM_EqClassMethod)
     ->Args({kAll, 9, 4, kOneRepresentative})
     ->Args({kAll, 10, 4, kOneRepresentative});
 
-void BM_EqClassPairsLarge(benchmark::State& state) { BM_EqClassMethod(state); }
-BENCHMARK(BM_EqClassPairsLarge)
-    ->ArgNames({"strategy", "fields", "classes", "values"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Args({kPairs, 50, 20, kOneRepresentative});
-
-// The pairs walk alone, both modes, without making records: "combinations" the number it keeps.
-// Arguments: fields, classes.
-void BM_EqClassPairsWalk(benchmark::State& state) {
-    std::unique_ptr<CDataSet> dataSet = MakeDataSet(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+// The pairs walk alone, both modes, without making records: the number of combinations it keeps.
+std::size_t WalkPairs(CDataSet& dataSet) {
     std::unique_ptr<EqCombinationStrategy> strategy = MakeEqCombinationStrategy(kPairs);
     std::size_t kept = 0;
-    for (auto _ : state) {
-        kept = 0;
-        for (int mode : {kValidMode, kInvalidMode}) {
-            EqCombinationList combinations;
-            if (!strategy->Combine(*dataSet, mode, combinations, nullptr))
-                throw std::runtime_error(GetGlobalMessageBuffer());
-            kept += combinations.size();
-        }
+    for (int mode : {kValidMode, kInvalidMode}) {
+        EqCombinationList combinations;
+        if (!strategy->Combine(dataSet, mode, combinations, nullptr)) throw std::runtime_error(GetGlobalMessageBuffer());
+        kept += combinations.size();
     }
+    return kept;
+}
+
+// The method once at 50 fields of 20 classes beside its own walk, timed after the records are
+// gone ("x_walk" the ratio of the two), and the peak resident memory in MB at the end of the
+// method, before the records go (run it alone for the figure to be its own).
+void BM_EqClassPairsLarge(benchmark::State& state) {
+    InstallInteraction(std::make_unique<SilentInteraction>());
+    const DataGenSettings settings{true, true, kPairs, kEqClassMethod, kOneRepresentative};
+    std::unique_ptr<CDataSet> dataSet = MakeDataSet(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        const double seconds = SecondsOf([&] {
+            if (!GenerateByEqClasses(*dataSet, settings)) throw std::runtime_error(GetGlobalMessageBuffer());
+        });
+        state.SetIterationTime(seconds);
+        state.counters["peak_MB"] = static_cast<double>(PeakMegabytes());
+        state.counters["records"] = static_cast<double>(dataSet->GetRecords().size());
+        dataSet->GetRecords().DeleteAll();
+        const double walkSeconds = SecondsOf([&] { WalkPairs(*dataSet); });
+        state.counters["walk_ms"] = walkSeconds * 1e3;
+        state.counters["x_walk"] = seconds / walkSeconds;
+    }
+}
+BENCHMARK(BM_EqClassPairsLarge)
+    ->ArgNames({"fields", "classes"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Args({50, 20});
+
+// The walk alone: "combinations" the number it keeps. Arguments: fields, classes.
+void BM_EqClassPairsWalk(benchmark::State& state) {
+    std::unique_ptr<CDataSet> dataSet = MakeDataSet(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::size_t kept = 0;
+    for (auto _ : state) kept = WalkPairs(*dataSet);
     state.counters["combinations"] = static_cast<double>(kept);
 }
 BENCHMARK(BM_EqClassPairsWalk)

@@ -15,6 +15,7 @@
 #include "editors/data/ImportTextDecoding.h"
 #include "model/ApplicationKav.h"
 #include "model/DataSet.h"
+#include "model/RecordValues.h"
 #include "model/ShellServices.h"
 #include "platform/MessageBuffer.h"
 #include "platform/TextUtil.h"
@@ -104,10 +105,11 @@ public:
             const CDataField* field = FieldNamed(valid);
             columns_.push_back({field->GetId(), field->GetType() == kTypeBool});
         }
-        // The values of a record are stored in key order, each after the one before.
-        for (size_t column = 0; column < columns_.size(); ++column) storeOrder_.push_back(column);
-        std::stable_sort(storeOrder_.begin(), storeOrder_.end(),
-                         [this](size_t a, size_t b) { return columns_[a].fieldId < columns_[b].fieldId; });
+        // Every record is filled from a copy of values with the columns' keys, and shares them.
+        std::vector<std::string> ids;
+        for (const Column& column : columns_) ids.push_back(column.fieldId);
+        blank_ = BlankValues(ids);
+        lastAlone_ = std::count(ids.begin(), ids.end(), ids.back()) == 1;
     }
 
     // One record from the line; false with the message when its count of values differs from
@@ -120,12 +122,21 @@ public:
         record->SetFile(dataSet_.GetFile());
         record->SetFileId(dataSet_.GetFileId());
         auto& stored = record->GetValues();
+        stored = blank_.values;
         const size_t last = values_.size() - 1;
-        for (size_t column : storeOrder_) {
+        // Of the columns of one field, the last one's value stays.
+        for (size_t column = 0; column <= last; ++column) {
             const std::string_view value = values_[column];
             if (column == last && value.empty()) continue;
-            stored.Set(columns_[column].fieldId, columns_[column].isBool ? BoolValue(value) : std::string(value));
+            const size_t place = blank_.places[column];
+            if (columns_[column].isBool) {
+                stored.SetAt(place, BoolValue(value));
+            } else {
+                stored.SetAt(place, value);
+            }
         }
+        // The field of an empty last value has none, unless another column gave it one.
+        if (values_[last].empty() && lastAlone_) stored.erase(columns_[last].fieldId);
         return true;
     }
 
@@ -184,7 +195,9 @@ private:
     std::string_view separator_;
     std::vector<std::string_view> values_;
     std::vector<Column> columns_;
-    std::vector<size_t> storeOrder_;
+    BlankValues blank_;
+    // No other column has the last one's field.
+    bool lastAlone_ = true;
     OwningList<CDataField> fields_;
     OwningList<CDataRecord> records_;
     std::unordered_set<std::string> takenNames_;

@@ -146,6 +146,11 @@ TEST_F(DataImportFileTest, HeaderNamesFindFieldsWithoutCaseAndNamesThatBecomeOne
     EXPECT_THAT(FieldNames(*set), ElementsAre("Age", "Name"));
     // A number field takes the value unchecked; the last column of a shared field wins.
     EXPECT_THAT(AllValues(*set), ElementsAre(FieldValues{{"Age", "1,5"}, {"Name", "third"}}));
+    // An empty last value leaves the value that an earlier column of its field gave.
+    CDataSet* shared = project.AddDataSet("Shared");
+    ASSERT_EQ(Import("Name;X;name\nfirst;1;\nsecond;2;other\n", ";", shared), 1);
+    EXPECT_THAT(AllValues(*shared), ElementsAre(FieldValues{{"Name", "first"}, {"X", "1"}},
+                                                FieldValues{{"Name", "other"}, {"X", "2"}}));
 }
 
 TEST_F(DataImportFileTest, BoolFieldsTakeTrueForTheTruthWordsAndFalseForTheRest) {

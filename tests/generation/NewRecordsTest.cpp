@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "generation/NewRecords.h"
 #include "tests/generation/DataSetFixture.h"
 
@@ -20,6 +24,22 @@ TEST_F(NewRecordsTest, DropsNewRecordsThatRepeatAnEarlierOneAndKeepsTheOldOnes) 
     AddRecord("New6", {"x"});  // a missing value equals the empty one
     EXPECT_EQ(RemoveDuplicateRecords(dataSet, 2), 3);
     EXPECT_EQ(Names(), (Texts{"Old1", "Old2", "New2", "New3", "New5"}));
+}
+
+TEST_F(NewRecordsTest, ComparesTheFieldsValuesOnlyWhateverOtherKeysARecordHolds) {
+    for (const char* name : {"F1", "F2", "F3"}) AddField(name, {});
+    std::vector<std::string> ids;
+    for (const CDataField* field : dataSet.GetFields()) ids.push_back(field->GetId());
+    std::sort(ids.begin(), ids.end());
+    AddRecord("Old", {"a", "b", "c"});
+    // Keys of no field before, between and after the fields' own.
+    CDataRecord* other = AddRecord("New1", {"a", "b", "c"});
+    for (const std::string& key : {std::string(), ids[0] + "!", ids[1] + "!", ids[2] + "!"})
+        other->GetValues().Set(key, "other");
+    AddRecord("New2", {"a", "b"})->GetValues().Set(ids[0] + "!", "c");
+    AddRecord("New3", {"a", "b"});
+    EXPECT_EQ(RemoveDuplicateRecords(dataSet, 1), 2);
+    EXPECT_EQ(Names(), (Texts{"Old", "New2"}));
 }
 
 TEST_F(NewRecordsTest, RenumbersTheOriginsRecordsAroundNamesThatStay) {

@@ -51,6 +51,10 @@ struct DigestCase {
     int values;
     std::size_t records;
     std::uint64_t digest;
+    bool valid = true;
+    bool invalid = true;
+    // A second run finds every record it makes among the first run's.
+    int runs = 1;
 };
 
 }  // namespace
@@ -60,12 +64,19 @@ TEST_F(PairRecordsDigestTest, RecordsOfManyFieldsStayAsTheyWere) {
         {8, 4, kOneRepresentative, 361, 1324097897829714802ull},
         {8, 4, kAllSpecifiedValues, 361, 2143597028072556602ull},
         {20, 5, kOneRepresentative, 4641, 17072232870712898492ull},
+        {16, 8, kOneRepresentative, 10193, 11351816895787550642ull},
+        {10, 6, kBoundaryValues, 1851, 4483359490627514800ull},
+        {12, 5, kAllSpecifiedValues, 1633, 11007238859306302790ull},
+        {12, 5, kOneRepresentative, 631, 11703728561624697500ull, true, false},
+        {12, 5, kOneRepresentative, 1002, 10046803963218648337ull, false, true},
+        {9, 4, kAllSpecifiedValues, 460, 3172576374763366650ull, true, true, 2},
     };
     for (const DigestCase& c : cases) {
         dataSet.GetRecords().DeleteAll();
         dataSet.GetFields().DeleteAll();
         AddFields(c.fields, c.classes);
-        ASSERT_EQ(GenerateByEqClasses(dataSet, {true, true, kEachPairOnce, kEqClassMethod, c.values}), 1);
+        for (int run = 0; run < c.runs; ++run)
+            ASSERT_EQ(GenerateByEqClasses(dataSet, {c.valid, c.invalid, kEachPairOnce, kEqClassMethod, c.values}), 1);
         EXPECT_EQ(dataSet.GetRecords().size(), c.records) << c.fields << "x" << c.classes << " values " << c.values;
         EXPECT_EQ(Digest(), c.digest) << c.fields << "x" << c.classes << " values " << c.values;
     }

@@ -64,3 +64,57 @@ TEST(RecordValuesTest, ACopyKeepsItsOwnValuesWhenTheOriginalChangesOrGoes) {
     EXPECT_EQ(Listed(copy), "a=b c=d e=f ");
     EXPECT_EQ(copy, others);
 }
+
+TEST(RecordValuesTest, CopiesShareTheirKeysUntilOneOfThemAddsOrRemovesOne) {
+    const RecordValues blank = {{"b", ""}, {"a", ""}, {"c", ""}};
+    RecordValues first = blank;
+    RecordValues second = blank;
+    first.SetAt(static_cast<std::size_t>(first.find("b") - first.begin()), "1");
+    second.Set("d", "4");
+    second.erase("a");
+    RecordValues third = second;
+    third.Set("a", "x");
+    EXPECT_EQ(Listed(blank), "a= b= c= ");
+    EXPECT_EQ(Listed(first), "a= b=1 c= ");
+    EXPECT_EQ(Listed(second), "b= c= d=4 ");
+    EXPECT_EQ(Listed(third), "a=x b= c= d=4 ");
+    // The same keys reached apart compare as equal as shared ones.
+    RecordValues rebuilt = {{"a", ""}, {"b", "1"}, {"c", ""}};
+    EXPECT_EQ(first, rebuilt);
+    EXPECT_NE(first, blank);
+    EXPECT_THROW(first.SetAt(3, "out"), std::out_of_range);
+}
+
+TEST(RecordValuesTest, ValuesKeepTheirTextsWhenTheRecordNeedsWiderNumbers) {
+    const RecordValues small = {{"a", "first"}, {"b", "second"}};
+    // Enough texts held at once that their numbers pass one and then two bytes.
+    RecordValues many;
+    many.reserve(70000);
+    for (int i = 0; i < 70000; ++i) many.Set("k" + std::to_string(100000 + i), "v" + std::to_string(i));
+    RecordValues wide = small;
+    wide.Set("c", "v69999");
+    EXPECT_EQ(Listed(wide), "a=first b=second c=v69999 ");
+    wide.erase("c");
+    EXPECT_EQ(wide, small);
+    wide.Set("a", "v300");
+    EXPECT_EQ(Listed(wide), "a=v300 b=second ");
+    // Room to spare but not the width: a key added between the others widens the values in place.
+    RecordValues roomy = {{"a", "first"}, {"c", "second"}};
+    roomy.Set("b", "v69998");
+    EXPECT_EQ(Listed(roomy), "a=first b=v69998 c=second ");
+    EXPECT_EQ(many.size(), 70000u);
+    EXPECT_EQ(many.at("k100000"), "v0");
+    EXPECT_EQ(many.at("k169999"), "v69999");
+    EXPECT_EQ(Listed(small), "a=first b=second ");
+}
+
+TEST(RecordValuesTest, ABlankGivesEveryKeyItsPlaceThoughAKeyComeTwice) {
+    const BlankValues blank({"c", "a", "c", "b"});
+    EXPECT_EQ(Listed(blank.values), "a= b= c= ");
+    EXPECT_EQ(blank.places, (std::vector<std::size_t>{2, 0, 2, 1}));
+    RecordValues filled = blank.values;
+    filled.SetAt(blank.places[3], "2");
+    filled.SetAt(blank.places[0], "3");
+    EXPECT_EQ(Listed(filled), "a= b=2 c=3 ");
+    EXPECT_EQ(Listed(blank.values), "a= b= c= ");
+}
