@@ -25,6 +25,7 @@
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
 #include "model/TaskKav.h"
+#include "platform/HeapSettings.h"
 #include "platform/Progress.h"
 
 namespace {
@@ -324,4 +325,10 @@ BENCHMARK(ConnectStepsGrowth)->UseManualTime()->Iterations(1)->Unit(benchmark::k
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    KeepFreedMemory();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
