@@ -12,7 +12,6 @@
 #include <memory>
 #include <queue>
 #include <random>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -27,6 +26,7 @@
 #include "model/TaskKav.h"
 #include "platform/HeapSettings.h"
 #include "platform/Progress.h"
+#include "tests/generation/RandomFlows.h"
 
 namespace {
 
@@ -65,26 +65,10 @@ Flow Diamonds(int count) {
     return flow;
 }
 
-// Connections from lower to higher steps, no more than span apart (0: any distance). Every step
-// is entered from an earlier one and leads to a later one; the rest are drawn at random.
+// Connections from lower to higher steps, no more than span apart (0: any distance), sorted.
 Flow RandomFlow(int steps, int connections, int span, std::uint32_t seed) {
     std::mt19937 random(seed);
-    auto draw = [&](int low, int high) { return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1)); };
-    auto within = [&](int from) { return span ? std::min(steps - 1, from + span) : steps - 1; };
-    std::set<std::pair<int, int>> chosen;
-    std::vector<bool> leads(steps, false);
-    for (int to = 1; to < steps; ++to) {
-        const int from = draw(span ? std::max(0, to - span) : 0, to - 1);
-        chosen.emplace(from, to);
-        leads[from] = true;
-    }
-    for (int from = 0; from + 1 < steps; ++from)
-        if (!leads[from]) chosen.emplace(from, draw(from + 1, within(from)));
-    while (static_cast<int>(chosen.size()) < connections) {
-        const int from = draw(0, steps - 2);
-        chosen.emplace(from, draw(from + 1, within(from)));
-    }
-    return {steps, {chosen.begin(), chosen.end()}};
+    return {steps, DrawConnections(random, steps, connections, span)};
 }
 
 // Successive shortest paths with potentials on a graph of non-negative costs.

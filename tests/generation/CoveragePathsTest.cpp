@@ -5,12 +5,8 @@
 // changed fingerprint.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <random>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "generation/MethodCodes.h"
@@ -19,22 +15,10 @@
 #include "platform/Format.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Progress.h"
+#include "tests/generation/RandomFlows.h"
 #include "tests/generation/TaskFlows.h"
 
 namespace {
-
-// How a random flow is drawn. Connections go from lower to higher steps, at most span apart
-// (0: any distance), and are made in random order, so successor lists are not sorted.
-struct FlowShape {
-    int steps;
-    int connections;
-    int span;
-    std::uint32_t seed;
-    int priorities = 1;  // priorities drawn from 1..priorities
-    int loopEvery = 0;   // every n-th step runs twice
-    int gates = 0;       // attributes that one step sets, one clears and a later one needs
-    int callEvery = 0;   // every n-th step calls a sub-task or a building block that loops
-};
 
 struct Outcome {
     int result;
@@ -67,48 +51,26 @@ class CoveragePathsTest : public TaskFlowTest {
 protected:
     // The flow as the task T, with its sub-tasks.
     CTaskKav* Build(const FlowShape& shape) {
-        std::mt19937 random(shape.seed);
-        auto draw = [&](int low, int high) {
-            return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1));
-        };
+        const DrawnFlow flow = DrawFlow(shape);
         CTaskKav* task = project.AddTask("T");
         std::vector<CTaskStep*> steps{Blank(*task, "Start")};
         for (int i = 1; i < shape.steps; ++i) steps.push_back(Step(*task, "S" + std::to_string(i)));
-
-        std::set<std::pair<int, int>> chosen;
-        std::vector<bool> leads(static_cast<size_t>(shape.steps), false);
-        auto within = [&](int from) {
-            return shape.span ? std::min(shape.steps - 1, from + shape.span) : shape.steps - 1;
-        };
-        for (int to = 1; to < shape.steps; ++to) {
-            const int from = draw(shape.span ? std::max(0, to - shape.span) : 0, to - 1);
-            chosen.emplace(from, to);
-            leads[static_cast<size_t>(from)] = true;
-        }
-        for (int from = 0; from + 1 < shape.steps; ++from)
-            if (!leads[static_cast<size_t>(from)]) chosen.emplace(from, draw(from + 1, within(from)));
-        while (static_cast<int>(chosen.size()) < shape.connections) {
-            const int from = draw(0, shape.steps - 2);
-            chosen.emplace(from, draw(from + 1, within(from)));
-        }
-        std::vector<std::pair<int, int>> connections(chosen.begin(), chosen.end());
-        std::shuffle(connections.begin(), connections.end(), random);
-        for (auto [from, to] : connections) EXPECT_EQ(task->ConnectSteps(steps[from], steps[to]), 1);
+        for (auto [from, to] : flow.connections) EXPECT_EQ(task->ConnectSteps(steps[from], steps[to]), 1);
 
         for (size_t i = 1; i < steps.size(); ++i) {
-            if (shape.priorities > 1) steps[i]->SetPriority(draw(1, shape.priorities));
+            if (shape.priorities > 1) steps[i]->SetPriority(flow.priorities[i]);
             if (shape.loopEvery && i % static_cast<size_t>(shape.loopEvery) == 0) {
                 steps[i]->SetLoopMode(kLoopByCount);
                 steps[i]->SetLoopCount("2");
             }
         }
-        for (int gate = 0; gate < shape.gates; ++gate) {
+        for (size_t gate = 0; gate < flow.gates.size(); ++gate) {
             const std::string name = "G" + std::to_string(gate);
+            const FlowGate& at = flow.gates[gate];
             project.AddAttribute(name);
-            const int needs = draw(2, shape.steps - 1);
-            steps[static_cast<size_t>(draw(1, needs - 1))]->GetActions().Add(Action(1, {"#:" + name + "#", "1"}));
-            steps[static_cast<size_t>(draw(1, needs - 1))]->GetActions().Add(Action(1, {"#:" + name + "#", "0"}));
-            steps[static_cast<size_t>(needs)]->GetConditions().Add(new CConditionKav(name, "#:" + name + "# = 1"));
+            steps[static_cast<size_t>(at.sets)]->GetActions().Add(Action(1, {"#:" + name + "#", "1"}));
+            steps[static_cast<size_t>(at.clears)]->GetActions().Add(Action(1, {"#:" + name + "#", "0"}));
+            steps[static_cast<size_t>(at.needs)]->GetConditions().Add(new CConditionKav(name, "#:" + name + "# = 1"));
         }
         if (shape.callEvery) AddCalls(steps, shape.callEvery);
         return task;
