@@ -2,7 +2,9 @@
 // flows of several sizes with ties and differences of priority, steps that loop, sub-tasks and
 // looping building blocks, and conditions that only some ways in fulfil, so that the searches
 // penalise, block and backtrack. A change of the searches' order of choice shows here as a
-// changed fingerprint.
+// changed fingerprint. The flows with many conditions on narrow ways are those whose searches
+// came back to the same states over and over before they remembered their failures; their
+// test cases are the ones made then, when it ended, and the last one did not end.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 
 #include "generation/MethodCodes.h"
 #include "generation/TaskCoverage.h"
+#include "generation/TestCaseGenerator.h"
 #include "model/ConditionKav.h"
 #include "platform/Format.h"
 #include "platform/MessageBuffer.h"
@@ -157,6 +160,18 @@ const Case kCases[] = {
     {"LargeLoopsAndCalls", {400, 900, 10, 77, 3, 9, 0, 13}, kMethodConnectionCoverage,
      {1, 141, 11546, "109adb99317b8dc7"}},
     {"LargeGates", {300, 600, 0, 79, 2, 0, 5}, kMethodConnectionCoverage, {1, 211, 2425, "37f864d6a95a5e31"}},
+    {"ManyGatesSteps", {100, 150, 5, 6567, 2, 0, 6}, kMethodStepCoverage, {1, 16, 500, "fabed22442ff7858"}},
+    {"ManyGatesNarrowSteps", {60, 120, 5, 5590, 1, 0, 6}, kMethodStepCoverage, {1, 7, 159, "8e5d53f9432dc1cb"}},
+    {"ManyGatesSparseSteps", {80, 120, 4, 4413, 1, 0, 6}, kMethodStepCoverage, {1, 9, 274, "50aa978182849eb3"}},
+    {"GatesLoopsSteps", {100, 150, 3, 9162, 1, 5, 4}, kMethodStepCoverage, {1, 12, 681, "e586ff7909fb17b5"}},
+    {"GatesLoops", {100, 150, 5, 5455, 3, 7, 5}, kMethodConnectionCoverage, {1, 28, 1157, "b1a8744d2a6af75c"}},
+    {"GatesLoopsCalls", {40, 100, 3, 5222, 2, 5, 4, 11}, kMethodConnectionCoverage,
+     {1, 15, 331, "0874b99f8bc09b33"}},
+    {"GatesLoopsCallsWide", {60, 120, 5, 4929, 1, 7, 2, 11}, kMethodConnectionCoverage,
+     {1, 24, 555, "0993fe2f0f9cfcf0"}},
+    {"GatesEverythingProjectWide", {150, 300, 6, 3181, 3, 7, 4, 6}, kMethodConnectionCoverage,
+     {11, 51, 3079, "dc882b580c3cd233"}, true},
+    {"LargeGatesNarrow", {300, 600, 6, 78, 1, 0, 3}, kMethodConnectionCoverage, {1, 102, 8515, "3060f5dec9c2b430"}},
 };
 
 }  // namespace
@@ -169,3 +184,21 @@ TEST_P(CoveragePathsCases, TheTestCasesOfTheFlowStayTheSameStepForStep) {
 
 INSTANTIATE_TEST_SUITE_P(Flows, CoveragePathsCases, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The searches poll for a stop as they go: a stop asked for in the middle of the long search of
+// this flow ends it there, and the test cases made so far stay.
+TEST_F(CoveragePathsTest, AStopAskedForDuringTheSearchEndsIt) {
+    CTaskKav* task = Build({300, 600, 6, 78, 1, 0, 3});
+    Progress progress;
+    int polls = 0;
+    constexpr int kStopAt = 1000;
+    progress.SetPollHook([&] {
+        if (++polls == kStopAt) progress.RequestStop();
+    }, 0);
+    OwningList<CTestCase> made;
+    CTaskCoverage coverage(graph, progress);
+    EXPECT_EQ(coverage.GenerateTestCases(*task, kMethodConnectionCoverage, made), kGenerationStopped);
+    EXPECT_EQ(polls, kStopAt);
+    EXPECT_GT(made.size(), 0u);
+    EXPECT_LT(made.size(), 102u);
+}
