@@ -9,13 +9,13 @@
 #include "import/ProjectMerge.h"
 #include "model/ApplicationKav.h"
 #include "model/ImportTreeItem.h"
+#include "model/NameNumbering.h"
 #include "model/ShellServices.h"
 #include "persistence/TreeTops.h"
 #include "persistence/XMLDataManager.h"
 #include "platform/Format.h"
 #include "platform/MessageBuffer.h"
 #include "platform/MessageLog.h"
-#include "platform/TextUtil.h"
 #include "platform/UniqueId.h"
 #include "resources/MessageCatalogue.h"
 
@@ -56,21 +56,6 @@ bool FreeOfParentCycles(const OwningList<T>& objects, const ObjectsById<T>& byId
     }
     return true;
 }
-
-// Names in use, without regard to case, counted so that a renamed object gives its old one back.
-class NameCounts {
-public:
-    void Add(const std::string& name) { ++counts_[ToLowerText(name)]; }
-    void Replace(const std::string& oldName, const std::string& newName) {
-        if (const auto found = counts_.find(ToLowerText(oldName)); found != counts_.end() && --found->second == 0)
-            counts_.erase(found);
-        Add(newName);
-    }
-    bool Has(const std::string& name) const { return counts_.count(ToLowerText(name)) != 0; }
-
-private:
-    std::unordered_map<std::string, int> counts_;
-};
 
 // Takes the objects out of the list without deleting them, in one pass: they go to its end,
 // the others keeping their order, and leave from there.
@@ -218,7 +203,7 @@ void MasterSynchronisation::MoveRequirements() {
     CFileKav* targetFile = target_->GetMainFile();
     // What the target holds, and the user IDs of both masters that a new user ID must avoid.
     std::unordered_set<std::string> targetIds;
-    NameCounts targetUserIds, takenUserIds;
+    TakenNames targetUserIds, takenUserIds;
     for (const CRequirement* requirement : target_->GetRequirements()) {
         targetIds.insert(requirement->GetUniqueId());
         targetUserIds.Add(requirement->GetID());
@@ -238,8 +223,7 @@ void MasterSynchronisation::MoveRequirements() {
         if (requirementRule_ == 0) {
             if (targetIds.count(id)) continue;
             if (targetUserIds.Has(userId)) {
-                const std::string name =
-                    FirstFreeName(userId, [&](const std::string& candidate) { return takenUserIds.Has(candidate); });
+                const std::string name = takenUserIds.FirstFree(userId);
                 requirement->SetID(name);
                 takenUserIds.Replace(userId, requirement->GetID());
                 requirement->GetImportItem()->newName = name;
@@ -278,7 +262,7 @@ void MasterSynchronisation::MoveTasks() {
     // What the target holds, and the names of both masters that a new name must avoid; folders
     // never clash by name.
     std::unordered_set<std::string> targetIds;
-    NameCounts targetNames, takenNames;
+    TakenNames targetNames, takenNames;
     for (const CTaskKav* task : target_->GetTasks()) {
         targetIds.insert(task->GetID());
         if (task->IsFolder()) continue;
@@ -292,8 +276,7 @@ void MasterSynchronisation::MoveTasks() {
         if (targetIds.count(task->GetID())) continue;
         const std::string oldName = task->GetName();
         if (!task->IsFolder() && targetNames.Has(oldName)) {
-            const std::string name =
-                FirstFreeName(oldName, [&](const std::string& candidate) { return takenNames.Has(candidate); });
+            const std::string name = takenNames.FirstFree(oldName);
             task->SetName(name);
             takenNames.Replace(oldName, task->GetName());
             task->GetImportItem()->newName = name;

@@ -1,8 +1,12 @@
 // The kinds of the merge in their order: global attributes, step fields, meta-conditions (by
 // option), then the checked requirements, tasks, windows and data sets.
+#include <utility>
+
 #include "import/ProjectMerge.h"
 #include "model/ApplicationKav.h"
 #include "model/ImportTreeItem.h"
+#include "model/NameNumbering.h"
+#include "model/TaskLookup.h"
 #include "model/WindowKav.h"
 #include "platform/UniqueId.h"
 
@@ -63,9 +67,8 @@ void ProjectMerge::RebindCounterpart(CKavroObj& imported, CKavroObj& replaced) {
 }
 
 template <class T>
-void ProjectMerge::TakeOverTreeObject(OwningList<T>& from, OwningList<T>& to, T* imported, T* existing,
-                                      std::vector<Replacement>& replaced, const char* kind, const std::string& name) {
-    from.Release(imported);
+void ProjectMerge::TakeOverTreeObject(OwningList<T>& to, T* imported, T* existing, std::vector<Replacement>& replaced,
+                                      const char* kind, const std::string& name) {
     PlaceInMainFile(*imported);
     if (!existing) {
         to.Add(imported);
@@ -189,8 +192,9 @@ void ProjectMerge::MergeRequirements() {
             for (CTaskKav* task : other_.GetTasks())
                 std::replace(task->GetRequirementIds().begin(), task->GetRequirementIds().end(), oldId, newId);
         }
-        TakeOverTreeObject(other_.GetRequirements(), Open().GetRequirements(), imported, existing,
-                           replacedRequirements_, "requirement ", imported->GetID());
+        other_.GetRequirements().Release(imported);
+        TakeOverTreeObject(Open().GetRequirements(), imported, existing, replacedRequirements_, "requirement ",
+                           imported->GetID());
         mergedRequirements_.push_back(imported);
     }
     LogCounts("%d new requirement(s) imported to project", "%d requirement(s) updated in project", newCount_,
@@ -199,31 +203,55 @@ void ProjectMerge::MergeRequirements() {
 
 void ProjectMerge::MergeTasks() {
     newCount_ = updatedCount_ = 0;
-    for (CTaskKav* imported : other_.GetTasks().Snapshot()) {
+    // The open project's tasks, and the names a new name must avoid: the open project's tasks in
+    // the main file and the other project's; folders never clash by name. Both follow the tasks
+    // as they move over.
+    TaskLookup openTasks(Open().GetTasks());
+    TakenNames taken;
+    auto takesName = [this](const CTaskKav* task, bool open) {
+        return task && !task->IsFolder() && (!open || !mainFile_ || task->GetFile() == mainFile_);
+    };
+    for (const CTaskKav* task : Open().GetTasks())
+        if (takesName(task, true)) taken.Add(task->GetName());
+    for (const CTaskKav* task : other_.GetTasks())
+        if (takesName(task, false)) taken.Add(task->GetName());
+    auto drop = [&](CTaskKav* imported) {
+        if (takesName(imported, false)) taken.Remove(imported->GetName());
+        delete imported;
+    };
+
+    // Each of the other project's tasks is dropped or moves over: they leave its list at once
+    // rather than one by one from its front.
+    const std::vector<CTaskKav*> importedTasks = std::exchange(other_.GetTasks().Pointers(), {});
+    for (CTaskKav* imported : importedTasks) {
         if (!IsChecked(*imported)) {
-            DropFrom(other_.GetTasks(), imported);
+            drop(imported);
             continue;
         }
         CImportTreeItem& item = *imported->GetImportItem();
-        CTaskKav* existing = Open().FindTask(imported->GetID(), true);
+        CTaskKav* existing = openTasks.FindById(imported->GetID());
         if (existing && !existing->IsEditable(false)) {
-            DropFrom(other_.GetTasks(), imported);
+            drop(imported);
             continue;
         }
-        CTaskKav* byName = imported->IsFolder() ? nullptr : Open().FindTask(imported->GetName(), false, mainFile_);
+        CTaskKav* byName = imported->IsFolder() ? nullptr : openTasks.FindByName(imported->GetName(), mainFile_);
         if (byName && byName != existing) {
             const std::string oldName = imported->GetName();
-            const std::string name = FirstFreeName(oldName, [&](const std::string& candidate) {
-                return Open().FindTask(candidate, false, mainFile_) || other_.FindTask(candidate, false, nullptr);
-            });
+            const std::string name = taken.FirstFree(oldName);
             imported->SetName(name);
+            taken.Replace(oldName, imported->GetName());
             item.newName = name;
             importedRenames_.push_back(RenameEntry("#@" + oldName + ":", "#@" + name + ":"));
         }
         if (existing && item.oldName != item.newName)
             openProjectRenames_.push_back(RenameEntry("#@" + item.oldName + ":", "#@" + item.newName + ":"));
-        TakeOverTreeObject(other_.GetTasks(), Open().GetTasks(), imported, existing, replacedTasks_, "task ",
-                           imported->GetName());
+        // The imported task keeps its name in the main file; the one it replaces gives its own back.
+        if (takesName(existing, true)) taken.Remove(existing->GetName());
+        TakeOverTreeObject(Open().GetTasks(), imported, existing, replacedTasks_, "task ", imported->GetName());
+        if (existing)
+            openTasks.Replaced(existing, imported);
+        else
+            openTasks.Appended(imported);
         mergedTasks_.push_back(imported);
     }
     LogCounts("%d new task(s) imported to project", "%d task(s) updated in project", newCount_, updatedCount_);

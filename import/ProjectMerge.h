@@ -68,11 +68,12 @@ private:
     // Takes over the file and, for an update, the duplicate's slot; logs and counts.
     void PlaceInMainFile(CKavroObj& object);
     void RebindCounterpart(CKavroObj& imported, CKavroObj& replaced);
-    // A requirement or task moves over: appended when new, else in its duplicate's place, the
-    // duplicate's children handed over and the duplicate kept for the relations pass.
+    // A requirement or task, out of the other project's list, moves over: appended when new, else
+    // in its duplicate's place, the duplicate's children handed over and the duplicate kept for
+    // the relations pass.
     template <class T>
-    void TakeOverTreeObject(OwningList<T>& from, OwningList<T>& to, T* imported, T* existing,
-                            std::vector<Replacement>& replaced, const char* kind, const std::string& name);
+    void TakeOverTreeObject(OwningList<T>& to, T* imported, T* existing, std::vector<Replacement>& replaced,
+                            const char* kind, const std::string& name);
 
     // ---- Relations
     int BuildRelations();

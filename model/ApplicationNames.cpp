@@ -2,19 +2,26 @@
 // of an object.
 #include "model/ApplicationKav.h"
 #include "model/ObjectNames.h"
+#include "model/TaskLookup.h"
 #include "model/WindowKav.h"
 #include "platform/TextUtil.h"
 
 namespace {
 
-// base, base1, base2, ...: the first that names no task of the main file but the one to ignore.
-std::string FirstFreeTaskName(const CApplicationKav& app, const std::string& base, const CTaskKav* ignore) {
+// base, base1, base2, ...: the first whose task of the main file (the first found) is none or
+// the one to ignore.
+template <class FindInMainFile>
+std::string FirstFreeTaskName(const std::string& base, const CTaskKav* ignore, FindInMainFile find) {
     std::string candidate = base;
     for (int n = 1;; ++n) {
-        const CTaskKav* task = app.FindTask(candidate, false, app.GetMainFile());
+        const CTaskKav* task = find(candidate);
         if (!task || task == ignore) return candidate;
         candidate = base + std::to_string(n);
     }
+}
+
+auto InMainFile(const CApplicationKav& app) {
+    return [&app](const std::string& name) { return app.FindTask(name, false, app.GetMainFile()); };
 }
 
 }  // namespace
@@ -34,11 +41,17 @@ std::string CApplicationKav::MakeValidObjectName(const std::string& text, int ki
 }
 
 std::string CApplicationKav::MakeValidTaskName(const std::string& text, const CTaskKav* ignore) const {
-    return FirstFreeTaskName(*this, MakeValidObjectName(text, kKindTask, 99), ignore);
+    return FirstFreeTaskName(MakeValidObjectName(text, kKindTask, 99), ignore, InMainFile(*this));
+}
+
+std::string CApplicationKav::MakeValidTaskName(const std::string& text, const CTaskKav* ignore,
+                                               const TaskLookup& tasks) const {
+    return FirstFreeTaskName(MakeValidObjectName(text, kKindTask, 99), ignore,
+                             [&](const std::string& name) { return tasks.FindByName(name, GetMainFile()); });
 }
 
 std::string CApplicationKav::MakeUniqueName(const std::string& base) const {
-    return FirstFreeTaskName(*this, base, nullptr);
+    return FirstFreeTaskName(base, nullptr, InMainFile(*this));
 }
 
 std::string CApplicationKav::GetObjectPathText(const CKavroObj* object) const {

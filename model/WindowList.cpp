@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 
 #include "model/ApplicationKav.h"
 #include "model/WindowKav.h"
@@ -78,6 +79,7 @@ void CWindowList::UnindexEntry(Entry entry) {
     const auto key = keyOfWindow_.find(*entry);
     if (key == keyOfWindow_.end()) return;
     NameEntries& named = *key->second;
+    if (numbering_) numbering_->Forget(named.first);
     std::erase(named.second.entries, entry);
     if (named.second.entries.empty()) entriesByName_.erase(entriesByName_.find(named.first));
     keyOfWindow_.erase(key);
@@ -99,6 +101,7 @@ bool CWindowList::EraseFromBucket(int index, const CWindowKav* window) {
 
 void CWindowList::RemoveAll() {
     for (Bucket& bucket : buckets_) bucket.clear();
+    if (numbering_) numbering_->Clear();
     entriesByName_.clear();
     keyOfWindow_.clear();
     EndWalk();
@@ -110,6 +113,7 @@ void CWindowList::DeleteAll() {
         windows.swap(bucket);
         for (CWindowKav* window : windows) delete window;
     }
+    if (numbering_) numbering_->Clear();
     entriesByName_.clear();
     keyOfWindow_.clear();
     EndWalk();
@@ -192,9 +196,28 @@ int CWindowList::CountAllTransitions() {
 
 std::string CWindowList::MakeUniqueName(const std::string& base) const {
     const CFileKav* mainFile = application_ ? application_->GetMainFile() : nullptr;
-    std::string candidate = base;
-    for (int n = 1; FindByName(candidate, mainFile); ++n) candidate = base + std::to_string(n);
-    return candidate;
+    if (!FindByName(base, mainFile)) return base;
+    NameNumbering once;
+    NameNumbering& numbering = numbering_ ? *numbering_ : once;
+    if (numbering_ && numberingFile_ != mainFile) {
+        numbering.Clear();
+        numberingFile_ = mainFile;
+    }
+    const int number = numbering.FirstFree(
+        FoldName(base).key, [&](int n) { return FindByName(base + std::to_string(n), mainFile) != nullptr; });
+    // The cursor stands behind the last name found taken, as a search from 1 leaves it.
+    if (number > 1) FindByName(base + std::to_string(number - 1), mainFile);
+    return base + std::to_string(number);
+}
+
+CWindowList::NamingPass::NamingPass(CWindowList& table) : table_(table), opened_(!table.numbering_) {
+    if (!opened_) return;
+    table.numbering_ = std::make_unique<NameNumbering>();
+    table.numberingFile_ = table.application_ ? table.application_->GetMainFile() : nullptr;
+}
+
+CWindowList::NamingPass::~NamingPass() {
+    if (opened_) table_.numbering_.reset();
 }
 
 CWindowKav* CWindowList::GetFirst() {
@@ -227,21 +250,44 @@ std::size_t CWindowList::GetCount() const {
     return count;
 }
 
+namespace {
+
+// Moves the parent's right and bottom edges out as far as the child's stick out of its width
+// and height; true when one moved.
+bool GrowToHold(CWindowKav& parent, const WindowRect& inner) {
+    WindowRect outer = parent.GetRect();
+    bool changed = false;
+    if (inner.right > outer.right - outer.left) {
+        outer.right = outer.left + inner.right;
+        changed = true;
+    }
+    if (inner.bottom > outer.bottom - outer.top) {
+        outer.bottom = outer.top + inner.bottom;
+        changed = true;
+    }
+    parent.SetRect(outer);
+    return changed;
+}
+
+}  // namespace
+
 void CWindowList::FitParents(CWindowKav* window) {
-    bool changed = true;
-    for (CWindowKav* child = window; changed && child && child->GetParent(); child = child->GetParent()) {
-        CWindowKav* parent = child->GetParent();
-        WindowRect outer = parent->GetRect();
-        const WindowRect& inner = child->GetRect();
-        changed = false;
-        if (inner.right > outer.right - outer.left) {
-            outer.right = outer.left + inner.right;
-            changed = true;
-        }
-        if (inner.bottom > outer.bottom - outer.top) {
-            outer.bottom = outer.top + inner.bottom;
-            changed = true;
-        }
-        parent->SetRect(outer);
+    for (CWindowKav* child = window; child && child->GetParent(); child = child->GetParent())
+        if (!GrowToHold(*child->GetParent(), child->GetRect())) return;
+}
+
+// Edges only move out, and a move goes on up while it changes something, so every order of the
+// calls ends in the same rectangles: the smallest that hold what each listed window and each
+// window that moved asks of its parent. Children first, each listed window has grown to its last
+// size when it asks; a parent outside the list grows on up as FitParents grows it.
+void CWindowList::FitParentsOfAll(const std::vector<CWindowKav*>& windows) {
+    const std::unordered_set<const CWindowKav*> listed(windows.begin(), windows.end());
+    for (auto child = windows.rbegin(); child != windows.rend(); ++child) {
+        CWindowKav* parent = (*child)->GetParent();
+        if (!parent) continue;
+        if (listed.contains(parent))
+            GrowToHold(*parent, (*child)->GetRect());
+        else
+            FitParents(*child);
     }
 }

@@ -5,9 +5,12 @@
 #include <array>
 #include <cstddef>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "model/NameNumbering.h"
 
 class CApplicationKav;
 class CFileKav;
@@ -74,6 +77,22 @@ public:
     // has (of any file when there is no main file).
     std::string MakeUniqueName(const std::string& base) const;
 
+    // While one lives, MakeUniqueName goes on numbering each base from where it left off, so that
+    // a pass that names many windows alike tries each number about once. For passes that change
+    // the table only through its own operations: a window of the table renamed or moved to another
+    // file in place would go unseen. Passes do not nest: an inner one leaves the outer one's.
+    class NamingPass {
+    public:
+        explicit NamingPass(CWindowList& table);
+        ~NamingPass();
+        NamingPass(const NamingPass&) = delete;
+        NamingPass& operator=(const NamingPass&) = delete;
+
+    private:
+        CWindowList& table_;
+        bool opened_;
+    };
+
     // ---- The walk: bucket 0 to 29, each in the order of entry.
 
     CWindowKav* GetFirst();
@@ -90,6 +109,10 @@ public:
 
     // Grows the ancestors' rectangles, nearest first, while the child sticks out of them.
     static void FitParents(CWindowKav* window);
+    // The rectangles that FitParents for each window in turn leaves, in one pass that grows each
+    // listed parent once, for windows listed parents before children: fitting deep trees window
+    // by window would grow every ancestor again for each descendant.
+    static void FitParentsOfAll(const std::vector<CWindowKav*>& windows);
     // A new name under which every reference follows; only the letter case changes without
     // rewriting. Refuses a name used in the window's file (W0537), a window that is not in the
     // table (W0538), a leading digit (W0789) and the names SetName refuses.
@@ -155,4 +178,7 @@ private:
     std::unordered_map<const CWindowKav*, NameEntries*> keyOfWindow_;
     // Moved by lookups, which are otherwise const.
     mutable WindowListCursor cursor_;
+    // The numbers of the naming pass under way, if any, and the main file they were taken in.
+    std::unique_ptr<NameNumbering> numbering_;
+    mutable const CFileKav* numberingFile_ = nullptr;
 };

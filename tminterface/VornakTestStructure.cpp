@@ -6,6 +6,7 @@
 #include "model/ApplicationKav.h"
 #include "model/FileKav.h"
 #include "model/TaskKav.h"
+#include "model/TaskLookup.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
 #include "shell/VornakHost.h"
@@ -67,10 +68,11 @@ bool DeleteFolder(CApplicationKav& project, CTaskKav* folder) {
 int CVornakIF::SynchronizeTestStructure() {
     CApplicationKav& project = host_->Project();
     CFileKav* mainFile = project.GetMainFile();
+    TaskLookup tasks(project.GetTasks());
     for (const CTaskKav* received : ownProject_->GetTasks()) {
         const std::string& parentId = received->GetParentId();
-        CTaskKav* parent = parentId.empty() ? project.GetRootTask() : project.FindTask(parentId, true);
-        CTaskKav* task = project.FindTask(received->GetID(), true);
+        CTaskKav* parent = parentId.empty() ? project.GetRootTask() : tasks.FindById(parentId);
+        CTaskKav* task = tasks.FindById(received->GetID());
         if (!task) {
             if (!parent) {
                 SetMessage(kParentMissing, parentId);
@@ -81,6 +83,7 @@ int CVornakIF::SynchronizeTestStructure() {
             task->SetFile(mainFile);
             task->SetFileId(mainFile ? mainFile->GetID() : std::string());
             task->SetQuVornakTask(1);
+            tasks.Appended(task);
             if (!parent->AddChild(task)) return 0;
         } else if (task->GetParent() != parent) {
             if (!parent) {
@@ -90,9 +93,11 @@ int CVornakIF::SynchronizeTestStructure() {
             if (!parent->AddChild(task)) return 0;
         }
         task->SetName(received->GetName());
+        tasks.Changed(task);
         TakeTexts(*task, *received);
         if (CTaskKav* useCase = FirstUseCase(*task)) {
-            useCase->SetName(project.MakeValidTaskName(received->GetName(), useCase));
+            useCase->SetName(project.MakeValidTaskName(received->GetName(), useCase, tasks));
+            tasks.Changed(useCase);
             TakeTexts(*useCase, *received);
         }
         if (!CheckFolderContent(*task)) return 0;
@@ -118,12 +123,13 @@ int CVornakIF::CreateUseCaseTasks() {
     CApplicationKav& project = host_->Project();
     CFileKav* mainFile = project.GetMainFile();
     const CTaskKav* root = project.GetRootTask();
+    TaskLookup tasks(project.GetTasks());
     int result = 1;
     for (CTaskKav* folder : project.GetTasks().Snapshot()) {
         if (!folder->IsQuVornakTask() || !folder->IsFolder() || folder->GetParent() == root ||
             !folder->GetChildren().empty())
             continue;
-        auto* useCase = new CTaskKav(project.MakeValidTaskName(folder->GetName(), nullptr), kTaskPlain);
+        auto* useCase = new CTaskKav(project.MakeValidTaskName(folder->GetName(), nullptr, tasks), kTaskPlain);
         TakeTexts(*useCase, *folder);
         useCase->SetFile(mainFile);
         useCase->SetFileId(mainFile ? mainFile->GetID() : std::string());
@@ -132,8 +138,9 @@ int CVornakIF::CreateUseCaseTasks() {
                                     kDefaultCriticality, "", kDefaultPriority);
         useCase->GetSteps().Add(start);
         useCase->SetStartStep(start);
-        project.GetTasks().Add(useCase);
+        tasks.Appended(project.GetTasks().Add(useCase));
         if (!folder->AddChild(useCase)) {
+            tasks.Removed(useCase);
             project.GetTasks().Delete(useCase);
             ShowBuffer(true);
             result = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/import/EmptyProjectImports.h"
+#include "bench/import/ImportTexts.h"
 #include "import/java/JavaGuiImport.h"
 #include "import/uml/XmiTransformer.h"
 #include "platform/UserFolders.h"
@@ -24,20 +25,9 @@ constexpr int kPackages = 26;
 constexpr int kUseCasesPerPackage = 25;
 constexpr int kActionsPerActivity = 20;
 
-std::string N(int number) { return std::to_string(number); }
-
-std::string WriteTemporary(const std::string& name, const std::string& bytes) {
-    const fs::path path = fs::temp_directory_path() / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path.string();
-}
-
-std::string KvjLine(const std::string& keyword, const std::string& caption, int depth, int top, const char* extra) {
-    const std::string separator = "\xB6";
-    return std::string(static_cast<size_t>(depth), '\t') + keyword + separator + separator + "javax.swing.J" + keyword +
-           separator + caption + separator + "10" + separator + N(top) + separator + "200" + separator +
-           N(top + 20) + separator + "1" + separator + "1" + extra + "\r\n";
-}
+using import_texts::KvjLine;
+using import_texts::N;
+using import_texts::WriteTemporary;
 
 std::string JavaGuiDescription() {
     std::string text = "KAVRO Java GUI Spy\r\n";

@@ -5,11 +5,10 @@
 // apart; with 0 every name is unique.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "bench/import/EmptyProjectImports.h"
+#include "bench/import/ImportTexts.h"
 #include "conversion/ranorex/Ranorex.h"
 #include "conversion/uft/QTP.h"
 #include "import/repository/RepositoryReaders.h"
@@ -22,24 +21,7 @@ constexpr int kWindows = 100;
 constexpr int kPanels = 9;
 constexpr int kControls = 10;
 
-std::string N(int number) { return std::to_string(number); }
-
-std::string UftProperty(const std::string& name, const std::string& type, const std::string& value) {
-    return "<qtpRep:Property Name=\"" + name + "\" Hidden=\"0\" ReadOnly=\"0\" Type=\"" + type +
-           "\">\n<qtpRep:Value RegularExpression=\"0\">" + value + "</qtpRep:Value>\n</qtpRep:Property>\n";
-}
-
-std::string UftObject(const std::string& className, const std::string& name, const std::string& text, int x, int y,
-                      int width, int height, const std::string& children) {
-    return "<qtpRep:Object Class=\"" + className + "\" Name=\"" + name + "\">\n<qtpRep:Properties>\n" +
-           UftProperty("text", "STRING", text) + UftProperty("nativeclass", "STRING", className) +
-           UftProperty("x", "NUMBER", N(x)) + UftProperty("y", "NUMBER", N(y)) +
-           UftProperty("width", "NUMBER", N(width)) + UftProperty("height", "NUMBER", N(height)) +
-           "</qtpRep:Properties>\n<qtpRep:BasicIdentification>\n<qtpRep:PropertyRef>text</qtpRep:PropertyRef>\n"
-           "<qtpRep:PropertyRef>nativeclass</qtpRep:PropertyRef>\n</qtpRep:BasicIdentification>\n"
-           "<qtpRep:SmartIdentification Algorithm=\"Mercury.TolerantPriority\" Active=\"1\"/>\n<qtpRep:Comments/>\n"
-           "<qtpRep:ChildObjects>\n" + children + "</qtpRep:ChildObjects>\n</qtpRep:Object>\n";
-}
+using namespace import_texts;
 
 // The name of a panel or control in window w.
 std::string Named(const std::string& name, int w, bool repeatNames) {
@@ -61,9 +43,7 @@ std::string UftRepository(bool repeatNames) {
         }
         objects += UftObject("Dialog", "Dialog " + N(w), "Dialog " + N(w), 0, 0, 340, 380, panels);
     }
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<qtpRep:ObjectRepository xmlns:qtpRep=\"http://www.mercury.com/qtp/ObjectRepository\">\n"
-           "<qtpRep:Objects>\n" + objects + "</qtpRep:Objects>\n<qtpRep:Parameters/>\n</qtpRep:ObjectRepository>\n";
+    return UftRepositoryText(objects);
 }
 
 std::string RanorexPath(const std::string& step, const std::string& attribute, const std::string& value, int x, int y,
@@ -93,12 +73,6 @@ std::string RanorexRepository(bool repeatNames) {
            "<rootfolder name=\"Root\" capname=\"unknown\">\n" + folders + "</rootfolder>\n</repository>\n";
 }
 
-std::string WriteOnce(const std::string& name, const std::string& text) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
-}
-
 template <class Import>
 void RunImports(benchmark::State& state, Import import) {
     InstallRepositoryReaders();
@@ -107,7 +81,7 @@ void RunImports(benchmark::State& state, Import import) {
 
 void BM_UftRepositoryImport(benchmark::State& state) {
     const bool repeatNames = state.range(0) != 0;
-    const std::string path = WriteOnce("kavro_bench_uft_repository" + N(repeatNames) + ".xml", UftRepository(repeatNames));
+    const std::string path = WriteTemporary("kavro_bench_uft_repository" + N(repeatNames) + ".xml", UftRepository(repeatNames));
     RunImports(state, [&] {
         Progress progress;
         CQTP converter(0, &progress);
@@ -119,7 +93,7 @@ BENCHMARK(BM_UftRepositoryImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 void BM_RanorexRepositoryImport(benchmark::State& state) {
     const bool repeatNames = state.range(0) != 0;
     const std::string path =
-        WriteOnce("kavro_bench_ranorex_repository" + N(repeatNames) + ".rxrep", RanorexRepository(repeatNames));
+        WriteTemporary("kavro_bench_ranorex_repository" + N(repeatNames) + ".rxrep", RanorexRepository(repeatNames));
     RunImports(state, [&] {
         MessageLog log;
         CRanorex converter(0, &log);

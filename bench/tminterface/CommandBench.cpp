@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/tminterface/TestStructureSync.h"
 #include "model/ShellServices.h"
 #include "model/windows/WindowTypes.h"
 #include "persistence/XMLDataManager.h"
-#include "tests/tminterface/HostDouble.h"
 #include "tests/tminterface/LoopbackPeer.h"
 #include "tminterface/VornakIF.h"
 
@@ -39,16 +39,6 @@ long PeakMegabytes() {
     return usage.ru_maxrss / 1024;
 }
 
-CTaskKav* AddTask(CApplicationKav& project, const std::string& name, const std::string& id, int type,
-                  CTaskKav* parent) {
-    CTaskKav* task = project.GetTasks().Add(new CTaskKav(name, type));
-    task->SetID(id);
-    task->SetFile(project.GetMainFile());
-    task->SetFileId(project.GetMainFile()->GetID());
-    if (parent) parent->AddChild(task);
-    return task;
-}
-
 // VORNAK's project: dialogs with rows of controls, and plain tasks of one start step each.
 std::string ProjectMessage() {
     CApplicationKav project;
@@ -67,10 +57,10 @@ std::string ProjectMessage() {
         else
             tops[i % kTopWindows]->AddChild(window);
     }
-    CTaskKav* root = AddTask(project, "Project Bench", "root", kTaskFolder, nullptr);
+    CTaskKav* root = AddStructureTask(project, "Project Bench", "root", kTaskFolder, nullptr);
     project.SetRootTask(root);
     for (int t = 0; t < kTasks; ++t) {
-        CTaskKav* task = AddTask(project, Numbered("Task", t), Numbered("t", t), kTaskPlain, root);
+        CTaskKav* task = AddStructureTask(project, Numbered("Task", t), Numbered("t", t), kTaskPlain, root);
         auto* start = new CTaskStep("Start", "", "", "Pr\xC3\xBC" "fung", "", "", nullptr, nullptr, 0, nullptr, 2, "", 1);
         start->SetId(Numbered("s", t));
         task->GetSteps().Add(start);
@@ -116,30 +106,14 @@ void BM_ProjectDataTaken(benchmark::State& state) {
 BENCHMARK(BM_ProjectDataTaken)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TestStructureSynchronised(benchmark::State& state) {
-    VornakMode = true;
     for (auto _ : state) {
         state.PauseTiming();
-        HostDouble host;
-        CApplicationKav& project = host.Project();
-        project.GetMainFile()->SetID("M");
-        CTaskKav* root = AddTask(project, "Project Release", "root", kTaskFolder, nullptr);
-        project.SetRootTask(root);
-        CTaskKav* release = AddTask(project, "Release", "R1", kTaskFolder, root);
-        release->SetQuVornakTask(1);
-        VornakPostQueue posts;
-        CVornakIF vornak(posts, {}, &host);
-        CApplicationKav& own = vornak.OwnProject();
-        AddTask(own, "Release", "R1", kTaskFolder, nullptr);
-        for (int f = 0; f < kProjectFolders; ++f) {
-            CTaskKav* folder = AddTask(project, Numbered("Folder", f), Numbered("f", f), kTaskFolder, release);
-            folder->SetQuVornakTask(1);
-            AddTask(project, Numbered("Case", f), Numbered("c", f), kTaskPlain, folder)->SetQuVornakTask(1);
-            if (f % 2 == 0) AddTask(own, Numbered("Folder", f), Numbered("f", f), kTaskFolder, nullptr)->SetParentId("R1");
-        }
+        auto sync = std::make_unique<TestStructureSync>(kProjectFolders, 2);
         state.ResumeTiming();
-        Require(vornak.SynchronizeTestStructure() == 1, "synchronised");
+        Require(sync->vornak->SynchronizeTestStructure() == 1, "synchronised");
         state.PauseTiming();
-        Require(project.GetTasks().size() == 2 + 2 * kStructureFolders, "deleted");
+        Require(sync->host.Project().GetTasks().size() == 2 + 2 * kStructureFolders, "deleted");
+        sync.reset();
         state.ResumeTiming();
     }
     state.counters["peak_MB"] = static_cast<double>(PeakMegabytes());

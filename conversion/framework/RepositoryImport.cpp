@@ -85,16 +85,30 @@ int RunRepositoryImport(int format, const std::string& path, MessageLog* log, Re
     }
 
     CWindowList& table = CurrentApplication->GetWindowList();
+    const CWindowList::NamingPass naming(table);
+    // The ancestors grow once for all the windows that joined, as they would window by window:
+    // completions read no more of a parent's rectangle than its left and top edges.
+    size_t joinedCount = 0;
+    auto fitJoined = [&] {
+        CWindowList::FitParentsOfAll({windows.begin(), windows.begin() + static_cast<std::ptrdiff_t>(joinedCount)});
+    };
     for (size_t i = 0; i < windows.size(); ++i) {
         CWindowKav* window = windows[i];
         completion.Complete(*window);
-        if ((Gate() && !Gate()(*window)) || !table.Add(window)) return 0;
+        if ((Gate() && !Gate()(*window)) || !table.Add(window)) {
+            fitJoined();
+            return 0;
+        }
         imported.TakeUpTo(i);
-        if (window->GetParent()) CWindowList::FitParents(window);
+        joinedCount = i + 1;
         CWindowKav* joined = completion.Joined(*window);
-        if (!joined) return 0;
+        if (!joined) {
+            fitJoined();
+            return 0;
+        }
         imported.Replace(i, joined);
     }
+    fitJoined();
 
     if (AnnounceHook())
         for (CWindowKav* window : windows)

@@ -42,11 +42,12 @@ public:
     // Before any window joins the table, each in list order; false drops the window with the
     // windows below it (after the completion has logged why).
     virtual bool Prepare(CWindowKav& /*window*/) { return true; }
-    // Right before the window joins the table: its name and whatever else is left.
+    // Right before the window joins the table: its name and whatever else is left. The ancestors
+    // grow to hold the windows once all of them joined, so only their left and top edges count
+    // here.
     virtual void Complete(CWindowKav& window) = 0;
-    // After the window joined and its ancestors grew to hold it: the window as it now stands in
-    // the table (another object when its type changed), or null with the message in the global
-    // buffer, which ends the import.
+    // After the window joined: the window as it now stands in the table (another object when its
+    // type changed), or null with the message in the global buffer, which ends the import.
     virtual CWindowKav* Joined(CWindowKav& window) { return &window; }
     // The log line that closes an import of that many windows.
     virtual std::string SuccessLine(int count) const = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -421,6 +422,9 @@ bool ImportJavaGuiFile(const std::string& path) {
     if (!std::getline(file, line)) return Refuse(kFileEmpty);
 
     TreeBuilder trees;
+    // Windows named alike are numbered on from where the one before left off.
+    std::optional<CWindowList::NamingPass> naming;
+    if (CurrentApplication) naming.emplace(CurrentApplication->GetWindowList());
     bool complete = true;
     while (complete && std::getline(file, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -75,6 +75,58 @@ TEST_F(MergeTest, AClashingTaskGetsTheFirstFreeNumberAndOnlyImportedReferencesFo
     EXPECT_TRUE(other->GetTasks().empty());
 }
 
+// Many tasks of one name: each gets the number a search from 1 finds at its turn, also where an
+// update gave a number back.
+TEST_F(MergeTest, TasksOfOneNameGetTheNumbersASearchFromOneFinds) {
+    for (const char* name : {"Login", "Login2", "LOGIN4"}) StartStep(*project.AddTask(name, openRoot));
+    StartStep(*project.AddTask("Login3", openRoot, kTaskPlain, project.Lib()));  // another file: no clash
+    const CTaskKav* login2 = app.FindTask("Login2", false);
+    auto add = [&](const char* name) {
+        CTaskKav* task = OtherTask(name);
+        StartStep(*task);
+        return task;
+    };
+    CTaskKav* a = add("Login");
+    CTaskKav* b = add("login");
+    CTaskKav* update = add("Renamed");
+    update->SetID(login2->GetID());
+    CTaskKav* c = add("Login");
+    CTaskKav* d = add("Login");
+    const CTaskKav* left = add("Login5");
+    CTaskKav* f = add("Login");
+    SetSetting("Import_Select_Dup_Tasks", "1");
+
+    ASSERT_TRUE(Select([&](CProjectDataImportDlg& dlg) {
+        dlg.GetTabs().tasks.OnCheckBoxClicked(ItemOf(left));
+        return !ItemOf(left).selected;
+    }));
+    ASSERT_TRUE(dialog->ImportSelected(&log));
+    EXPECT_EQ(a->GetName(), "Login1");
+    EXPECT_EQ(b->GetName(), "login3") << "Login3 of the library does not count";
+    EXPECT_EQ(update->GetName(), "Renamed");
+    EXPECT_EQ(c->GetName(), "Login2") << "given back by the update";
+    EXPECT_EQ(d->GetName(), "Login5") << "the unchecked task left the other project on OK";
+    EXPECT_EQ(f->GetName(), "Login6");
+}
+
+// Whether an update is renamed depends on the first open task of its name, as the list orders
+// them, even where the main file holds that name twice.
+TEST_F(MergeTest, TheFirstOpenTaskOfTheNameDecidesWhetherAnUpdateIsRenamed) {
+    CTaskKav* first = project.AddTask("Search", openRoot);
+    CTaskKav* second = project.AddTask("SEARCH", openRoot);
+    CTaskKav* updatesFirst = OtherTask("search");
+    updatesFirst->SetID(first->GetID());
+    CTaskKav* updatesSecond = OtherTask("Search");
+    updatesSecond->SetID(second->GetID());
+    for (CTaskKav* task : {first, second, updatesFirst, updatesSecond}) StartStep(*task);
+    SetSetting("Import_Select_Dup_Tasks", "1");
+
+    EXPECT_EQ(Merge(log), 1);
+    EXPECT_EQ(updatesFirst->GetName(), "search");
+    EXPECT_EQ(updatesSecond->GetName(), "Search1") << "the first Search is another task";
+    EXPECT_TRUE(Logged("Updating task Search1"));
+}
+
 TEST_F(MergeTest, AWindowUpdatedByIdentifierTakesOverTheOldOnesReferences) {
     CWindowKav* old = project.AddWindow("OK");
     CTaskKav* task = project.AddTask("Press", openRoot);

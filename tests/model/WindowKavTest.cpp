@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "model/CloneFlags.h"
 #include "tests/support/ProjectBuilder.h"
@@ -35,6 +37,34 @@ TEST(WindowKav, AttachingChecksEverythingBeforeItMovesTheChild) {
     ASSERT_TRUE(other->AddChild(button.get()));
     EXPECT_TRUE(group->GetChildren().empty());
     EXPECT_EQ(button->GetParent(), other.get());
+}
+
+// A window that has no children can be no ancestor; every cycle the walk up finds is still refused.
+TEST(WindowKav, OnlyTheNodeItselfOrAnAncestorClosesACycle) {
+    std::vector<std::unique_ptr<CWindowKav>> chain;
+    for (int i = 0; i < 5; ++i) {
+        chain.push_back(MakeWindow("W" + std::to_string(i), kWndChild));
+        if (i > 0) {
+            ASSERT_TRUE(chain[static_cast<size_t>(i - 1)]->AddChild(chain.back().get()));
+        }
+    }
+    auto single = MakeWindow("Single", kWndChild);
+    auto aside = MakeWindow("Aside", kWndChild);
+    auto asideChild = MakeWindow("AsideChild", kWndChild);
+    ASSERT_TRUE(aside->AddChild(asideChild.get()));
+    const std::string cycle = "Illegal relationship: No cycles are allowed in the window hierarchy! [W0527]";
+    CWindowKav* bottom = chain.back().get();
+    const std::vector<std::pair<CWindowKav*, std::string>> cases = {
+        {bottom, cycle},           // itself, without children
+        {chain[3].get(), cycle},   // its parent
+        {chain[0].get(), cycle},   // the top
+        {single.get(), ""},        // no children, nowhere
+        {aside.get(), ""},         // children, in another tree
+    };
+    for (const auto& [child, message] : cases)
+        EXPECT_EQ(Refusal([&] { return bottom->AddChild(child); }), message) << child->GetName();
+    EXPECT_EQ(aside->GetParent(), bottom);
+    EXPECT_EQ(Refusal([&] { return asideChild->AddChild(chain[0].get()); }), cycle);
 }
 
 TEST(WindowKav, AChildTakesOverTheApplicationOfItsNewParent) {

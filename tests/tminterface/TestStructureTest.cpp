@@ -120,6 +120,32 @@ TEST_F(TestStructureTest, APackageWithoutItsParentIsRefused) {
     EXPECT_EQ(GetGlobalMessageBuffer(), "Invalid task structure: new parent 'nowhere' not found! [W1104]");
 }
 
+// Use cases of packages named alike are numbered apart in the order VORNAK sends the packages,
+// each free of the names given before it; a package sent new can parent the ones after it.
+TEST_F(TestStructureTest, UseCasesOfPackagesNamedAlikeAreNumberedInTurn) {
+    CApplicationKav& project = host.Project();
+    CTaskKav* release = Add(project, "Release", root, kTaskFolder, "R1");
+    std::vector<CTaskKav*> useCases;
+    for (const char* id : {"p1", "p2", "p3"}) {
+        CTaskKav* folder = Add(project, "Old", release, kTaskFolder, id);
+        useCases.push_back(Add(project, "Case", folder, kTaskPlain, id + std::string("c")));
+    }
+    useCases[2]->SetName("Tests");
+    Received("Release", "R1", "");
+    for (const char* id : {"p1", "p2", "p3"}) Received("Tests", id, "R1");
+    Received("New", "n1", "R1");
+    Received("Below new", "n2", "n1");
+
+    ASSERT_EQ(vornak.SynchronizeTestStructure(), 1) << GetGlobalMessageBuffer();
+    EXPECT_EQ(useCases[0]->GetName(), "Tests1") << "Tests is the third use case's";
+    EXPECT_EQ(useCases[1]->GetName(), "Tests2") << "Tests1 was given just before";
+    EXPECT_EQ(useCases[2]->GetName(), "Tests") << "its own name";
+    const CTaskKav* created = Find("n1");
+    ASSERT_NE(created, nullptr);
+    ASSERT_NE(Find("n2"), nullptr);
+    EXPECT_EQ(Find("n2")->GetParent(), created);
+}
+
 TEST_F(TestStructureTest, AnEmptyFolderBelowTheTopGetsAUseCase) {
     CTaskKav* release = Add(host.Project(), "Release", root, kTaskFolder, "R1");
     CTaskKav* empty = Add(host.Project(), "Login", release, kTaskFolder, "E");
