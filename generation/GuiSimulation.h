@@ -9,6 +9,8 @@
 //
 // Results: 1 the simulation holds, 0 it does not (the path is invalid), -1 an error with its
 // message in the global message buffer. The path operations empty the combination on 0 and -1.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,12 +70,23 @@ using TaskPath = std::vector<CTaskNode*>;
 //
 // Random walks choose every data set's record themselves and play the steps of a looping
 // building block once each: they switch the reset of the data sets and the loops off.
+//
+// afterNode, when given, hears of each graph node of the path (by its place there, temporary
+// nodes not counted) once the walk has passed it: the combination then; closed when the rest
+// of the walk depends on nothing before the node but that state (no repetition of a block that
+// reaches past the node is still to come); and otherWayIn as it stands after the node. Not for
+// verify walks, which take blocks out of the path.
 struct TaskPathOptions {
     bool resetDataSets = true;
     bool expandBlockLoops = true;
+    std::function<void(size_t index, const CCombination& combination, bool closed, bool otherWayIn)> afterNode;
 };
 int SimulateTaskPath(TaskPath& path, CCombination& combination, CDataSet* dataSetInUse, bool verify,
                      CTaskNode*& failingNode, bool& otherWayIn, const TaskPathOptions& options = {});
+
+// Whether the node has an unblocked predecessor other than before: a path through it could
+// come another way.
+bool HasOtherWayIn(const CTaskNode& node, const CTaskNode* before);
 
 // Takes the temporary nodes out of the path and deletes them (a Verify step's node with its
 // step).

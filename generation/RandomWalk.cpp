@@ -117,7 +117,7 @@ int SimulateSteps(const TaskPath& nodes, CCombination& state, const RecordMap& r
         CTaskNode* failed = nullptr;
         bool otherWayIn = false;
         const int result = SimulateTaskPath(one, state, nullptr, false, failed, otherWayIn,
-                                            {.resetDataSets = false, .expandBlockLoops = false});
+                                            {.resetDataSets = false, .expandBlockLoops = false, .afterNode = {}});
         if (result != 1) return result;
         // The next step happens where this one led.
         CWindowKav* destination = node->step->GetDestWindow() ? node->step->GetDestWindow() : window;

@@ -6,6 +6,7 @@
 // In the old task mode of a project the graph of the whole project (from its root task) is
 // built once, when the object is made, and serves every task of a run; otherwise each task's
 // generation converts that task afresh.
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <utility>
@@ -47,11 +48,17 @@ public:
     bool IsConnectionCovered(const CTaskNode* from, const CTaskNode* to) const;
     // Both nodes and the edge between them (when there is one).
     void SetCovered(CTaskNode* from, CTaskNode* to);
+    // The node failed a check: the searches prefer other ways from now on.
+    void Penalise(CTaskNode* node);
     // A blocked node is left out of paths; blocking spreads along edges: a node all of whose
     // incoming edges are blocked is blocked, and a blocked node blocks all its edges.
     void BlockNode(CTaskNode* node);
     void BlockConnection(CTaskNode* from, CTaskNode* to);
     void ResetBlocked();
+    // Changes whenever these functions change a mark that the path searches weigh or obey (a
+    // node penalised or blocked, an edge covered or blocked, the blocks reset): what a search
+    // learnt under one version holds only while the version stays.
+    std::uint64_t GetMarksVersion() const { return marksVersion_; }
     // The first node (edge) of the context instance that is neither covered nor blocked; the
     // start node is never a target. Null when none.
     CTaskNode* FindUncoveredNode(int contextNumber) const;
@@ -102,6 +109,7 @@ private:
     std::unordered_map<std::pair<const CTaskNode*, const CTaskNode*>, CTaskNodeConnect*, EdgeKeyHash> edgeIndex_;
     CTaskNode* startNode_ = nullptr;
     CTaskKav* rootTask_ = nullptr;
+    std::uint64_t marksVersion_ = 0;
     bool covered_ = false;
     int target_ = 0;
     int coveredCount_ = 0;

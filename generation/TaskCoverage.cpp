@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kFirstPathFailed = 44514;
 constexpr int kSecondPathFailed = 44548;
+// The check of the backward half alone.
+constexpr size_t kNoForwardHalf = static_cast<size_t>(-1);
 
 void MarkExhausted(const std::deque<CTaskNode*>& path) {
     for (CTaskNode* node : path) node->exhausted = true;
@@ -25,7 +27,9 @@ void MarkExhausted(const std::deque<CTaskNode*>& path) {
 }  // namespace
 
 CTaskCoverage::CTaskCoverage(CTCGTask& graph, Progress& progress)
-    : graph_(graph), progress_(progress), search_(graph, &progress) {}
+    : graph_(graph), progress_(progress), search_(graph, &progress) {
+    search_.UseMemos(&forwardMemo_, &backwardMemo_);
+}
 
 int CTaskCoverage::GenerateTestCases(CTaskKav& task, int method, OwningList<CTestCase>& out) {
     progress_.AddLogText(Fmt("Generating test cases for task '%s'", task.GetName()));
@@ -88,6 +92,10 @@ CTaskCoverage::TargetOutcome CTaskCoverage::CoverTarget(CTaskKav& task, Coverage
     forward_.clear();
     joined_.clear();
     depthLimit_ = kNoDepthLimit;
+    states_.Clear();
+    forwardMemo_.Clear();
+    backwardMemo_.Clear();
+    observing_ = false;
     target.Announce();
     for (;;) {
         // The backward half: from the target to a beginning of the graph.
@@ -106,10 +114,12 @@ CTaskCoverage::TargetOutcome CTaskCoverage::CoverTarget(CTaskKav& task, Coverage
         }
         joined_.assign(backward_.begin(), backward_.end());
         CTaskNode* failing = nullptr;
-        const int backwardCheck = CheckPath(target, kFirstPathFailed, failing);
+        const std::uint64_t marks = graph_.GetMarksVersion();
+        const int backwardCheck = CheckPath(target, kFirstPathFailed, failing, kNoForwardHalf);
         if (backwardCheck < 0) return TargetOutcome::kFailed;
         if (backwardCheck == 0) {
             depthLimit_ = std::min(depthLimit_, failing->position);
+            if (graph_.GetMarksVersion() == marks) backwardMemo_.FailedAt(static_cast<size_t>(failing->position), marks);
             continue;
         }
 
@@ -121,32 +131,77 @@ CTaskCoverage::TargetOutcome CTaskCoverage::CoverTarget(CTaskKav& task, Coverage
             if (forwardResult == kPathStopped) return TargetOutcome::kStopped;
             if (forwardResult != kPathComplete) {
                 MarkExhausted(backward_);
+                // No way on from this backward half held.
+                if (graph_.GetMarksVersion() == marks) backwardMemo_.Failed(marks);
                 break;
             }
             const size_t backwardLength = joined_.size();
-            joined_.insert(joined_.end(), forward_.begin() + (target.JoinsForwardStart() ? 0 : 1), forward_.end());
-            const int joinedCheck = CheckPath(target, kSecondPathFailed, failing);
+            const size_t skipped = target.JoinsForwardStart() ? 0 : 1;
+            joined_.insert(joined_.end(), forward_.begin() + static_cast<std::ptrdiff_t>(skipped), forward_.end());
+            const int joinedCheck = CheckPath(target, kSecondPathFailed, failing, backwardLength - skipped);
             if (joinedCheck < 0) return TargetOutcome::kFailed;
             if (joinedCheck == 1) return MakeTestCase(task, target, out);
             joined_.resize(backwardLength);
             auto failed = std::find(forward_.begin(), forward_.end(), failing);
             // Failing inside the backward half, as a repeated block can: that half must change.
-            if (failed == forward_.end()) break;
+            if (failed == forward_.end()) {
+                backwardMemo_.Unreplayable();
+                break;
+            }
             forward_.erase(failed + 1, forward_.end());
         }
     }
 }
 
-int CTaskCoverage::CheckPath(CoverageTarget& target, int messageId, CTaskNode*& failing) {
+int CTaskCoverage::CheckPath(CoverageTarget& target, int messageId, CTaskNode*& failing, size_t forwardStart) {
     combination_.RemoveAll();
     bool otherWayIn = false;
-    const int result = SimulateTaskPath(joined_, combination_, target.DataSetInUse(), false, failing, otherWayIn);
+    TaskPathOptions options;
+    if (observing_ && forwardStart == kNoForwardHalf) {
+        options.afterNode = [this](size_t index, const CCombination& combination, bool closed, bool wayIn) {
+            ObserveBackward(index, combination, closed, wayIn);
+        };
+    } else if (observing_) {
+        options.afterNode = [this, forwardStart](size_t index, const CCombination& combination, bool closed,
+                                                 bool wayIn) {
+            if (index >= forwardStart) ObserveForward(index - forwardStart, combination, closed, wayIn);
+        };
+    }
+    lastState_ = WalkStates::kUnknown;
+    const int result =
+        SimulateTaskPath(joined_, combination_, target.DataSetInUse(), false, failing, otherWayIn, options);
     RemoveTemporaryNodes(joined_);
     if (result != 0) return result;
+    // With no block to repeat before it, the walk failed at the node after the last it passed.
+    if (forwardStart == kNoForwardHalf && lastState_ != WalkStates::kUnknown)
+        states_.Learn(failing, lastState_, WalkStates::kFails);
+    if (!observing_) {
+        // The first failure of the target: what the memos learn from here on is worth the
+        // watching. The walks of the backward half so far went unseen.
+        observing_ = true;
+        backwardMemo_.Unreplayable();
+    }
     Trace(FormatMessageId(messageId, failing->task->GetName(), failing->step->GetName()));
-    failing->penalised = true;
+    graph_.Penalise(failing);
     if (!otherWayIn) graph_.BlockNode(failing);
     return 0;
+}
+
+void CTaskCoverage::ObserveBackward(size_t index, const CCombination& combination, bool closed, bool otherWayIn) {
+    const int state = closed ? states_.Number(combination) : WalkStates::kUnknown;
+    if (index > 0 && lastState_ != WalkStates::kUnknown && state != WalkStates::kUnknown)
+        states_.Learn(backward_[index], lastState_, state);
+    lastState_ = state;
+    backwardMemo_.Walked(backward_.size() - 1 - index, {state, otherWayIn});
+}
+
+void CTaskCoverage::ObserveForward(size_t depth, const CCombination& combination, bool closed, bool otherWayIn) {
+    // A node's point stays while it is on the path: only the nodes entered since are new.
+    if (forwardMemo_.PointAt(depth).Known()) return;
+    const WalkPoint point{closed ? states_.Number(combination) : WalkStates::kUnknown, otherWayIn};
+    const WalkPoint before = depth > 0 ? forwardMemo_.PointAt(depth - 1) : WalkPoint{};
+    if (before.Known() && point.Known()) states_.Learn(forward_[depth], before.state, point.state);
+    forwardMemo_.Walked(depth, point);
 }
 
 CTaskCoverage::TargetOutcome CTaskCoverage::MakeTestCase(CTaskKav& task, CoverageTarget& target,

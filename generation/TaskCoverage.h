@@ -7,7 +7,9 @@
 #include <string>
 
 #include "generation/GuiSimulation.h"
+#include "generation/PathSearchMemo.h"
 #include "generation/TaskPathSearch.h"
+#include "generation/WalkStates.h"
 #include "model/Combination.h"
 #include "model/TestCase.h"
 #include "platform/ObjectList.h"
@@ -36,14 +38,25 @@ private:
     CTaskNode* FindEntry(CTaskKav& task);
     TargetOutcome CoverTarget(CTaskKav& task, CoverageTarget& target, OwningList<CTestCase>& out);
     // A simulation of the joined path without Verify steps: 1, or 0 with the failing node
-    // penalised (and blocked unless the path has another way in), or -1.
-    int CheckPath(CoverageTarget& target, int messageId, CTaskNode*& failing);
+    // penalised (and blocked unless the path has another way in), or -1. What the walk passes
+    // through goes to the memos: forwardStart is where the forward half begins in the joined
+    // path, none for the backward half alone.
+    int CheckPath(CoverageTarget& target, int messageId, CTaskNode*& failing, size_t forwardStart);
+    // The afterNode of a check: the points after the backward half's nodes, or after the
+    // forward half's nodes the forward memo does not know yet.
+    void ObserveBackward(size_t index, const CCombination& combination, bool closed, bool otherWayIn);
+    void ObserveForward(size_t depth, const CCombination& combination, bool closed, bool otherWayIn);
     TargetOutcome MakeTestCase(CTaskKav& task, CoverageTarget& target, OwningList<CTestCase>& out);
     void Trace(const std::string& line) const;
 
     CTCGTask& graph_;
     Progress& progress_;
     CTaskPathSearch search_;
+    WalkStates states_;
+    ForwardSearchMemo forwardMemo_{states_};
+    BackwardSearchMemo backwardMemo_{states_};
+    int lastState_ = WalkStates::kUnknown;  // after the node the walk passed last
+    bool observing_ = false;                // the walks feed the memos
     CCombination combination_;
     std::deque<CTaskNode*> backward_;
     std::deque<CTaskNode*> forward_;

@@ -30,14 +30,23 @@ void CTCGTask::SetCovered(CTaskNode* from, CTaskNode* to) {
     // Found among from's successors, as the search that chose to went through them already.
     auto it = std::find(from->successors.begin(), from->successors.end(), to);
     if (it == from->successors.end()) return;
-    if (CTaskNodeConnect* edge = OutgoingConnection(from, static_cast<size_t>(it - from->successors.begin())))
-        edge->covered = true;
+    CTaskNodeConnect* edge = OutgoingConnection(from, static_cast<size_t>(it - from->successors.begin()));
+    if (!edge || edge->covered) return;
+    edge->covered = true;
+    ++marksVersion_;
+}
+
+void CTCGTask::Penalise(CTaskNode* node) {
+    if (node->penalised) return;
+    node->penalised = true;
+    ++marksVersion_;
 }
 
 void CTCGTask::BlockConnection(CTaskNode* from, CTaskNode* to) {
     CTaskNodeConnect* edge = FindConnection(from, to);
     if (!edge || edge->blocked) return;
     edge->blocked = true;
+    ++marksVersion_;
     if (to->blocked) return;
     for (const CTaskNode* predecessor : to->predecessors) {
         const CTaskNodeConnect* incoming = FindConnection(predecessor, to);
@@ -49,11 +58,13 @@ void CTCGTask::BlockConnection(CTaskNode* from, CTaskNode* to) {
 void CTCGTask::BlockNode(CTaskNode* node) {
     if (node->blocked) return;
     node->blocked = true;
+    ++marksVersion_;
     for (CTaskNode* predecessor : node->predecessors) BlockConnection(predecessor, node);
     for (CTaskNode* successor : node->successors) BlockConnection(node, successor);
 }
 
 void CTCGTask::ResetBlocked() {
+    ++marksVersion_;
     for (CTaskNode* node : nodes_) node->blocked = false;
     for (CTaskNodeConnect* edge : connections_) edge->blocked = false;
 }

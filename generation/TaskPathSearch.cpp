@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "generation/GenerationSettings.h"
+#include "generation/PathSearchMemo.h"
 #include "generation/TCGTask.h"
 #include "model/TaskKav.h"
 #include "platform/Format.h"
@@ -27,12 +28,20 @@ int CTaskPathSearch::Weight(const CTaskNode* candidate, const CTaskNodeConnect* 
 }
 
 CTaskNode* CTaskPathSearch::ChooseNextNode(CTaskNode* node, CTaskNode* current, bool backward) {
+    return ChooseNextNode(node, current, backward, nullptr);
+}
+
+CTaskNode* CTaskPathSearch::ChooseNextNode(CTaskNode* node, CTaskNode* current, bool backward, PathSearchMemo* memo) {
     const std::vector<CTaskNode*>& candidates = backward ? node->predecessors : node->successors;
     int threshold = 0;
     if (!current) {
-        for (CTaskNode* candidate : candidates) candidate->tried = false;
+        for (CTaskNode* candidate : candidates) {
+            candidate->tried = false;
+            if (memo) memo->Tried(candidate, false);
+        }
     } else {
         current->tried = true;
+        if (memo) memo->Tried(current, true);
         // The weight current was chosen at: a penalty it got since must not hide the lighter
         // alternatives that come after it.
         threshold = current->chosenWeight;
@@ -70,48 +79,65 @@ int CTaskPathSearch::CreatePathFromNode(CTaskNode* node, bool backward, std::deq
     node->position = 0;
     if (progress_ && progress_->ShouldStop()) return kPathStopped;
 
+    PathSearchMemo* memo = backward ? backwardMemo_ : forwardMemo_;
     if (path.empty()) {
         node->exhausted = false;
         path.push_back(node);
-        return Extend(backward, path);
+        if (memo) {
+            memo->Start();
+            memo->Entered(0, node, graph_.GetMarksVersion());
+        }
+        return Extend(backward, path, memo);
     }
     if (path.size() < 2) {
         path.clear();
         return kNoFurtherPath;
     }
     CTaskNode* current = backward ? path.front() : path.back();
+    // The first node dropped is a beginning when backward; forward it failed its check.
+    bool exhausted = backward;
     for (;;) {
         if (current == node) {
             path.clear();
             return kNoFurtherPath;
         }
         backward ? path.pop_front() : path.pop_back();
+        if (memo) memo->Left(path.size(), exhausted, graph_.GetMarksVersion());
         CTaskNode* end = backward ? path.front() : path.back();
-        if (CTaskNode* alternative = ChooseNextNode(end, current, backward)) {
+        CTaskNode* alternative = ChooseNextNode(end, current, backward, memo);
+        while (alternative && memo && memo->Skip(path.size() - 1, alternative, graph_.GetMarksVersion(), depthLimit)) {
+            current = alternative;
+            alternative = ChooseNextNode(end, current, backward, memo);
+        }
+        if (alternative) {
             if (backward && Tracing()) Trace("BACKTRACK END at " + NodeName(*end));
             alternative->position = end->position + 1;
             alternative->exhausted = false;
             backward ? path.push_front(alternative) : path.push_back(alternative);
-            return Extend(backward, path);
+            if (memo) memo->Entered(path.size() - 1, alternative, graph_.GetMarksVersion());
+            return Extend(backward, path, memo);
         }
         if (backward && end->position <= depthLimit && depthLimit != kNoDepthLimit && !end->exhausted)
             graph_.BlockConnection(current, end);
         current = end;
+        exhausted = true;
     }
 }
 
-int CTaskPathSearch::Extend(bool backward, std::deque<CTaskNode*>& path) {
+int CTaskPathSearch::Extend(bool backward, std::deque<CTaskNode*>& path, PathSearchMemo* memo) {
     for (;;) {
         CTaskNode* last = backward ? path.front() : path.back();
         if ((backward ? last->predecessors : last->successors).empty()) return kPathComplete;
-        CTaskNode* next = ChooseNextNode(last, nullptr, backward);
+        CTaskNode* next = ChooseNextNode(last, nullptr, backward, memo);
         if (!next) {
             if (backward && Tracing()) Trace("DEAD END at " + NodeName(*last));
+            if (memo) memo->DeadEnd();
             return kPathDeadEnd;
         }
         next->position = last->position + 1;
         next->exhausted = false;
         backward ? path.push_front(next) : path.push_back(next);
+        if (memo) memo->Entered(path.size() - 1, next, graph_.GetMarksVersion());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "generation/TaskNode.h"
 
 class CTCGTask;
+class PathSearchMemo;
 class Progress;
 
 enum PathSearchResult : int {
@@ -35,16 +36,27 @@ public:
     // With an empty path, starts it at node and extends it to a beginning (backward) or an end
     // (forward) of the graph. Otherwise backtracks: drops nodes from the working end until one
     // has an untried alternative, and extends from there. While backtracking backward within
-    // the depth limit, an edge that led nowhere is blocked.
+    // the depth limit, an edge that led nowhere is blocked. An alternative whose search the
+    // memo of the direction knows to fail is passed over as though searched.
     int CreatePathFromNode(CTaskNode* node, bool backward, std::deque<CTaskNode*>& path, int depthLimit);
+
+    // What the searches tell and ask as they go, one memo per direction; null: none.
+    void UseMemos(PathSearchMemo* forward, PathSearchMemo* backward) {
+        forwardMemo_ = forward;
+        backwardMemo_ = backward;
+    }
 
 private:
     static int Weight(const CTaskNode* candidate, const CTaskNodeConnect* edge);
-    int Extend(bool backward, std::deque<CTaskNode*>& path);
+    CTaskNode* ChooseNextNode(CTaskNode* node, CTaskNode* current, bool backward, PathSearchMemo* memo);
+    int Extend(bool backward, std::deque<CTaskNode*>& path, PathSearchMemo* memo);
+
     // The detailed log's lines of the search.
     bool Tracing() const;
     void Trace(const std::string& line) const;
 
     CTCGTask& graph_;
     Progress* progress_;
+    PathSearchMemo* forwardMemo_ = nullptr;
+    PathSearchMemo* backwardMemo_ = nullptr;
 };

@@ -67,17 +67,22 @@ void ResetOtherDataSets(const CDataSet* dataSetInUse) {
 
 class TaskPathWalk {
 public:
-    TaskPathWalk(TaskPath& path, CCombination& combination, CDataSet* dataSetInUse, bool verify, bool expandLoops)
+    TaskPathWalk(TaskPath& path, CCombination& combination, CDataSet* dataSetInUse, bool verify,
+                 const TaskPathOptions& options)
         : path_(path), combination_(combination), dataSetInUse_(dataSetInUse), verify_(verify),
-          expandLoops_(expandLoops) {}
+          expandLoops_(options.expandBlockLoops), afterNode_(options.afterNode) {}
 
     int Run(CTaskNode*& failingNode, bool& otherWayIn) {
+        size_t given = 0;
         for (size_t index = 0; index < path_.size();) {
             CTaskNode* node = path_[index];
             if (!otherWayIn) otherWayIn = HasOtherWayIn(index);
+            const bool temporary = node->IsTemporary();
+            if (temporary && copiesAhead_ > 0) --copiesAhead_;
             const int result = SimulateNode(index);
             if (result == 0) failingNode = node->GraphNode();
             if (result != 1) return result;
+            if (!temporary && afterNode_) afterNode_(given++, combination_, copiesAhead_ == 0, otherWayIn);
         }
         return 1;
     }
@@ -87,9 +92,7 @@ private:
     enum class BlockOutcome { kGoOn, kSkipNode, kBlockRemoved };
 
     bool HasOtherWayIn(size_t index) const {
-        const CTaskNode* before = index > 0 ? path_[index - 1]->GraphNode() : nullptr;
-        return std::any_of(path_[index]->predecessors.begin(), path_[index]->predecessors.end(),
-                           [&](const CTaskNode* p) { return p != before && !p->blocked; });
+        return ::HasOtherWayIn(*path_[index], index > 0 ? path_[index - 1]->GraphNode() : nullptr);
     }
 
     // Simulates the node at index and moves index on to the node to simulate next.
@@ -184,6 +187,7 @@ private:
                 copies.push_back(copy);
             }
         path_.insert(path_.begin() + static_cast<std::ptrdiff_t>(end), copies.begin(), copies.end());
+        copiesAhead_ += copies.size();
     }
 
     void RemoveNodes(size_t begin, size_t end) {
@@ -242,6 +246,9 @@ private:
     CDataSet* dataSetInUse_;
     bool verify_;
     bool expandLoops_;
+    const std::function<void(size_t, const CCombination&, bool, bool)>& afterNode_;
+    // Block copies not walked yet; a verify walk, which takes blocks out, does not keep count.
+    size_t copiesAhead_ = 0;
     // Only the base key table, which never changes: built once per thread, not per walk,
     // since every path check walks.
     const CEventParser& parser_ = BaseEventParser();
@@ -254,13 +261,17 @@ int SimulateTaskPath(TaskPath& path, CCombination& combination, CDataSet* dataSe
     failingNode = nullptr;
     otherWayIn = false;
     if (options.resetDataSets) ResetOtherDataSets(dataSetInUse);
-    const int result = TaskPathWalk(path, combination, dataSetInUse, verify, options.expandBlockLoops)
-                           .Run(failingNode, otherWayIn);
+    const int result = TaskPathWalk(path, combination, dataSetInUse, verify, options).Run(failingNode, otherWayIn);
     if (result != 1) {
         combination.RemoveAll();
         RemoveTemporaryNodes(path);
     }
     return result;
+}
+
+bool HasOtherWayIn(const CTaskNode& node, const CTaskNode* before) {
+    return std::any_of(node.predecessors.begin(), node.predecessors.end(),
+                       [&](const CTaskNode* p) { return p != before && !p->blocked; });
 }
 
 void RemoveTemporaryNodes(TaskPath& path) {

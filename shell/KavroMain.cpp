@@ -1,12 +1,11 @@
 // The program kavro: reads its command line, then runs the batch road (-q) without the window
 // toolkit, or the window program.
-#include <malloc.h>
-
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "platform/HeapSettings.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
 #include "resources/MessageCatalogue.h"
@@ -18,18 +17,6 @@
 namespace {
 
 constexpr int kFatalError = 49952;
-
-// A load or a generation builds many small objects and frees them together; glibc would hand
-// that memory back and fault it in afresh on the next run, which costs as much as the work on
-// machines with dear page faults. Keeping it changes no result.
-void KeepFreedMemory() {
-    constexpr int kTrimThreshold = 512 << 20;
-    constexpr int kMmapThreshold = 32 << 20;  // the largest glibc accepts
-    constexpr int kTopPad = 16 << 20;
-    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
-    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
-    mallopt(M_TOP_PAD, kTopPad);
-}
 
 int Run(int argc, char** argv) {
     InstallProgramSettings();

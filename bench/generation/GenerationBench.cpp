@@ -2,7 +2,8 @@
 // a chain of diamonds, a uniform random flow and a long narrow one. Besides the time, each run
 // reports the total number of steps in the generated test cases and its ratio to the optimum:
 // the least total length of start-to-end paths that together pass every connection, found by
-// a min-cost flow with a lower bound of 1 on each connection.
+// a min-cost flow with a lower bound of 1 on each connection. A narrow flow whose steps set,
+// clear and require attributes is timed beside the same flow without them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,20 +13,25 @@
 #include <memory>
 #include <queue>
 #include <random>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "bench/support/AnchoredRuns.h"
 #include "generation/MethodCodes.h"
 #include "generation/TCGTask.h"
 #include "generation/TaskCoverage.h"
+#include "model/ActionCatalogue.h"
 #include "model/ApplicationKav.h"
+#include "model/AttributeKav.h"
+#include "model/ConditionKav.h"
 #include "model/ShellServices.h"
 #include "model/TaskKav.h"
+#include "platform/HeapSettings.h"
 #include "platform/Progress.h"
+#include "tests/generation/RandomFlows.h"
 
 namespace {
 
@@ -33,11 +39,12 @@ namespace {
 struct Flow {
     int steps = 0;
     std::vector<std::pair<int, int>> connections;
+    std::vector<FlowGate> gates;  // gate i is on the attribute "G<i>"
 };
 
 // Two rails of steps with a rung from each left step to the right step beside it.
 Flow Ladder(int rungs) {
-    Flow flow{2 * rungs + 2, {}};
+    Flow flow{2 * rungs + 2, {}, {}};
     auto left = [](int i) { return 1 + 2 * i; };
     auto right = [](int i) { return 2 + 2 * i; };
     flow.connections = {{0, left(0)}, {0, right(0)}};
@@ -52,7 +59,7 @@ Flow Ladder(int rungs) {
 
 // Each diamond: its top leads to two steps that join at the next diamond's top.
 Flow Diamonds(int count) {
-    Flow flow{3 * count + 1, {}};
+    Flow flow{3 * count + 1, {}, {}};
     for (int i = 0; i < count; ++i) {
         const int top = 3 * i;
         for (int side : {top + 1, top + 2}) {
@@ -64,26 +71,16 @@ Flow Diamonds(int count) {
     return flow;
 }
 
-// Connections from lower to higher steps, no more than span apart (0: any distance). Every step
-// is entered from an earlier one and leads to a later one; the rest are drawn at random.
+// Connections from lower to higher steps, no more than span apart (0: any distance), sorted.
 Flow RandomFlow(int steps, int connections, int span, std::uint32_t seed) {
     std::mt19937 random(seed);
-    auto draw = [&](int low, int high) { return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1)); };
-    auto within = [&](int from) { return span ? std::min(steps - 1, from + span) : steps - 1; };
-    std::set<std::pair<int, int>> chosen;
-    std::vector<bool> leads(steps, false);
-    for (int to = 1; to < steps; ++to) {
-        const int from = draw(span ? std::max(0, to - span) : 0, to - 1);
-        chosen.emplace(from, to);
-        leads[from] = true;
-    }
-    for (int from = 0; from + 1 < steps; ++from)
-        if (!leads[from]) chosen.emplace(from, draw(from + 1, within(from)));
-    while (static_cast<int>(chosen.size()) < connections) {
-        const int from = draw(0, steps - 2);
-        chosen.emplace(from, draw(from + 1, within(from)));
-    }
-    return {steps, {chosen.begin(), chosen.end()}};
+    return {steps, DrawConnections(random, steps, connections, span), {}};
+}
+
+// The shape's connections in the order drawn, with its gates.
+Flow GatedFlow(const FlowShape& shape) {
+    DrawnFlow drawn = DrawFlow(shape);
+    return {shape.steps, std::move(drawn.connections), std::move(drawn.gates)};
 }
 
 // Successive shortest paths with potentials on a graph of non-negative costs.
@@ -181,7 +178,7 @@ long long OptimalCoverLength(const Flow& flow) {
 class FlowProject {
 public:
     explicit FlowProject(const Flow& flow) : app_(std::make_unique<CApplicationKav>()) {
-        app_->GetFiles().Add(new CFileKav("Bench", "Bench.xml", "/bench/Bench.xml"));
+        CFileKav* file = app_->GetFiles().Add(new CFileKav("Bench", "Bench.xml", "/bench/Bench.xml"));
         CurrentApplication = app_.get();
         task_ = app_->GetTasks().Add(new CTaskKav("Flow", kTaskPlain));
         std::vector<CTaskStep*> steps;
@@ -194,6 +191,16 @@ public:
         task_->SetStartStep(steps.front());
         for (auto [from, to] : flow.connections)
             if (task_->ConnectSteps(steps[from], steps[to]) != 1) throw std::runtime_error("a cycle in the flow");
+        for (size_t gate = 0; gate < flow.gates.size(); ++gate) {
+            const std::string name = "G" + std::to_string(gate);
+            CAttributeKav* attribute = app_->GetAttributes().Add(new CAttributeKav(name, 2, "0"));
+            attribute->SetFile(file);
+            attribute->SetFileId(file->GetID());
+            const FlowGate& at = flow.gates[gate];
+            steps[at.sets]->GetActions().Add(SetAttribute(name, "1"));
+            steps[at.clears]->GetActions().Add(SetAttribute(name, "0"));
+            steps[at.needs]->GetConditions().Add(new CConditionKav(name, "#:" + name + "# = 1"));
+        }
     }
     ~FlowProject() { CurrentApplication = nullptr; }
 
@@ -201,6 +208,14 @@ public:
     CTaskKav& Task() { return *task_; }
 
 private:
+    static CActionKav* SetAttribute(const std::string& name, const std::string& value) {
+        constexpr int kSetAttribute = 1;
+        CActionKav* action = FindPredefinedAction(GetActionCatalogue(), kSetAttribute)->Clone(0);
+        action->GetArguments()[0]->SetValue("#:" + name + "#");
+        action->GetArguments()[1]->SetValue(value);
+        return action;
+    }
+
     std::unique_ptr<CApplicationKav> app_;
     CTaskKav* task_;
 };
@@ -243,11 +258,6 @@ double CpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // The total steps of the test cases that connection coverage makes of the project's task.
@@ -313,6 +323,26 @@ void ConnectStepsGrowth(benchmark::State& state) {
     state.counters["growth_time"] = Median(largeTimes) / Median(smallTimes);
 }
 
+// Connection coverage of a narrow flow with three attributes that steps set, clear and require,
+// beside the same flow without them: what the conditions cost the searches.
+void ConnectionCoverageWithConditions(benchmark::State& state) {
+    const Flow gated = GatedFlow({300, 600, 6, 78, 1, 0, 3});
+    FlowProject conditions(gated);
+    FlowProject plain({gated.steps, gated.connections, {}});
+    long long steps = 0;
+    RunAnchored(
+        state,
+        [&] {
+            CurrentApplication = &conditions.App();
+            steps = CoverSteps(conditions);
+        },
+        {{"without_conditions", [&] {
+              CurrentApplication = &plain.App();
+              CoverSteps(plain);
+          }}});
+    state.counters["steps"] = static_cast<double>(steps);
+}
+
 BENCHMARK_CAPTURE(ConnectionCoverage, Ladder500, Ladder(500))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ConnectionCoverage, Diamonds500, Diamonds(500))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ConnectionCoverage, UniformRandom2000x4000, RandomFlow(2000, 4000, 0, 2024))
@@ -321,7 +351,14 @@ BENCHMARK_CAPTURE(ConnectionCoverage, Narrow2000x4000Span4, RandomFlow(2000, 400
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ConnectionCoverageGrowth)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ConnectStepsGrowth)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConnectionCoverageWithConditions)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    KeepFreedMemory();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

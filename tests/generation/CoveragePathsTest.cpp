@@ -2,39 +2,26 @@
 // flows of several sizes with ties and differences of priority, steps that loop, sub-tasks and
 // looping building blocks, and conditions that only some ways in fulfil, so that the searches
 // penalise, block and backtrack. A change of the searches' order of choice shows here as a
-// changed fingerprint.
+// changed fingerprint. The flows with many conditions on narrow ways are those whose searches
+// came back to the same states over and over before they remembered their failures; their
+// test cases are the ones made then, when it ended, and the last one did not end.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <random>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "generation/MethodCodes.h"
 #include "generation/TaskCoverage.h"
+#include "generation/TestCaseGenerator.h"
 #include "model/ConditionKav.h"
 #include "platform/Format.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Progress.h"
+#include "tests/generation/RandomFlows.h"
 #include "tests/generation/TaskFlows.h"
 
 namespace {
-
-// How a random flow is drawn. Connections go from lower to higher steps, at most span apart
-// (0: any distance), and are made in random order, so successor lists are not sorted.
-struct FlowShape {
-    int steps;
-    int connections;
-    int span;
-    std::uint32_t seed;
-    int priorities = 1;  // priorities drawn from 1..priorities
-    int loopEvery = 0;   // every n-th step runs twice
-    int gates = 0;       // attributes that one step sets, one clears and a later one needs
-    int callEvery = 0;   // every n-th step calls a sub-task or a building block that loops
-};
 
 struct Outcome {
     int result;
@@ -67,48 +54,26 @@ class CoveragePathsTest : public TaskFlowTest {
 protected:
     // The flow as the task T, with its sub-tasks.
     CTaskKav* Build(const FlowShape& shape) {
-        std::mt19937 random(shape.seed);
-        auto draw = [&](int low, int high) {
-            return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1));
-        };
+        const DrawnFlow flow = DrawFlow(shape);
         CTaskKav* task = project.AddTask("T");
         std::vector<CTaskStep*> steps{Blank(*task, "Start")};
         for (int i = 1; i < shape.steps; ++i) steps.push_back(Step(*task, "S" + std::to_string(i)));
-
-        std::set<std::pair<int, int>> chosen;
-        std::vector<bool> leads(static_cast<size_t>(shape.steps), false);
-        auto within = [&](int from) {
-            return shape.span ? std::min(shape.steps - 1, from + shape.span) : shape.steps - 1;
-        };
-        for (int to = 1; to < shape.steps; ++to) {
-            const int from = draw(shape.span ? std::max(0, to - shape.span) : 0, to - 1);
-            chosen.emplace(from, to);
-            leads[static_cast<size_t>(from)] = true;
-        }
-        for (int from = 0; from + 1 < shape.steps; ++from)
-            if (!leads[static_cast<size_t>(from)]) chosen.emplace(from, draw(from + 1, within(from)));
-        while (static_cast<int>(chosen.size()) < shape.connections) {
-            const int from = draw(0, shape.steps - 2);
-            chosen.emplace(from, draw(from + 1, within(from)));
-        }
-        std::vector<std::pair<int, int>> connections(chosen.begin(), chosen.end());
-        std::shuffle(connections.begin(), connections.end(), random);
-        for (auto [from, to] : connections) EXPECT_EQ(task->ConnectSteps(steps[from], steps[to]), 1);
+        for (auto [from, to] : flow.connections) EXPECT_EQ(task->ConnectSteps(steps[from], steps[to]), 1);
 
         for (size_t i = 1; i < steps.size(); ++i) {
-            if (shape.priorities > 1) steps[i]->SetPriority(draw(1, shape.priorities));
+            if (shape.priorities > 1) steps[i]->SetPriority(flow.priorities[i]);
             if (shape.loopEvery && i % static_cast<size_t>(shape.loopEvery) == 0) {
                 steps[i]->SetLoopMode(kLoopByCount);
                 steps[i]->SetLoopCount("2");
             }
         }
-        for (int gate = 0; gate < shape.gates; ++gate) {
+        for (size_t gate = 0; gate < flow.gates.size(); ++gate) {
             const std::string name = "G" + std::to_string(gate);
+            const FlowGate& at = flow.gates[gate];
             project.AddAttribute(name);
-            const int needs = draw(2, shape.steps - 1);
-            steps[static_cast<size_t>(draw(1, needs - 1))]->GetActions().Add(Action(1, {"#:" + name + "#", "1"}));
-            steps[static_cast<size_t>(draw(1, needs - 1))]->GetActions().Add(Action(1, {"#:" + name + "#", "0"}));
-            steps[static_cast<size_t>(needs)]->GetConditions().Add(new CConditionKav(name, "#:" + name + "# = 1"));
+            steps[static_cast<size_t>(at.sets)]->GetActions().Add(Action(1, {"#:" + name + "#", "1"}));
+            steps[static_cast<size_t>(at.clears)]->GetActions().Add(Action(1, {"#:" + name + "#", "0"}));
+            steps[static_cast<size_t>(at.needs)]->GetConditions().Add(new CConditionKav(name, "#:" + name + "# = 1"));
         }
         if (shape.callEvery) AddCalls(steps, shape.callEvery);
         return task;
@@ -195,6 +160,18 @@ const Case kCases[] = {
     {"LargeLoopsAndCalls", {400, 900, 10, 77, 3, 9, 0, 13}, kMethodConnectionCoverage,
      {1, 141, 11546, "109adb99317b8dc7"}},
     {"LargeGates", {300, 600, 0, 79, 2, 0, 5}, kMethodConnectionCoverage, {1, 211, 2425, "37f864d6a95a5e31"}},
+    {"ManyGatesSteps", {100, 150, 5, 6567, 2, 0, 6}, kMethodStepCoverage, {1, 16, 500, "fabed22442ff7858"}},
+    {"ManyGatesNarrowSteps", {60, 120, 5, 5590, 1, 0, 6}, kMethodStepCoverage, {1, 7, 159, "8e5d53f9432dc1cb"}},
+    {"ManyGatesSparseSteps", {80, 120, 4, 4413, 1, 0, 6}, kMethodStepCoverage, {1, 9, 274, "50aa978182849eb3"}},
+    {"GatesLoopsSteps", {100, 150, 3, 9162, 1, 5, 4}, kMethodStepCoverage, {1, 12, 681, "e586ff7909fb17b5"}},
+    {"GatesLoops", {100, 150, 5, 5455, 3, 7, 5}, kMethodConnectionCoverage, {1, 28, 1157, "b1a8744d2a6af75c"}},
+    {"GatesLoopsCalls", {40, 100, 3, 5222, 2, 5, 4, 11}, kMethodConnectionCoverage,
+     {1, 15, 331, "0874b99f8bc09b33"}},
+    {"GatesLoopsCallsWide", {60, 120, 5, 4929, 1, 7, 2, 11}, kMethodConnectionCoverage,
+     {1, 24, 555, "0993fe2f0f9cfcf0"}},
+    {"GatesEverythingProjectWide", {150, 300, 6, 3181, 3, 7, 4, 6}, kMethodConnectionCoverage,
+     {11, 51, 3079, "dc882b580c3cd233"}, true},
+    {"LargeGatesNarrow", {300, 600, 6, 78, 1, 0, 3}, kMethodConnectionCoverage, {1, 102, 8515, "3060f5dec9c2b430"}},
 };
 
 }  // namespace
@@ -207,3 +184,21 @@ TEST_P(CoveragePathsCases, TheTestCasesOfTheFlowStayTheSameStepForStep) {
 
 INSTANTIATE_TEST_SUITE_P(Flows, CoveragePathsCases, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The searches poll for a stop as they go: a stop asked for in the middle of the long search of
+// this flow ends it there, and the test cases made so far stay.
+TEST_F(CoveragePathsTest, AStopAskedForDuringTheSearchEndsIt) {
+    CTaskKav* task = Build({300, 600, 6, 78, 1, 0, 3});
+    Progress progress;
+    int polls = 0;
+    constexpr int kStopAt = 1000;
+    progress.SetPollHook([&] {
+        if (++polls == kStopAt) progress.RequestStop();
+    }, 0);
+    OwningList<CTestCase> made;
+    CTaskCoverage coverage(graph, progress);
+    EXPECT_EQ(coverage.GenerateTestCases(*task, kMethodConnectionCoverage, made), kGenerationStopped);
+    EXPECT_EQ(polls, kStopAt);
+    EXPECT_GT(made.size(), 0u);
+    EXPECT_LT(made.size(), 102u);
+}
