@@ -27,12 +27,14 @@ void MarkExhausted(const std::deque<CTaskNode*>& path) {
 }  // namespace
 
 CTaskCoverage::CTaskCoverage(CTCGTask& graph, Progress& progress)
-    : graph_(graph), progress_(progress), search_(graph, &progress) {
-    search_.UseMemos(&forwardMemo_, &backwardMemo_);
-}
+    : graph_(graph), progress_(progress), search_(graph, &progress) {}
 
 int CTaskCoverage::GenerateTestCases(CTaskKav& task, int method, OwningList<CTestCase>& out) {
     progress_.AddLogText(Fmt("Generating test cases for task '%s'", task.GetName()));
+    // A search the memos pass over writes none of its lines: the detailed log runs every
+    // search, so that it reads as it always has.
+    memoizing_ = !GetGenerationSettings().detailedLog;
+    search_.UseMemos(memoizing_ ? &forwardMemo_ : nullptr, memoizing_ ? &backwardMemo_ : nullptr);
     if (task.GetSteps().size() < 2) {
         SetMessage(44031, task.GetName());
         return kGenerationFailed;
@@ -175,7 +177,7 @@ int CTaskCoverage::CheckPath(CoverageTarget& target, int messageId, CTaskNode*& 
     // With no block to repeat before it, the walk failed at the node after the last it passed.
     if (forwardStart == kNoForwardHalf && lastState_ != WalkStates::kUnknown)
         states_.Learn(failing, lastState_, WalkStates::kFails);
-    if (!observing_) {
+    if (!observing_ && memoizing_) {
         // The first failure of the target: what the memos learn from here on is worth the
         // watching. The walks of the backward half so far went unseen.
         observing_ = true;

@@ -56,6 +56,7 @@ private:
     ForwardSearchMemo forwardMemo_{states_};
     BackwardSearchMemo backwardMemo_{states_};
     int lastState_ = WalkStates::kUnknown;  // after the node the walk passed last
+    bool memoizing_ = false;                // the searches may pass over what failed before
     bool observing_ = false;                // the walks feed the memos
     CCombination combination_;
     std::deque<CTaskNode*> backward_;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "generation/GenerationSettings.h"
 #include "generation/MethodCodes.h"
 #include "generation/TaskCoverage.h"
 #include "generation/TestCaseGenerator.h"
@@ -37,17 +38,26 @@ std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
                << outcome.fingerprint << "\"}";
 }
 
-// FNV-1a over the test cases: each one's name, then each step's name and description.
-std::string Fingerprint(const OwningList<CTestCase>& testCases) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    auto add = [&](const std::string& text) {
-        for (unsigned char c : text + '\n') hash = (hash ^ c) * 1099511628211ULL;
-    };
-    for (const CTestCase* testCase : testCases) {
-        add(testCase->GetDisplayName());
-        for (const CTestStep* step : testCase->GetSteps()) add(step->GetName() + "|" + step->GetDescription());
+// FNV-1a over lines, each ended by a line feed.
+class LineHash {
+public:
+    void Add(const std::string& line) {
+        for (unsigned char c : line + '\n') hash_ = (hash_ ^ c) * 1099511628211ULL;
     }
-    return Fmt("%016llx", static_cast<unsigned long long>(hash));
+    std::string Hex() const { return Fmt("%016llx", static_cast<unsigned long long>(hash_)); }
+
+private:
+    std::uint64_t hash_ = 14695981039346656037ULL;
+};
+
+// The test cases: each one's name, then each step's name and description.
+std::string Fingerprint(const OwningList<CTestCase>& testCases) {
+    LineHash hash;
+    for (const CTestCase* testCase : testCases) {
+        hash.Add(testCase->GetDisplayName());
+        for (const CTestStep* step : testCase->GetSteps()) hash.Add(step->GetName() + "|" + step->GetDescription());
+    }
+    return hash.Hex();
 }
 
 class CoveragePathsTest : public TaskFlowTest {
@@ -202,3 +212,40 @@ TEST_F(CoveragePathsTest, AStopAskedForDuringTheSearchEndsIt) {
     EXPECT_GT(made.size(), 0u);
     EXPECT_LT(made.size(), 102u);
 }
+
+// The searches pass over what failed before only without the detailed log, whose lines each
+// search writes: with it, the log reads line for line as when every search ran. These flows'
+// logs were taken so, before the searches remembered anything.
+struct LoggedCase {
+    const char* name;
+    FlowShape shape;
+    size_t lines;
+    const char* digest;
+};
+
+void PrintTo(const LoggedCase& c, std::ostream* out) { *out << c.name; }
+
+class DetailedLogCases : public CoveragePathsTest, public ::testing::WithParamInterface<LoggedCase> {};
+
+TEST_P(DetailedLogCases, EverySearchWritesItsLines) {
+    const LoggedCase& c = GetParam();
+    CTaskKav* task = Build(c.shape);
+    GetGenerationSettings().detailedLog = true;
+    Progress progress;
+    OwningList<CTestCase> made;
+    CTaskCoverage coverage(graph, progress);
+    EXPECT_EQ(coverage.GenerateTestCases(*task, kMethodConnectionCoverage, made), 1);
+    GetGenerationSettings().detailedLog = false;
+    LineHash log;
+    for (const std::string& line : progress.Log().Lines()) log.Add(line);
+    EXPECT_EQ(progress.Log().Lines().size(), c.lines);
+    EXPECT_EQ(log.Hex(), c.digest);
+}
+
+const LoggedCase kLoggedCases[] = {
+    {"GatesNarrow", {70, 140, 5, 9, 2, 0, 6}, 1696, "a30a031c082648b6"},
+    {"GatesLoopsCalls", {40, 100, 3, 5222, 2, 5, 4, 11}, 60649, "02d961bf40d06137"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Flows, DetailedLogCases, ::testing::ValuesIn(kLoggedCases),
+                         [](const ::testing::TestParamInfo<LoggedCase>& info) { return std::string(info.param.name); });
