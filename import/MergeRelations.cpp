@@ -1,6 +1,9 @@
 // The merge's second pass: the identifier texts of the merged objects become links in the open
 // project, and the objects they replaced hand over their references and go.
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "import/MergedTaskLinks.h"
 #include "import/ProjectMerge.h"
@@ -15,6 +18,27 @@ namespace {
 
 constexpr int kMinimumExtent = 10;
 constexpr int kEmptyRectExtent = 20;
+
+// Each replaced object by its replacement, so that one walk over the references serves them all.
+template <class T>
+std::unordered_map<const T*, T*> ByReplaced(const std::vector<std::pair<CKavroObj*, CKavroObj*>>& replacements) {
+    std::unordered_map<const T*, T*> byReplaced;
+    byReplaced.reserve(replacements.size());
+    for (auto [imported, replaced] : replacements)
+        byReplaced.emplace(static_cast<const T*>(replaced), static_cast<T*>(imported));
+    return byReplaced;
+}
+
+template <class T>
+T* ReplacementOf(const std::unordered_map<const T*, T*>& byReplaced, T* object) {
+    const auto found = byReplaced.find(object);
+    return found == byReplaced.end() ? object : found->second;
+}
+
+void DeleteReplaced(std::vector<std::pair<CKavroObj*, CKavroObj*>>& replacements) {
+    for (auto [imported, replaced] : replacements) delete replaced;
+    replacements.clear();
+}
 
 // A window must lie inside its parent and be large enough to be seen and clicked.
 void FitRectangle(CWindowKav& window) {
@@ -117,12 +141,8 @@ int ProjectMerge::LinkTasks() {
 }
 
 void ProjectMerge::FinishTaskReplacements() {
-    for (auto [imported, replaced] : replacedTasks_) {
-        auto* old = static_cast<CTaskKav*>(replaced);
-        Open().ReplaceSubtaskReferences(static_cast<CTaskKav*>(imported), old);
-        delete old;
-    }
-    replacedTasks_.clear();
+    if (!replacedTasks_.empty()) Open().ReplaceSubtaskReferences(ByReplaced<CTaskKav>(replacedTasks_));
+    DeleteReplaced(replacedTasks_);
 }
 
 void ProjectMerge::LinkRequirements() {
@@ -135,28 +155,27 @@ void ProjectMerge::LinkRequirements() {
 }
 
 void ProjectMerge::FinishRequirementReplacements() {
-    for (auto [imported, replaced] : replacedRequirements_) {
+    if (!replacedRequirements_.empty()) {
+        const auto byReplaced = ByReplaced<CRequirement>(replacedRequirements_);
         for (CTaskKav* task : Open().GetTasks())
-            std::replace(task->GetRequirements().begin(), task->GetRequirements().end(),
-                         static_cast<CRequirement*>(replaced), static_cast<CRequirement*>(imported));
-        delete replaced;
+            for (CRequirement*& requirement : task->GetRequirements())
+                requirement = ReplacementOf(byReplaced, requirement);
     }
-    replacedRequirements_.clear();
+    DeleteReplaced(replacedRequirements_);
 }
 
 void ProjectMerge::LinkDataSets() { FinishDataSetReplacements(); }
 
 void ProjectMerge::FinishDataSetReplacements() {
-    for (auto [imported, replaced] : replacedDataSets_) {
-        auto* dataSet = static_cast<CDataSet*>(imported);
+    if (!replacedDataSets_.empty()) {
+        const auto byReplaced = ByReplaced<CDataSet>(replacedDataSets_);
         for (CTaskKav* task : Open().GetTasks()) {
-            if (task->GetDataSet() == replaced) task->SetDataSet(dataSet);
+            task->SetDataSet(ReplacementOf(byReplaced, task->GetDataSet()));
             for (CTaskStep* step : task->GetSteps())
-                if (step->GetLoopDataSet() == replaced) step->SetLoopDataSet(dataSet);
+                step->SetLoopDataSet(ReplacementOf(byReplaced, step->GetLoopDataSet()));
         }
-        delete replaced;
     }
-    replacedDataSets_.clear();
+    DeleteReplaced(replacedDataSets_);
     for (auto [imported, existing] : absorbedDataSets_) {
         AbsorbDataSet(*static_cast<CDataSet*>(imported), *static_cast<CDataSet*>(existing));
         delete imported;

@@ -159,8 +159,8 @@ public:
     void UpdateStepAttributes();
     // Steps that call the task rebuild their parameters from the task's.
     void UpdateSubtaskCalls(const CTaskKav* task);
-    // Steps that call the old task call the new one, take its name and its parameters.
-    void ReplaceSubtaskReferences(CTaskKav* newTask, const CTaskKav* oldTask);
+    // Steps that call a replaced task call its replacement, take its name and its parameters.
+    void ReplaceSubtaskReferences(const TaskReplacements& replacements);
     // Whether the task hierarchy and the sub-task calls are free of cycles; else FALSE with
     // W0580 (a task calls one of its ancestors) or W0579 (two tasks call each other). Leaves
     // every task's called-task list holding all tasks it calls, directly or not.

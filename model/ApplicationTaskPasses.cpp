@@ -37,9 +37,8 @@ void CApplicationKav::UpdateSubtaskCalls(const CTaskKav* task) {
         [&](CTaskStep& step) { step.UpdateSubtaskParameters(task); });
 }
 
-void CApplicationKav::ReplaceSubtaskReferences(CTaskKav* newTask, const CTaskKav* oldTask) {
+void CApplicationKav::ReplaceSubtaskReferences(const TaskReplacements& replacements) {
     RunTaskPass(
-        tasks_,
-        [&](CTaskKav& each, bool recursive) { each.ReplaceSubtask(newTask, oldTask, recursive); },
-        [&](CTaskStep& step) { step.ReplaceSubtask(newTask, oldTask); });
+        tasks_, [&](CTaskKav& each, bool recursive) { each.ReplaceSubtasks(replacements, recursive); },
+        [&](CTaskStep& step) { step.ReplaceSubtask(replacements); });
 }

@@ -32,8 +32,8 @@ void CTaskKav::UpdateSubtaskParameters(const CTaskKav* task, bool recursive) {
     ForEachStep(recursive, [&](CTaskStep& step) { return step.UpdateSubtaskParameters(task); });
 }
 
-void CTaskKav::ReplaceSubtask(CTaskKav* newTask, const CTaskKav* oldTask, bool recursive) {
-    ForEachStep(recursive, [&](CTaskStep& step) { return step.ReplaceSubtask(newTask, oldTask); });
+void CTaskKav::ReplaceSubtasks(const TaskReplacements& replacements, bool recursive) {
+    ForEachStep(recursive, [&](CTaskStep& step) { return step.ReplaceSubtask(replacements); });
 }
 
 bool CTaskKav::RenameSubtaskCalls(const CTaskKav* task, bool recursive) {

@@ -164,7 +164,7 @@ public:
     // writes one of the two ESA formats.
     bool IsGuiBuildingBlock() const;
     void UpdateSubtaskParameters(const CTaskKav* task, bool recursive);
-    void ReplaceSubtask(CTaskKav* newTask, const CTaskKav* oldTask, bool recursive);
+    void ReplaceSubtasks(const TaskReplacements& replacements, bool recursive);
     // Every step calling the task takes its current name; TRUE when a step changed.
     bool RenameSubtaskCalls(const CTaskKav* task, bool recursive);
     void ReplaceWindow(CWindowKav* newWindow, const CWindowKav* oldWindow, bool recursive);

@@ -2,6 +2,7 @@
 // A step of a task flow: it describes an action itself, performs a window transition, or
 // calls another task with parameters.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/StepKav.h"
@@ -11,6 +12,9 @@
 class CDataSet;
 class CTaskKav;
 class CTransitionKav;
+
+// Replaced tasks, each by its replacement.
+using TaskReplacements = std::unordered_map<const CTaskKav*, CTaskKav*>;
 
 // How a step that calls a task repeats the call: by its loop count (as a plain repetition, or as
 // a block), or once for each valid, invalid or any record of its loop data set.
@@ -103,9 +107,9 @@ public:
     // parameter's former name (its note); new parameters take the task's default. FALSE when
     // the step does not call the task.
     bool UpdateSubtaskParameters(const CTaskKav* task);
-    // A step calling the old task calls the new one, takes its name (when there is one) and
-    // its parameters; TRUE when replaced.
-    bool ReplaceSubtask(CTaskKav* newTask, const CTaskKav* oldTask);
+    // A step calling a replaced task calls its replacement, takes its name (when there is one)
+    // and its parameters; TRUE when replaced.
+    bool ReplaceSubtask(const TaskReplacements& replacements);
     // A step that calls the task takes the task's current name; TRUE when the name changed.
     bool RenameSubtaskCall(const CTaskKav* task);
     // The old window becomes the new one: in the "S_TestObject" value of a GUI building block

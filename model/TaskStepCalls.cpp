@@ -85,8 +85,11 @@ bool CTaskStep::UpdateSubtaskParameters(const CTaskKav* task) {
     return true;
 }
 
-bool CTaskStep::ReplaceSubtask(CTaskKav* newTask, const CTaskKav* oldTask) {
-    if (!oldTask || subTask_ != oldTask) return false;
+bool CTaskStep::ReplaceSubtask(const TaskReplacements& replacements) {
+    if (!subTask_) return false;
+    const auto found = replacements.find(subTask_);
+    if (found == replacements.end()) return false;
+    CTaskKav* newTask = found->second;
     subTask_ = newTask;
     if (newTask) SetName(newTask->GetName());
     UpdateSubtaskParameters(newTask);

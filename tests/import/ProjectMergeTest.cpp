@@ -4,6 +4,7 @@
 #include "model/DataField.h"
 #include "model/DataRecord.h"
 #include "model/TestScript.h"
+#include "platform/MessageBuffer.h"
 #include "platform/MessageLog.h"
 #include "tests/import/RecordingImportFrame.h"
 
@@ -143,6 +144,54 @@ TEST_F(MergeTest, AWindowUpdatedByIdentifierTakesOverTheOldOnesReferences) {
     EXPECT_EQ(app.GetWindowList().FindByName("OKButton", nullptr), button);
     EXPECT_TRUE(Logged("Updating window OKButton"));
     EXPECT_TRUE(other->GetWindowList().Snapshot().empty());
+}
+
+// Several objects updated at once: each reference to one of them moves to its own update, and
+// a reference to an object not updated stays.
+TEST_F(MergeTest, EachUpdatedTaskRequirementAndDataSetTakesOverItsOwnReferences) {
+    CTaskKav* caller = project.AddTask("Caller", openRoot);
+    StartStep(*caller);
+    std::vector<CTaskKav*> blocks;
+    std::vector<CRequirement*> requirements;
+    std::vector<CDataSet*> dataSets;
+    std::vector<CTaskStep*> calls;
+    for (const std::string n : {"1", "2", "3"}) {
+        blocks.push_back(project.AddTask("B" + n, openRoot, kTaskBuildingBlock));
+        StartStep(*blocks.back());
+        calls.push_back(AddStep(*caller, "B" + n));
+        calls.back()->SetSubTask(blocks.back());
+        requirements.push_back(project.AddRequirement("R" + n));
+        caller->GetRequirements().push_back(requirements.back());
+        dataSets.push_back(project.AddDataSet("D" + n));
+        calls.back()->SetLoopDataSet(dataSets.back());
+    }
+    caller->SetDataSet(dataSets[1]);
+    std::vector<CTaskKav*> newBlocks;
+    std::vector<CRequirement*> newRequirements;
+    std::vector<CDataSet*> newDataSets;
+    for (size_t i : {1, 0}) {
+        newBlocks.insert(newBlocks.begin(), OtherCopy(*blocks[i]));
+        StartStep(*newBlocks.front());
+        newRequirements.insert(newRequirements.begin(), OtherRequirement(requirements[i]->GetID()));
+        newRequirements.front()->SetUniqueId(requirements[i]->GetUniqueId());
+        newRequirements.front()->SetTitle("changed");
+        newDataSets.insert(newDataSets.begin(), OtherDataSet(dataSets[i]->GetName()));
+        newDataSets.front()->SetId(dataSets[i]->GetId());
+        newDataSets.front()->GetFields().Add(new CDataField("F"));
+    }
+    for (const char* kind : {"Tasks", "Reqs", "Data"}) SetSetting(std::string("Import_Select_Dup_") + kind, "1");
+    SetSetting("Import_DataAppend", "1");
+
+    ASSERT_EQ(Merge(log), 1) << GetGlobalMessageBuffer();
+    EXPECT_EQ(caller->GetDataSet(), newDataSets[1]);
+    EXPECT_EQ(caller->GetRequirements(),
+              (std::vector<CRequirement*>{newRequirements[0], newRequirements[1], requirements[2]}));
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(calls[i]->GetSubTask(), i < 2 ? newBlocks[i] : blocks[i]) << i;
+        EXPECT_EQ(calls[i]->GetLoopDataSet(), i < 2 ? newDataSets[i] : dataSets[i]) << i;
+    }
+    for (const char* kind : {"task", "requirement", "data set"})
+        EXPECT_TRUE(Logged(std::string("2 ") + kind + "(s) updated in project")) << kind;
 }
 
 TEST_F(MergeTest, ADuplicateInALibraryIsDroppedWithoutALogLine) {

@@ -260,7 +260,7 @@ TEST_F(ReferencePasses, CallsFollowAReplacedOrChangedSubtaskOnTheClipboardToo) {
     CTaskStep* clipCall = clipSteps.Add(MakeStep("Old"));
     clipCall->SetSubTask(oldTask);
 
-    app.ReplaceSubtaskReferences(newTask, oldTask);
+    app.ReplaceSubtaskReferences({{oldTask, newTask}});
     for (const CTaskStep* step : {call, clipChildCall, clipCall}) {
         EXPECT_EQ(step->GetSubTask(), newTask);
         EXPECT_EQ(step->GetName(), "New");

@@ -50,9 +50,9 @@ TEST_F(TaskCalls, ReplacingAndRenamingCalls) {
     CTaskKav* other = project.AddTask("Other", nullptr, kTaskBuildingBlock);
     other->GetParameters().Add(new CAttributeKav("Q", 4, "q"));
 
-    folder->ReplaceSubtask(other, called, false);
+    folder->ReplaceSubtasks({{called, other}}, false);
     EXPECT_EQ(call->GetSubTask(), called);  // not recursive: the caller sits below
-    folder->ReplaceSubtask(other, called, true);
+    folder->ReplaceSubtasks({{called, other}}, true);
     EXPECT_EQ(call->GetSubTask(), other);
     EXPECT_EQ(call->GetName(), "Other");
     EXPECT_EQ(Parameters(*call), Names{"Q=q"});
