@@ -55,6 +55,11 @@ class Desktop:
         if not number:
             raise AssertionError("Xvfb did not report a display")
         self.display = ":" + number
+        # The session bus starts the accessibility bus with its own environment, whose display
+        # names the bus's socket: left at the display the tests were started on, it would take
+        # the socket of another session's bus there, and remove it on leaving.
+        subprocess.run(["dbus-update-activation-environment", "DISPLAY=" + self.display], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         environment = dict(os.environ, DISPLAY=self.display)
         self.processes.append(subprocess.Popen(["openbox"], env=environment,
                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
