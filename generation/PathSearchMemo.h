@@ -114,19 +114,14 @@ public:
     WalkPoint PointAt(size_t depth) const { return depth < depths_.size() ? depths_[depth].point : WalkPoint{}; }
 
 private:
-    struct KeyHash {
-        size_t operator()(const std::pair<const CTaskNode*, int>& key) const {
-            return std::hash<const void*>()(key.first) * 31 + std::hash<int>()(key.second);
-        }
-    };
-    static std::pair<const CTaskNode*, int> Key(const CTaskNode* node, WalkPoint point) {
+    static NodeAndNumber Key(const CTaskNode* node, WalkPoint point) {
         return {node, point.state * 2 + (point.otherWayIn ? 1 : 0)};
     }
     void Learn(const Depth& depth, TriedMarks marks) override;
     void Forget() override { failed_.clear(); }
 
     // The nodes with the points from which the search failed, with the marks it left.
-    std::unordered_map<std::pair<const CTaskNode*, int>, TriedMarks, KeyHash> failed_;
+    std::unordered_map<NodeAndNumber, TriedMarks, NodeAndNumberHash> failed_;
 };
 
 class BackwardSearchMemo : public PathSearchMemo {

@@ -11,6 +11,14 @@
 class CCombination;
 class CTaskNode;
 
+// A node with a number of what stands at it (a state, a walk point), as the keys of tables.
+using NodeAndNumber = std::pair<const CTaskNode*, int>;
+struct NodeAndNumberHash {
+    size_t operator()(const NodeAndNumber& key) const {
+        return std::hash<const void*>()(key.first) * 31 + std::hash<int>()(key.second);
+    }
+};
+
 class WalkStates {
 public:
     static constexpr int kUnknown = -1;
@@ -30,14 +38,8 @@ public:
     int After(const CTaskNode* node, int before) const;
 
 private:
-    struct StepHash {
-        size_t operator()(const std::pair<const CTaskNode*, int>& step) const {
-            return std::hash<const void*>()(step.first) * 31 + std::hash<int>()(step.second);
-        }
-    };
-
     std::unordered_map<std::string, int> numbers_;
-    std::unordered_map<std::pair<const CTaskNode*, int>, int, StepHash> after_;
+    std::unordered_map<NodeAndNumber, int, NodeAndNumberHash> after_;
 };
 
 // Where a walk stands after a node: its state, and whether the path so far had another way in

@@ -27,5 +27,6 @@ void TakenNames::Remove(const std::string& name) {
 }
 
 std::string TakenNames::FirstFree(const std::string& base) {
-    return numbering_.FirstFreeName(base, ToLowerText(base), [this](const std::string& candidate) { return Has(candidate); });
+    return numbering_.FirstFreeName(base, ToLowerText(base),
+                                    [this](const std::string& candidate) { return Has(candidate); });
 }

@@ -3,11 +3,11 @@
 // other project holds as many objects as the open one: half of them duplicates by identifier
 // (changed), half new objects whose names clash.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <memory>
 #include <string>
 
+#include "bench/support/PeakMemory.h"
 #include "import/ProjectDataImportDlg.h"
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
@@ -117,12 +117,6 @@ void InstallImportSettings() {
     for (const char* name : {"Import_Select_Dup_Tasks", "Import_Select_Dup_Reqs", "Import_Select_Dup_Wnds",
                              "Import_Select_Dup_Data"})
         WriteRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), name, "1", kRegistryText);
-}
-
-long PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
 }
 
 void BM_BuildSelectionTrees(benchmark::State& state) {

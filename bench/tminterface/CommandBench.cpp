@@ -2,12 +2,12 @@
 // tasks parsed, copied and installed as the project; and a test structure of 1,000 folders
 // synchronised with a project of 2,000, deleting 1,000.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "bench/support/PeakMemory.h"
 #include "bench/tminterface/TestStructureSync.h"
 #include "model/ShellServices.h"
 #include "model/windows/WindowTypes.h"
@@ -31,12 +31,6 @@ std::string Numbered(const char* prefix, int number) {
     std::string text = prefix;
     text += std::to_string(number);
     return text;
-}
-
-long PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
 }
 
 // VORNAK's project: dialogs with rows of controls, and plain tasks of one start step each.
