@@ -56,6 +56,7 @@ bool MayShowTaskAfter(int state) {
 }  // namespace
 
 void CVornakIF::OnCommandFromManager(std::string text) {
+    if (state_ == kVornakLost) return;
     queue_.push_back(std::move(text));
     ProcessReceivedCommands();
 }
@@ -63,7 +64,8 @@ void CVornakIF::OnCommandFromManager(std::string text) {
 void CVornakIF::ProcessReceivedCommands() {
     if (processing_) return;
     processing_ = true;
-    while (!queue_.empty()) {
+    // A loss declared while a box of the pass was open ends the pass.
+    while (!queue_.empty() && state_ != kVornakLost) {
         std::string text = std::move(queue_.front());
         queue_.pop_front();
         if (text.size() < 2) continue;
@@ -82,6 +84,8 @@ void CVornakIF::ProcessReceivedCommands() {
         }
         receivedCommand_ = received.receivedCommand;
         errorCode_ = received.readError;
+        // The first message that could be read names the peer, whether it is taken or not.
+        if (read && received.processId) processId_ = *received.processId;
         if ((!read && errorCode_ == kVornakNoError) || !parsed) errorCode_ = kVornakUnreadableMessage;
         CheckReceivedCommand();
         if (errorCode_ == kVornakNoError) TakeReceived(received, text);
@@ -113,7 +117,6 @@ void CVornakIF::TakeReceived(VornakReceived& received, const std::string& text) 
         ownProject_ = std::move(exchange);
         setUp_ = false;
     }
-    if (received.processId) processId_ = *received.processId;
     if (received.library) SetReceivedLibrary(received.library->first, received.library->second);
     if (received.restoreFromFile) restoreFromFile_ = *received.restoreFromFile;
     if (received.taskToShow) taskToShow_ = std::move(*received.taskToShow);
@@ -129,9 +132,7 @@ int CVornakIF::AdvanceState() {
     const int command = receivedCommand_;
     if (state_ == kVornakIdle && command == kCmdExit) {
         Acknowledge();
-        PostToThread(VornakRequestKind::KillPingTimer);
-        PostToThread(VornakRequestKind::KillAnswerTimer);
-        state_ = kVornakLost;
+        DeclareLost();
         ShowText(FormatMessageId(kClosedByVornak), false);
         return kStopPass;
     }
@@ -260,11 +261,18 @@ int CVornakIF::SendProjectData() {
 void CVornakIF::OnConnectionLost() {
     // A connection that never started leaves no project to save.
     const bool wasIdle = state_ == kVornakIdle && host_->IsProjectOpen();
-    state_ = kVornakLost;
+    DeclareLost();
     if (!wasIdle) return;
     if (GetInteraction().ShowMessage({FormatMessageId(kSaveAfterLoss), {}, MessageButtons::YesNo,
                                       MessageIcon::Question, MessageAnswer::Yes}) == MessageAnswer::Yes)
         host_->SaveProjectAsXml();
+}
+
+void CVornakIF::DeclareLost() {
+    state_ = kVornakLost;
+    queue_.clear();
+    // The timers die with the socket; what was queued to send before goes out first.
+    PostToThread(VornakRequestKind::Close);
 }
 
 void CVornakIF::ShowBuffer(bool error) { ShowText(GetGlobalMessageBuffer(), error); }

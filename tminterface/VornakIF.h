@@ -199,6 +199,8 @@ private:
     void StartUserWork();
     // Sends CMD_OK, logged: false when it could not be posted.
     bool Acknowledge();
+    // State 2: the messages still queued are dropped, and the socket is closed.
+    void DeclareLost();
 
     // ---- Libraries (VornakLibraries.cpp).
     void TakeLibrary(std::unique_ptr<CApplicationKav> library);

@@ -83,7 +83,6 @@ int CVornakSocket::Connect(const ConnectWait& wait) {
     state_ = kSocketOpen;
     if (Send(kCmdOk, kCannotSend, now) == 0) return kFirstCommandFailed;
     pingDeadline_ = now + options_.pingInterval;
-    lastPing_ = now;
     if (Send(kCmdRequestData, kCannotSend, now) == 0) return kFirstCommandFailed;
     sink_.Post(VornakPost::State(kWaitingForTestStructure));
     return kConnected;
@@ -155,6 +154,8 @@ void CVornakSocket::ShutDownAsLost() {
     KillAnswerTimer();
     state_ = kSocketClosed;
     DropOutgoing();
+    // A connection declared lost acts no more: nothing of the peer's arrives after the loss.
+    CloseDescriptor();
     sink_.Post(VornakPost::LostConnection());
 }
 
@@ -210,15 +211,11 @@ void CVornakSocket::OnReceive(TimePoint now) {
         log_.Write(Fmt("OnReceive read %d bytes\n", static_cast<int>(received)));
         framer_.Append(std::string_view(piece.data(), static_cast<std::size_t>(received)));
         HandleFramed(now);
-        if (pingDeadline_ && state_ == kSocketOpen && now - lastPing_ >= options_.pingInterval) {
-            lastPing_ = now;
-            Send(kCmdPing, kCannotSendPing, now);
-        }
     }
 }
 
 void CVornakSocket::HandleFramed(TimePoint now) {
-    while (!ReadingPaused()) {
+    while (descriptor_ >= 0 && !ReadingPaused()) {
         std::optional<std::string> message = framer_.NextMessage();
         if (!message) return;
         HandleMessage(std::move(*message), now);
@@ -226,18 +223,14 @@ void CVornakSocket::HandleFramed(TimePoint now) {
 }
 
 void CVornakSocket::OnArrival(TimePoint now) {
-    // Any arrival counts as the answer.
+    // Any arrival counts as the answer, and a peer that sends needs no ping.
     KillAnswerTimer();
     if (pingDeadline_ && state_ == kSocketOpen) pingDeadline_ = now + options_.pingInterval;
 }
 
 void CVornakSocket::ReceiveFailed() {
-    // Once the loss has been reported, the end of the stream only ends the reading.
-    if (state_ != kSocketClosed) {
-        PostError(kCannotReceive, 0);
-        ShutDownAsLost();
-    }
-    CloseDescriptor();
+    PostError(kCannotReceive, 0);
+    ShutDownAsLost();
 }
 
 void CVornakSocket::HandleMessage(std::string message, TimePoint now) {
@@ -287,7 +280,6 @@ void CVornakSocket::OnTimers(TimePoint now) {
     }
     if (pingDeadline_ && now >= *pingDeadline_) {
         pingDeadline_ = now + options_.pingInterval;
-        lastPing_ = now;
         Send(kCmdPing, kCannotSendPing, now);
     }
 }

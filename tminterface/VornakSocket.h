@@ -81,7 +81,7 @@ public:
     void Close();
     void KillPingTimer() { pingDeadline_.reset(); }
     void KillAnswerTimer() { answerDeadline_.reset(); }
-    // Timers killed, sends refused, what was queued dropped, the loss posted. Receiving goes on.
+    // Timers killed, sends refused, what was queued dropped, the socket closed, the loss posted.
     void ShutDownAsLost();
 
     int GetState() const { return state_; }
@@ -137,7 +137,4 @@ private:
 
     std::optional<TimePoint> pingDeadline_;
     std::optional<TimePoint> answerDeadline_;
-    // When a ping last went out: a long stream of arrivals, which keeps the ping timer from
-    // firing, still sends one every interval.
-    TimePoint lastPing_{};
 };

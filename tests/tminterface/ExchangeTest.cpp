@@ -76,6 +76,33 @@ TEST_F(ExchangeTest, VornakEndingTheExchangeWhileTheUserWorksLosesTheConnection)
     EXPECT_EQ(Boxes().Texts(),
               std::vector<std::string>{"Connection was closed by VORNAK Test Manager!\r\nYou can save data as XML and "
                                        "restore it in next session [W1111]"});
+    // The exchange is over: the tool's end is closed, and what still reaches it does nothing.
+    EXPECT_TRUE(peer.WaitForClose(5000ms));
+    Receive("<CMD_EXIT/>");
+    Receive(ProjectData());
+    EXPECT_EQ(Boxes().Texts().size(), 1u);
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(vornak->GetState(), kVornakLost);
+}
+
+// The peer is the process of the first message that could be read, taken or refused; a message
+// that cannot be read names nobody.
+TEST_F(ExchangeTest, TheFirstReadableMessageFixesThePeer) {
+    Receive("<CMD_SHOW_TASK TaskID=\"uc\"><unclosed></CMD_SHOW_TASK>");
+    EXPECT_NE(NextSent().find("<CMD_FAIL ErrorCode="), std::string::npos);
+    vornak->OnCommandFromManager(VornakMessage("<CMD_SHOW_TASK TaskID=\"uc\"/>", "4242"));
+    EXPECT_NE(NextSent().find("<CMD_FAIL ErrorCode=\"1\""), std::string::npos);
+    EXPECT_EQ(vornak->GetProcessId(), 4242);
+    EXPECT_EQ(vornak->GetState(), kVornakConnected);
+    // Another process cannot take the peer's place.
+    vornak->OnCommandFromManager(VornakMessage(TestStructure(), "77"));
+    EXPECT_NE(NextSent().find("<CMD_FAIL ErrorCode="), std::string::npos);
+    EXPECT_EQ(vornak->GetState(), kVornakConnected);
+    vornak->OnCommandFromManager(VornakMessage(TestStructure(), "4242"));
+    EXPECT_EQ(NextSent(), OwnMessage("<CMD_OK/>"));
+    EXPECT_EQ(vornak->GetState(), kVornakHasStructure);
+    EXPECT_EQ(vornak->GetProcessId(), 4242);
+    EXPECT_TRUE(host.calls.empty());
 }
 
 TEST_F(ExchangeTest, AnUnexpectedCommandIsRefusedWithItsReason) {

@@ -33,7 +33,7 @@ protected:
         VornakMode = true;
         frame.SetVornakStarter([this](long port) {
             return StartVornakLink(std::make_unique<QueueingSink>(posts), std::make_unique<MainFrameVornakHost>(frame),
-                                   port, TestOptions());
+                                   port, options);
         });
         // The program's administration, on the editors' host of the test.
         InstalledProjectEditor() = [this](CApplicationKav& project, bool duringLoading,
@@ -64,13 +64,18 @@ protected:
             case VornakPostKind::Error: frame.OnVornakError(post->value, post->code); break;
         }
     }
-    // VORNAK sends the message; the tool answers CMD_OK.
+    // VORNAK sends the message; the tool answers CMD_OK (after any pings).
     void Send(const std::string& commandElement) {
         ASSERT_TRUE(peer.Write(VornakMessage(commandElement)));
         Deliver();
-        EXPECT_EQ(peer.ReadMessage(), OwnMessage("<CMD_OK/>"));
+        std::optional<std::string> answer;
+        do answer = peer.ReadMessage();
+        while (answer && answer->find("<CMD_PING/>") != std::string::npos);
+        EXPECT_EQ(answer, OwnMessage("<CMD_OK/>"));
     }
 
+    // A fixture may choose other intervals in its constructor.
+    VornakSocketOptions options = TestOptions();
     LoopbackPeer peer;
     VornakPostQueue posts;
     FakeEditorHost editors;

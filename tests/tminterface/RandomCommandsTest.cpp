@@ -52,7 +52,8 @@ protected:
         ExchangeTest::SetUp();
         // The tool's answers are read away, so that the connection never fills up.
         drain_ = std::thread([this] {
-            while (!stop_) peer.ReadMessage(20ms);
+            while (!stop_)
+                if (!peer.ReadMessage(20ms)) std::this_thread::sleep_for(5ms);
         });
     }
     void TearDown() override {
@@ -128,7 +129,11 @@ TEST_F(RandomCommandsTest, AnyCommandInAnyStateKeepsTheExchangeSound) {
         ASSERT_LE(vornak->GetState(), 11) << what << " in " << state << ", seed " << seed;
         const int number = garbage ? 0 : command.number;
         const bool lostByExit = state == 1 && number == 6;
-        if (!lostByExit && !Accepted(state, number, errorCode)) {
+        if (state == 2) {
+            // A lost connection acts no more.
+            EXPECT_TRUE(Boxes().messages.empty()) << what << ", seed " << seed;
+            EXPECT_EQ(vornak->GetState(), 2) << what << ", seed " << seed;
+        } else if (!lostByExit && !Accepted(state, number, errorCode)) {
             EXPECT_TRUE(ShowsRefusal(Boxes().Texts())) << what << " in " << state << ", seed " << seed;
         }
     }

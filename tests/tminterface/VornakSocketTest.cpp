@@ -65,9 +65,11 @@ TEST_F(SocketTest, SilenceSendsAPingAndTheUnansweredRequestLosesTheConnection) {
     EXPECT_EQ(Posts(), std::vector<std::string>{});
     socket->OnTimers(start + 5001ms);
     EXPECT_EQ(Posts(), (std::vector<std::string>{"error 41108 code 0", "lost"}));
-    // Lost: the timers are dead and sends are refused.
+    // Lost: the timers are dead, sends are refused and the tool's end is closed.
     EXPECT_EQ(socket->NextDeadline(), std::nullopt);
     EXPECT_EQ(socket->SendCommand(kCmdOk), 0);
+    EXPECT_EQ(socket->GetDescriptor(), -1);
+    EXPECT_TRUE(peer.WaitForClose(5000ms));
     EXPECT_EQ(Posts(), std::vector<std::string>{});
 }
 
@@ -87,17 +89,27 @@ TEST_F(SocketTest, AnArrivalThatIsOnlyAPingIsAnsweredAndStopsTheAnswerTimeOut) {
     EXPECT_TRUE(socket->IsAnswerTimerRunning());
 }
 
-TEST_F(SocketTest, ALongStreamOfArrivalsStillSendsAPingEveryInterval) {
-    Connect(1000ms, 60000ms);
-    const std::string part = "<VORNAK_KAVRO_INTERFACE ProcessID=\"4711\"><COMMAND><CMD_DATA_KAVRO>";
-    for (int second = 0; second <= 2; ++second) {
-        ASSERT_TRUE(peer.Write(part));
-        Receive(start + std::chrono::milliseconds(second * 1000 + 500));
+// The time is the socket's own, handed to it as the worker's loop would: a minute of one byte
+// every 2.5 s against a ping interval of 10 s.
+TEST_F(SocketTest, APeerThatKeepsSendingGetsNoPingUntilItFallsSilent) {
+    Connect(10000ms, 300000ms);
+    const std::string message = VornakMessage("<CMD_OK/>");
+    TimePoint now = start;
+    for (int sent = 0; sent < 25; ++sent) {
+        now = start + sent * 2500ms;
+        socket->OnTimers(now);
+        ASSERT_TRUE(peer.Write(message.substr(static_cast<std::size_t>(sent), 1)));
+        Receive(now);
+        socket->OnTimers(now);
     }
-    // Arrivals at 0.5 s, 1.5 s and 2.5 s: the timer never fired, the stream rule sent two pings.
+    EXPECT_EQ(peer.ReadMessage(200ms), std::nullopt);
+    // Silence from the last byte on: the ping goes out one interval later.
+    EXPECT_EQ(socket->NextDeadline(), now + 10000ms);
+    socket->OnTimers(now + 9999ms);
+    EXPECT_EQ(peer.ReadMessage(200ms), std::nullopt);
+    socket->OnTimers(now + 10000ms);
     EXPECT_EQ(peer.ReadMessage(), BuildCommandMessage(kCmdPing, "4711", ""));
-    EXPECT_EQ(peer.ReadMessage(), BuildCommandMessage(kCmdPing, "4711", ""));
-    EXPECT_EQ(socket->NextDeadline(), start + 3500ms);
+    EXPECT_EQ(Posts(), std::vector<std::string>{});
 }
 
 TEST_F(SocketTest, KilledTimersStayKilledWhateverArrives) {
