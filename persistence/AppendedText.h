@@ -9,6 +9,7 @@
 class AppendedText {
 public:
     std::size_t size() const { return size_; }
+    std::size_t capacity() const { return capacity_; }
     const char* data() const { return data_.get(); }
     void clear() { size_ = 0; }
 

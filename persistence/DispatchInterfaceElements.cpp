@@ -77,6 +77,7 @@ bool ElementDispatch::CommandKind() {
         vornak->SetReadError(errorCode);
         SetMessage(kErrorFromVornak, errorCode, reader_.GetAttribute("ErrorMessage", ""));
     }
+    if (!vornak->WantsCommandData()) reader_.IgnoreRest();
     return true;
 }
 

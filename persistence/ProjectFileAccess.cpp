@@ -131,14 +131,14 @@ bool CXMLDataManager::OpenProjectFile(const std::string& path, bool write, std::
     }
 }
 
-// The builder keeps its text's room for the next element.
+// The builder keeps a short text's room for the next element.
 void CXMLDataManager::FlushDocument(bool toFile, std::string& out) {
-    const std::string& text = builder_.GetDocumentText();
-    if (!toFile)
-        out += text;
-    else if (outputFile_)
-        WriteUtf8String(text, &*outputFile_);
-    builder_.SetDocument();
+    builder_.HandOverText([&](std::string_view text) {
+        if (!toFile)
+            out += text;
+        else if (outputFile_)
+            WriteUtf8String(text, &*outputFile_);
+    });
 }
 
 OutputFile CXMLDataManager::FinishOutput() {

@@ -36,6 +36,9 @@ public:
     // Exchange data begins: the name becomes the exchange project name, the exchange state
     // starts afresh and every task of the interface's project is deleted.
     virtual void StartExchangeProject(const std::string& name) = 0;
+    // Asked once the command has been read: false when the rest of the message is not wanted,
+    // so that the reader builds nothing of it.
+    virtual bool WantsCommandData() const { return true; }
 };
 
 // The interface of the process, or null while the program does not work with VORNAK.

@@ -155,6 +155,9 @@ public:
     // as a success (reading a header only). No further handler runs. Outside a parse: nothing.
     void StopParser();
     void SuspendParser();
+    // The handlers see nothing more of the text, which expat still reads to its end: a text that
+    // is not well-formed still fails.
+    void IgnoreRest() { halted_ = true; }
 
     // How many elements are open (the element being started or ended included).
     std::size_t OpenElementCount() const { return openCount_; }

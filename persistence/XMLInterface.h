@@ -9,6 +9,7 @@
 // Positions are byte offsets into the UTF-8 text; every delimiter the scanner looks for is
 // ASCII, so a multi-byte character is never split.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,9 @@ public:
 
     // Characters replaced by the builder since the last SetDocument, for the writer's log.
     int ReplacedCharacterCount() const { return replacedCharacters_; }
+    // Hands the text to the taker where it lies (a document built at its end is not copied once
+    // more), then empties the document; a long text's room goes back.
+    void HandOverText(const std::function<void(std::string_view)>& take);
 
 private:
     using Pos = std::ptrdiff_t;

@@ -66,6 +66,19 @@ void CXMLInterface::CloseLastOpen() const {
     e.following = e.endTagEnd + 3;
 }
 
+void CXMLInterface::HandOverText(const std::function<void(std::string_view)>& take) {
+    if (buildingAtEnd_) {
+        while (!openAtEnd_.empty()) CloseLastOpen();
+        take(std::string_view(appended_.data(), appended_.size()));
+    } else {
+        take(document_);
+    }
+    constexpr std::size_t kLongText = std::size_t{1} << 20;
+    if (appended_.capacity() >= kLongText) appended_ = AppendedText();
+    if (document_.capacity() >= kLongText) std::string().swap(document_);
+    SetDocument();
+}
+
 void CXMLInterface::CloseOpenElements() const {
     if (!buildingAtEnd_) return;
     while (!openAtEnd_.empty()) CloseLastOpen();

@@ -64,7 +64,7 @@ InterfaceLog::InterfaceLog(std::string_view fileName, int level) : level_(level)
     if (!logs.empty()) path_ = logs / fileName;
 }
 
-void InterfaceLog::Write(std::string_view text, int level) const {
+void InterfaceLog::Write(std::initializer_list<std::string_view> texts, int level) const {
     if (level_ < level || level_ == kVornakLogOff || path_.empty()) return;
     const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return;
@@ -74,10 +74,12 @@ void InterfaceLog::Write(std::string_view text, int level) const {
     bytes += Utf8ToUtf16LittleEndian(Fmt("%.2d:%.2d:%.2d ", now.hour, now.minute, now.second));
     // A log line that cannot be written is given up; the exchange goes on.
     bool written = WriteAll(fd, bytes);
-    for (std::size_t from = 0; written && from < text.size();) {
-        const std::size_t end = PieceEnd(text, from);
-        written = WriteAll(fd, Utf16WithCrLf(text.substr(from, end - from)));
-        from = end;
+    for (const std::string_view text : texts) {
+        for (std::size_t from = 0; written && from < text.size();) {
+            const std::size_t end = PieceEnd(text, from);
+            written = WriteAll(fd, Utf16WithCrLf(text.substr(from, end - from)));
+            from = end;
+        }
     }
     if (written) WriteAll(fd, Utf16WithCrLf("\n"));
     ::close(fd);

@@ -5,6 +5,7 @@
 // "HH:MM:SS ", the text with each line feed as CR LF, a final CR LF, the file closed again.
 // A file that cannot be written is skipped silently. One object per thread.
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,9 @@ public:
 
     int GetLevel() const { return level_; }
     // Writes the line when the log's level is at least the given one.
-    void Write(std::string_view text, int level = kVornakLogNormal) const;
+    void Write(std::string_view text, int level = kVornakLogNormal) const { Write({text}, level); }
+    // One line of the texts one after the other, each whole in UTF-8.
+    void Write(std::initializer_list<std::string_view> texts, int level) const;
     // "********************* text ********************" (21 and 20 asterisks).
     void WriteBanner(std::string_view text, int level = kVornakLogNormal) const;
     // The banner of a command sent or received, with 17 and 16 asterisks, and "Command: " with

@@ -23,9 +23,10 @@ constexpr int kLibraryDeleted = 45155;      // [W1155]
 
 enum AdvanceResult : int { kDrop = 0, kGoOn = 1, kStopPass = 3 };
 
-// The commands each state accepts; CMD_FAIL while an acknowledgement is awaited is VORNAK
-// refusing what was sent.
-bool Accepts(int state, int command, int errorCode) {
+}  // namespace
+
+// CMD_FAIL while an acknowledgement is awaited is VORNAK refusing what was sent.
+bool VornakStateAccepts(int state, int command, int errorCode) {
     switch (state) {
         case kVornakAwaitingExit: return command == kCmdExit;
         case kVornakHasStructure: return command == kCmdDataKavro || command == kCmdShowTask;
@@ -43,12 +44,14 @@ bool Accepts(int state, int command, int errorCode) {
     }
 }
 
+namespace {
+
 // A message is taken only when the state accepts its command. Where that can only be CMD_EXIT,
 // taking it ends the exchange, and a task that the message names is never shown.
 bool MayShowTaskAfter(int state) {
     for (int command = kCmdChangedTaskList; command <= kCmdUnlock; ++command)
-        if (command != kCmdExit &&
-            (Accepts(state, command, kVornakNoError) || Accepts(state, command, kVornakLibraryDeleted)))
+        if (command != kCmdExit && (VornakStateAccepts(state, command, kVornakNoError) ||
+                                    VornakStateAccepts(state, command, kVornakLibraryDeleted)))
             return true;
     return false;
 }
@@ -105,7 +108,7 @@ void CVornakIF::ProcessReceivedCommands() {
 
 void CVornakIF::CheckReceivedCommand() {
     log_.WriteCommand("NEW COMMAND from VORNAK", receivedCommand_);
-    if (Accepts(state_, receivedCommand_, errorCode_)) return;
+    if (VornakStateAccepts(state_, receivedCommand_, errorCode_)) return;
     SetMessage(kUnexpectedCommand, GetCommandName(receivedCommand_));
     errorCode_ = kVornakUnexpectedCommand;
 }

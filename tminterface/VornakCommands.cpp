@@ -73,22 +73,31 @@ std::string BuildEnvelopeHeader(std::string_view processId) {
     return header;
 }
 
-std::optional<std::string> BuildCommandMessage(int command, std::string_view processId, std::string_view payload) {
+std::optional<VornakEnvelope> BuildCommandEnvelope(int command, std::string_view processId) {
     const CommandEntry* entry = FindCommand(command);
     if (!entry || entry->body == Body::Refused) return std::nullopt;
-    if (entry->body == Body::WholeMessage) return std::string(payload);
-    std::string message = BuildEnvelopeHeader(processId);
-    message += "<COMMAND>\n";
+    VornakEnvelope envelope;
+    envelope.carriesPayload = entry->body == Body::Payload || entry->body == Body::WholeMessage;
+    if (entry->body == Body::WholeMessage) return envelope;
+    envelope.before = BuildEnvelopeHeader(processId);
+    envelope.before += "<COMMAND>\n";
     if (entry->body == Body::EmptyElement) {
-        message += '<';
-        message += entry->name;
-        message += "/>\n";
-    } else if (entry->body == Body::Payload) {
-        message += payload;
+        envelope.before += '<';
+        envelope.before += entry->name;
+        envelope.before += "/>\n";
     }
-    message += "</COMMAND>\n";
-    message += kVornakEndTag;
-    message += '\n';
+    envelope.after = "</COMMAND>\n";
+    envelope.after += kVornakEndTag;
+    envelope.after += '\n';
+    return envelope;
+}
+
+std::optional<std::string> BuildCommandMessage(int command, std::string_view processId, std::string_view payload) {
+    std::optional<VornakEnvelope> envelope = BuildCommandEnvelope(command, processId);
+    if (!envelope) return std::nullopt;
+    std::string message = std::move(envelope->before);
+    if (envelope->carriesPayload) message += payload;
+    message += envelope->after;
     return message;
 }
 

@@ -38,8 +38,16 @@ bool VornakCommandHasPayload(int command);
 
 // The declaration line and the root start tag, each ended by a line feed.
 std::string BuildEnvelopeHeader(std::string_view processId);
-// The message of a send request; nothing for a number the tool does not send. The payload is
-// the body of 1, 2, 7 and 14; for 5 it is the whole message, sent as it is.
+// What the message of a send request puts around its payload: for 1, 2, 7 and 14 the payload
+// is the body; for 5 it is the whole message, sent as it is; the others carry none.
+struct VornakEnvelope {
+    std::string before;
+    bool carriesPayload = false;
+    std::string after;
+};
+// Nothing for a number the tool does not send.
+std::optional<VornakEnvelope> BuildCommandEnvelope(int command, std::string_view processId);
+// The whole message of a send request.
 std::optional<std::string> BuildCommandMessage(int command, std::string_view processId, std::string_view payload);
 // The ready-made answer to VORNAK's ping: tab-indented, no line feed after the end tag.
 std::string BuildPingAnswer(std::string_view processId);

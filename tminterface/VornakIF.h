@@ -56,6 +56,9 @@ enum VornakError : int {
     kVornakLibraryDeleted = 8,
 };
 
+// Whether the state takes the command, received with the error code.
+bool VornakStateAccepts(int state, int command, int errorCode);
+
 // The working copy of what VORNAK sent keeps its identifiers and its reference texts as sent.
 inline constexpr int kVornakWorkingCopyFlags = kCloneKeepId | kCloneTextsAsStored;
 

@@ -37,17 +37,20 @@ std::string CVornakIF::WriteCmdChangedTaskList() {
 
 std::string CVornakIF::WriteCmdDataKavro() {
     if (!CurrentApplication) return {};
-    std::string project;
-    if (projectWriter_.SaveProject(false, "", *CurrentApplication, project) != 1) {
+    std::string payload;
+    if (projectWriter_.SaveProject(false, "", *CurrentApplication, payload) != 1) {
         ShowWarning(GetGlobalMessageBuffer());
         return {};
     }
-    if (project.empty()) return {};
-    std::string payload = "<CMD_DATA_KAVRO>\n<KAVRO_DATA Version=\"";
-    payload += kProjectFileVersion;
-    payload += "\">\n";
-    payload += project;
-    payload += "</KAVRO_DATA>\n</CMD_DATA_KAVRO>\n";
+    if (payload.empty()) return {};
+    // The project's text becomes the payload where it lies.
+    std::string start = "<CMD_DATA_KAVRO>\n<KAVRO_DATA Version=\"";
+    start += kProjectFileVersion;
+    start += "\">\n";
+    constexpr std::string_view kEnd = "</KAVRO_DATA>\n</CMD_DATA_KAVRO>\n";
+    payload.reserve(start.size() + payload.size() + kEnd.size());
+    payload.insert(0, start);
+    payload += kEnd;
     return payload;
 }
 

@@ -47,6 +47,8 @@ public:
     }
     void AddLibrary(const std::string& name, const std::string& fileId) override { libraries[fileId] = name; }
     void StartExchangeProject(const std::string& name) override;
+    // A command that the exchange refuses in its state is all of the message that counts.
+    bool WantsCommandData() const override;
 
     // The exchange project the message brought; null when it brought none.
     std::unique_ptr<CApplicationKav> TakeProject() { return std::move(project_); }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "platform/Format.h"
 #include "tminterface/VornakCommands.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr std::size_t kReadPiece = 0x3FFFF;
 // The state the interface waits in once connected: the test structure is next.
 constexpr int kWaitingForTestStructure = 8;
+// A payload from this size on is not copied into its message.
+constexpr std::size_t kLongPayload = std::size_t{1} << 20;
 
 bool WouldBlock(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
 
@@ -91,27 +94,46 @@ int CVornakSocket::Connect(const ConnectWait& wait) {
 int CVornakSocket::SendCommand(int command) { return Send(command, kCannotSend, std::chrono::steady_clock::now()); }
 
 int CVornakSocket::Send(int command, int failureMessage, TimePoint now) {
+    // The payload is used up, sent or not.
+    std::string payload = std::exchange(payload_, {});
     if (state_ == kSocketClosed || descriptor_ < 0) return 0;
-    std::optional<std::string> message = BuildCommandMessage(command, processId_, payload_);
-    payload_.clear();
-    if (!message) {
+    std::optional<VornakEnvelope> envelope = BuildCommandEnvelope(command, processId_);
+    if (!envelope) {
         PostError(kUnknownCommandToSend, 0);
         return 0;
     }
+    if (!envelope->carriesPayload) payload = {};
     if (log_.GetLevel() == kVornakLogFine) {
         log_.WriteBanner("NEW COMMAND from KAVRO", kVornakLogFine);
-        log_.Write(*message, kVornakLogFine);
+        log_.Write({envelope->before, payload, envelope->after}, kVornakLogFine);
     } else {
         log_.WriteBanner("NEW COMMAND from KAVRO");
         log_.Write("Switch logging to FINE to see details");
     }
-    return Queue(std::move(*message), VornakCommandAwaitsAnswer(command), failureMessage, now) ? 1 : 0;
+    const bool awaitsAnswer = VornakCommandAwaitsAnswer(command);
+    // A long payload goes out where it lies, between the envelope's parts, never copied; a short
+    // one joins them, so that the message is one write.
+    if (payload.size() >= kLongPayload) {
+        std::string parts[] = {std::move(envelope->before), std::move(payload), std::move(envelope->after)};
+        return Queue(parts, awaitsAnswer, failureMessage, now) ? 1 : 0;
+    }
+    std::string message[] = {std::move(envelope->before)};
+    message[0] += payload;
+    message[0] += envelope->after;
+    return Queue(message, awaitsAnswer, failureMessage, now) ? 1 : 0;
 }
 
-bool CVornakSocket::Queue(std::string bytes, bool awaitsAnswer, int failureMessage, TimePoint now) {
+bool CVornakSocket::Queue(std::span<std::string> parts, bool awaitsAnswer, int failureMessage, TimePoint now) {
     if (outgoing_.empty()) lastWriteProgress_ = now;
-    unsentBytes_ += bytes.size();
-    outgoing_.push_back({std::move(bytes), 0, awaitsAnswer, failureMessage});
+    const std::size_t queued = outgoing_.size();
+    for (std::string& part : parts) {
+        if (part.empty()) continue;
+        unsentBytes_ += part.size();
+        outgoing_.push_back({std::move(part), 0, false, failureMessage});
+    }
+    // A message without bytes still awaits its answer.
+    if (outgoing_.size() == queued) outgoing_.push_back({{}, 0, false, failureMessage});
+    outgoing_.back().awaitsAnswer = awaitsAnswer;
     return Flush(now, true);
 }
 
@@ -243,12 +265,14 @@ void CVornakSocket::HandleMessage(std::string message, TimePoint now) {
         log_.Write("Switch logging to FINE to see details");
     }
     switch (ClassifyMessage(message)) {
-        case VornakMessageKind::Ping:
+        case VornakMessageKind::Ping: {
             log_.Write("CMD_PING from VORNAK");
             if (state_ == kSocketClosed || descriptor_ < 0) return;
             log_.Write("sending CMD_PING_OK to VORNAK");
-            Queue(pingAnswer_, false, kCannotAnswerPing, now);
+            std::string answer[] = {pingAnswer_};
+            Queue(answer, false, kCannotAnswerPing, now);
             return;
+        }
         case VornakMessageKind::PingAnswer:
             return;
         case VornakMessageKind::Other:

@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "tminterface/InterfaceLog.h"
@@ -105,8 +106,9 @@ private:
     };
 
     int Send(int command, int failureMessage, TimePoint now);
-    // Queues the bytes and writes what the peer takes; false after a write failed.
-    bool Queue(std::string bytes, bool awaitsAnswer, int failureMessage, TimePoint now);
+    // Queues the parts of one message, taking them over, and writes what the peer takes; false
+    // after a write failed.
+    bool Queue(std::span<std::string> parts, bool awaitsAnswer, int failureMessage, TimePoint now);
     bool Flush(TimePoint now, bool reportFailure);
     void OnReceive(TimePoint now);
     bool ReadingPaused() const { return unsentBytes_ > kVornakUnsentBound; }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <thread>
 
 #include "tminterface/VornakFramer.h"
 #include "tminterface/VornakSocket.h"
@@ -89,6 +90,27 @@ std::optional<std::string> LoopbackPeer::ReadMessage(std::chrono::milliseconds l
         buffer_.erase(0, 1);
     }
     return message;
+}
+
+bool LoopbackPeer::SkipThrough(std::string_view mark, std::size_t bytesPerSecond, std::chrono::milliseconds limit) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = started + limit;
+    std::size_t skipped = 0;
+    for (;;) {
+        if (const size_t at = buffer_.find(mark); at != std::string::npos) {
+            buffer_.erase(0, at + mark.size());
+            return true;
+        }
+        // What may begin the mark stays.
+        if (buffer_.size() >= mark.size()) {
+            const std::size_t dropped = buffer_.size() - (mark.size() - 1);
+            buffer_.erase(0, dropped);
+            skipped += dropped;
+        }
+        if (bytesPerSecond > 0)
+            std::this_thread::sleep_until(started + std::chrono::microseconds(skipped * 1000000 / bytesPerSecond));
+        if (!ReadSome(deadline)) return false;
+    }
 }
 
 bool LoopbackPeer::WaitForClose(std::chrono::milliseconds limit) {

@@ -33,6 +33,9 @@ public:
     std::optional<std::string> ReadThrough(std::string_view mark, std::chrono::milliseconds limit = kPatience);
     // One message of the tool: through the end tag and the line feed after it, if one follows.
     std::optional<std::string> ReadMessage(std::chrono::milliseconds limit = kPatience);
+    // Reads through the mark, keeping nothing before it, no faster than the rate (0: as fast
+    // as the tool writes); false when the mark did not come within the limit.
+    bool SkipThrough(std::string_view mark, std::size_t bytesPerSecond, std::chrono::milliseconds limit = kPatience);
     // Reads until the tool closes the connection or the limit passes; true when it closed.
     bool WaitForClose(std::chrono::milliseconds limit = kPatience);
 
