@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cstdint>
+
 #include "capture/GuiSpyDlg.h"
 #include "model/windows/WindowTypes.h"
+#include "platform/Coordinates.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
 #include "resources/MessageCatalogue.h"
@@ -8,6 +12,7 @@ namespace {
 
 constexpr int kIllegalWindowClass = 44368;
 constexpr int kRecordingErrorCaption = 47368;
+constexpr int kPlaceUnknown = 45841;
 constexpr int kNoBuilderGuiId = 999;
 constexpr int kFormsGuiId = 990;
 
@@ -15,7 +20,32 @@ void ShowRecordingError(const std::string& text) {
     GetInteraction().ShowMessage({text, LoadMessage(kRecordingErrorCaption), MessageButtons::Ok, MessageIcon::Warning});
 }
 
+WindowRect SizeAt(int left, int top, std::int64_t width, std::int64_t height) {
+    return {left, top, CoordinateSum(left, width), CoordinateSum(top, height)};
+}
+
+std::int64_t Width(const ScreenRect& r) { return std::max<std::int64_t>(0, std::int64_t{r.right} - r.left); }
+std::int64_t Height(const ScreenRect& r) { return std::max<std::int64_t>(0, std::int64_t{r.bottom} - r.top); }
+
 }  // namespace
+
+WindowRect CGuiSpyDlg::RecordedRect(WindowHandle window) const {
+    const ScreenRect rect = source_->GetRect(window);
+    const WindowHandle parent = source_->GetParent(window);
+    if (!parent) return SizeAt(0, 0, Width(rect), Height(rect));
+    const ScreenRect outer = source_->GetRect(parent);
+    // Where its program does not say where a window lies, it is kept, at its size as far as its
+    // parent holds it, in the parent's corner.
+    if (IsPlaceUnknown(rect) || IsPlaceUnknown(outer)) {
+        captureLog_.push_back(FormatMessageId(kPlaceUnknown, source_->GetText(window), source_->GetClassName(window)));
+        return SizeAt(0, 0, std::min(Width(rect), Width(outer)), std::min(Height(rect), Height(outer)));
+    }
+    // A window never starts above or left of its parent.
+    const int left = std::max(0, CoordinateDifference(rect.left, outer.left));
+    const int top = std::max(0, CoordinateDifference(rect.top, outer.top));
+    return {left, top, std::max(left, CoordinateDifference(rect.right, outer.left)),
+            std::max(top, CoordinateDifference(rect.bottom, outer.top))};
+}
 
 bool CGuiSpyDlg::Attach(CWindowKav* parent, CWindowKav* child) {
     if (parent->AddChild(child)) return true;
@@ -32,9 +62,6 @@ CWindowKav* CGuiSpyDlg::CreateCapturedWindow(WindowHandle window, int childIndex
         return nullptr;
     }
     const std::uint32_t style = source_->GetStyle(window);
-    const ScreenRect rect = source_->GetRect(window);
-    const WindowHandle parent = source_->GetParent(window);
-    const ScreenRect origin = parent ? source_->GetRect(parent) : ScreenRect{rect.left, rect.top, 0, 0};
     CWindowKav* captured = CreateWindowOfType(
         type, {.numId = guiId == kFormsGuiId ? 0 : source_->GetControlId(window),
                .guiId = guiId,
@@ -45,12 +72,13 @@ CWindowKav* CGuiSpyDlg::CreateCapturedWindow(WindowHandle window, int childIndex
                .exStyle = source_->GetExStyle(window),
                .tabNr = childIndex});
     captured->SetFile(mainFile_);
-    captured->SetRect({rect.left - origin.left, rect.top - origin.top, rect.right - origin.left, rect.bottom - origin.top});
+    captured->SetRect(RecordedRect(window));
     return captured;
 }
 
 CWindowKav* CGuiSpyDlg::CaptureWindowTree(WindowHandle window, CWindowKav* modelParent, int childIndex) const {
     if (!window) return nullptr;
+    if (!modelParent) captureLog_.clear();
     CWindowKav* captured = CreateCapturedWindow(window, childIndex);
     if (!captured) return nullptr;
     if (modelParent && !Attach(modelParent, captured)) {

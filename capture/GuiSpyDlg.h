@@ -71,6 +71,10 @@ public:
     bool IsCompletePage() const { return completePage_; }
     bool IsDragging() const { return dragging_; }
     const std::vector<std::string>& GetWindowInformation() const { return information_; }
+    // What the last capture of a window tree has to say about it: the windows it had to place
+    // itself. After a drag the window information ends with these lines (or with those of the
+    // capture of a web page).
+    const std::vector<std::string>& GetCaptureLog() const { return captureLog_; }
     CWindowKav* GetCapturedWindow() const { return captured_; }
     static constexpr int HelpTopic() { return 0x20000 + kResourceId; }
 
@@ -96,6 +100,8 @@ private:
 
     int ClassifyByRole(WindowHandle window, int childIndex, int type, std::string_view className) const;
     CWindowKav* CreateCapturedWindow(WindowHandle window, int childIndex) const;
+    // Relative to the parent and inside it; a top window at (0, 0).
+    WindowRect RecordedRect(WindowHandle window) const;
     bool CaptureMenuBar(WindowHandle window, CWindowKav* captured) const;
     // Attaches, or shows the model's refusal.
     static bool Attach(CWindowKav* parent, CWindowKav* child);
@@ -108,6 +114,8 @@ private:
     bool ProbePage(const PointedWindow& pointed, int x, int y, ScreenRect& elementRect);
     void ListWindowData(const PointedWindow& pointed);
     void SetInformation(std::vector<std::string> lines);
+    // The lines of what a capture had to say, after the window information.
+    void ListCaptureLog(const std::vector<std::string>& log);
     void EndDrag();
     static void ShowBrowserError();
 
@@ -122,6 +130,7 @@ private:
     TagGenerator tagGenerator_;
     CWindowKav* captured_ = nullptr;
     std::vector<std::string> information_;
+    mutable std::vector<std::string> captureLog_;
     PickedWindow last_;
     bool dragging_ = false;
     bool completePage_ = false;

@@ -100,6 +100,7 @@ void CGuiSpyDlg::OnLButtonUp() {
     if (!web_) {
         source_ = last_.source;
         captured_ = CaptureWindowTree(last_.window, nullptr, 0);
+        ListCaptureLog(captureLog_);
         return;
     }
     host_->SetCursor(SpyCursor::Wait);
@@ -107,6 +108,14 @@ void CGuiSpyDlg::OnLButtonUp() {
     const int result = html_->CaptureAt(lastPointX_, lastPointY_, completePage_, true, lastBrowser_, captured_, rect);
     host_->SetCursor(SpyCursor::Arrow);
     if (result == -1) ShowBrowserError();
+    else ListCaptureLog(html_->GetCaptureLog());
+}
+
+void CGuiSpyDlg::ListCaptureLog(const std::vector<std::string>& log) {
+    if (log.empty()) return;
+    std::vector<std::string> lines = information_;
+    lines.insert(lines.end(), log.begin(), log.end());
+    SetInformation(std::move(lines));
 }
 
 void CGuiSpyDlg::EndDrag() {

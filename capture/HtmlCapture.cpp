@@ -6,6 +6,7 @@
 
 #include "capture/GuiSpyDlg.h"
 #include "model/WindowKav.h"
+#include "platform/Coordinates.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
 #include "platform/TextUtil.h"
@@ -17,6 +18,7 @@ constexpr int kBrowserUnreachable = 44725, kNotReachable = 44726, kNoBrowsers = 
               kMissingItem = 41083, kItemNoElement = 41084, kMissingChild = 41119, kChildNoElement = 41120;
 constexpr const char* kFrameClass = "html_frame";
 constexpr int kMinimumSize = 3;
+constexpr int kTooDeep = 45842;
 
 int FailWith(int messageId) {
     SetMessage(messageId);
@@ -63,6 +65,7 @@ void CHtmlCapture::Remember(HtmlDocument document, HtmlElement element) {
 int CHtmlCapture::CaptureAt(int x, int y, bool completePage, bool capture, const BrowserWindow& topWindow,
                             CWindowKav*& window, WindowRect& rect) {
     window = nullptr;
+    if (capture) captureLog_.clear();
     // Without a connection no browser can be counted.
     if (!connected_) return FailWith(kNoBrowsers);
     HtmlDocument document = 0;
@@ -98,6 +101,11 @@ int CHtmlCapture::CaptureAt(int x, int y, bool completePage, bool capture, const
 
 int CHtmlCapture::CaptureElement(HtmlDocument document, HtmlElement element, int x, int y, CWindowKav* parent,
                                  bool capture, CWindowKav*& window, WindowRect& rect) {
+    return CaptureElementAt(document, element, x, y, parent, capture, 0, window, rect);
+}
+
+int CHtmlCapture::CaptureElementAt(HtmlDocument document, HtmlElement element, int x, int y, CWindowKav* parent,
+                                   bool capture, int depth, CWindowKav*& window, WindowRect& rect) {
     window = nullptr;
     if (!element) return 0;
     HtmlElement relevant = element;
@@ -116,7 +124,7 @@ int CHtmlCapture::CaptureElement(HtmlDocument document, HtmlElement element, int
     }
     CWindowKav* childParent = made ? made : parent;
     if (!childParent) return 0;
-    if (CaptureChildren(document, element, x, y, childParent) == -1) {
+    if (CaptureChildren(document, element, depth, x, y, childParent) == -1) {
         CGuiSpyDlg::DeleteWindowTree(made);
         return -1;
     }
@@ -124,13 +132,20 @@ int CHtmlCapture::CaptureElement(HtmlDocument document, HtmlElement element, int
     return 1;
 }
 
-int CHtmlCapture::CaptureChildren(HtmlDocument document, HtmlElement element, int x, int y, CWindowKav* parent) {
-    for (const HtmlElement child : documents_.GetChildren(element)) {
+int CHtmlCapture::CaptureChildren(HtmlDocument document, HtmlElement element, int depth, int x, int y,
+                                  CWindowKav* parent) {
+    const std::vector<HtmlElement> children = documents_.GetChildren(element);
+    // The walk goes one call deeper per level: what lies too deep is left out, and said so.
+    if (!children.empty() && depth + 1 >= kMaxElementDepth) {
+        captureLog_.push_back(FormatMessageId(kTooDeep, kMaxElementDepth, ToUpperText(documents_.GetTagName(element))));
+        return 1;
+    }
+    for (const HtmlElement child : children) {
         if (!child) return FailWith(kMissingChild);
         if (!documents_.IsElement(child)) return FailWith(kChildNoElement);
         CWindowKav* window = nullptr;
         WindowRect rect;
-        if (CaptureElement(document, child, x, y, parent, true, window, rect) == -1) return -1;
+        if (CaptureElementAt(document, child, x, y, parent, true, depth + 1, window, rect) == -1) return -1;
         if (!window) continue;
         if (parent->GetClass() != kFrameClass) {
             const WindowRect& outer = parent->GetRect();
@@ -180,14 +195,8 @@ void CHtmlCapture::GroupRadioButtons(CWindowKav* parent) const {
 }
 
 WindowRect CHtmlCapture::GetElementRect(HtmlElement element) const {
-    const ElementOffsets box = documents_.GetOffsets(element);
-    int left = box.left, top = box.top;
-    for (HtmlElement parent = documents_.GetOffsetParent(element); parent; parent = documents_.GetOffsetParent(parent)) {
-        const ElementOffsets outer = documents_.GetOffsets(parent);
-        left += outer.left;
-        top += outer.top;
-    }
-    return {left, top, left + box.width, top + box.height};
+    const ElementOffsets box = documents_.GetPageBox(element);
+    return {box.left, box.top, CoordinateSum(box.left, box.width), CoordinateSum(box.top, box.height)};
 }
 
 HtmlDocument CHtmlCapture::FindFrameDocument(HtmlDocument document, HtmlElement frame) const {

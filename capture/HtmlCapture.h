@@ -6,6 +6,7 @@
 // property. Failures leave their message in the global message buffer.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/WindowRect.h"
 #include "platform/HtmlDocumentSource.h"
@@ -48,6 +49,11 @@ public:
     HtmlElement FindMapImage(HtmlDocument document, HtmlElement map) const;
     // True for none and for elements that the capture passes through.
     bool IsIgnoredElement(HtmlElement element) const;
+    // What the last capture has to say about the page: the places it did not walk below.
+    const std::vector<std::string>& GetCaptureLog() const { return captureLog_; }
+
+    // How deep the capture walks into the elements of a document.
+    static constexpr int kMaxElementDepth = 1000;
 
 private:
     // The window of an element whose tag the capture knows: 1 made, 0 none (the element is
@@ -58,8 +64,11 @@ private:
                         WindowRect& rect);
     int MakeMapWindow(HtmlDocument document, HtmlElement map, HtmlElement pointed, bool capture, CWindowKav*& window,
                       WindowRect& rect);
-    // Captures the children of the element into the parent.
-    int CaptureChildren(HtmlDocument document, HtmlElement element, int x, int y, CWindowKav* parent);
+    // CaptureElement for an element that many levels below the document's roots.
+    int CaptureElementAt(HtmlDocument document, HtmlElement element, int x, int y, CWindowKav* parent, bool capture,
+                         int depth, CWindowKav*& window, WindowRect& rect);
+    // Captures the children of the element, which lies that deep, into the parent.
+    int CaptureChildren(HtmlDocument document, HtmlElement element, int depth, int x, int y, CWindowKav* parent);
     // A new window of the capture, owned by the main file, with its identification property.
     CWindowKav* NewWindow(int type, const std::string& name, const char* className, std::uint32_t style,
                           const std::string& caption, const std::string& property) const;
@@ -72,4 +81,5 @@ private:
     HtmlDocument rememberedDocument_ = 0;
     HtmlElement rememberedElement_ = 0;
     bool connected_ = false;
+    std::vector<std::string> captureLog_;
 };

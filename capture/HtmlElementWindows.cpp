@@ -5,6 +5,7 @@
 #include "capture/GuiSpyDlg.h"
 #include "capture/HtmlCapture.h"
 #include "model/windows/WindowTypes.h"
+#include "platform/Coordinates.h"
 #include "platform/MessageBuffer.h"
 #include "platform/TextUtil.h"
 
@@ -35,7 +36,7 @@ WindowRect MovedBy(const WindowRect& r, int dx, int dy) { return {r.left + dx, r
 
 // A check box or radio button reaches over its label, which the page shows beside it.
 void WidenForLabel(WindowRect& rect, const std::string& caption) {
-    rect.right += static_cast<int>(Utf16Length(caption) + 2) * 5;
+    rect.right = CoordinateSum(rect.right, (static_cast<std::int64_t>(Utf16Length(caption)) + 2) * 5);
 }
 
 }  // namespace
@@ -80,12 +81,12 @@ int CHtmlCapture::MakeElementWindow(HtmlDocument document, HtmlElement element, 
         window = NewWindow(kWndPushButton, tag, "html_push_button", kTabStopStyle, buttonCaption.text, buttonCaption.property);
     } else if (tag == "INPUT" && inputType == "checkbox") {
         window = NewWindow(kWndCheckBox, tag, "html_check_button", kCheckBoxStyle, name.text, name.property);
-        WidenForLabel(page, window->GetCaption());
+        if (!documents_.BoxesHoldLabels()) WidenForLabel(page, window->GetCaption());
     } else if (tag == "INPUT" && inputType == "radio") {
         const Caption value{text(ElementText::Value), "value"};
         window = NewWindow(kWndRadioButton, tag, "html_radio_button", kRadioButtonStyle, value.text, value.property);
         window->SetTag(name.text);
-        WidenForLabel(page, window->GetCaption());
+        if (!documents_.BoxesHoldLabels()) WidenForLabel(page, window->GetCaption());
     } else if (tag == "INPUT" && (inputType == "text" || inputType == "textarea" || inputType == "password")) {
         window = NewWindow(kWndInputField, tag, "html_edit", kTabStopStyle, name.text, name.property);
     } else if (tag == "INPUT" && inputType == "file") {
@@ -161,10 +162,12 @@ int CHtmlCapture::MakeMapWindow(HtmlDocument document, HtmlElement map, HtmlElem
     const Caption caption = FirstNonEmpty(
         {{text(ElementText::Alt), "alt"}, {text(ElementText::Name), "name"}, {text(ElementText::FileName), "file name"}});
     const WindowRect imageRect = GetElementRect(image);
-    const auto newArea = [this](HtmlElement area) {
+    // Areas lie on the page like any element; their windows lie inside the image, in its
+    // coordinates.
+    const auto newArea = [this, &imageRect](HtmlElement area) {
         CWindowKav* link = NewWindow(kWndLink, "AREA", "html_area", kPlainStyle, "", "");
         static_cast<CLinkKav*>(link)->SetInitialValue(documents_.GetText(area, ElementText::Href));
-        link->SetRect(GetElementRect(area));
+        link->SetRect(MovedBy(GetElementRect(area), -imageRect.left, -imageRect.top));
         return link;
     };
     if (capture) {

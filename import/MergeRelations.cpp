@@ -12,6 +12,7 @@
 #include "model/ImportTreeItem.h"
 #include "model/WindowKav.h"
 #include "model/windows/TabControlKav.h"
+#include "platform/Coordinates.h"
 #include "platform/MessageBuffer.h"
 
 namespace {
@@ -51,8 +52,8 @@ void FitRectangle(CWindowKav& window) {
     const int height = rect.bottom - rect.top;
     rect.left = std::max(rect.left, 0);
     rect.top = std::max(rect.top, 0);
-    if (width < kMinimumExtent) rect.right = rect.left + kMinimumExtent;
-    if (height < kMinimumExtent) rect.bottom = rect.top + kMinimumExtent;
+    if (width < kMinimumExtent) rect.right = CoordinateSum(rect.left, kMinimumExtent);
+    if (height < kMinimumExtent) rect.bottom = CoordinateSum(rect.top, kMinimumExtent);
     window.SetRect(rect);
 }
 

@@ -138,7 +138,8 @@ int CWindowKav::CountTransitions() const {
 WindowRect CWindowKav::GetAbsoluteRect() const {
     if (!parent_ || HasCaption()) return {};
     const WindowRect origin = parent_->GetAbsoluteRect();
-    return {rect_.left + origin.left, rect_.top + origin.top, rect_.right + origin.left, rect_.bottom + origin.top};
+    return {CoordinateSum(rect_.left, origin.left), CoordinateSum(rect_.top, origin.top),
+            CoordinateSum(rect_.right, origin.left), CoordinateSum(rect_.bottom, origin.top)};
 }
 
 CWindowKav* CWindowKav::Clone(int flags) const {

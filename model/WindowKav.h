@@ -13,6 +13,7 @@
 #include "model/WindowRect.h"
 #include "model/WindowsByInternalId.h"
 #include "model/Win32Styles.h"
+#include "platform/Coordinates.h"
 #include "platform/ObjectList.h"
 
 class CApplicationKav;
@@ -134,7 +135,11 @@ public:
     int GetImportTool() const { return importTool_; }
     bool SetImportTool(int tool) { return StoreField(importTool_, tool); }
     const WindowRect& GetRect() const { return rect_; }
-    void SetRect(const WindowRect& rect) { rect_ = rect; }
+    // Each coordinate is kept within the range the model holds (see platform/Coordinates.h).
+    void SetRect(const WindowRect& rect) {
+        rect_ = {ClampCoordinate(rect.left), ClampCoordinate(rect.top), ClampCoordinate(rect.right),
+                 ClampCoordinate(rect.bottom)};
+    }
     TreeItemHandle GetTreeItem() const { return treeItem_; }
     bool SetTreeItem(TreeItemHandle item) { return StoreField(treeItem_, item); }
     TreeItemHandle GetSelectTreeItem() const { return selectTreeItem_; }

@@ -7,6 +7,7 @@
 #include "model/ApplicationKav.h"
 #include "model/WindowKav.h"
 #include "model/windows/TabControlKav.h"
+#include "platform/Coordinates.h"
 #include "platform/MessageBuffer.h"
 #include "platform/TextUtil.h"
 
@@ -258,11 +259,11 @@ bool GrowToHold(CWindowKav& parent, const WindowRect& inner) {
     WindowRect outer = parent.GetRect();
     bool changed = false;
     if (inner.right > outer.right - outer.left) {
-        outer.right = outer.left + inner.right;
+        outer.right = CoordinateSum(outer.left, inner.right);
         changed = true;
     }
     if (inner.bottom > outer.bottom - outer.top) {
-        outer.bottom = outer.top + inner.bottom;
+        outer.bottom = CoordinateSum(outer.top, inner.bottom);
         changed = true;
     }
     parent.SetRect(outer);

@@ -55,6 +55,9 @@ class HtmlDocumentSource {
 public:
     virtual ~HtmlDocumentSource() = default;
 
+    // True when the boxes of check boxes and radio buttons take in the labels the page shows
+    // beside them (the bus's do); false when they are the boxes alone.
+    virtual bool BoxesHoldLabels() const = 0;
     // False when no browser can be reached at all.
     virtual bool Connect() = 0;
     // The document of the browser view at the window's point; a page read since the last
@@ -82,6 +85,9 @@ public:
     virtual std::vector<HtmlElement> GetChildren(HtmlElement element) const = 0;
     virtual ElementOffsets GetOffsets(HtmlElement element) const = 0;
     virtual HtmlElement GetOffsetParent(HtmlElement element) const = 0;
+    // The element's box on the page: its offsets added up through its offset parents, each
+    // coordinate within the model's range (platform/Coordinates.h).
+    virtual ElementOffsets GetPageBox(HtmlElement element) const = 0;
     virtual ClientPosition GetClientPosition(HtmlElement element) const = 0;
     virtual std::string GetText(HtmlElement element, ElementText text) const = 0;
     // A SELECT element that allows several chosen entries.

@@ -1,5 +1,9 @@
 #include "platform/HtmlTreeSource.h"
 
+#include <utility>
+
+#include "platform/Coordinates.h"
+
 HtmlDocument HtmlTreeSource::AddDocument(std::string title, std::string url) {
     documents_.push_back({.title = std::move(title), .url = std::move(url), .roots = {}, .all = {}, .images = {}});
     return documents_.size();
@@ -29,6 +33,7 @@ void HtmlTreeSource::Clear() {
     elements_.clear();
     documents_.clear();
     browsers_.clear();
+    pageCorners_.clear();
 }
 
 BrowserLookup HtmlTreeSource::FindDocument(const BrowserWindow& window, HtmlDocument& document) {
@@ -40,31 +45,52 @@ BrowserLookup HtmlTreeSource::FindDocument(const BrowserWindow& window, HtmlDocu
     return document ? BrowserLookup::Found : BrowserLookup::NoDocument;
 }
 
-ElementOffsets HtmlTreeSource::PageBox(HtmlElement element) const {
-    ElementOffsets box = Data(element).offsets;
-    for (HtmlElement parent = Data(element).offsetParent; parent; parent = Data(parent).offsetParent) {
-        box.left += Data(parent).offsets.left;
-        box.top += Data(parent).offsets.top;
+ClientPosition HtmlTreeSource::PageCorner(HtmlElement element) const {
+    if (pageCorners_.size() != elements_.size()) pageCorners_.assign(elements_.size(), std::nullopt);
+    // Up to the first offset parent whose corner is known; a chain that runs in a circle stops
+    // when it has met more elements than there are.
+    std::vector<HtmlElement> chain;
+    HtmlElement above = element;
+    while (above && !pageCorners_[above - 1] && chain.size() <= elements_.size()) {
+        chain.push_back(above);
+        above = Data(above).offsetParent;
     }
-    return box;
+    ClientPosition corner = above && pageCorners_[above - 1] ? *pageCorners_[above - 1] : ClientPosition{};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const ElementOffsets& offsets = Data(*it).offsets;
+        corner = {CoordinateSum(corner.left, offsets.left), CoordinateSum(corner.top, offsets.top)};
+        pageCorners_[*it - 1] = corner;
+    }
+    return *pageCorners_[element - 1];
 }
 
-ClientPosition HtmlTreeSource::GetClientPosition(HtmlElement element) const {
-    const ElementOffsets box = PageBox(element);
-    return {box.left, box.top};
+ElementOffsets HtmlTreeSource::GetPageBox(HtmlElement element) const {
+    const ClientPosition corner = PageCorner(element);
+    const ElementOffsets& offsets = Data(element).offsets;
+    return {corner.left, corner.top, offsets.width, offsets.height};
 }
 
+ClientPosition HtmlTreeSource::GetClientPosition(HtmlElement element) const { return PageCorner(element); }
+
+// Depth first without recursion: pages may nest deeper than the stack reaches.
 HtmlElement HtmlTreeSource::LastAtPoint(const std::vector<HtmlElement>& elements, int x, int y) const {
     HtmlElement found = 0;
-    for (const HtmlElement element : elements) {
+    std::vector<std::pair<const std::vector<HtmlElement>*, std::size_t>> levels{{&elements, 0}};
+    while (!levels.empty()) {
+        auto& [siblings, next] = levels.back();
+        if (next == siblings->size()) {
+            levels.pop_back();
+            continue;
+        }
+        const HtmlElement element = (*siblings)[next++];
         if (!element || At(element).broken) continue;
-        const ElementOffsets box = PageBox(element);
-        if (Data(element).visible && x >= box.left && x < box.left + box.width && y >= box.top &&
-            y < box.top + box.height) {
+        const ElementOffsets box = GetPageBox(element);
+        if (Data(element).visible && x >= box.left && x - box.left < box.width && y >= box.top &&
+            y - box.top < box.height) {
             found = element;
         }
         // Children may lie outside their parent's box.
-        if (const HtmlElement inner = LastAtPoint(At(element).children, x, y)) found = inner;
+        levels.emplace_back(&At(element).children, 0);
     }
     return found;
 }

@@ -3,6 +3,7 @@
 // capture, or by a reader that takes a snapshot of a live browser view. Browser views are known
 // by their top window.
 #include <map>
+#include <optional>
 
 #include "platform/HtmlDocumentSource.h"
 
@@ -32,7 +33,11 @@ public:
     // A new element, the last child of the parent (none: a root of the document) and the last
     // element of the document; an IMG element is also the last of the document's images.
     HtmlElement Add(HtmlDocument document, TreeElement element, HtmlElement parent = 0);
-    TreeElement& Element(HtmlElement element) { return elements_.at(element - 1).data; }
+    TreeElement& Element(HtmlElement element) {
+        // The element's offsets may change.
+        pageCorners_.clear();
+        return elements_.at(element - 1).data;
+    }
     const TreeElement& Element(HtmlElement element) const { return Data(element); }
     // Handles count from 1 up to these.
     std::size_t GetDocumentCount() const { return documents_.size(); }
@@ -45,7 +50,9 @@ public:
     // The browser view of the top window shows the document (0: none).
     void SetBrowser(std::uint64_t topWindow, HtmlDocument document) { browsers_[topWindow] = document; }
     void SetConnectable(bool connectable) { connectable_ = connectable; }
+    void SetBoxesHoldLabels(bool hold) { boxesHoldLabels_ = hold; }
 
+    bool BoxesHoldLabels() const override { return boxesHoldLabels_; }
     bool Connect() override { return connectable_; }
     BrowserLookup FindDocument(const BrowserWindow& window, HtmlDocument& document) override;
     // Scripted pages stay.
@@ -64,6 +71,7 @@ public:
     std::vector<HtmlElement> GetChildren(HtmlElement element) const override { return At(element).children; }
     ElementOffsets GetOffsets(HtmlElement element) const override { return Data(element).offsets; }
     HtmlElement GetOffsetParent(HtmlElement element) const override { return Data(element).offsetParent; }
+    ElementOffsets GetPageBox(HtmlElement element) const override;
     // Pages are not scrolled: the page position.
     ClientPosition GetClientPosition(HtmlElement element) const override;
     std::string GetText(HtmlElement element, ElementText text) const override;
@@ -91,13 +99,16 @@ private:
     const Node& At(HtmlElement element) const { return elements_.at(element - 1); }
     const TreeElement& Data(HtmlElement element) const { return At(element).data; }
     const DocumentNode& Document(HtmlDocument document) const { return documents_.at(document - 1); }
-    // The element's box on the page: its offsets added up through its offset parents.
-    ElementOffsets PageBox(HtmlElement element) const;
+    // The page corner of the element, that of each offset parent on the way found once.
+    ClientPosition PageCorner(HtmlElement element) const;
     // The last visible element of the subtrees, in document order, whose box holds the point.
     HtmlElement LastAtPoint(const std::vector<HtmlElement>& elements, int x, int y) const;
 
     std::vector<Node> elements_;
     std::vector<DocumentNode> documents_;
     std::map<std::uint64_t, HtmlDocument> browsers_;
+    // The page corners found so far, by element; emptied when an element may have changed.
+    mutable std::vector<std::optional<ClientPosition>> pageCorners_;
     bool connectable_ = true;
+    bool boxesHoldLabels_ = false;
 };

@@ -17,6 +17,13 @@ struct ScreenRect {
     bool operator==(const ScreenRect&) const = default;
 };
 
+// A window whose place its program does not tell (GTK puts what it is not drawing at the lowest
+// int) has that value as its left or top edge; its width and height may still be right.
+inline bool IsPlaceUnknown(const ScreenRect& rect) {
+    constexpr int kUnknown = -2147483647 - 1;
+    return rect.left == kUnknown || rect.top == kUnknown;
+}
+
 // The style bit of a window that shows on the screen.
 inline constexpr std::uint32_t kVisibleWindowStyle = 0x10000000;
 

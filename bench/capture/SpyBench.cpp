@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "capture/GuiSpyDlg.h"
 #include "capture/HtmlCapture.h"
@@ -73,6 +74,28 @@ void BM_CaptureCompletePage(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_CaptureCompletePage)->Unit(benchmark::kMillisecond);
+
+// The rectangles of a chain of 10,000 elements, each the offset parent of the next: each offset
+// parent's place is found once, so the time per element stays the same however long the chain.
+void BM_RectanglesOfAnOffsetParentChain(benchmark::State& state) {
+    const auto length = static_cast<int>(state.range(0));
+    HtmlTreeSource pages;
+    const HtmlDocument page = pages.AddDocument("Chain", "http://bench/");
+    std::vector<HtmlElement> chain;
+    HtmlElement parent = 0;
+    for (int i = 0; i < length; ++i) {
+        parent = pages.Add(page, {.tag = "DIV", .offsets = {1, 1, 10, 10}, .offsetParent = parent}, parent);
+        chain.push_back(parent);
+    }
+    const CHtmlCapture capture(pages, nullptr);
+    for (auto _ : state) {
+        // A page read anew: no place is known yet.
+        pages.Element(chain.front());
+        for (const HtmlElement element : chain) benchmark::DoNotOptimize(capture.GetElementRect(element));
+    }
+    state.SetItemsProcessed(state.iterations() * length);
+}
+BENCHMARK(BM_RectanglesOfAnOffsetParentChain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 class NoWindow : public GuiSpyHost {
 public:

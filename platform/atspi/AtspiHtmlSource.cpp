@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Coordinates.h"
 #include "platform/TextUtil.h"
 #include "platform/atspi/AtspiObjects.h"
 
@@ -63,25 +64,49 @@ public:
         std::string title = DocumentAttribute(accessible, "Title");
         if (title.empty()) title = AtspiName(accessible);
         const HtmlDocument document = tree_.AddDocument(title, DocumentAttribute(accessible, "URI"));
-        ReadChildren(accessible, document, 0, origin, "");
+        ReadChildren(accessible, document, origin);
         return document;
     }
 
 private:
-    // The group is the name of the nearest named group around the children (a fieldset by its
-    // legend, a radio group by its label): it stands in for the name of their radio buttons.
-    void ReadChildren(AtspiAccessible* accessible, HtmlDocument document, HtmlElement parent, const ScreenRect& origin,
-                      const std::string& group) {
-        for (int i = 0; i < AtspiChildCount(accessible); ++i) {
-            AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(accessible, i, nullptr));
+    // An object whose children are being read: an element (none: the document) with the
+    // origin of its page and the name of the nearest named group around it (a fieldset by its
+    // legend, a radio group by its label), which stands in for the name of its radio buttons.
+    struct Level {
+        AtspiAccessible* accessible;
+        HtmlElement element;
+        ScreenRect origin;
+        std::string group;
+        int childCount;
+        int next = 0;
+    };
+
+    // Depth first without recursion: pages may nest deeper than the stack reaches. Each object
+    // met is held by the visits until the read ends.
+    void ReadChildren(AtspiAccessible* accessible, HtmlDocument document, const ScreenRect& origin) {
+        std::vector<Level> levels;
+        levels.push_back({accessible, 0, origin, "", AtspiChildCount(accessible)});
+        while (!levels.empty()) {
+            Level& level = levels.back();
+            if (level.next == level.childCount) {
+                CollectAreas(level.element);
+                levels.pop_back();
+                continue;
+            }
+            AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(level.accessible, level.next++, nullptr));
             if (!child.get() || !visits_.FirstVisit(child.get())) continue;
             if (atspi_accessible_get_role(child.get(), nullptr) == ATSPI_ROLE_DOCUMENT_WEB) continue;
-            ReadElement(child.get(), document, parent, origin, group);
+            std::string group = level.group;
+            const ScreenRect childOrigin = level.origin;
+            const HtmlElement element = ReadElement(child.get(), document, level.element, childOrigin, group);
+            if (element) levels.push_back({child.get(), element, childOrigin, std::move(group), AtspiChildCount(child.get())});
         }
     }
 
-    void ReadElement(AtspiAccessible* accessible, HtmlDocument document, HtmlElement parent, const ScreenRect& origin,
-                     const std::string& group) {
+    // The element's own data; its children are to be read unless it is 0 (a frame holds a
+    // document of its own). The group becomes the one around its children.
+    HtmlElement ReadElement(AtspiAccessible* accessible, HtmlDocument document, HtmlElement parent,
+                            const ScreenRect& origin, std::string& group) {
         const AtspiRole role = atspi_accessible_get_role(accessible, nullptr);
         GHashTable* attributes = atspi_accessible_get_attributes(accessible, nullptr);
         const std::string tag = ToUpperText(Attribute(attributes, "tag"));
@@ -93,7 +118,8 @@ private:
         AtspiRef<AtspiStateSet> states(atspi_accessible_get_state_set(accessible));
 
         TreeElement element{.tag = role == ATSPI_ROLE_IMAGE_MAP ? "MAP" : tag,
-                            .offsets = {r.left - origin.left, r.top - origin.top, r.right - r.left, r.bottom - r.top},
+                            .offsets = {CoordinateDifference(r.left, origin.left), CoordinateDifference(r.top, origin.top),
+                                        CoordinateDifference(r.right, r.left), CoordinateDifference(r.bottom, r.top)},
                             .visible = atspi_state_set_contains(states.get(), ATSPI_STATE_SHOWING) != 0,
                             .multiple = atspi_state_set_contains(states.get(), ATSPI_STATE_MULTISELECTABLE) != 0,
                             .innerText = name,
@@ -109,34 +135,60 @@ private:
             element.fileName = address.substr(address.find_last_of('/') + 1);
         }
         if (element.tag == "MAP") element.useMap = "#" + id;
+        if (tag == "AREA" && parent && tree_.GetTagName(parent) == "MAP") PlaceArea(element, r, origin, parent);
         const bool frame = tag == "FRAME" || tag == "IFRAME";
         if (frame) {
-            // A frame is named by what the bus calls it.
-            element.name = name;
-            element.frameDocument = ReadFrameDocument(accessible);
+            // A frame is named by what the bus calls it, else by what it calls the frame's
+            // document where that is not the document's title (the frame's name attribute).
+            std::string documentName;
+            element.frameDocument = ReadFrameDocument(accessible, documentName);
+            element.name = name.empty() ? documentName : name;
         }
 
         const HtmlElement handle = tree_.Add(document, std::move(element), parent);
         // The image map is both the image and its map.
         if (tree_.Element(handle).tag == "MAP") tree_.AddImage(document, handle);
-        if (frame) return;
-        const bool namedGroup = (groupRole == "group" || groupRole == "radiogroup") && !name.empty();
-        ReadChildren(accessible, document, handle, origin, namedGroup ? name : group);
-        if (tree_.Element(handle).tag != "MAP") return;
+        if (frame) return 0;
+        if ((groupRole == "group" || groupRole == "radiogroup") && !name.empty()) group = name;
+        return handle;
+    }
+
+    // WebKit gives an area's place in its image, and never shows it: the area lies in its image
+    // (its offset parent), and shows where the image does.
+    void PlaceArea(TreeElement& area, const ScreenRect& r, const ScreenRect& origin, HtmlElement map) {
+        const ElementOffsets image = tree_.GetOffsets(map);
+        const int left = CoordinateDifference(r.left, origin.left), top = CoordinateDifference(r.top, origin.top);
+        // A program that gives the place on the screen gives one inside the image.
+        const bool onPage = left >= image.left && top >= image.top && left - image.left < image.width &&
+                            top - image.top < image.height;
+        area.offsets.left = onPage ? left - image.left : r.left;
+        area.offsets.top = onPage ? top - image.top : r.top;
+        area.offsetParent = map;
+        area.visible = tree_.Element(map).visible;
+    }
+
+    // The areas of an image map are those of its children.
+    void CollectAreas(HtmlElement element) {
+        if (!element || tree_.Element(element).tag != "MAP") return;
         std::vector<HtmlElement> areas;
-        for (const HtmlElement child : tree_.GetChildren(handle)) {
+        for (const HtmlElement child : tree_.GetChildren(element)) {
             if (tree_.GetTagName(child) == "AREA") areas.push_back(child);
         }
-        tree_.Element(handle).areas = std::move(areas);
+        tree_.Element(element).areas = std::move(areas);
     }
 
     // The document a frame element holds somewhere below it.
-    HtmlDocument ReadFrameDocument(AtspiAccessible* frame) {
+    // The name the bus gives the document goes to documentName unless it is the document's title.
+    HtmlDocument ReadFrameDocument(AtspiAccessible* frame, std::string& documentName) {
         for (int i = 0; i < AtspiChildCount(frame); ++i) {
             AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(frame, i, nullptr));
             if (!child.get() || !visits_.FirstVisit(child.get())) continue;
-            if (atspi_accessible_get_role(child.get(), nullptr) == ATSPI_ROLE_DOCUMENT_WEB) return ReadDocument(child.get());
-            if (const HtmlDocument document = ReadFrameDocument(child.get())) return document;
+            if (atspi_accessible_get_role(child.get(), nullptr) == ATSPI_ROLE_DOCUMENT_WEB) {
+                const std::string named = AtspiName(child.get());
+                if (named != DocumentAttribute(child.get(), "Title")) documentName = named;
+                return ReadDocument(child.get());
+            }
+            if (const HtmlDocument document = ReadFrameDocument(child.get(), documentName)) return document;
         }
         return 0;
     }

@@ -14,7 +14,7 @@ typedef struct _AtspiAccessible AtspiAccessible;
 
 class AtspiHtmlSource : public HtmlTreeSource {
 public:
-    AtspiHtmlSource() = default;
+    AtspiHtmlSource() { SetBoxesHoldLabels(true); }
     AtspiHtmlSource(const AtspiHtmlSource&) = delete;
     AtspiHtmlSource& operator=(const AtspiHtmlSource&) = delete;
     ~AtspiHtmlSource() override;

@@ -1,5 +1,9 @@
 #include "platform/atspi/AtspiObjects.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 std::string TakeAtspiString(gchar* text) {
     std::string result = text ? text : "";
     g_free(text);
@@ -20,7 +24,12 @@ ScreenRect AtspiExtents(AtspiAccessible* accessible) {
     if (!component.get()) return {};
     AtspiRect* extents = atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, nullptr);
     if (!extents) return {};
-    const ScreenRect rect{extents->x, extents->y, extents->x + extents->width, extents->y + extents->height};
+    // The edges as the program gives them, as far as an int holds them.
+    const auto edge = [](gint from, gint size) {
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{from} + size, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    };
+    const ScreenRect rect{extents->x, extents->y, edge(extents->x, extents->width), edge(extents->y, extents->height)};
     g_free(extents);
     return rect;
 }

@@ -8,10 +8,11 @@
 namespace {
 
 // Role numbers as the capture knows them.
-constexpr int kRoleMenuPopup = 11, kRoleMenuItem = 12, kRoleApplication = 14, kRoleDialog = 18,
-              kRoleGrouping = 20, kRoleToolBar = 22, kRoleTable = 24, kRoleLink = 30, kRoleList = 33,
-              kRoleOutline = 35, kRoleStaticText = 41, kRoleText = 42, kRolePushButton = 43, kRoleCheckButton = 44,
-              kRoleRadioButton = 45, kRoleComboBox = 46, kRolePageTabList = 60, kRoleOther = 9;
+constexpr int kRoleMenuPopup = 11, kRoleMenuItem = 12, kRoleApplication = 14, kRoleDocument = 15, kRolePane = 16,
+              kRoleDialog = 18, kRoleGrouping = 20, kRoleToolBar = 22, kRoleTable = 24, kRoleColumnHeader = 25,
+              kRoleRowHeader = 26, kRoleRow = 28, kRoleCell = 29, kRoleLink = 30, kRoleList = 33, kRoleOutline = 35,
+              kRoleOutlineItem = 36, kRolePageTab = 37, kRoleStaticText = 41, kRoleText = 42, kRolePushButton = 43,
+              kRoleCheckButton = 44, kRoleRadioButton = 45, kRoleComboBox = 46, kRolePageTabList = 60, kRoleOther = 9;
 
 // Style bits the capture reads, with their Win32 values.
 constexpr std::uint32_t kDisabled = 0x08000000, kTabStop = 0x00010000,
@@ -28,25 +29,41 @@ bool IsDialogWindow(AtspiAccessible* accessible) {
     return dialog;
 }
 
+// Every role of the bus that stands for one of the capture's roles.
 int RoleNumber(AtspiAccessible* accessible, AtspiRole role, const std::string& name) {
     switch (role) {
     case ATSPI_ROLE_FRAME: return IsDialogWindow(accessible) ? kRoleDialog : kRoleApplication;
     case ATSPI_ROLE_DIALOG: return kRoleDialog;
     case ATSPI_ROLE_PANEL: return name.empty() ? kRoleOther : kRoleGrouping;
-    case ATSPI_ROLE_PUSH_BUTTON: return kRolePushButton;
+    case ATSPI_ROLE_GROUPING: return kRoleGrouping;
+    case ATSPI_ROLE_ROOT_PANE: case ATSPI_ROLE_LAYERED_PANE: case ATSPI_ROLE_GLASS_PANE: case ATSPI_ROLE_SPLIT_PANE:
+    case ATSPI_ROLE_OPTION_PANE: case ATSPI_ROLE_INTERNAL_FRAME:
+        return kRolePane;
+    case ATSPI_ROLE_DOCUMENT_FRAME: case ATSPI_ROLE_DOCUMENT_WEB: case ATSPI_ROLE_DOCUMENT_TEXT:
+    case ATSPI_ROLE_DOCUMENT_SPREADSHEET: case ATSPI_ROLE_DOCUMENT_PRESENTATION: case ATSPI_ROLE_DOCUMENT_EMAIL:
+        return kRoleDocument;
+    case ATSPI_ROLE_PUSH_BUTTON: case ATSPI_ROLE_TOGGLE_BUTTON: return kRolePushButton;
     case ATSPI_ROLE_CHECK_BOX: return kRoleCheckButton;
     case ATSPI_ROLE_RADIO_BUTTON: return kRoleRadioButton;
     case ATSPI_ROLE_COMBO_BOX: return kRoleComboBox;
-    case ATSPI_ROLE_TEXT: return kRoleText;
-    case ATSPI_ROLE_LABEL: return kRoleStaticText;
-    case ATSPI_ROLE_LIST: return kRoleList;
+    case ATSPI_ROLE_TEXT: case ATSPI_ROLE_ENTRY: case ATSPI_ROLE_PASSWORD_TEXT: return kRoleText;
+    case ATSPI_ROLE_LABEL: case ATSPI_ROLE_STATIC: return kRoleStaticText;
+    case ATSPI_ROLE_LIST: case ATSPI_ROLE_LIST_BOX: return kRoleList;
     case ATSPI_ROLE_TABLE: return kRoleTable;
-    case ATSPI_ROLE_TREE: return kRoleOutline;
+    case ATSPI_ROLE_TABLE_ROW: return kRoleRow;
+    case ATSPI_ROLE_TABLE_CELL: return kRoleCell;
+    case ATSPI_ROLE_COLUMN_HEADER: case ATSPI_ROLE_TABLE_COLUMN_HEADER: return kRoleColumnHeader;
+    case ATSPI_ROLE_ROW_HEADER: case ATSPI_ROLE_TABLE_ROW_HEADER: return kRoleRowHeader;
+    case ATSPI_ROLE_TREE: case ATSPI_ROLE_TREE_TABLE: return kRoleOutline;
+    case ATSPI_ROLE_TREE_ITEM: return kRoleOutlineItem;
     case ATSPI_ROLE_PAGE_TAB_LIST: return kRolePageTabList;
+    case ATSPI_ROLE_PAGE_TAB: return kRolePageTab;
     case ATSPI_ROLE_TOOL_BAR: return kRoleToolBar;
     case ATSPI_ROLE_LINK: return kRoleLink;
-    case ATSPI_ROLE_MENU: return kRoleMenuPopup;
-    case ATSPI_ROLE_MENU_ITEM: return kRoleMenuItem;
+    case ATSPI_ROLE_MENU: case ATSPI_ROLE_POPUP_MENU: return kRoleMenuPopup;
+    case ATSPI_ROLE_MENU_ITEM: case ATSPI_ROLE_CHECK_MENU_ITEM: case ATSPI_ROLE_RADIO_MENU_ITEM:
+    case ATSPI_ROLE_TEAROFF_MENU_ITEM:
+        return kRoleMenuItem;
     default: return kRoleOther;
     }
 }

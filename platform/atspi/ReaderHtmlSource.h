@@ -7,7 +7,7 @@
 
 class ReaderHtmlSource : public HtmlTreeSource {
 public:
-    explicit ReaderHtmlSource(AtspiReaderProcess& reader) : reader_(reader) {}
+    explicit ReaderHtmlSource(AtspiReaderProcess& reader) : reader_(reader) { SetBoxesHoldLabels(true); }
 
     // False when the reader cannot reach the bus, or cannot be started.
     bool Connect() override;

@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "CaptureFixture.h"
 #include "model/windows/MenuWindows.h"
+#include "platform/Coordinates.h"
 
 namespace {
 
@@ -161,4 +164,33 @@ TEST_F(CaptureTest, FormsControlsHaveNoNumbers) {
     EXPECT_EQ(tree->GetGuiID(), 990);
     EXPECT_EQ(tree->GetChildren()[0]->GetNumID(), 0);
     EXPECT_EQ(tree->GetChildren()[0]->GetClass(), "WindowsForms*.Foo.*");
+}
+
+// Rectangles from another program may lie anywhere in int's range: the capture computes without
+// overflow and keeps the model's range.
+TEST_F(CaptureTest, CoordinatesNearTheIntegerLimitsStayInTheModelsRange) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    struct Case {
+        ScreenRect top, child;
+        WindowRect topRecorded, childRecorded;
+    };
+    const Case cases[] = {
+        // A top window at the lowest int has no known place: its child lies in its corner.
+        {{kMin, kMin, kMin + 300, kMin + 200}, {kMax - 5, 5, kMax, 25}, {0, 0, 300, 200}, {0, 0, 5, 20}},
+        {{kMin + 1, 0, kMin + 101, 100}, {kMax - 5, 0, kMax, 10}, {0, 0, 100, 100},
+         {kCoordinateLimit, 0, kCoordinateLimit, 10}},
+        {{kMax - 647, kMax - 647, kMax, kMax}, {kMax - 547, kMax - 547, kMax - 447, kMax - 447}, {0, 0, 647, 647},
+         {100, 100, 200, 200}},
+    };
+    for (const Case& c : cases) {
+        WindowTreeSource source;
+        const WindowHandle top = source.Add({.className = "gtk:frame", .rect = c.top});
+        source.Add({.className = "gtk:push button", .rect = c.child}, top);
+        const CGuiSpyDlg spy(source, GetGuiBuilderDatabase(), nullptr);
+        const CapturedTree tree(spy.CaptureWindowTree(top, nullptr, 0));
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->GetRect(), c.topRecorded);
+        ASSERT_EQ(tree->GetChildren().size(), 1u);
+        EXPECT_EQ(tree->GetChildren()[0]->GetRect(), c.childRecorded);
+    }
 }

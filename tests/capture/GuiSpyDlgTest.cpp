@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "SpyFixture.h"
 #include "model/windows/WindowTypes.h"
 
@@ -283,4 +285,65 @@ TEST_F(WebSpyTest, ABrowserFailureEndsTheDrag) {
     EXPECT_EQ(TestInteraction().messages[0].icon, MessageIcon::Error);
     Spy().OnLButtonUp();
     EXPECT_EQ(Spy().GetCapturedWindow(), nullptr);
+}
+
+namespace {
+
+// Every window of the tree lies inside the one that holds it.
+void ExpectInsideParents(const CWindowKav& window) {
+    const WindowRect& outer = window.GetRect();
+    for (const CWindowKav* child : window.GetChildren()) {
+        const WindowRect& r = child->GetRect();
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.left <= r.right && r.top <= r.bottom &&
+                    r.right <= outer.right - outer.left && r.bottom <= outer.bottom - outer.top)
+            << child->GetName() << " (" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ") in "
+            << window.GetName();
+        ExpectInsideParents(*child);
+    }
+}
+
+}  // namespace
+
+// GTK puts objects it does not draw (a spare scroll bar, a closed popover and what it holds,
+// fields of a scrolled form outside its view) at the lowest int, with their sizes. They are kept,
+// each in its parent's corner and no larger than it, the dialog keeps its size, and the spy
+// names them after the window's data.
+TEST_F(SpyTest, ControlsWithoutAKnownPlaceAreKeptInsideTheirParentsAndListed) {
+    constexpr int kUnknown = std::numeric_limits<int>::min();
+    WindowTreeSource& s = locator_.source;
+    const WindowHandle dialog =
+        s.Add({.className = "gtk:dialog", .text = "Password", .rect = {100, 100, 419, 594}, .style = kShown | kCaptionBar});
+    s.Add({.className = "gtk:push button", .text = "OK", .rect = {300, 550, 400, 580}, .style = kShown}, dialog);
+    s.Add({.className = "gtk:scroll bar", .text = "", .rect = {kUnknown, kUnknown, kUnknown + 15, kUnknown + 900}}, dialog);
+    const WindowHandle popover = s.Add({.className = "gtk:panel", .text = "Menu", .rect = {kUnknown, kUnknown, kUnknown + 120, kUnknown + 80}}, dialog);
+    s.Add({.className = "gtk:push button", .text = "Copy", .rect = {kUnknown, kUnknown, kUnknown + 200, kUnknown + 20}}, popover);
+    const WindowHandle form = s.Add({.className = "gtk:panel", .text = "Form", .rect = {110, 110, 410, 310}, .style = kShown}, dialog);
+    s.Add({.className = "gtk:text", .text = "Seen", .rect = {120, 120, 300, 140}, .style = kShown}, form);
+    s.Add({.className = "gtk:text", .text = "Scrolled away", .rect = {120, kUnknown, 300, kUnknown + 20}}, form);
+    locator_.topWindowIds[dialog] = 0x2A0009;
+
+    host_.steps = [&] {
+        Drag({{110, 105}});
+        return static_cast<int>(CGuiSpyDlg::kOk);
+    };
+    CWindowKav* window = Spy().RunCapture();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetRect(), (WindowRect{0, 0, 319, 494}));
+    EXPECT_EQ(Table().GetCount(), 8u);
+    ExpectInsideParents(*window);
+    const CWindowKav* scrollBar = window->GetChildren()[1];
+    EXPECT_EQ(scrollBar->GetRect(), (WindowRect{0, 0, 15, 494}));
+    const CWindowKav* copy = window->GetChildren()[2]->GetChildren()[0];
+    EXPECT_EQ(copy->GetRect(), (WindowRect{0, 0, 120, 20}));
+    EXPECT_EQ(window->GetChildren()[3]->GetChildren()[1]->GetRect(), (WindowRect{0, 0, 180, 20}));
+
+    const std::vector<std::string>& lines = host_.shownLines;
+    ASSERT_EQ(lines.size(), 5u + 4u);
+    EXPECT_EQ(lines[5], "The program does not say where the window '' (gtk:scroll bar) lies: it was recorded in the "
+                        "top left corner of its parent. [W1841]");
+    EXPECT_NE(lines[6].find("'Menu' (gtk:panel)"), std::string::npos);
+    EXPECT_NE(lines[7].find("'Copy' (gtk:push button)"), std::string::npos);
+    EXPECT_NE(lines[8].find("'Scrolled away' (gtk:text)"), std::string::npos);
+    EXPECT_EQ(Spy().GetCaptureLog(), std::vector<std::string>(lines.begin() + 5, lines.end()));
+    EXPECT_TRUE(TestInteraction().messages.empty());
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "capture/GuiSpyDlg.h"
 #include "capture/HtmlCapture.h"
 #include "model/WindowKav.h"
 #include "model/windows/WindowTypes.h"
+#include "platform/Coordinates.h"
 #include "platform/HtmlTreeSource.h"
 #include "platform/MessageBuffer.h"
 #include "tests/support/GlobalState.h"
@@ -198,8 +200,9 @@ TEST_F(HtmlCaptureTest, SkippedElementsTakeWhatTheyHoldWithThem) {
 TEST_F(HtmlCaptureTest, AnImageMapIsTheImageWithOneLinkPerArea) {
     const HtmlElement image = Add({.tag = "IMG", .offsets = {100, 100, 60, 40}, .alt = "Map", .useMap = "#m1"});
     const HtmlElement map = Add({.tag = "MAP", .offsets = {100, 100, 60, 40}, .name = "m1"});
-    const HtmlElement left = Add({.tag = "AREA", .offsets = {0, 0, 30, 40}, .href = "left.html"}, map);
-    const HtmlElement right = Add({.tag = "AREA", .offsets = {30, 0, 30, 40}, .href = "right.html"}, map);
+    // Areas lie on the page like every element.
+    const HtmlElement left = Add({.tag = "AREA", .offsets = {100, 100, 30, 40}, .href = "left.html"}, map);
+    const HtmlElement right = Add({.tag = "AREA", .offsets = {130, 100, 30, 40}, .href = "right.html"}, map);
     pages_.Element(map).areas = {left, right};
     EXPECT_EQ(capture_.FindMapImage(page_, map), image);
 
@@ -231,6 +234,13 @@ TEST_F(HtmlCaptureTest, AnImageMapIsTheImageWithOneLinkPerArea) {
     const Tree probedImage(made);
     EXPECT_EQ(probedImage->GetName(), "IMG");
     EXPECT_EQ(rect, (WindowRect{100, 100, 160, 140}));
+
+    // The pointer over an area lists the area's link.
+    Tree pointed;
+    ASSERT_EQ(Probe(140, 110, pointed, rect), 1);
+    EXPECT_EQ(pointed->GetName(), "AREA");
+    EXPECT_EQ(static_cast<const CLinkKav*>(pointed.get())->GetInitialValue(), "right.html");
+    EXPECT_EQ(rect, (WindowRect{130, 100, 160, 140}));
 }
 
 TEST_F(HtmlCaptureTest, AnElementsRectangleAddsUpItsOffsetParents) {
@@ -416,4 +426,58 @@ TEST(HtmlCaptureBrowserTest, UnreachableBrowsersAreReportedOnceAndFailEveryLook)
     noBrowsers.InitBrowserInterface();
     EXPECT_EQ(noBrowsers.CaptureAt(5, 5, false, false, {}, window, rect), -1);
     EXPECT_EQ(GetGlobalMessageBuffer(), "Fatal Error: No ShellWindow available! [F0081]");
+}
+
+// The bus's box of a radio button or check box takes in its label already: widening it would let
+// it overlap its neighbours.
+TEST_F(HtmlCaptureTest, BoxesThatHoldTheirLabelsAreNotWidened) {
+    pages_.SetBoxesHoldLabels(true);
+    const HtmlElement cash =
+        Add({.tag = "INPUT", .offsets = {10, 10, 60, 20}, .value = "Cash", .name = "pay", .inputType = "radio"});
+    const HtmlElement card =
+        Add({.tag = "INPUT", .offsets = {70, 10, 60, 20}, .value = "Card", .name = "pay", .inputType = "radio"});
+    const HtmlElement agree = Add({.tag = "INPUT", .offsets = {10, 40, 80, 20}, .name = "agree", .inputType = "checkbox"});
+    for (const auto& [element, expected] : {std::pair{cash, WindowRect{10, 10, 70, 30}}, {card, WindowRect{70, 10, 130, 30}},
+                                            {agree, WindowRect{10, 40, 90, 60}}}) {
+        const Tree window = CaptureOne(element);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetRect(), expected) << window->GetCaption();
+    }
+}
+
+// Offsets from a page may lie anywhere in int's range: they add up without overflow, within the
+// model's range.
+TEST_F(HtmlCaptureTest, OffsetsNearTheIntegerLimitAddUpWithinTheModelsRange) {
+    const HtmlElement outer = Add(Box("DIV", 5, 5, 100, 100));
+    const HtmlElement far = Add({.tag = "BUTTON", .offsets = {2147483647, 0, 2147483647, 20}, .offsetParent = outer,
+                                 .value = "Far"},
+                                outer);
+    EXPECT_EQ(pages_.GetPageBox(far).left, kCoordinateLimit);
+    EXPECT_EQ(capture_.GetElementRect(far), (WindowRect{kCoordinateLimit, 5, kCoordinateLimit, 25}));
+    Tree pointed;
+    WindowRect rect;
+    EXPECT_EQ(Probe(50, 50, pointed, rect), 0);
+}
+
+// A page nested deeper than any stack reaches: the pointer finds its deepest element, and the
+// capture records what lies above its bound and says where it stopped.
+TEST_F(HtmlCaptureTest, APageNestedBeyondTheStacksReachIsRecordedDownToTheBound) {
+    Add({.tag = "BUTTON", .offsets = {10, 10, 50, 20}, .value = "Top"});
+    HtmlElement parent = body_;
+    for (int level = 0; level < 100000; ++level) parent = Add(Box("DIV", 0, 0, 800, 600), parent);
+    Add({.tag = "BUTTON", .offsets = {100, 100, 50, 20}, .value = "Deep"}, parent);
+
+    Tree pointed;
+    WindowRect rect;
+    ASSERT_EQ(Probe(110, 110, pointed, rect), 1);
+    EXPECT_EQ(pointed->GetCaption(), "Deep");
+
+    int result = 0;
+    const Tree page = Capture(true, &result);
+    ASSERT_EQ(result, 1) << GetGlobalMessageBuffer();
+    ASSERT_EQ(page->GetChildren().size(), 1u);
+    EXPECT_EQ(page->GetChildren()[0]->GetCaption(), "Top");
+    EXPECT_EQ(capture_.GetCaptureLog(),
+              (std::vector<std::string>{"The page nests its elements deeper than 1000 levels: what lies below the "
+                                        "element DIV there was not recorded. [W1842]"}));
 }

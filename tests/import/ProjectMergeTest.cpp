@@ -4,6 +4,7 @@
 #include "model/DataField.h"
 #include "model/DataRecord.h"
 #include "model/TestScript.h"
+#include "platform/Coordinates.h"
 #include "platform/MessageBuffer.h"
 #include "platform/MessageLog.h"
 #include "tests/import/RecordingImportFrame.h"
@@ -250,7 +251,11 @@ TEST_F(MergeTest, MergedWindowsAreLargeEnoughAndInsideTheirParent) {
     struct Case {
         WindowRect before, after;
     };
-    const Case cases[] = {{{-5, 3, 2, 8}, {0, 3, 10, 13}}, {{0, 0, 0, 0}, {0, 0, 20, 20}}, {{1, 2, 50, 60}, {1, 2, 50, 60}}};
+    const Case cases[] = {{{-5, 3, 2, 8}, {0, 3, 10, 13}},
+                          {{0, 0, 0, 0}, {0, 0, 20, 20}},
+                          {{1, 2, 50, 60}, {1, 2, 50, 60}},
+                          // From a file: PosL="2147483647"; the model keeps its range.
+                          {{2147483647, 0, 0, 20}, {kCoordinateLimit, 0, kCoordinateLimit, 20}}};
     CWindowKav* frame = OtherWindow("Frame");
     frame->SetRect({0, 0, 30, 30});
     std::vector<CWindowKav*> windows;

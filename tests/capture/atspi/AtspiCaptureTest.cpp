@@ -118,9 +118,14 @@ struct ListHost {
     static constexpr const char* kPath = KAVRO_LIST_HOST;
 };
 
+struct RoleHost {
+    static constexpr const char* kPath = KAVRO_ROLE_HOST;
+};
+
 using TarnelCapture = DemoCapture<Tarnel>;
 using InsuranceCapture = DemoCapture<Insurance>;
 using ListCapture = DemoCapture<ListHost>;
+using RoleCapture = DemoCapture<RoleHost>;
 
 Expected Item(const std::string& caption, std::vector<Expected> children = {}) {
     return {kWndMenuItem, caption, std::move(children)};
@@ -237,4 +242,40 @@ TEST_F(ListCapture, AListIsCapturedWithoutItsRows) {
     EXPECT_TRUE(list.GetChildren().empty());
     EXPECT_EQ(FindByCaption(*tree_, "Row 0"), nullptr);
     EXPECT_EQ(tree_->GetChildren().back()->GetCaption(), "Go");
+}
+
+namespace {
+
+const CWindowKav* FindByClass(const CWindowKav& window, const std::string& className) {
+    if (window.GetClass() == className) return &window;
+    for (const CWindowKav* child : window.GetChildren()) {
+        if (const CWindowKav* found = FindByClass(*child, className)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A GTK password field and the tabs of a notebook have their counterparts in the capture's roles.
+TEST_F(RoleCapture, PasswordFieldsAndPageTabsHaveTheirTypes) {
+    const CWindowKav* password = FindByClass(*tree_, "gtk:password text");
+    ASSERT_NE(password, nullptr);
+    EXPECT_EQ(password->GetType(), kWndInputField);
+    for (const char* tab : {"First", "Second"}) {
+        const CWindowKav* window = FindByCaption(*tree_, tab);
+        ASSERT_NE(window, nullptr) << tab;
+        EXPECT_EQ(window->GetType(), kWndDialogBox) << tab;
+        EXPECT_EQ(window->GetClass(), "gtk:page tab") << tab;
+    }
+}
+
+// GTK gives what it does not draw (the button on the notebook's second page) no place: it is
+// kept, inside its parent.
+TEST_F(RoleCapture, AControlThatIsNotDrawnIsKeptInsideItsParent) {
+    const CWindowKav* hidden = FindByCaption(*tree_, "Not drawn");
+    ASSERT_NE(hidden, nullptr);
+    const WindowRect& r = hidden->GetRect();
+    const WindowRect& outer = hidden->GetParent()->GetRect();
+    EXPECT_TRUE(r.left == 0 && r.top == 0 && r.right <= outer.right - outer.left && r.bottom <= outer.bottom - outer.top)
+        << r.left << "," << r.top << "," << r.right << "," << r.bottom;
 }

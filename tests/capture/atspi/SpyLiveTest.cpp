@@ -399,3 +399,46 @@ TEST_F(WebSpyTest, AFileFieldAndTwoRadioGroupsAreCapturedAsThePageMakesThem) {
         EXPECT_TRUE(Inside(child->GetRect(), groups[child->GetTag()])) << child->GetCaption();
     }
 }
+
+// What WebKit puts on the bus differs from a browser's offsets: an image map's areas come in the
+// image's coordinates and are never shown, a radio button's box holds its label, and a frame
+// without a title is named by its document. The image keeps its size with its areas inside it, a
+// probe over an area lists the area, the radio buttons do not overlap, and the frame has its name.
+TEST_F(WebSpyTest, ImageMapsRadioButtonsAndNamedFramesAreCapturedAsThePageShowsThem) {
+    const ScreenRect view = source_->GetRect(WebHost::View(*source_));
+    const CWindowKav* page = CapturePage(*dialog_, view);
+    ASSERT_NE(page, nullptr) << testing::PrintToString(TestInteraction().Texts());
+
+    const CWindowKav* plan = FindByCaption(*page, "Plan");
+    ASSERT_NE(plan, nullptr);
+    const WindowRect image = plan->GetRect();
+    EXPECT_EQ(image.right - image.left, 200);
+    EXPECT_EQ(image.bottom - image.top, 101);
+    ASSERT_EQ(plan->GetChildren().size(), 2u);
+    EXPECT_EQ(plan->GetChildren()[0]->GetRect(), (WindowRect{0, 0, 100, 101}));
+    EXPECT_EQ(plan->GetChildren()[1]->GetRect(), (WindowRect{100, 0, 200, 101}));
+
+    std::vector<WindowRect> radios;
+    for (const CWindowKav* child : page->GetChildren()) {
+        if (child->GetType() == kWndRadioButton) radios.push_back(child->GetRect());
+    }
+    ASSERT_EQ(radios.size(), 4u);
+    for (std::size_t i = 0; i + 1 < radios.size(); ++i) EXPECT_LE(radios[i].right, radios[i + 1].left) << i;
+
+    std::vector<std::string> frames;
+    for (const CWindowKav* child : page->GetChildren()) {
+        if (child->GetClass() == "html_frame") frames.push_back(child->GetCaption() + "/" + child->GetHtmlText());
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"Side/name", "extra/name"}));
+
+    CGuiSpyDlg& spy = dialog_->Spy();
+    spy.SetCompletePage(false);
+    spy.OnLButtonDown(true);
+    spy.OnMouseMove(view.left + image.left + 150, view.top + image.top + 50);
+    ASSERT_GE(Lines(spy).size(), 4u) << testing::PrintToString(TestInteraction().Texts());
+    EXPECT_EQ(Lines(spy)[0], "HTML Tag: AREA");
+    EXPECT_EQ(Lines(spy)[1], "Class: html_area");
+    EXPECT_EQ(Lines(spy)[3], "Rect: (" + std::to_string(image.left + 100) + "/" + std::to_string(image.top) + "), (" +
+                                 std::to_string(image.right) + "/" + std::to_string(image.bottom) + ")");
+    spy.OnLButtonUp();
+}

@@ -7,6 +7,7 @@
 #include "import/java/JavaGuiImport.h"
 #include "import/java/JavaGuiInfoCommand.h"
 #include "model/ShellServices.h"
+#include "platform/Coordinates.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Registry.h"
 #include "tests/support/GlobalState.h"
@@ -277,3 +278,18 @@ TEST_F(JavaGuiInfoCommandTest, CancellingTheFileDialogChangesNothing) {
 }
 
 }  // namespace
+
+// A recorded rectangle may lie anywhere in int's range: the parents grow round it without
+// overflow, within the model's range.
+TEST_F(JavaGuiImportTest, AChildAtTheIntegerLimitGrowsItsParentWithinTheModelsRange) {
+    ASSERT_TRUE(Import(Line({"mainwindow", "info", "javax.swing.JFrame", "Main", "10", "0", "110", "100", "1", "1"}) +
+                       Line({"pushbutton", "info", "javax.swing.JButton", "Far", "100", "10", "2147483647", "30", "1",
+                             "1", "0"},
+                            1)))
+        << GetGlobalMessageBuffer();
+    const CWindowKav* main = Window("Main");
+    const CWindowKav* far = Window("Far");
+    ASSERT_TRUE(main && far);
+    EXPECT_EQ(far->GetRect(), (WindowRect{100, 10, kCoordinateLimit, 30}));
+    EXPECT_EQ(main->GetRect(), (WindowRect{10, 0, kCoordinateLimit, 100}));
+}

@@ -2,6 +2,7 @@
 // palette and the mouse, printing and the documentation's bitmap.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -14,10 +15,12 @@
 #include "model/TransitionKav.h"
 #include "model/windows/WindowTypes.h"
 #include "model/ShellServices.h"
+#include "platform/Coordinates.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/wx/MainFrameUi.h"
 #include "shell/wx/controls/XStatusBarUi.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/gui/MainFrameTest.h"
 #include "tests/views/gui/PrintOnPaper.h"
 #include "views/window/DialogPrintoutUi.h"
@@ -315,5 +318,42 @@ TEST_F(DialogViewUiTest, NewTransitionTakesItsStartAndDestinationFromClicksInThe
     // The view shows the new transition selected and picks nothing any more.
     EXPECT_EQ(view->GetSelectedTransition(), made);
     EXPECT_FALSE(view->GetLogic().IsPickMode());
+    EXPECT_TRUE(dialogs_.Shown().empty());
+}
+
+// A project file from elsewhere whose control reaches to the integer limits: it loads within the
+// model's range, and the window's view opens, draws (also scrolled to its far corner) and prints.
+TEST_F(DialogViewUiTest, AWindowWithARectangleAtTheIntegerLimitsOpensDrawsAndPrints) {
+    std::string text = ScratchFolder::Read(kSample);
+    const std::string age = R"(PosL="183" PosR="313" PosT="157" PosB="177")";
+    const std::size_t at = text.find(age);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, age.size(), R"(PosL="-2147483648" PosR="2147483647" PosT="157" PosB="2147483647")");
+    ScratchFolder folder;
+    window_ = Start({"-p", folder.Write("Far.xml", text)});
+    ASSERT_TRUE(window_ && ShowAndActivate(window_));
+    CMainFrame& frame = window_->GetMainFrame();
+    const CWindowKav* far = frame.Root().GetWindowList().FindByName("Age", nullptr);
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(far->GetRect(), (WindowRect{-kCoordinateLimit, 157, kCoordinateLimit, kCoordinateLimit}));
+
+    CWindowKav* insurance = frame.Root().GetWindowList().FindByName("Insurance", nullptr);
+    auto* view = dynamic_cast<CDialogViewUi*>(frame.ShowView(PaneKind::WindowView, insurance));
+    ASSERT_NE(view, nullptr);
+    DrainEvents();
+    DialogCanvas* canvas = view->GetCanvas();
+    canvas->Refresh();
+    canvas->Update();
+    canvas->Scroll(canvas->GetVirtualSize().x, canvas->GetVirtualSize().y);
+    canvas->Refresh();
+    canvas->Update();
+    DrainEvents();
+
+    wxBitmap page(595, 842);
+    wxMemoryDC paper(page);
+    DialogPrintoutUi printout(view->GetLogic(), *canvas);
+    PrepareOnPaper(printout, paper);
+    EXPECT_GE(printout.GetPageCount(), 1);
+    EXPECT_TRUE(printout.OnPrintPage(1));
     EXPECT_TRUE(dialogs_.Shown().empty());
 }
