@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     }
     for (const int rows : {1000, 4000}) {
         pid_t pid = StartProgram(KAVRO_FORM_HOST, {std::to_string(rows)});
-        if (!WaitForWindows(pid, std::chrono::seconds(120))) {
+        if (!WaitForWindows(pid, std::chrono::seconds(300))) {
             std::printf("the form of %d rows did not show up on the accessibility bus\n", rows);
             for (const auto& [size, started] : hosts) StopProgram(started);
             StopProgram(pid);

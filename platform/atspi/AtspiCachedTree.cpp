@@ -191,6 +191,9 @@ void AtspiCachedTree::LoadChildren(AtspiNode node) {
             if (child) children.push_back(child);
         }
     }
+    // An embedding object (a browser view holding its page's process) counts a child that it
+    // does not list.
+    if (Item(node).childCount >= 0 && children.size() != static_cast<std::size_t>(Item(node).childCount)) complete_ = false;
     items_[node - 1].children = std::move(children);
     items_[node - 1].childrenKnown = true;
 }

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <unordered_set>
-#include <string_view>
 
 #include "platform/atspi/AtspiCachedTree.h"
 #include "platform/atspi/AtspiLiveTree.h"

@@ -15,7 +15,8 @@
 
 // From the application's cache of its tree, which gives it in one call, falling back to the
 // plain walk where the cache does not hold all of it; or the plain walk, one call per thing.
-// Both give the same windows.
+// Both give the same windows. The reader program, which has the bus connection to itself, reads
+// from the cache; the plain walk is the default elsewhere.
 enum class AtspiRead { Cached, Plain };
 // Told the number of controls read so far, every now and then while the read goes on.
 using AtspiReadProgress = std::function<void(std::size_t controlsRead)>;
@@ -24,7 +25,7 @@ class AtspiWindowSource : public WindowTreeSource {
 public:
     // The top windows of the process, with everything below them; none when the process has
     // no application on the bus.
-    explicit AtspiWindowSource(pid_t process, AtspiRead read = AtspiRead::Cached, const AtspiReadProgress& progress = {});
+    explicit AtspiWindowSource(pid_t process, AtspiRead read = AtspiRead::Plain, const AtspiReadProgress& progress = {});
     // How the windows were read in the end.
     AtspiRead ReadBy() const { return readBy_; }
 
