@@ -165,7 +165,10 @@ void AtspiCachedTree::LinkChildren() {
         if (!slot) slot = i + 1;
     }
     for (CacheItem& item : items_) {
-        item.childrenKnown = item.childCount >= 0 && std::find(item.children.begin(), item.children.end(), 0) == item.children.end();
+        // A filler without children may be a socket that embeds another program's objects,
+        // which the cache does not count.
+        item.childrenKnown = item.childCount >= 0 && std::find(item.children.begin(), item.children.end(), 0) == item.children.end() &&
+                             !(item.role == ATSPI_ROLE_FILLER && item.childCount == 0);
     }
 }
 
@@ -193,7 +196,18 @@ void AtspiCachedTree::LoadChildren(AtspiNode node) {
     }
     // An embedding object (a browser view holding its page's process) counts a child that it
     // does not list.
-    if (Item(node).childCount >= 0 && children.size() != static_cast<std::size_t>(Item(node).childCount)) complete_ = false;
+    MessageRef count(Call(Item(node).path, "org.freedesktop.DBus.Properties", "Get", kAccessibleInterface, "ChildCount"));
+    DBusMessageIter top, inner;
+    if (!count.message || !dbus_message_has_signature(count.message, "v")) {
+        complete_ = false;
+    } else {
+        dbus_message_iter_init(count.message, &top);
+        dbus_message_iter_recurse(&top, &inner);
+        if (dbus_message_iter_get_arg_type(&inner) != DBUS_TYPE_INT32 ||
+            static_cast<std::size_t>(std::max(Basic<dbus_int32_t>(&inner), 0)) != children.size()) {
+            complete_ = false;
+        }
+    }
     items_[node - 1].children = std::move(children);
     items_[node - 1].childrenKnown = true;
 }
