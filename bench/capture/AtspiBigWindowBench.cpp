@@ -1,6 +1,6 @@
 // The read of a big window from the accessibility bus: a scrolled form of 1,000 and 4,000 rows
 // (about 3,000 and 12,000 controls), read from the program's cache and by the plain walk, in
-// seconds per 1,000 controls. Needs an X display and a session bus (xvfb-run, dbus-run-session);
+// seconds per 1,000 controls of wall time. Needs an X display and a session bus (xvfb-run, dbus-run-session);
 // without them it measures nothing.
 #include <benchmark/benchmark.h>
 
@@ -47,9 +47,9 @@ int main(int argc, char** argv) {
     }
     for (const int rows : {1000, 4000}) {
         benchmark::RegisterBenchmark("BM_ReadBigWindow/cached", BM_ReadBigWindow, AtspiRead::Cached)
-            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(3);
+            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
         benchmark::RegisterBenchmark("BM_ReadBigWindow/plain", BM_ReadBigWindow, AtspiRead::Plain)
-            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(1);
+            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
