@@ -70,6 +70,13 @@ public:
     void SetCompletePage(bool on) { completePage_ = on; }
     bool IsCompletePage() const { return completePage_; }
     bool IsDragging() const { return dragging_; }
+    // While the windows of the program under the pointer are read: the user may stop the read
+    // (that program then shows nothing until the next drag). A release of the mouse meanwhile
+    // stops it too and ends the drag, capturing what was framed before.
+    bool IsReading() const { return reading_; }
+    void StopRead() { stopRead_ = reading_; }
+    // The line listed while a read goes on.
+    static std::string FormatReadProgress(std::size_t controlsRead);
     const std::vector<std::string>& GetWindowInformation() const { return information_; }
     // What the last capture of a window tree has to say about it: the windows it had to place
     // itself. After a drag the window information ends with these lines (or with those of the
@@ -112,6 +119,8 @@ private:
     // Finds the element under the point of the browser view: false when there is none or the
     // browser failed (the drag has ended then).
     bool ProbePage(const PointedWindow& pointed, int x, int y, ScreenRect& elementRect);
+    // The window under the point, its program's windows read first when they are not yet.
+    PointedWindow LocateWindow(int x, int y);
     void ListWindowData(const PointedWindow& pointed);
     void SetInformation(std::vector<std::string> lines);
     // The lines of what a capture had to say, after the window information.
@@ -133,6 +142,9 @@ private:
     mutable std::vector<std::string> captureLog_;
     PickedWindow last_;
     bool dragging_ = false;
+    bool reading_ = false;
+    bool stopRead_ = false;
+    bool releasedWhileReading_ = false;
     bool completePage_ = false;
     // The pointer was over a browser view at the last move.
     bool web_ = false;

@@ -1,5 +1,8 @@
 // The drag of the spy's cross-hair: what lies under the pointer is framed and listed, and the
 // release captures it.
+#include <optional>
+#include <utility>
+
 #include "capture/GuiSpyDlg.h"
 #include "model/WindowKav.h"
 #include "platform/Interaction.h"
@@ -17,7 +20,8 @@ constexpr std::size_t kClassBuffer = 99, kCaptionBuffer = 199;
 }  // namespace
 
 void CGuiSpyDlg::OnLButtonDown(bool onTargetImage) {
-    if (!onTargetImage) return;
+    // A read in progress still uses what a new drag would forget.
+    if (!onTargetImage || reading_) return;
     host_->CaptureMouse();
     dragging_ = true;
     last_ = {};
@@ -32,8 +36,13 @@ void CGuiSpyDlg::OnLButtonDown(bool onTargetImage) {
 }
 
 void CGuiSpyDlg::OnMouseMove(int x, int y) {
-    if (!dragging_) return;
-    const PointedWindow pointed = locator_->WindowAt(x, y);
+    // Moves that come while a read goes on wait for its end.
+    if (!dragging_ || reading_) return;
+    const PointedWindow pointed = LocateWindow(x, y);
+    if (std::exchange(releasedWhileReading_, false)) {
+        OnLButtonUp();
+        return;
+    }
     web_ = pointed.window && IsWebDocumentClass(pointed.source->GetClassName(pointed.window));
     ScreenRect elementRect;
     if (web_ && !ProbePage(pointed, x, y, elementRect)) return;
@@ -53,6 +62,26 @@ void CGuiSpyDlg::OnMouseMove(int x, int y) {
     host_->ShowHighlight(web_ ? elementRect : pointed.source->GetRect(pointed.window));
     if (!web_) ListWindowData(pointed);
     last_ = here;
+}
+
+PointedWindow CGuiSpyDlg::LocateWindow(int x, int y) {
+    reading_ = true;
+    stopRead_ = false;
+    std::optional<std::size_t> shown;
+    const PointedWindow pointed = locator_->WindowAt(x, y, [this, &shown](std::size_t controlsRead) {
+        // The list shows how far the read got in place of the window's data.
+        if (shown != controlsRead) host_->ShowInformation({FormatReadProgress(controlsRead)});
+        shown = controlsRead;
+        host_->HandlePendingEvents();
+        return !stopRead_;
+    });
+    reading_ = false;
+    if (shown) host_->ShowInformation(information_);
+    return pointed;
+}
+
+std::string CGuiSpyDlg::FormatReadProgress(std::size_t controlsRead) {
+    return "Reading windows: " + std::to_string(controlsRead) + " controls (Esc stops)";
 }
 
 bool CGuiSpyDlg::ProbePage(const PointedWindow& pointed, int x, int y, ScreenRect& elementRect) {
@@ -95,6 +124,11 @@ void CGuiSpyDlg::SetInformation(std::vector<std::string> lines) {
 
 void CGuiSpyDlg::OnLButtonUp() {
     if (!dragging_) return;
+    if (reading_) {
+        // The read in progress ends first; the drag ends after it.
+        stopRead_ = releasedWhileReading_ = true;
+        return;
+    }
     EndDrag();
     if (!last_.window) return;
     if (!web_) {

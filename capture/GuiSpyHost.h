@@ -25,4 +25,7 @@ public:
     virtual void RemoveHighlight() = 0;
     // The lines of "Window Information:" changed.
     virtual void ShowInformation(const std::vector<std::string>& lines) = 0;
+    // A long read goes on: the window handles the user's pending keys and mouse events, so that
+    // the user can stop it.
+    virtual void HandlePendingEvents() = 0;
 };

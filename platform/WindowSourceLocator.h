@@ -2,7 +2,9 @@
 // Finds the window under a screen point of the desktop, with the program it belongs to. The
 // windows of each program are read once and kept until the locator forgets them, so that a
 // pointer moving over one program does not read it again and again.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "platform/WindowSource.h"
 
@@ -18,10 +20,14 @@ struct PointedWindow {
     bool own = false;
 };
 
+// Told how many controls a read of a program's windows has so far, again and again while it goes
+// on; false stops the read, and the program then shows no windows until the locator forgets.
+using WindowReadProgress = std::function<bool(std::size_t controlsRead)>;
+
 class WindowLocator {
 public:
     virtual ~WindowLocator() = default;
     // Sources handed out stay valid until Forget.
-    virtual PointedWindow WindowAt(int x, int y) = 0;
+    virtual PointedWindow WindowAt(int x, int y, const WindowReadProgress& progress) = 0;
     virtual void Forget() = 0;
 };

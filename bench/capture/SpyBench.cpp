@@ -107,11 +107,12 @@ public:
     void ShowHighlight(const ScreenRect&) override {}
     void RemoveHighlight() override {}
     void ShowInformation(const std::vector<std::string>&) override {}
+    void HandlePendingEvents() override {}
 };
 
 class NoDesktop : public WindowLocator {
 public:
-    PointedWindow WindowAt(int, int) override { return {}; }
+    PointedWindow WindowAt(int, int, const WindowReadProgress&) override { return {}; }
     void Forget() override {}
 };
 

@@ -1,5 +1,6 @@
 #include "capture/wx/GuiSpyDlgUi.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
@@ -72,6 +73,7 @@ public:
         for (const std::string& line : lines) items.Add(wxString::FromUTF8(line));
         dialog_.information_->Set(items);
     }
+    void HandlePendingEvents() override { wxTheApp->Yield(true); }
 
 private:
     GuiSpyDlgUi& dialog_;
@@ -118,8 +120,9 @@ GuiSpyDlgUi::GuiSpyDlgUi(wxWindow* mainWindow, WindowLocator& locator, HtmlDocum
     target_->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { spy_->OnLButtonUp(); });
     target_->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { spy_->OnLButtonUp(); });
     completePage_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) { spy_->SetCompletePage(event.IsChecked()); });
-    Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& event) {
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         if (event.GetKeyCode() == WXK_F1) ShowHelp(CGuiSpyDlg::HelpTopic());
+        else if (event.GetKeyCode() == WXK_ESCAPE && spy_->IsReading()) spy_->StopRead();
         else event.Skip();
     });
 }

@@ -1,7 +1,7 @@
 // The reader of the accessibility bus for the GUI spy: requests come line by line on standard
 // input, replies go to standard output (see AtspiReaderProcess). Between requests the bus's
 // messages are handled by the main loop, so that the library's knowledge of the programs on it
-// keeps up; the reader ends when its input does.
+// keeps up; the reader ends when its input does. A read of windows tells its progress as it goes.
 #include <glib.h>
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/atspi/AtspiHtmlSource.h"
+#include "platform/atspi/AtspiReaderProcess.h"
 #include "platform/atspi/AtspiWindowSource.h"
 #include "platform/atspi/ReaderWire.h"
 
@@ -22,6 +23,16 @@ struct Reader {
     AtspiHtmlSource pages;
 };
 
+bool WriteAll(int output, const std::string& data) {
+    for (std::size_t written = 0; written < data.size();) {
+        const ssize_t count = ::write(output, data.data() + written, data.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
 std::string Answer(Reader& reader, const std::string& request) {
     std::istringstream words(request);
     std::string word;
@@ -29,7 +40,10 @@ std::string Answer(Reader& reader, const std::string& request) {
     WireWriter out;
     if (word == kAskWindows) {
         pid_t process = 0;
-        if (words >> process) WriteWindowTree(AtspiWindowSource(process), out);
+        const AtspiReadProgress progress = [&reader](std::size_t controls) {
+            WriteAll(reader.replies, AtspiReaderProcess::kProgressMark + std::to_string(controls) + "\n");
+        };
+        if (words >> process) WriteWindowTree(AtspiWindowSource(process, AtspiRead::Cached, progress), out);
     } else if (word == kAskConnect) {
         out.Number(reader.pages.Connect());
     } else if (word == kAskPage) {
@@ -48,14 +62,7 @@ std::string Answer(Reader& reader, const std::string& request) {
 }
 
 bool Reply(int output, const std::string& payload) {
-    const std::string data = std::to_string(payload.size()) + "\n" + payload;
-    for (std::size_t written = 0; written < data.size();) {
-        const ssize_t count = ::write(output, data.data() + written, data.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
+    return WriteAll(output, std::to_string(payload.size()) + "\n" + payload);
 }
 
 gboolean OnInput(GIOChannel*, GIOCondition, gpointer data) {

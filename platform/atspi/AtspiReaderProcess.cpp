@@ -22,17 +22,8 @@ namespace {
 constexpr std::size_t kMaxReply = std::size_t{1} << 30;
 constexpr std::size_t kMaxLengthDigits = 10;
 
-// Waits until the socket has something to read: false when the deadline passed first.
-bool WaitReadable(int socket, std::chrono::steady_clock::time_point deadline) {
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return false;
-        pollfd watch{.fd = socket, .events = POLLIN, .revents = 0};
-        const int ready = ::poll(&watch, 1, static_cast<int>(left.count()));
-        if (ready > 0) return true;
-        if (ready < 0 && errno != EINTR) return false;
-    }
-}
+// How often a waiting request asks its progress whether to go on.
+constexpr std::chrono::milliseconds kProgressPoll{100};
 
 }  // namespace
 
@@ -43,14 +34,18 @@ AtspiReaderProcess::~AtspiReaderProcess() { Stop(); }
 
 std::filesystem::path AtspiReaderProcess::InstalledProgram() { return RunningProgram().parent_path() / kProgramName; }
 
-std::optional<std::string> AtspiReaderProcess::Ask(std::string_view request) {
+std::optional<std::string> AtspiReaderProcess::Ask(std::string_view request, const ReaderProgress& progress) {
     if (process_ < 0 && !Start()) return std::nullopt;
-    const auto deadline = std::chrono::steady_clock::now() + replyLimit_;
+    deadline_ = std::chrono::steady_clock::now() + replyLimit_;
+    progress_ = progress ? &progress : nullptr;
+    countSoFar_ = 0;
     std::string line(request);
     line += '\n';
     std::size_t size = 0;
     std::string reply;
-    if (!Send(line) || !ReceiveLength(size, deadline) || !Receive(reply, size, deadline)) {
+    const bool answered = Send(line) && ReceiveLength(size) && Receive(reply, size);
+    progress_ = nullptr;
+    if (!answered) {
         Stop();
         return std::nullopt;
     }
@@ -102,28 +97,53 @@ bool AtspiReaderProcess::Send(std::string_view data) {
     return true;
 }
 
-bool AtspiReaderProcess::ReceiveLength(std::size_t& size, std::chrono::steady_clock::time_point deadline) {
+bool AtspiReaderProcess::ReceiveLength(std::size_t& size) {
     std::string digits;
     for (;;) {
-        std::string next;
-        if (!Receive(next, 1, deadline)) return false;
-        if (next[0] == '\n') break;
-        digits += next;
-        if (digits.size() > kMaxLengthDigits) return false;
+        if (!ReceiveNumberLine(digits)) return false;
+        if (digits.empty() || digits[0] != kProgressMark) break;
+        const auto [end, error] = std::from_chars(digits.data() + 1, digits.data() + digits.size(), countSoFar_);
+        if (error != std::errc() || end != digits.data() + digits.size()) return false;
+        // The limit counts from the last sign of life.
+        deadline_ = std::chrono::steady_clock::now() + replyLimit_;
+        if (progress_ && !(*progress_)(countSoFar_)) return false;
     }
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
     return !digits.empty() && error == std::errc() && end == digits.data() + digits.size() && size <= kMaxReply;
 }
 
-bool AtspiReaderProcess::Receive(std::string& data, std::size_t size, std::chrono::steady_clock::time_point deadline) {
+bool AtspiReaderProcess::ReceiveNumberLine(std::string& digits) {
+    digits.clear();
+    for (;;) {
+        std::string next;
+        if (!Receive(next, 1)) return false;
+        if (next[0] == '\n') return true;
+        digits += next;
+        if (digits.size() > kMaxLengthDigits + 1) return false;
+    }
+}
+
+bool AtspiReaderProcess::Receive(std::string& data, std::size_t size) {
     data.clear();
     std::array<char, 65536> buffer;
     while (data.size() < size) {
-        if (!WaitReadable(socket_, deadline)) return false;
+        if (!WaitReadable()) return false;
         const ssize_t received = ::recv(socket_, buffer.data(), std::min(buffer.size(), size - data.size()), 0);
         if (received < 0 && errno == EINTR) continue;
         if (received <= 0) return false;
         data.append(buffer.data(), static_cast<std::size_t>(received));
     }
     return true;
+}
+
+bool AtspiReaderProcess::WaitReadable() {
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd watch{.fd = socket_, .events = POLLIN, .revents = 0};
+        const int ready = ::poll(&watch, 1, static_cast<int>(std::min(left, kProgressPoll).count()));
+        if (ready > 0) return true;
+        if (ready < 0 && errno != EINTR) return false;
+        if (progress_ && !(*progress_)(countSoFar_)) return false;
+    }
 }

@@ -14,12 +14,12 @@
 class AtspiWindowLocator : public WindowLocator {
 public:
     explicit AtspiWindowLocator(AtspiReaderProcess& reader) : reader_(reader) {}
-    PointedWindow WindowAt(int x, int y) override;
+    PointedWindow WindowAt(int x, int y, const WindowReadProgress& progress) override;
     void Forget() override { sources_.clear(); }
 
 private:
-    // No windows when the reader fails.
-    std::unique_ptr<WindowTreeSource> ReadWindows(pid_t process);
+    // No windows when the reader fails or the read is stopped.
+    std::unique_ptr<WindowTreeSource> ReadWindows(pid_t process, const WindowReadProgress& progress);
 
     AtspiReaderProcess& reader_;
     std::map<pid_t, std::unique_ptr<WindowTreeSource>> sources_;

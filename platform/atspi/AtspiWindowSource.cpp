@@ -1,8 +1,10 @@
 #include "platform/atspi/AtspiWindowSource.h"
 
 #include <cctype>
-#include <string_view>
+#include <unordered_set>
 
+#include "platform/atspi/AtspiCachedTree.h"
+#include "platform/atspi/AtspiLiveTree.h"
 #include "platform/atspi/AtspiObjects.h"
 
 namespace {
@@ -20,17 +22,19 @@ constexpr std::uint32_t kDisabled = 0x08000000, kTabStop = 0x00010000,
                         kMultiLine = 0x4, kReadOnly = 0x800;
 constexpr std::uint32_t kMenuGrayed = 0x1, kMenuChecked = 0x8, kMenuPopup = 0x10, kMenuSeparator = 0x800;
 
-bool IsDialogWindow(AtspiAccessible* accessible) {
-    GHashTable* attributes = atspi_accessible_get_attributes(accessible, nullptr);
-    if (!attributes) return false;
-    const auto* type = static_cast<const gchar*>(g_hash_table_lookup(attributes, "window-type"));
-    const bool dialog = type && std::string_view(type) == "dialog";
-    g_hash_table_unref(attributes);
-    return dialog;
-}
+// Reports how many controls a read has so far at every that many.
+constexpr std::size_t kProgressEvery = 100;
+
+// An object of the tree being read; what its role number may need to ask of it.
+struct TreeObject {
+    AtspiObjectTree& tree;
+    AtspiNode node;
+};
+
+bool IsDialogWindow(const TreeObject& object) { return object.tree.IsDialogWindow(object.node); }
 
 // Every role of the bus that stands for one of the capture's roles.
-int RoleNumber(AtspiAccessible* accessible, AtspiRole role, const std::string& name) {
+int RoleNumber(const TreeObject& accessible, AtspiRole role, const std::string& name) {
     switch (role) {
     case ATSPI_ROLE_FRAME: return IsDialogWindow(accessible) ? kRoleDialog : kRoleApplication;
     case ATSPI_ROLE_DIALOG: return kRoleDialog;
@@ -68,8 +72,8 @@ int RoleNumber(AtspiAccessible* accessible, AtspiRole role, const std::string& n
     }
 }
 
-std::uint32_t StyleOf(AtspiStateSet* states, int role) {
-    const auto has = [states](AtspiStateType state) { return atspi_state_set_contains(states, state) != 0; };
+std::uint32_t StyleOf(AtspiStates states, int role) {
+    const auto has = [states](AtspiStateType state) { return HasState(states, state); };
     std::uint32_t style = 0;
     if (has(ATSPI_STATE_SHOWING)) style |= kVisibleWindowStyle;
     if (!has(ATSPI_STATE_SENSITIVE)) style |= kDisabled;
@@ -104,30 +108,29 @@ bool IsLayoutOnly(AtspiRole role, const std::string& name) {
 // Walks the tree of one application once, filling the source's windows and menus.
 class AtspiReader {
 public:
-    AtspiReader(WindowTreeSource& source, std::string toolkit) : source_(source), toolkit_(std::move(toolkit)) {}
+    AtspiReader(WindowTreeSource& source, AtspiObjectTree& tree, std::string toolkit, const AtspiReadProgress& progress)
+        : source_(source), tree_(tree), toolkit_(std::move(toolkit)), progress_(progress) {}
 
-    void ReadObject(AtspiAccessible* accessible, WindowHandle parent) {
-        if (!visits_.FirstVisit(accessible)) return;
-        const AtspiRole role = atspi_accessible_get_role(accessible, nullptr);
-        const std::string name = AtspiName(accessible);
+    void ReadObject(AtspiNode node, WindowHandle parent) {
+        if (!visits_.insert(node).second) return;
+        const AtspiRole role = tree_.Role(node);
+        const std::string name = tree_.Name(node);
         if (role == ATSPI_ROLE_MENU_BAR) {
-            if (parent && !source_.GetParent(parent) && !source_.GetMenu(parent)) source_.Window(parent).menu = ReadMenu(accessible);
+            if (parent && !source_.GetParent(parent) && !source_.GetMenu(parent)) source_.Window(parent).menu = ReadMenu(node);
             return;
         }
-        AtspiRef<AtspiStateSet> states(atspi_accessible_get_state_set(accessible));
+        const AtspiStates states = tree_.States(node);
         WindowHandle window = parent;
-        if (!IsLayoutOnly(role, name) && !IsGroupsOwnLabel(role, name, parent)) {
-            window = AddWindow(accessible, role, name, states.get(), parent);
+        if (!parent) {
+            // A top object is a window, even where its toolkit calls it a filler.
+            window = AddWindow(node, IsLayoutOnly(role, name) ? ATSPI_ROLE_FRAME : role, name, states, parent);
+        } else if (!IsLayoutOnly(role, name) && !IsGroupsOwnLabel(role, name, parent)) {
+            window = AddWindow(node, role, name, states, parent);
         }
         // Lists, tables and trees that manage their descendants hold items, not windows, and
         // perhaps a great many of them; a browser view's document holds a web page.
-        if (atspi_state_set_contains(states.get(), ATSPI_STATE_MANAGES_DESCENDANTS) || role == ATSPI_ROLE_DOCUMENT_WEB) {
-            return;
-        }
-        for (int i = 0; i < AtspiChildCount(accessible); ++i) {
-            AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(accessible, i, nullptr));
-            if (child.get()) ReadObject(child.get(), window);
-        }
+        if (HasState(states, ATSPI_STATE_MANAGES_DESCENDANTS) || role == ATSPI_ROLE_DOCUMENT_WEB) return;
+        for (const AtspiNode child : tree_.Children(node)) ReadObject(child, window);
     }
 
 private:
@@ -135,33 +138,36 @@ private:
         return role == ATSPI_ROLE_LABEL && parent && source_.GetRole(parent) == kRoleGrouping && source_.GetText(parent) == name;
     }
 
-    WindowHandle AddWindow(AtspiAccessible* accessible, AtspiRole role, const std::string& name, AtspiStateSet* states,
+    WindowHandle AddWindow(AtspiNode node, AtspiRole role, const std::string& name, AtspiStates states,
                            WindowHandle parent) {
         TreeWindow window;
-        window.role = RoleNumber(accessible, role, name);
-        window.className = toolkit_ + ":" + TakeAtspiString(atspi_accessible_get_role_name(accessible, nullptr));
+        window.role = RoleNumber({tree_, node}, role, name);
+        window.className = toolkit_ + ":" + tree_.RoleName(node);
         window.text = name;
-        window.rect = AtspiExtents(accessible);
         window.style = StyleOf(states, *window.role);
-        return source_.Add(std::move(window), parent);
+        const WindowHandle handle = source_.Add(std::move(window), parent);
+        tree_.ReadExtents(node, [this, handle](const ScreenRect& rect) {
+            source_.Window(handle).rect = rect;
+            if (++controls_ % kProgressEvery == 0 && progress_) progress_(controls_);
+        });
+        return handle;
     }
 
-    MenuHandle ReadMenu(AtspiAccessible* menu) {
+    MenuHandle ReadMenu(AtspiNode menu) {
         std::vector<TreeMenuItem> items;
-        for (int i = 0; i < AtspiChildCount(menu); ++i) {
-            AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(menu, i, nullptr));
-            if (!child.get() || !visits_.FirstVisit(child.get())) continue;
-            const AtspiRole role = atspi_accessible_get_role(child.get(), nullptr);
-            TreeMenuItem item{.text = AtspiName(child.get())};
+        for (const AtspiNode child : tree_.Children(menu)) {
+            if (!visits_.insert(child).second) continue;
+            const AtspiRole role = tree_.Role(child);
+            TreeMenuItem item{.text = tree_.Name(child)};
             if (role == ATSPI_ROLE_MENU) {
                 item.state = kMenuPopup;
-                item.subMenu = ReadMenu(child.get());
+                item.subMenu = ReadMenu(child);
             } else if (role == ATSPI_ROLE_SEPARATOR) {
                 item.state = kMenuSeparator;
             } else {
-                AtspiRef<AtspiStateSet> states(atspi_accessible_get_state_set(child.get()));
-                if (!atspi_state_set_contains(states.get(), ATSPI_STATE_SENSITIVE)) item.state |= kMenuGrayed;
-                if (atspi_state_set_contains(states.get(), ATSPI_STATE_CHECKED)) item.state |= kMenuChecked;
+                const AtspiStates states = tree_.States(child);
+                if (!HasState(states, ATSPI_STATE_SENSITIVE)) item.state |= kMenuGrayed;
+                if (HasState(states, ATSPI_STATE_CHECKED)) item.state |= kMenuChecked;
             }
             items.push_back(std::move(item));
         }
@@ -169,21 +175,41 @@ private:
     }
 
     WindowTreeSource& source_;
+    AtspiObjectTree& tree_;
     std::string toolkit_;
-    AtspiVisits visits_;
+    const AtspiReadProgress& progress_;
+    // A faulty program's tree may lead back to an object already read.
+    std::unordered_set<AtspiNode> visits_;
+    std::size_t controls_ = 0;
 };
 
-AtspiWindowSource::AtspiWindowSource(pid_t process) {
+WindowTreeSource ReadAtspiWindows(AtspiObjectTree& tree, const std::string& toolkit, const AtspiReadProgress& progress) {
+    WindowTreeSource windows;
+    AtspiReader reader(windows, tree, toolkit, progress);
+    for (const AtspiNode top : tree.TopObjects()) reader.ReadObject(top, 0);
+    tree.Finish();
+    return windows;
+}
+
+AtspiWindowSource::AtspiWindowSource(pid_t process, AtspiRead read, const AtspiReadProgress& progress) {
     atspi_init();
     AtspiRef<AtspiAccessible> desktop(atspi_get_desktop(0));
     for (int i = 0; i < AtspiChildCount(desktop.get()); ++i) {
         AtspiRef<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), i, nullptr));
         if (!application.get() || atspi_accessible_get_process_id(application.get(), nullptr) != static_cast<guint>(process)) continue;
-        AtspiReader reader(*this, Lowered(TakeAtspiString(atspi_accessible_get_toolkit_name(application.get(), nullptr))));
-        for (int w = 0; w < AtspiChildCount(application.get()); ++w) {
-            AtspiRef<AtspiAccessible> window(atspi_accessible_get_child_at_index(application.get(), w, nullptr));
-            if (window.get()) reader.ReadObject(window.get(), 0);
+        const std::string toolkit = Lowered(TakeAtspiString(atspi_accessible_get_toolkit_name(application.get(), nullptr)));
+        if (read == AtspiRead::Cached) {
+            AtspiCachedTree cache(application.get());
+            WindowTreeSource windows = ReadAtspiWindows(cache, toolkit, progress);
+            if (cache.Complete()) {
+                WindowTreeSource::operator=(std::move(windows));
+                readBy_ = AtspiRead::Cached;
+                return;
+            }
         }
+        AtspiLiveTree live(application.get());
+        WindowTreeSource::operator=(ReadAtspiWindows(live, toolkit, progress));
+        readBy_ = AtspiRead::Plain;
         return;
     }
 }

@@ -209,6 +209,59 @@ TEST_F(SpyTest, TheWindowUnderThePointerIsListed) {
     EXPECT_EQ(Spy().GetCapturedWindow()->GetCaption(), "Search");
 }
 
+// A long read of a program's windows lists how far it got and lets the window handle the user's
+// events; stopped, it frames and lists nothing, and that program stays unread until the next drag.
+TEST_F(SpyTest, AReadShowsItsProgressAndCanBeStopped) {
+    const WindowHandle frame = locator_.source.Add({.className = "gtk:frame", .text = "Form", .rect = {0, 0, 500, 400},
+                                                    .style = kShown});
+    locator_.source.Add({.className = "gtk:push button", .text = "Go", .rect = {10, 10, 90, 40}, .style = kShown}, frame);
+    locator_.readProgress = {0, 100, 100, 200, 300};
+    host_.duringRead = [this] {
+        EXPECT_TRUE(Spy().IsReading());
+        if (host_.calls.back().find("200") != std::string::npos) Spy().StopRead();
+    };
+    Spy().OnLButtonDown(true);
+    Spy().OnMouseMove(400, 50);
+    EXPECT_EQ(host_.calls, (std::vector<std::string>{"capture mouse", "events: Reading windows: 0 controls (Esc stops)",
+                                                     "events: Reading windows: 100 controls (Esc stops)",
+                                                     "events: Reading windows: 100 controls (Esc stops)",
+                                                     "events: Reading windows: 200 controls (Esc stops)"}));
+    EXPECT_FALSE(Spy().IsReading());
+    EXPECT_TRUE(host_.shownLines.empty()) << "the list shows again what it showed before";
+    Spy().OnMouseMove(50, 20);
+    EXPECT_TRUE(host_.Highlights().empty());
+    EXPECT_TRUE(Spy().IsDragging());
+    Spy().OnLButtonUp();
+    EXPECT_EQ(Spy().GetCapturedWindow(), nullptr);
+
+    // A new drag reads the program again; let be, the read ends with the window under the pointer.
+    host_.duringRead = nullptr;
+    Drag({{50, 20}});
+    EXPECT_EQ(host_.Highlights(), (std::vector<std::string>{"highlight 10,10,90,40", "remove highlight"}));
+    ASSERT_NE(Spy().GetCapturedWindow(), nullptr);
+    EXPECT_EQ(Spy().GetCapturedWindow()->GetCaption(), "Go");
+}
+
+// Releasing the mouse while a read goes on stops the read and ends the drag once the read has
+// returned; moves that come meanwhile are left alone.
+TEST_F(LoginSpyTest, ReleasingTheMouseDuringAReadEndsTheDragAfterIt) {
+    locator_.readProgress = {100, 200};
+    int events = 0;
+    host_.duringRead = [&] {
+        ++events;
+        Spy().OnMouseMove(170, 115);
+        Spy().OnLButtonUp();
+        EXPECT_TRUE(Spy().IsDragging());
+    };
+    Spy().OnLButtonDown(true);
+    Spy().OnMouseMove(120, 115);
+    EXPECT_EQ(events, 1) << "the release stopped the read";
+    EXPECT_FALSE(Spy().IsDragging());
+    EXPECT_EQ(host_.calls.back(), "release mouse");
+    EXPECT_TRUE(host_.Highlights().empty());
+    EXPECT_EQ(Spy().GetCapturedWindow(), nullptr) << "nothing was framed before the read";
+}
+
 // The list's texts are read as far as buffers of 99 and 199 characters hold them.
 TEST_F(SpyTest, LongClassNamesAndCaptionsAreListedAsFarAsTheyFit) {
     locator_.source.Add({.className = std::string(150, 'c'), .text = std::string(300, 't'), .rect = {0, 0, 50, 50},

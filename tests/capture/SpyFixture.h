@@ -23,7 +23,18 @@ class ScriptedLocator : public WindowLocator {
 public:
     static constexpr int kProcess = 4242;
 
-    PointedWindow WindowAt(int x, int y) override {
+    PointedWindow WindowAt(int x, int y, const WindowReadProgress& progress) override {
+        if (!read) {
+            // A program read for the first time tells its progress, and may be stopped.
+            read = true;
+            for (const std::size_t count : readProgress) {
+                if (!progress(count)) {
+                    stopped = true;
+                    break;
+                }
+            }
+        }
+        if (stopped) return {};
         const WindowHandle window = source.WindowAtPoint(x, y);
         if (!window) return {};
         WindowHandle top = window;
@@ -31,12 +42,19 @@ public:
         if (own.contains(top)) return {.source = nullptr, .window = 0, .process = 0, .topWindow = 0, .own = true};
         return {.source = &source, .window = window, .process = kProcess, .topWindow = topWindowIds[top], .own = false};
     }
-    void Forget() override { ++forgotten; }
+    void Forget() override {
+        ++forgotten;
+        read = stopped = false;
+    }
 
     WindowTreeSource source;
     std::map<WindowHandle, std::uint64_t> topWindowIds;
     std::set<WindowHandle> own;
     int forgotten = 0;
+    // The counts the first read tells, one by one; a stopped read shows nothing.
+    std::vector<std::size_t> readProgress;
+    bool read = false;
+    bool stopped = false;
 };
 
 // Records what the spy asks of its window; RunModal runs the test's steps and ends as they say.
@@ -58,6 +76,10 @@ public:
     }
     void RemoveHighlight() override { calls.push_back("remove highlight"); }
     void ShowInformation(const std::vector<std::string>& lines) override { shownLines = lines; }
+    void HandlePendingEvents() override {
+        calls.push_back("events: " + (shownLines.empty() ? std::string() : shownLines.back()));
+        if (duringRead) duringRead();
+    }
 
     // The calls that framed or unframed a window.
     std::vector<std::string> Highlights() const {
@@ -70,6 +92,8 @@ public:
     SpyCursor Cursor() const { return cursor_; }
 
     std::function<int()> steps;
+    // What the user does while a read goes on.
+    std::function<void()> duringRead;
     std::vector<std::string> calls;
     std::vector<std::string> shownLines;
 

@@ -198,6 +198,16 @@ TEST_F(TarnelCapture, TheReaderProgramSendsTheWindowsAsTheBusShowsThem) {
     EXPECT_EQ(reader.Ask(std::string(kAskWindows) + " 0"), "0 0 ") << "no program, no windows";
 }
 
+// Menus, groups and their own labels come the same from the program's cache as from the plain walk.
+TEST_F(TarnelCapture, TheCachedReadGivesWhatThePlainWalkGives) {
+    const AtspiWindowSource cached(pid_, AtspiRead::Cached);
+    EXPECT_EQ(cached.ReadBy(), AtspiRead::Cached);
+    WireWriter fromCache, fromWalk;
+    WriteWindowTree(cached, fromCache);
+    WriteWindowTree(AtspiWindowSource(pid_, AtspiRead::Plain), fromWalk);
+    EXPECT_EQ(fromCache.Data(), fromWalk.Data());
+}
+
 // The bus lists the menu bar first; the capture puts it last. Each part keeps its order.
 TEST_F(TarnelCapture, PythonsWalkMeetsEveryCaptionInTheSameOrder) {
     std::vector<std::string> windowCaptions{tree_->GetCaption()};

@@ -295,6 +295,8 @@ TEST(ReaderProcess, AReaderThatFailsGivesNoReply) {
         {"claims a reply longer than any", "read line\nprintf '99999999999\\n'\nexec sleep 30\n"},
         {"sends less than it claims", "read line\nprintf '10\\nshort'\n"},
         {"never answers", "read line\nexec sleep 30\n"},
+        {"garbles its progress", "read line\nprintf '+1x\\n5\\nhello'\nexec sleep 30\n"},
+        {"tells progress, then nothing", "read line\nprintf '+100\\n'\nexec sleep 30\n"},
     };
     for (const auto& [what, script] : cases) {
         const FakeReader fake(script);
@@ -303,6 +305,34 @@ TEST(ReaderProcess, AReaderThatFailsGivesNoReply) {
     }
     AtspiReaderProcess missing("/nonexistent/kavro-atspi-reader");
     EXPECT_EQ(missing.Ask("connect"), std::nullopt);
+}
+
+// A long read tells its progress: the time limit counts from its last line, and the caller may
+// stop the read, which ends the reader.
+TEST(ReaderProcess, ProgressKeepsALongReadGoingAndCanStopIt) {
+    const FakeReader slow(
+        "cd \"$(dirname \"$0\")\"\necho started >> starts\n"
+        "while read line; do\n"
+        "  for n in 1 2 3 4; do sleep 0.4; printf '+%s00\\n' $n; done\n"
+        "  printf '4\\ndone'\n"
+        "done\n");
+    AtspiReaderProcess reader(slow.Path(), std::chrono::milliseconds(1000));
+    std::vector<std::size_t> counts;
+    const auto record = [&counts](std::size_t count) {
+        if (counts.empty() || counts.back() != count) counts.push_back(count);
+        return true;
+    };
+    EXPECT_EQ(reader.Ask("windows 1", record), "done") << "1.6 s in all, but never 1 s without news";
+    EXPECT_EQ(counts, (std::vector<std::size_t>{0, 100, 200, 300, 400}));
+
+    counts.clear();
+    const auto stopAt200 = [&](std::size_t count) { return record(count) && count < 200; };
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(reader.Ask("windows 1", stopAt200), std::nullopt);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1500));
+    EXPECT_EQ(counts.back(), 200u);
+    EXPECT_EQ(reader.Ask("windows 1", [](std::size_t) { return false; }), std::nullopt);
+    EXPECT_EQ(ScratchFolder::Read(slow.File("starts")), "started\nstarted\n") << "a stopped reader is ended";
 }
 
 // A reader that lost its pages (it was started again) sends a page that does not fit the copy:

@@ -9,18 +9,23 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/atspi/AtspiWindowSource.h"
 
 // Started without the variable that the GUI tests set to keep the bus away; it ends with the
 // caller, even when that one crashes.
-inline pid_t StartProgram(const char* path) {
+inline pid_t StartProgram(const char* path, const std::vector<std::string>& arguments = {}) {
     unsetenv("NO_AT_BRIDGE");
+    std::vector<char*> argv{const_cast<char*>(path)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        execl(path, path, static_cast<char*>(nullptr));
+        execv(path, argv.data());
         _exit(127);
     }
     return pid;
@@ -33,9 +38,9 @@ inline void StopProgram(pid_t pid) {
 }
 
 // The program's windows once its first top window has a child; null when it ended before (no
-// display) or that takes over 30 s.
-inline std::unique_ptr<AtspiWindowSource> WaitForWindows(pid_t& pid) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+// display) or that takes longer than the limit.
+inline std::unique_ptr<AtspiWindowSource> WaitForWindows(pid_t& pid, std::chrono::seconds limit = std::chrono::seconds(30)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
             pid = 0;
@@ -58,4 +63,17 @@ inline std::unique_ptr<AtspiWindowSource> StartAndWaitForWindows(const char* pat
         if (pid) return nullptr;  // it runs but never showed its windows
     }
     return nullptr;
+}
+
+// Every window of the source, top windows and all below them.
+inline std::size_t CountWindows(const WindowTreeSource& source) {
+    std::size_t count = 0;
+    std::vector<WindowHandle> open(source.GetTopWindows());
+    while (!open.empty()) {
+        const WindowHandle window = open.back();
+        open.pop_back();
+        ++count;
+        for (WindowHandle child = source.GetFirstChild(window); child; child = source.GetNextSibling(child)) open.push_back(child);
+    }
+    return count;
 }

@@ -1,5 +1,8 @@
 // The spy's window over a scripted desktop: the real pointer drags the cross-hair.
+#include <chrono>
+
 #include <wx/listbox.h>
+#include <wx/utils.h>
 #include <wx/popupwin.h>
 #include <wx/uiaction.h>
 
@@ -25,6 +28,32 @@ bool Lists(wxWindow* dialog, const std::string& line) {
 }
 
 wxPoint Centre(const ScreenRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// A program whose read goes on until it is stopped (or 20 s pass): Escape comes to the spy's
+// window once the read has told its first count.
+class EndlessRead : public ScriptedLocator {
+public:
+    PointedWindow WindowAt(int, int, const WindowReadProgress& progress) override {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (std::size_t count = 0; std::chrono::steady_clock::now() < end; count += 100) {
+            if (!progress(count)) {
+                stopped = true;
+                return {};
+            }
+            if (count == 100) {
+                listed = lines();
+                pressEscape();
+            }
+            wxMilliSleep(10);
+        }
+        return {};
+    }
+
+    std::function<std::vector<std::string>()> lines;
+    std::function<void()> pressEscape;
+    std::vector<std::string> listed;
+    bool stopped = false;
+};
 
 class GuiSpyDlgUiTest : public GuiTest {
 protected:
@@ -115,5 +144,33 @@ TEST_F(GuiSpyDlgUiTest, CancelDiscardsTheCapture) {
     });
     EXPECT_EQ(dialog_->Spy().RunCapture(), nullptr);
     EXPECT_EQ(project_.App().GetWindowList().GetCount(), 0u);
+    dialog_->Destroy();
+}
+
+// While a program's windows are read the list tells how far the read got; Escape stops the read
+// and leaves the spy open.
+TEST_F(GuiSpyDlgUiTest, EscapeStopsALongReadAndKeepsTheSpyOpen) {
+    EndlessRead reading;
+    auto* dialog = new GuiSpyDlgUi(nullptr, reading, pages_, project_.App(), GetGuiBuilderDatabase());
+    reading.lines = [dialog] { return Lines(dialog); };
+    // As the toolkit hands the key to the window, whichever control has the focus.
+    reading.pressEscape = [dialog] {
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        dialog->ProcessWindowEvent(escape);
+    };
+    const RecorderPause pause(dialogs_);
+    dialog->CallAfter([&] {
+        dialog->Spy().OnLButtonDown(true);
+        dialog->Spy().OnMouseMove(750, 720);
+        EXPECT_TRUE(reading.stopped);
+        EXPECT_EQ(reading.listed, (std::vector<std::string>{"Reading windows: 100 controls (Esc stops)"}));
+        EXPECT_TRUE(Lines(dialog).empty());
+        EXPECT_TRUE(dialog->IsShown());
+        dialog->Spy().OnLButtonUp();
+        EXPECT_TRUE(PressButton(dialog, wxID_CANCEL));
+    });
+    EXPECT_EQ(dialog->Spy().RunCapture(), nullptr);
+    dialog->Destroy();
     dialog_->Destroy();
 }

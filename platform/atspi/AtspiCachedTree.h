@@ -1,0 +1,70 @@
+#pragma once
+// An application's objects from its cache on the bus (org.a11y.atspi.Cache): the whole tree with
+// names, roles and states comes in one call; the extents, which the cache does not hold, are
+// asked for many at a time. Where the cache does not know an object's children (GTK's menus, scroll
+// bars without a place), they are asked for over the bus. An application whose cache is missing
+// or of another form, or an object with children in another program, leaves the tree not
+// Complete: read it plainly then.
+#include <dbus/dbus.h>
+
+#include <map>
+#include <string>
+
+#include "platform/atspi/AtspiObjectTree.h"
+
+class AtspiCachedTree : public AtspiObjectTree {
+public:
+    // The application object stays the caller's.
+    explicit AtspiCachedTree(AtspiAccessible* application);
+
+    // False as soon as the cache failed to give what the reader asked for.
+    bool Complete() const { return complete_; }
+
+    std::vector<AtspiNode> TopObjects() override;
+    AtspiRole Role(AtspiNode node) override { return Item(node).role; }
+    std::string RoleName(AtspiNode node) override;
+    std::string Name(AtspiNode node) override { return Item(node).name; }
+    AtspiStates States(AtspiNode node) override { return Item(node).states; }
+    std::vector<AtspiNode> Children(AtspiNode node) override;
+    bool IsDialogWindow(AtspiNode node) override;
+    void ReadExtents(AtspiNode node, std::function<void(const ScreenRect&)> deliver) override;
+    void Finish() override;
+
+private:
+    struct CacheItem {
+        std::string path{};
+        std::string parentPath{};
+        int indexInParent = -1;
+        int childCount = 0;
+        bool hasComponent = false;
+        // The cache gave a place to each child; else they are asked for when needed.
+        bool childrenKnown = false;
+        std::string name{};
+        AtspiRole role = ATSPI_ROLE_INVALID;
+        AtspiStates states = 0;
+        // By index in the parent; 0 where the cache holds no child.
+        std::vector<AtspiNode> children{};
+    };
+    struct PendingExtents {
+        AtspiNode node;
+        std::function<void(const ScreenRect&)> deliver;
+    };
+
+    bool LoadItems();
+    void LinkChildren();
+    // Asks the object for its children, reading those the cache does not hold.
+    void LoadChildren(AtspiNode node);
+    // An object the cache does not hold, read with a call for each thing; 0 when it fails.
+    AtspiNode LoadObject(const std::string& path);
+    const CacheItem& Item(AtspiNode node) const { return items_.at(node - 1); }
+    // The reply of a call to the object, or null; with one text argument when given.
+    DBusMessage* Call(const std::string& path, const char* interface, const char* method,
+                      const char* argument1 = nullptr, const char* argument2 = nullptr) const;
+
+    DBusConnection* bus_ = nullptr;
+    std::string busName_;
+    bool complete_ = true;
+    std::vector<CacheItem> items_;
+    std::map<std::string, AtspiNode> byPath_;
+    std::vector<PendingExtents> pending_;
+};

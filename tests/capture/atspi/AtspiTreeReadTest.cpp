@@ -1,0 +1,173 @@
+// The reader of windows over an application's accessibility objects: over a scripted tree, and
+// over live programs, where the read from the application's cache must give what the plain walk
+// gives.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "DemoProgram.h"
+#include "platform/atspi/AtspiObjectTree.h"
+#include "platform/atspi/ReaderWire.h"
+
+namespace {
+
+// Objects laid down by the test; like the cache, it hands extents over only when it finishes.
+class ScriptedTree : public AtspiObjectTree {
+public:
+    struct Object {
+        AtspiRole role = ATSPI_ROLE_FILLER;
+        std::string name{};
+        ScreenRect extents{};
+        std::vector<AtspiNode> children{};
+        AtspiStates states = AtspiStates{1} << ATSPI_STATE_SHOWING | AtspiStates{1} << ATSPI_STATE_SENSITIVE;
+    };
+
+    AtspiNode Add(Object object, AtspiNode parent = 0) {
+        objects_.push_back(std::move(object));
+        const AtspiNode node = objects_.size();
+        (parent ? objects_[parent - 1].children : tops_).push_back(node);
+        return node;
+    }
+
+    std::vector<AtspiNode> TopObjects() override { return tops_; }
+    AtspiRole Role(AtspiNode node) override { return objects_[node - 1].role; }
+    std::string RoleName(AtspiNode node) override { return TakeRoleName(Role(node)); }
+    std::string Name(AtspiNode node) override { return objects_[node - 1].name; }
+    AtspiStates States(AtspiNode node) override { return objects_[node - 1].states; }
+    std::vector<AtspiNode> Children(AtspiNode node) override { return objects_[node - 1].children; }
+    bool IsDialogWindow(AtspiNode) override { return false; }
+    void ReadExtents(AtspiNode node, std::function<void(const ScreenRect&)> deliver) override {
+        pending_.emplace_back(node, std::move(deliver));
+    }
+    void Finish() override {
+        for (const auto& [node, deliver] : pending_) deliver(objects_[node - 1].extents);
+        pending_.clear();
+    }
+
+private:
+    static std::string TakeRoleName(AtspiRole role) {
+        gchar* name = atspi_role_get_name(role);
+        std::string text = name ? name : "";
+        g_free(name);
+        return text;
+    }
+
+    std::vector<Object> objects_;
+    std::vector<AtspiNode> tops_;
+    std::vector<std::pair<AtspiNode, std::function<void(const ScreenRect&)>>> pending_;
+};
+
+constexpr int kRoleApplication = 14, kRoleOther = 9, kRolePushButton = 43;
+constexpr std::uint32_t kFrame = 0x00C80000;
+
+std::string Wire(const WindowTreeSource& source) {
+    WireWriter out;
+    WriteWindowTree(source, out);
+    return out.Data();
+}
+
+}  // namespace
+
+// A Qt program's main window is a filler on the bus: it is a window all the same, a main window
+// with its frame, and the free area inside it points at it. Below the top, a filler still only
+// arranges its children.
+TEST(AtspiTreeRead, ATopFillerIsAWindowAndAFillerBelowItIsNot) {
+    ScriptedTree tree;
+    const AtspiNode top = tree.Add({.role = ATSPI_ROLE_FILLER, .name = "Editor", .extents = {0, 0, 400, 300}});
+    const AtspiNode inner = tree.Add({.role = ATSPI_ROLE_FILLER, .extents = {0, 0, 400, 300}}, top);
+    tree.Add({.role = ATSPI_ROLE_PUSH_BUTTON, .name = "Save", .extents = {10, 10, 90, 40}}, inner);
+    tree.Add({.role = ATSPI_ROLE_PANEL, .extents = {500, 0, 600, 100}});
+
+    const WindowTreeSource windows = ReadAtspiWindows(tree, "qt", {});
+    ASSERT_EQ(windows.GetTopWindows().size(), 2u);
+    const WindowHandle main = windows.GetTopWindows()[0];
+    EXPECT_EQ(windows.GetClassName(main), "qt:filler");
+    EXPECT_EQ(windows.GetText(main), "Editor");
+    EXPECT_EQ(windows.GetRole(main), kRoleApplication);
+    EXPECT_EQ(windows.GetStyle(main) & kFrame, kFrame);
+    EXPECT_EQ(windows.GetRect(main), (ScreenRect{0, 0, 400, 300}));
+    const WindowHandle save = windows.GetFirstChild(main);
+    ASSERT_NE(save, 0u);
+    EXPECT_EQ(windows.GetText(save), "Save");
+    EXPECT_EQ(windows.GetRole(save), kRolePushButton);
+    EXPECT_EQ(windows.GetNextSibling(save), 0u) << "the inner filler is no window";
+    EXPECT_EQ(windows.WindowAtPoint(300, 200), main);
+    EXPECT_EQ(windows.WindowAtPoint(50, 20), save);
+    EXPECT_EQ(windows.GetClassName(windows.GetTopWindows()[1]), "qt:panel") << "an unnamed panel on top is a window too";
+    EXPECT_NE(windows.GetRole(windows.GetTopWindows()[1]), kRoleOther);
+}
+
+// Extents that come only at the end of the read land on their windows, and the read tells how
+// many controls it has at every hundredth.
+TEST(AtspiTreeRead, ExtentsComingLateLandOnTheirWindowsAndTheReadCountsThem) {
+    ScriptedTree tree;
+    const AtspiNode top = tree.Add({.role = ATSPI_ROLE_FRAME, .name = "Form", .extents = {0, 0, 1000, 9000}});
+    for (int i = 0; i < 249; ++i) {
+        tree.Add({.role = ATSPI_ROLE_PUSH_BUTTON, .name = "B" + std::to_string(i), .extents = {0, i * 30, 80, i * 30 + 25}},
+                 top);
+    }
+    std::vector<std::size_t> counts;
+    const WindowTreeSource windows = ReadAtspiWindows(tree, "gtk", [&](std::size_t n) { counts.push_back(n); });
+    EXPECT_EQ(counts, (std::vector<std::size_t>{100, 200}));
+    int i = 0;
+    for (WindowHandle w = windows.GetFirstChild(windows.GetTopWindows()[0]); w; w = windows.GetNextSibling(w), ++i) {
+        ASSERT_EQ(windows.GetText(w), "B" + std::to_string(i));
+        ASSERT_EQ(windows.GetRect(w), (ScreenRect{0, i * 30, 80, i * 30 + 25}));
+    }
+    EXPECT_EQ(i, 249);
+}
+
+namespace {
+
+// A form host on the bus, started once per test.
+class FormHost {
+public:
+    explicit FormHost(std::vector<std::string> arguments) {
+        for (int attempt = 0; attempt < 3 && !source_; ++attempt) {
+            pid_ = StartProgram(KAVRO_FORM_HOST, arguments);
+            source_ = WaitForWindows(pid_);
+            if (!source_ && pid_) break;
+        }
+    }
+    FormHost(const FormHost&) = delete;
+    FormHost& operator=(const FormHost&) = delete;
+    ~FormHost() { StopProgram(pid_); }
+
+    pid_t Pid() const { return pid_; }
+    const AtspiWindowSource* Windows() const { return source_.get(); }
+
+private:
+    pid_t pid_ = 0;
+    std::unique_ptr<AtspiWindowSource> source_;
+};
+
+}  // namespace
+
+TEST(AtspiTreeRead, TheCachedReadOfARealFormGivesTheTreeOfThePlainWalk) {
+    const FormHost form({"150"});
+    ASSERT_NE(form.Windows(), nullptr) << "the form host did not show up on the accessibility bus";
+    std::vector<std::size_t> counts;
+    const AtspiWindowSource cached(form.Pid(), AtspiRead::Cached, [&](std::size_t n) { counts.push_back(n); });
+    const AtspiWindowSource plain(form.Pid(), AtspiRead::Plain);
+    EXPECT_EQ(cached.ReadBy(), AtspiRead::Cached) << "the program's cache did not serve the read";
+    EXPECT_GE(CountWindows(plain), 450u);
+    EXPECT_EQ(Wire(cached), Wire(plain));
+    ASSERT_FALSE(counts.empty());
+    EXPECT_EQ(counts.back(), CountWindows(cached) / 100 * 100);
+}
+
+TEST(AtspiTreeRead, AMainWindowThatIsAFillerOnTheBusIsRecordedAsAWhole) {
+    const FormHost form({"2", "filler"});
+    ASSERT_NE(form.Windows(), nullptr) << "the form host did not show up on the accessibility bus";
+    const AtspiWindowSource& windows = *form.Windows();
+    ASSERT_EQ(windows.GetTopWindows().size(), 1u);
+    const WindowHandle main = windows.GetTopWindows()[0];
+    EXPECT_EQ(windows.GetClassName(main), "gtk:filler");
+    EXPECT_EQ(windows.GetText(main), "Form Host");
+    EXPECT_EQ(windows.GetRole(main), kRoleApplication);
+    // The two rows lie at the top left; the rest of the window is free.
+    const ScreenRect r = windows.GetRect(main);
+    EXPECT_EQ(windows.WindowAtPoint(r.right - 20, r.bottom - 20), main);
+    EXPECT_EQ(Wire(windows), Wire(AtspiWindowSource(form.Pid(), AtspiRead::Plain)));
+}
