@@ -9,9 +9,11 @@ BENCH_DIR := build/bench
 deps:
 	@bash scripts/install-deps.sh
 
+# Quiet: a progress figure while something compiles, the warnings, and nothing when up to date.
 build: deps
+	@test -f $(RELEASE_DIR)/CMakeCache.txt || echo "Configuring $(RELEASE_DIR) ..."
 	@cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DKAVRO_BUILD_TESTS=OFF >/dev/null
-	@cmake --build $(RELEASE_DIR) -j $(JOBS)
+	@bash scripts/build-quietly.sh $(RELEASE_DIR) $(JOBS)
 
 run: build
 	@bash scripts/run-main-job.sh $(RELEASE_DIR)

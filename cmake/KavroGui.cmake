@@ -24,7 +24,8 @@ set(KAVRO_GUI_TEST_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/support/gui)
 
 # kavro_gui_test(<name> SOURCES ... [DEPS ...]): a GoogleTest executable whose tests drive real
 # windows. Each test process starts an X server of its own, so these tests run in parallel with
-# everything else. A GTK critical warning fails the test during which it came. Screenshots go to
+# everything else, and draws text in the project's own fonts (tests/support/fonts.conf). A GTK
+# critical warning fails the test during which it came. Screenshots go to
 # screenshots/ in the build tree.
 function(kavro_gui_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -35,7 +36,8 @@ function(kavro_gui_test name)
     target_link_libraries(kavro_gui_test_support PUBLIC kavro_options kavro_wx GTest::gtest
       PRIVATE PkgConfig::KAVRO_GLIB)
     target_compile_definitions(kavro_gui_test_support PRIVATE
-      KAVRO_SCREENSHOT_DIR="${PROJECT_BINARY_DIR}/screenshots")
+      KAVRO_SCREENSHOT_DIR="${PROJECT_BINARY_DIR}/screenshots"
+      KAVRO_FONT_CONFIG="${PROJECT_SOURCE_DIR}/tests/support/fonts.conf")
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE kavro_options ${ARG_DEPS} kavro_gui_test_support

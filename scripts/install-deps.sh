@@ -12,6 +12,8 @@ packages=(
   libatspi2.0-dev at-spi2-core dbus-daemon python3-gi
   libwxgtk-webview3.2-dev
   libxslt1-dev xsltproc
+  # The fonts of the tests' pictures (tests/support/fonts.conf reads only these).
+  fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35
 )
 
 missing=()
@@ -27,5 +29,12 @@ echo "Installing: ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# apt's and dpkg's progress go to a log; its warnings and errors are shown, the whole log on failure.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { "${sudo_cmd[@]}" apt-get update -qq &&
+       "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+  cat "$log" >&2
+  exit 1
+fi
+grep -E '^(W|E):' "$log" >&2 || true

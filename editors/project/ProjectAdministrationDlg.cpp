@@ -130,6 +130,8 @@ void CProjectAdministrationDlg::OnInitDialog() {
     EditList(kProjectLibraries)
         .SetColumns({{LoadMessage(kColumnLibrary), 100}, {LoadMessage(kColumnPath), 303}, {LoadMessage(kColumnDirect), 42}});
     FillLibraryList();
+    // The window opens where a user types first; a new library entry asks for the path later.
+    SetFocus(kProjectName);
 }
 
 void CProjectAdministrationDlg::FillLibraryList() {

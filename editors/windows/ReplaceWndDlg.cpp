@@ -38,6 +38,7 @@ int CReplaceWndDlg::SelectWindows(CWindowKav*& replaced, CWindowKav*& replacemen
 }
 
 void CReplaceWndDlg::OnInitDialog() {
+    SetTitle("Replace Window", false);
     SetText(kReplaceOldWindow, presetName_);
 }
 

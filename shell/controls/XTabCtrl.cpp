@@ -53,15 +53,23 @@ int CXTabCtrl::CalcWidth(const CTabItem& item) const {
     return std::max(kMargin + 8, iconPart + 2 * kMargin + TextWidth(item.caption));
 }
 
+int CXTabCtrl::GetNeededWidth() const {
+    int width = 1;
+    for (const auto& item : items_) width += CalcWidth(*item);
+    return width;
+}
+
 void CXTabCtrl::RecalcLayout() {
+    if (GetNeededWidth() > clientWidth_) {
+        FitItems(clientWidth_);
+        return;
+    }
     int x = 1;
     for (auto& item : items_) {
         item->width = CalcWidth(*item);
         item->x = x;
         x += item->width;
     }
-    // x is now the needed width: 1 and the sum of the widths.
-    if (x > clientWidth_) FitItems(clientWidth_);
 }
 
 void CXTabCtrl::FitItems(int availableWidth) {
@@ -127,6 +135,19 @@ std::string CXTabCtrl::FitCaption(const std::string& caption, int width) const {
     std::string text = caption.substr(0, 1) + "...";
     while (!text.empty() && TextWidth(text) > width) text.pop_back();
     return text;
+}
+
+PixelRect CXTabCtrl::GetCaptionRect(int index) const {
+    PixelRect rect = GetTextRect(index);
+    const CTabItem* item = GetItem(index);
+    const PixelRect icon = GetIconRect(rect);
+    if (item && item->hasIcon && icon.Width() > 0) rect.left = icon.right + kMargin / 2;
+    return rect;
+}
+
+std::string CXTabCtrl::GetShownCaption(int index) const {
+    const CTabItem* item = GetItem(index);
+    return item ? FitCaption(item->caption, GetCaptionRect(index).Width()) : std::string();
 }
 
 TabKeyEffect CXTabCtrl::OnKey(TabKey key, bool ctrl, bool shift) {

@@ -70,6 +70,8 @@ public:
     int GetItemHeight() const { return TabsAtTop() ? 22 : 24; }
     // The tab's width, or for an index out of range the sum of all; the height is the item height.
     int GetItemWidth(int index) const;
+    // The client width from which on every tab is as wide as its icon and caption ask.
+    int GetNeededWidth() const;
 
     // Ignored for an index out of range; otherwise the parent is told before and after, also
     // when the index is the current one.
@@ -88,6 +90,11 @@ public:
     PixelRect GetIconRect(const PixelRect& textRect) const;
     // The caption cut with "..." until it fits the width.
     std::string FitCaption(const std::string& caption, int width) const;
+    // Where the tab's caption goes: the text rectangle, right of the icon when the tab has one
+    // and it fits.
+    PixelRect GetCaptionRect(int index) const;
+    // The tab's caption as it fits its caption rectangle.
+    std::string GetShownCaption(int index) const;
 
     // The key, with Ctrl and Shift: changes the selection or names the focus move; None when the
     // strip has no tabs or does not use the key.

@@ -179,7 +179,7 @@ void CMainFrameUi::CreateBars() {
                             .Caption("Application Bar")
                             .Left()
                             .Layer(1)
-                            .BestSize(240, 480)
+                            .BestSize(pane_->GetDefaultSize())
                             .MinSize(32, 32)
                             .CloseButton()
                             .PinButton());

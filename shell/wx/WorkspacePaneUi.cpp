@@ -1,5 +1,6 @@
 #include "shell/wx/WorkspacePaneUi.h"
 
+#include <algorithm>
 #include <map>
 
 #include <wx/sizer.h>
@@ -28,6 +29,10 @@ constexpr struct {
               {WorkspacePageIndex::Windows, 49325},
               {WorkspacePageIndex::TestData, 49326}};
 
+// The pane's size at the frame's first start, unless its tabs need more width.
+constexpr int kDefaultWidth = 240;
+constexpr int kDefaultHeight = 480;
+
 }  // namespace
 
 void InstallPageFactory(WorkspacePageIndex index, PageFactory factory) { PageFactories()[index] = std::move(factory); }
@@ -52,6 +57,10 @@ WorkspacePaneUi::WorkspacePaneUi(wxWindow* parent, CMainFrame& mainFrame) : wxPa
         sheet_->AddPage(page, PageIcon(entry.index), static_cast<std::uintptr_t>(entry.index));
     }
     sheet_->SetCurSel(0);
+}
+
+wxSize WorkspacePaneUi::GetDefaultSize() const {
+    return {std::max(kDefaultWidth, sheet_->GetStrip().GetNeededWidth()), kDefaultHeight};
 }
 
 void WorkspacePaneUi::SelectPage(WorkspacePageIndex index) { sheet_->SetCurSel(static_cast<int>(index)); }

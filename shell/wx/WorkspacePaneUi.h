@@ -32,6 +32,8 @@ public:
     WorkspacePaneUi(wxWindow* parent, CMainFrame& mainFrame);
 
     CXPropertySheetUi& GetSheet() { return *sheet_; }
+    // The pane's size when the frame first docks it: wide enough for every tab's whole caption.
+    wxSize GetDefaultSize() const;
     CXPropertyPageUi& GetPage(WorkspacePageIndex index) { return *pages_[static_cast<int>(index)]; }
     // Brings the page's tab to the front; the sheet announces the change as for a click.
     virtual void SelectPage(WorkspacePageIndex index);

@@ -112,6 +112,10 @@ TEST_F(ProjectAdministrationDlgTest, OpensWithTheProjectsSettingsAndItsLibraries
         EXPECT_EQ(dialog.GetDefaultButton(), kIdOk);
         EXPECT_FALSE(dialog.IsEnabled(kProjectDeleteLibrary));
         EXPECT_TRUE(TestInteraction().messages.empty());
+        // The user types first into the name; a new library entry takes the focus only later.
+        EXPECT_EQ(dialog.GetFocusRequest().control, kProjectName);
+        dialog.OnNew();
+        EXPECT_EQ(dialog.GetFocusRequest().control, kProjectLibraryPath);
         return kIdCancel;
     });
 }

@@ -127,6 +127,7 @@ TEST_F(WindowChoiceDialogsTest, ReplaceWindowRefusesMissingUnknownAndEqualWindow
     CWindowKav* replacement = nullptr;
     for (const Case& c : cases) {
         Session([&] {
+            EXPECT_EQ(dialog.GetTitle(), "Replace Window");
             dialog.SetText(kReplaceOldWindow, c.replaced);
             dialog.SetText(kReplaceNewWindow, c.replacement);
             EXPECT_EQ(Attempt(dialog, [&] { return dialog.OnOK(); }), c.refused) << c.replaced << " " << c.replacement;

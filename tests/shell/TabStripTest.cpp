@@ -93,6 +93,24 @@ TEST(TabStrip, ACaptionTooWideIsShortenedWithDots) {
     EXPECT_EQ(strip.GetIconRect({4, 0, 40, 22}), (PixelRect{4, 3, 20, 19}));
 }
 
+TEST(TabStrip, FromItsNeededWidthOnEveryTabShowsItsIconAndWholeCaption) {
+    const std::vector<std::string> captions{"Tasks", "Requirements", "Windows", "Test Data"};
+    CXTabCtrl strip;
+    Strip(strip, 0, {}, nullptr);
+    for (const std::string& caption : captions) strip.AddItem(caption, 0, true);
+    // 1 and per tab the icon part 19, the margins 6 and the caption: 55 + 97 + 67 + 79.
+    EXPECT_EQ(strip.GetNeededWidth(), 299);
+    strip.SetClientSize(299, 100);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(strip.GetShownCaption(i), captions[i]) << i;
+    // Right of the icon (59 to 75) and 1 apart from it, up to the margin.
+    EXPECT_EQ(strip.GetCaptionRect(1), (PixelRect{76, 2, 150, 24}));
+
+    strip.SetClientSize(298, 100);
+    EXPECT_EQ(strip.GetShownCaption(0), "Tasks");
+    EXPECT_EQ(strip.GetShownCaption(1), "Requi...");
+    EXPECT_EQ(strip.GetShownCaption(4), "");
+}
+
 TEST(TabStrip, EveryChangeOfTheSelectionIsAnnouncedBeforeAndAfter) {
     RecordingParent parent;
     CXTabCtrl strip;

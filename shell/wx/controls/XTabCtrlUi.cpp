@@ -160,17 +160,12 @@ void CXTabCtrlUi::DrawTab(wxDC& dc, int index, bool focused) {
         dc.DrawLine(right - 1, bottom - 2, right - 1, top + 1);
     }
 
-    PixelRect textRect = strip_->GetTextRect(index);
-    const PixelRect iconRect = strip_->GetIconRect(textRect);
+    const PixelRect iconRect = strip_->GetIconRect(strip_->GetTextRect(index));
     const wxBitmap& icon = icons_[index];
-    if (icon.IsOk() && iconRect.Width() > 0) {
-        dc.DrawBitmap(icon, iconRect.left, iconRect.top, true);
-        textRect.left = iconRect.right + CXTabCtrl::kMargin / 2;
-    }
-    const std::string caption = strip_->FitCaption(strip_->GetItem(index)->caption, textRect.Width());
+    if (icon.IsOk() && iconRect.Width() > 0) dc.DrawBitmap(icon, iconRect.left, iconRect.top, true);
     dc.SetTextForeground(*wxBLACK);
-    const wxRect area = ToRect(textRect);
-    dc.DrawLabel(wxString::FromUTF8(caption), area, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+    const wxRect area = ToRect(strip_->GetCaptionRect(index));
+    dc.DrawLabel(wxString::FromUTF8(strip_->GetShownCaption(index)), area, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
     if (selected && focused) {
         wxRect focus = area;
         focus.Deflate(0, 2);

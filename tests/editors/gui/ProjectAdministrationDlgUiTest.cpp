@@ -53,6 +53,7 @@ TEST_F(ProjectAdministrationDlgUiTest, ALibrarySetJoinsTheListAndOkTakesTheSetti
         EXPECT_EQ(format->GetStringSelection(), "Plain Text");
         EXPECT_EQ(format->GetCount(), 13u);
         EXPECT_EQ(libraries->GetItemCount(), 0);
+        EXPECT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == name; })) << "the window opens in the name";
 
         path->SetFocus();
         ASSERT_TRUE(TypeInto(path, "Lib.xml"));

@@ -84,6 +84,7 @@ TEST_F(WindowDialogsUiTest, TheReplaceWindowRefusesTheSameWindowAndTakesAnother)
         auto* replaced = FindControl<wxTextCtrl>(&window, kReplaceOldWindow);
         auto* replacement = FindControl<wxTextCtrl>(&window, kReplaceNewWindow);
         ASSERT_TRUE(replaced && replacement);
+        EXPECT_EQ(window.GetTitle(), "Replace Window");
         EXPECT_EQ(replaced->GetValue(), "Login");
         replacement->SetFocus();
         ASSERT_TRUE(TypeInto(replacement, "LOGIN"));

@@ -115,6 +115,8 @@ TEST_F(MainFrameUiTest, StartUpOpensTheCommandLinesProjectInTheMainFrame) {
     EXPECT_FALSE(window->IsBarShown(FrameBar::WindowPalette));
     CXTabCtrl& tabs = window->GetWorkspacePane().GetSheet().GetStrip();
     EXPECT_EQ(TabCaptions(tabs), (std::vector<std::string>{"Tasks", "Requirements", "Windows", "Test Data"}));
+    // At the frame's default size every tab reads whole.
+    for (int i = 0; i < tabs.GetItemCount(); ++i) EXPECT_EQ(tabs.GetShownCaption(i), tabs.GetItem(i)->caption);
     EXPECT_EQ(tabs.GetCurSel(), 0);
     EXPECT_EQ(window->GetStatusBarUi().GetLogic().GetStatusText(), "");
     EXPECT_TRUE(dialogs_.Shown().empty());

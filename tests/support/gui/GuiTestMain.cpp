@@ -44,6 +44,9 @@ public:
         int argc = 1;
         // No accessibility bus: it is not there under Xvfb, and looking for it is slow.
         setenv("NO_AT_BRIDGE", "1", 0);
+        // Texts draw in the project's fonts only, so that pictures do not follow the fonts a
+        // machine happens to have; the programs the tests start inherit it.
+        setenv("FONTCONFIG_FILE", KAVRO_FONT_CONFIG, 1);
         std::string why;
         if (!std::getenv("KAVRO_SHARED_DISPLAY") && !display_.Start(why))
             std::fprintf(stderr, "GUI tests run on $DISPLAY: %s\n", why.c_str());
