@@ -29,8 +29,6 @@ class SubProjectBuilderSaveTest : public FrameFixture {
 protected:
     SubProjectBuilderSaveTest() { GetGuiBuilderDatabase().Add(new CGUIBuilder("Win32", 999, 1))->SetId("999_win"); }
 
-    std::string ShownText() const { return ::testing::PrintToString(Shown()); }
-
     // Main.xml and the further file Other.xml, which is the writable master (or, without master,
     // a writable library whose window "ok" keeps it apart from the main file's "OK"); the main
     // file's path.
@@ -44,17 +42,6 @@ protected:
                                              "<TASK ID=\"root_s\" Name=\"Root\" Type=\"2\"/>"
                                              "<WND ID=\"w_s\" Name=\"OK\" Type=\"8\"/>" +
                                              mainBuilders + "</KAVRO_DATA>");
-    }
-
-    int ChangeAndSave() {
-        CurrentApplication->SetDescription("Changed");
-        frame_.SetModified("Edit Project Properties");
-        return frame_.SaveOrSendProject(0);
-    }
-
-    int Reopen(const std::string& path) {
-        frame_.CloseProject(false);
-        return frame_.LoadProject(path, true, true);
     }
 
     // The identifiers of the database's user-defined classes, in order.
