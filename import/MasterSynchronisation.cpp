@@ -26,10 +26,12 @@ constexpr int kTaskCycle = 44586;          // [W0586]
 constexpr int kRequirementCycle = 44997;   // [W0997]
 
 // A project of its own for one master file, as the import flow makes one for the other project.
+// Its file keeps the master's identifier, which the window classes read from it name.
 std::unique_ptr<CApplicationKav> LoadMaster(const CFileKav& master, bool link, MessageLog* log) {
     auto project = std::make_unique<CApplicationKav>();
     CFileKav* file =
         project->GetFiles().Add(new CFileKav(master.GetName(), master.GetPath(), master.GetFullPath(), false));
+    file->SetID(master.GetID());
     CXMLDataManager reader;
     reader.SetMessageLog(log);
     if (reader.LoadProjectFile(file, project.get(), true) == 0) return nullptr;
@@ -329,11 +331,12 @@ int MasterSynchronisation::ApplyMasterRenames() {
     return 1;
 }
 
+// Each file gets its own objects: the master those of the target, the sub project's main file
+// its own, as the frame's Save writes it.
 int MasterSynchronisation::SaveAndReload(const std::string& masterPath) {
     CXMLDataManager writer;
-    std::string unused;
     Log("Saving master project " + masterPath);
-    const int masterSaved = writer.SaveProject(true, masterPath, *target_, unused);
+    const int masterSaved = writer.SaveMainFile(*target_);
     target_.reset();
     source_.reset();
     if (masterSaved != 1) {
@@ -343,7 +346,7 @@ int MasterSynchronisation::SaveAndReload(const std::string& masterPath) {
     }
     const std::string subPath = CurrentApplication->GetMainFilePath();
     Log("Saving sub project " + subPath);
-    if (writer.SaveProject(true, subPath, *CurrentApplication, unused) != 1) {
+    if (writer.SaveMainFile(*CurrentApplication) != 1) {
         Log("Failed to save sub project:");
         Log(GetGlobalMessageBuffer());
         return 0;

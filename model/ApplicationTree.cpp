@@ -75,6 +75,10 @@ bool CApplicationKav::MoveObjectsToFile(const CFileKav* from, CFileKav* to) {
     for (CTaskKav* task : tasks_) move(task);
     for (CTestCase* testCase : testCases_) move(testCase);
     for (CTestScript* script : testScripts_) move(script);
-    for (CGUIBuilder* builder : GetGuiBuilderDatabase()) move(builder);
+    for (CGUIBuilder* builder : GetGuiBuilderDatabase()) {
+        move(builder);
+        for (CWindowClass* windowClass : builder->GetWindowClasses())
+            if (windowClass->GetFileId() == from->GetID()) windowClass->SetFileId(toId);
+    }
     return true;
 }

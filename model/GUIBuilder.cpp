@@ -36,6 +36,7 @@ CGUIBuilder* CGUIBuilder::Copy(int flags) const {
         auto* classCopy = copy->windowClasses_.Add(
             new CWindowClass(c->GetName(), c->GetBaseType(), c->IsPreDef() ? 1 : 0, c->IsDefault() ? 1 : 0));
         if (flags & kCloneKeepId) classCopy->SetId(c->GetId());
+        classCopy->SetFileId(c->GetFileId());
     }
     return copy;
 }

@@ -37,7 +37,8 @@ public:
     CWindowClass* FindWindowClass(std::string_view className) const;
     // Makes the class, which must be one of this builder's, the only default of its base type.
     bool SetDefaultClass(const CWindowClass* windowClass);
-    // A new builder with the same name, GuiID and kind and copies of the classes, in order, by
+    // A new builder with the same name, GuiID and kind and copies of the classes (each with the
+    // file it belongs to), in order, by
     // the model's clone flags: 1 keeps the unique identifiers of builder and classes, 2 the
     // owning file, 16 or 32 the owning file's identifier text.
     CGUIBuilder* Copy(int flags) const;

@@ -24,9 +24,14 @@ public:
     // The builder's default class name for the base type.
     bool IsDefault() const { return default_ != 0; }
     bool SetDefault(int isDefault) { return StoreField(default_, isDefault); }
+    // The identifier of the project file a user-defined class was read from: the file it is
+    // saved to. Empty for a class added since, which belongs to the open project's main file.
+    std::string GetFileId() const { return fileId_; }
+    void SetFileId(const std::string& fileId) { fileId_ = fileId; }
 
 private:
     std::string id_;
+    std::string fileId_;
     std::string name_;
     int baseType_;
     int preDef_;

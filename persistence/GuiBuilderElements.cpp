@@ -56,10 +56,15 @@ bool CXMLDataManager::PlaceGuiBuilder(GuiBuilderReading builder, std::string_vie
     return true;
 }
 
+// A class that two files of a project both hold is kept once, as the file read first has it.
 bool CXMLDataManager::PlaceWindowClass(std::unique_ptr<CWindowClass> windowClass, std::string_view parent) {
     if (!CheckParent(parent, "GUIBUILDER", kMisplacedWindowClass)) return false;
-    if (currentGuiBuilder_ && (!windowClass->IsPreDef() || !projectMode_))
-        currentGuiBuilder_->GetWindowClasses().Add(windowClass.release());
+    if (!currentGuiBuilder_ || (windowClass->IsPreDef() && projectMode_)) return true;
+    OwningList<CWindowClass>& classes = currentGuiBuilder_->GetWindowClasses();
+    const std::string id = windowClass->GetId();
+    if (classes.FindIf([&](const CWindowClass* held) { return held->GetId() == id; })) return true;
+    if (projectMode_) windowClass->SetFileId(CurrentFileId());
+    classes.Add(windowClass.release());
     return true;
 }
 
@@ -71,7 +76,7 @@ int CXMLDataManager::WriteGuiBuilder(const CGUIBuilder& builder) {
     xml.SetStringAttribute("Name", builder.GetName(), "");
     xml.SetBoolAttribute("PreDef", builder.IsPreDef(), false);
     for (const CWindowClass* windowClass : builder.GetWindowClasses())
-        if (!windowClass->IsPreDef()) WriteWindowClass(*windowClass);
+        if (IsWritten(*windowClass)) WriteWindowClass(*windowClass);
     return 1;
 }
 

@@ -1,7 +1,9 @@
 // Saving a project: one top element at a time is built and moved out, so the builder never
 // holds more than the largest single element.
 #include "model/ApplicationKav.h"
+#include "model/FileKav.h"
 #include "model/GUIBuilderList.h"
+#include "model/ShellServices.h"
 #include "model/WindowKav.h"
 #include "persistence/FurtherFileParts.h"
 #include "persistence/XMLDataManager.h"
@@ -12,12 +14,6 @@ namespace {
 
 constexpr int kCharactersReplaced = 49920;
 constexpr int kCouldNotWrite = 44856;  // [W0856]
-
-// A predefined builder belongs to the installation and has no file of its own: it is saved
-// only for the classes that the user added to it.
-bool IsSavedWithProject(const CGUIBuilder& builder) {
-    return builder.IsPreDef() ? builder.HasUserDefinedClasses() : builder.IsEditable(false);
-}
 
 // Loading gave the designators that name the file's own objects its name; opened on its own,
 // the file names them without it, as it did before.
@@ -44,8 +40,32 @@ bool CXMLDataManager::IsWritten(const CKavroObj& object, bool skipTaskLock) cons
     return object.IsEditable(skipTaskLock) && (!writtenFile_ || object.GetFile() == writtenFile_);
 }
 
+// A user-defined class goes back to the file it was read from; one added since belongs to the
+// open project's main file. The whole project holds the classes of its writable files.
+bool CXMLDataManager::IsWritten(const CWindowClass& windowClass) const {
+    if (windowClass.IsPreDef()) return false;
+    if (!writtenProject_) return true;
+    const std::string fileId = windowClass.GetFileId();
+    if (writtenFile_) {
+        if (!fileId.empty()) return fileId == writtenFile_->GetID();
+        return writtenFile_ == writtenProject_->GetMainFile() && writtenProject_ == CurrentApplication;
+    }
+    if (fileId.empty()) return true;
+    const CFileKav* file = writtenProject_->FindFile(fileId, true);
+    return file && !file->IsReadOnly();
+}
+
+// A builder goes into the file it belongs to, and into each file that holds classes of it: a
+// predefined builder has no file and is written only for the classes the user added to it.
+bool CXMLDataManager::IsWritten(const CGUIBuilder& builder) const {
+    const bool own = !builder.IsPreDef() && builder.IsEditable(false) &&
+                     (!writtenFile_ || builder.GetFile() == writtenFile_ || builder.GetFileId() == writtenFile_->GetID());
+    return own || builder.GetWindowClasses().FindIf([this](const CWindowClass* c) { return IsWritten(*c); });
+}
+
 int CXMLDataManager::WriteTopElements(CApplicationKav& application, const FurtherFileParts* further, bool toFile,
                                       std::string& out) {
+    writtenProject_ = &application;
     // The builder counts what it replaced in the element it holds.
     int replaced = 0;
     const auto flush = [&] {
@@ -82,11 +102,13 @@ int CXMLDataManager::WriteTopElements(CApplicationKav& application, const Furthe
     writeEach(application.GetDataSets(), written, &CXMLDataManager::WriteDataSet);
     if (further) {
         keep(further->unread);
-        return replaced;
+    } else {
+        writeEach(application.GetTestCases(), always, &CXMLDataManager::WriteTestCase);
+        writeEach(application.GetTestScripts(), always, &CXMLDataManager::WriteTestScript);
+        writeEach(GetGuiBuilderDatabase(), [this](const CGUIBuilder& builder) { return IsWritten(builder); },
+                  &CXMLDataManager::WriteGuiBuilder);
     }
-    writeEach(application.GetTestCases(), always, &CXMLDataManager::WriteTestCase);
-    writeEach(application.GetTestScripts(), always, &CXMLDataManager::WriteTestScript);
-    writeEach(GetGuiBuilderDatabase(), IsSavedWithProject, &CXMLDataManager::WriteGuiBuilder);
+    writtenProject_ = nullptr;
     return replaced;
 }
 
@@ -140,13 +162,17 @@ OutputFile CXMLDataManager::BuildFile(CApplicationKav& application, const CFileK
     return FinishOutput();
 }
 
-int CXMLDataManager::SaveProjectFiles(CApplicationKav& application) {
+int CXMLDataManager::SaveProjectFiles(CApplicationKav& application) { return SaveOwnObjects(application, true); }
+
+int CXMLDataManager::SaveMainFile(CApplicationKav& application) { return SaveOwnObjects(application, false); }
+
+int CXMLDataManager::SaveOwnObjects(CApplicationKav& application, bool furtherFiles) {
     CFileKav* mainFile = application.GetMainFile();
     if (!mainFile) return 0;
     std::vector<OutputFile> files;
     int replaced = 0;
     for (CFileKav* file : application.GetFiles()) {
-        if (file == mainFile || file->IsReadOnly()) continue;
+        if (!furtherFiles || file == mainFile || file->IsReadOnly()) continue;
         const auto known = furtherFileObjects_.find(file->GetID());
         if (known != furtherFileObjects_.end() && known->second == FileObjectsText(application, *file)) continue;
         FurtherFileParts parts;
@@ -168,7 +194,7 @@ int CXMLDataManager::SaveProjectFiles(CApplicationKav& application) {
         SetMessage(kCouldNotWrite, files[failed].Path().string());
         return 0;
     }
-    RememberFurtherFiles(application);
+    if (furtherFiles) RememberFurtherFiles(application);
     if (replaced > 0) LogMessage(FormatMessageId(kCharactersReplaced, replaced), true);
     return 1;
 }

@@ -212,18 +212,21 @@ public:
     // Writes the project: with toFile into the file at path, which is replaced only once the
     // whole text is written (0 with [W0856] or [W0881] otherwise, the old file unchanged);
     // without, the top elements are appended to out, which is emptied first. Objects of
-    // read-only files are left out; test cases, test scripts and the user-defined GUI builders
-    // are always written. Characters that XML cannot carry are replaced, and a save that
-    // replaced any logs how many.
+    // read-only files are left out, the window classes read from them too; test cases and test
+    // scripts are always written. Characters that XML cannot carry are replaced, and a save
+    // that replaced any logs how many.
     int SaveProject(bool toFile, const std::string& path, CApplicationKav& application, std::string& out);
     // Writes the project as the files it keeps: the main file with its own objects (and the
-    // test cases, test scripts and user-defined GUI builders), and each writable further file
+    // test cases, test scripts and the window classes it holds), and each writable further file
     // whose objects changed since the last load or save, under the header, root tasks, test
     // cases, test scripts and GUI builders it has on disk, which the project does not take
     // from it.
     // All files are replaced together or none (0 with the message in the buffer: a further file
     // that cannot be read, [W0856] or [W0881]).
     int SaveProjectFiles(CApplicationKav& application);
+    // Writes the main file alone, with its own objects, as SaveProjectFiles writes it; the
+    // further files stay as they are on disk.
+    int SaveMainFile(CApplicationKav& application);
     // Turns the identifier texts that the readers kept into links, builds the window, task and
     // requirement trees and the task flows, and reports every reference it cannot resolve,
     // logged when log is set. 1 complete; -1 repaired by clearing references; -2 references
@@ -421,7 +424,8 @@ public:
     int WriteTestStep(const CTestStep& step);
     int WriteBuildingBlockInfo(const CTestStepBBInfo& info);
     int WriteTestScript(const CTestScript& script);
-    // GUIBUILDER is a top element; only its classes that are not predefined are written.
+    // GUIBUILDER is a top element; only its user-defined classes that belong to the file being
+    // written are.
     int WriteGuiBuilder(const CGUIBuilder& builder);
     int WriteWindowClass(const CWindowClass& windowClass);
     int WriteXmlElement(const CXMLElement& element);
@@ -504,6 +508,8 @@ private:
     // Whether the object goes into the file being written: an editable object, of that file
     // when one file of several is written.
     bool IsWritten(const CKavroObj& object, bool skipTaskLock) const;
+    bool IsWritten(const CGUIBuilder& builder) const;
+    bool IsWritten(const CWindowClass& windowClass) const;
     // The CND, ATT and USR_FIELD children of PROJECT.
     void WriteProjectObjects(CApplicationKav& project);
     // The top elements after PROJECT; a further file's parts stand in for what the project
@@ -516,6 +522,8 @@ private:
     // The text of one file of the project, held back for writing.
     OutputFile BuildFile(CApplicationKav& project, const CFileKav& file, const FurtherFileParts* further,
                          int& replaced);
+    // SaveProjectFiles, or with furtherFiles clear SaveMainFile.
+    int SaveOwnObjects(CApplicationKav& project, bool furtherFiles);
     // Whether the file may be written or replaced; else false with [W0856] or [W0881].
     bool CheckWritable(const std::string& path);
     // Starts the text of the file with the declaration and the root start tag.
@@ -572,6 +580,8 @@ private:
     std::optional<OutputFile> outputFile_;  // the project file being written
     // While one file of several is written: that file; the project's root task, which loading
     // put in place of the file's own root task, and that root's identifier.
+    // The project whose top elements are being written.
+    const CApplicationKav* writtenProject_ = nullptr;
     const CFileKav* writtenFile_ = nullptr;
     const CTaskKav* rootStandIn_ = nullptr;
     std::string fileRootId_;

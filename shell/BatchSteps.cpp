@@ -9,7 +9,6 @@
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
 #include "model/WindowKav.h"
-#include "platform/AtomicFile.h"
 #include "platform/CommandLineSettings.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
@@ -73,18 +72,9 @@ int GenerateInBatch(int methodCode, ProgressObserver* observer, GeneratorTable g
 }
 
 int ConvertInBatch(Progress* progress, const ConverterTable& converters) {
-    // The run's files are flushed together, before their renames, rather than each in turn:
-    // waiting for each file was most of what the writing added to the run.
-    ReplacementBatch files;
     CTestcaseConverterDlg converter(converters);
     converter.progress = progress;
-    converter.replacements = &files;
-    int result = converter.ConvertTestCases(nullptr, nullptr, true);
-    for (const std::string& failure : files.ReplaceAll()) {
-        ShowWarning(failure);
-        result = 0;
-    }
-    return result;
+    return converter.ConvertTestCases(nullptr, nullptr, true);
 }
 
 int ConvertInWindows(const StepWindows& windows, const ConverterTable& converters) {

@@ -6,6 +6,7 @@
 #include "model/DisplayTexts.h"
 #include "model/ShellServices.h"
 #include "model/WindowKav.h"
+#include "platform/AtomicFile.h"
 #include "platform/CommandLineSettings.h"
 #include "platform/Format.h"
 #include "platform/Interaction.h"
@@ -81,7 +82,10 @@ int CTestcaseConverterDlg::ConvertTestCases(CWindowKav* window, CTaskKav* task, 
             MessageIcon::Warning);
         return 0;
     }
-    converter_ = entry_->create({settings_.outputFormat, settings_.webTest, progress, replacements});
+    // The run's files are flushed together, before their renames, rather than each in turn:
+    // waiting for each file was most of what the writing added to the run.
+    ReplacementBatch files;
+    converter_ = entry_->create({settings_.outputFormat, settings_.webTest, progress, &files});
     int result;
     if (entry_->road == ConversionRoad::ExchangeFile) {
         result = RunExchangeExport(window, task);
@@ -98,6 +102,10 @@ int CTestcaseConverterDlg::ConvertTestCases(CWindowKav* window, CTaskKav* task, 
     }
     converter_.reset();
     entry_ = nullptr;
+    for (const std::string& failure : files.ReplaceAll()) {
+        GetInteraction().Inform(failure, MessageIcon::Warning);
+        result = 0;
+    }
     RecordUndoStep(kUndoName);
     return result;
 }

@@ -89,9 +89,6 @@ public:
     std::function<int(const std::string& projectName, const std::string& folder)> showTPImport;
     // Where the run reports its current package and polls for a stop; may be null.
     Progress* progress = nullptr;
-    // Where converters that can leave their files to the end of the run hand them; may be null
-    // (ConverterSettings::replacements). Whoever gives it replaces them after the run.
-    ReplacementBatch* replacements = nullptr;
     // The message log window for a converter that reports as it goes: shows the window, which
     // runs the conversion at once and shows the progress's lines as they come; the run's result.
     // Without it the run goes on in place.
@@ -99,7 +96,9 @@ public:
 
     // The whole conversion of the window, else the task, else (both null) the project, which
     // batch mode always converts. 1 when it ran through (also with nothing to convert); 0 when
-    // the user cancelled or a step failed after its message.
+    // the user cancelled or a step failed after its message. Converters that can leave their
+    // files to the end of the run have them replaced then, each on its own: one that cannot be
+    // keeps its old file and is named in a warning, and the run returns 0.
     int ConvertTestCases(CWindowKav* window, CTaskKav* task, bool batch);
 
     // ---- The steps of a run with the converter made by ConvertTestCases; 1, or 0 after the

@@ -1,6 +1,7 @@
 // Plain text and "Universal File": one commented text file per package.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "ConversionFixture.h"
@@ -174,9 +175,9 @@ TEST_F(PlainTextTest, AFileThatCannotBeWrittenStopsWithW0772AndKeepsTheOldOne) {
     EXPECT_EQ(ReadBytes(ProjectFolder() / "Login.txt"), before);
 }
 
-// A run that leaves its files to the end hands them over whole and replaces nothing until then;
-// each is then replaced on its own: one that fails after the others were written keeps its old
-// file and is named, and the others are replaced.
+// A run leaves its files to its end: every file is written whole before the first is renamed,
+// and each is then replaced on its own: one that fails after the others were written keeps its
+// old file and is named, and the others are replaced.
 TEST_F(PlainTextTest, FilesLeftToTheEndOfTheRunAreEachReplacedOnTheirOwn) {
     for (const char* name : {"Alpha", "Beta", "Gamma"}) AddTaskTestCase(project.AddTask(name, root_), 1);
     ConvertInBatch(kFormatPlainText);
@@ -186,17 +187,19 @@ TEST_F(PlainTextTest, FilesLeftToTheEndOfTheRunAreEachReplacedOnTheirOwn) {
     auto later = std::make_unique<FixedClock>();
     later->local = {2030, 1, 1, 0, 0, 0};
     InstallClock(std::move(later));
-    SetFileFaultInjector([](std::string_view step, const std::filesystem::path& target) {
+    std::vector<std::string> steps;
+    SetFileFaultInjector([&steps](std::string_view step, const std::filesystem::path& target) {
+        steps.push_back(std::string(step));
         return step != "sync" || target.filename() != "Beta.txt";
     });
+    TestInteraction().messages.clear();
 
-    ReplacementBatch batch;
-    CTestcaseConverterDlg converter;
-    converter.replacements = &batch;
     GetCommandLineSettings().outputFormat = kFormatPlainText;
-    ASSERT_EQ(converter.ConvertTestCases(nullptr, nullptr, true), 1);
-    for (const std::string& file : files) EXPECT_EQ(ReadBytes(Scripts() / file), before[file]) << file;
-    EXPECT_EQ(batch.ReplaceAll(), std::vector<std::string>{"Could not create test file for package Beta! [W0772]"});
+    EXPECT_EQ(CTestcaseConverterDlg().ConvertTestCases(nullptr, nullptr, true), 0);
+    SetFileFaultInjector(nullptr);
+    const auto firstRename = std::find(steps.begin(), steps.end(), "rename");
+    EXPECT_EQ(std::find(firstRename, steps.end(), "write"), steps.end()) << ::testing::PrintToString(steps);
+    EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{"Could not create test file for package Beta! [W0772]"});
     EXPECT_EQ(FilesBelow(Scripts()), files) << "no temporary file stays";
     for (const std::string& file : files)
         EXPECT_EQ(ReadBytes(Scripts() / file) == before[file], file == "Demo/Beta.txt") << file;

@@ -90,6 +90,47 @@ TEST_F(MasterSyncTest, AClashingBlockArrivesNumberedInTheTargetMasterAndTheSubPr
     EXPECT_EQ(FirstStep("user").GetSubTask(), block);
 }
 
+// With a writable master each file gets its own objects: the master the synchronised ones, the
+// sub project's main file what the frame's Save writes; both open again without a duplicate or
+// a question.
+TEST_F(MasterSyncTest, AWritableMasterAndTheSubProjectEachKeepTheirOwnObjects) {
+    WriteMasterA("<REQ ID=\"ra1\" Name=\"RA1\"/><WND ID=\"wa\" Name=\"MasterWnd\" Type=\"8\"/>");
+    GetImportFrame().CloseProject();
+    ASSERT_EQ(Load(subA_), 1) << Message();
+    ASSERT_FALSE(root_.GetMasterFile()->IsReadOnly());
+    ASSERT_EQ(reader_.SaveProjectFiles(root_), 1) << Message();
+    const std::string savedByFrame = ReadFile(subA_);
+    log_.Clear();
+
+    RecordingImportFrame frame;
+    ASSERT_EQ(Import(), 1) << ::testing::PrintToString(log_.Lines());
+    ASSERT_EQ(Asked().size(), 1u) << "only whether to synchronise";
+    for (const std::string& line : log_.Lines()) EXPECT_EQ(line.find("is existing in at least 2"), std::string::npos) << line;
+    EXPECT_EQ(ReadFile(subA_), savedByFrame);
+    const std::string master = ReadFile(masterA_);
+    for (const char* id : {"\"ma\"", "\"ba\"", "\"own\"", "\"ra1\"", "\"wa\"", "\"bb\""})
+        EXPECT_NE(master.find("ID=" + std::string(id)), std::string::npos) << id << master;
+
+    GetImportFrame().CloseProject();
+    log_.Clear();
+    interaction_->messages.clear();
+    ASSERT_EQ(Load(subA_), 1) << Message();
+    EXPECT_TRUE(Asked().empty()) << ::testing::PrintToString(Asked());
+    for (const std::string& line : log_.Lines()) EXPECT_EQ(line.find("is existing in at least 2"), std::string::npos) << line;
+    for (const char* id : {"ba", "own", "bb"}) {
+        const CTaskKav* task = root_.FindTask(id, true);
+        ASSERT_NE(task, nullptr) << id;
+        EXPECT_EQ(task->GetFile(), root_.GetMasterFile()) << id;
+    }
+    ASSERT_NE(root_.FindRequirement("ra1", true), nullptr);
+    EXPECT_EQ(root_.FindRequirement("ra1", true)->GetFile(), root_.GetMasterFile());
+    EXPECT_EQ(root_.FindTask("ra", true)->GetFile(), root_.GetMainFile());
+
+    GetImportFrame().CloseProject();
+    ASSERT_EQ(Load(masterA_), 1) << Message();
+    EXPECT_EQ(root_.FindTask("bb", true)->GetName(), "Block1");
+}
+
 TEST_F(MasterSyncTest, AnsweringNoMergesWithoutSynchronising) {
     dynamic_cast<ScriptedInteraction&>(GetInteraction()).answers.push_back(MessageAnswer::No);
     EXPECT_EQ(Import(), 1);

@@ -61,6 +61,22 @@ TEST_F(GuiBuilderElements, AProjectAddsItsOwnClassesToAPredefinedBuilder) {
     EXPECT_EQ(ClassNames(win32), std::vector<std::string>{"Button"});
 }
 
+// A class that a project holds twice, under one builder element or two, is kept once, with
+// the file that brought it.
+TEST_F(GuiBuilderElements, AClassReadTwiceIsKeptOnce) {
+    CGUIBuilder* win32 = AddPredefined(999);
+    ASSERT_TRUE(ReadBuilders("<GUIBUILDER ID=\"999\" PreDef=\"1\"><WNDCLASS ID=\"k1\" Name=\"MyButton\"/>"
+                             "<WNDCLASS ID=\"k1\" Name=\"MyButton\"/></GUIBUILDER>"
+                             "<GUIBUILDER ID=\"u1\" GuiID=\"500\"><WNDCLASS ID=\"k2\" Name=\"Mine\"/></GUIBUILDER>"
+                             "<GUIBUILDER ID=\"999\" PreDef=\"1\"><WNDCLASS ID=\"k1\" Name=\"Other\"/></GUIBUILDER>"
+                             "<GUIBUILDER ID=\"u1\" GuiID=\"500\"><WNDCLASS ID=\"k2\" Name=\"Mine\"/></GUIBUILDER>"))
+        << Message();
+    EXPECT_EQ(ClassNames(win32), (std::vector<std::string>{"Button", "MyButton"}));
+    EXPECT_EQ(win32->GetWindowClasses()[1]->GetFileId(), file_->GetID());
+    ASSERT_EQ(database.size(), 2u);
+    EXPECT_EQ(ClassNames(database[1]), std::vector<std::string>{"Mine"});
+}
+
 // A predefined builder that the installation does not know is not kept, and neither are its
 // classes; the reader must add them neither to the discarded builder nor to the one before.
 TEST_F(GuiBuilderElements, AnUnknownPredefinedBuilderOfAProjectIsDroppedWithItsClasses) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "conversion/framework/OutputFormats.h"
+#include "conversion/framework/TestcaseConverterDlg.h"
 #include "generation/TestCaseGenerator.h"
 #include "model/ApplicationKav.h"
 #include "model/WindowKav.h"
@@ -210,6 +213,52 @@ TEST_F(BatchStepsTest, AScriptThatCannotBeReplacedAtTheEndOfTheRunKeepsItsOldFil
     for (const char* name : {"Alpha", "Gamma"})
         EXPECT_NE(ScratchFolder::Read(scripts / (std::string(name) + ".txt")), "old") << name;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scripts), std::filesystem::directory_iterator()), 3);
+}
+
+// A script that cannot be replaced ends the batch road and the window road alike: each writes
+// every other package, keeps the failed package's old file and names it.
+TEST_F(BatchStepsTest, AScriptThatCannotBeReplacedEndsTheBatchAndTheWindowRoadAlike) {
+    app.SetName("Demo");
+    app.SetOutputFormat(kFormatUniversalFile);
+    CTaskKav* root = project.AddTask("Root", nullptr, kTaskFolder);
+    app.SetRootTask(root);
+    for (const char* name : {"Alpha", "Beta", "Gamma"})
+        project.AddTestCase(1, kTestCaseGraphCoverage, project.AddTask(name, root));
+    struct Outcome {
+        int result = -1;
+        std::vector<std::string> warnings;
+        std::map<std::string, std::string> files;
+    };
+    auto convert = [&](bool batch) {
+        ScratchFolder folder;
+        for (const char* name : {"Alpha", "Beta", "Gamma"}) folder.Write("Demo/" + std::string(name) + ".txt", "old");
+        SetFileFaultInjector([](std::string_view step, const std::filesystem::path& target) {
+            return step != "rename" || target.filename() != "Beta.txt";
+        });
+        GetCommandLineSettings().outputFormat = kFormatUniversalFile;
+        GetCommandLineSettings().scriptPath = folder.Path().string();
+        TestInteraction().messages.clear();
+        Outcome outcome;
+        outcome.result = batch ? ConvertInBatch(nullptr) : CTestcaseConverterDlg().ConvertTestCases(nullptr, nullptr, false);
+        SetFileFaultInjector(nullptr);
+        for (const MessageRequest& message : TestInteraction().messages)
+            if (message.icon == MessageIcon::Warning) outcome.warnings.push_back(message.text);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+            if (entry.is_regular_file())
+                outcome.files[std::filesystem::relative(entry.path(), folder.Path()).string()] =
+                    ScratchFolder::Read(entry.path());
+        return outcome;
+    };
+    const Outcome batch = convert(true);
+    const Outcome window = convert(false);
+    EXPECT_EQ(batch.result, 0);
+    EXPECT_EQ(window.result, 0);
+    EXPECT_EQ(batch.warnings, std::vector<std::string>{"Could not create test file for package Beta! [W0772]"});
+    EXPECT_EQ(window.warnings, batch.warnings);
+    ASSERT_EQ(batch.files.size(), 3u);
+    EXPECT_EQ(batch.files.at("Demo/Beta.txt"), "old");
+    EXPECT_NE(batch.files.at("Demo/Gamma.txt"), "old");
+    EXPECT_EQ(window.files, batch.files);
 }
 
 // In the window program a UFT conversion runs in the log window "UFT Export Status", which

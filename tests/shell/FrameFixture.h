@@ -25,6 +25,23 @@ protected:
     }
 
     std::vector<std::string> Shown() const { return TestInteraction().Texts(); }
+    std::string ShownText() const { return ::testing::PrintToString(Shown()); }
+
+    // A change of the project's description, saved as the frame's Save saves it.
+    int ChangeAndSave() {
+        CurrentApplication->SetDescription("Changed");
+        frame_.SetModified("Edit Project Properties");
+        return frame_.SaveOrSendProject(0);
+    }
+
+    // Loads the saved file afresh; a clean load asks and shows nothing.
+    int Reopen(const std::string& path) {
+        frame_.CloseProject(false);
+        TestInteraction().messages.clear();
+        const int loaded = frame_.LoadProject(path, true, true);
+        EXPECT_TRUE(Shown().empty()) << ShownText();
+        return loaded;
+    }
 
     // A copy of the sample that the test may change and save.
     std::string SampleCopy() {

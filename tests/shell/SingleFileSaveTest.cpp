@@ -36,22 +36,6 @@ protected:
         return folder_.Write("Project.xml", text);
     }
 
-    std::string ShownText() const { return ::testing::PrintToString(Shown()); }
-
-    int ChangeAndSave() {
-        CurrentApplication->SetDescription("Changed");
-        frame_.SetModified("Edit Project Properties");
-        return frame_.SaveOrSendProject(0);
-    }
-
-    // Loads the saved file afresh; a clean load asks and shows nothing.
-    int Reopen(const std::string& path) {
-        frame_.CloseProject(false);
-        TestInteraction().messages.clear();
-        const int loaded = frame_.LoadProject(path, true, true);
-        EXPECT_TRUE(Shown().empty()) << ShownText();
-        return loaded;
-    }
 };
 
 std::string FileNameOf(const CKavroObj& object) { return object.GetFile() ? object.GetFile()->GetName() : "-"; }
