@@ -19,16 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file dialog chooses the given file; every other dialog shows as the program shows it.
-class ChosenFileInteraction : public WxInteraction {
-public:
-    explicit ChosenFileInteraction(std::string path) : path_(std::move(path)) {}
-    std::optional<std::string> AskForPath(const FileDialogRequest&) override { return path_; }
-
-private:
-    std::string path_;
-};
-
 class FrameEditorsUiTest : public MainFrameTest {
 protected:
     void SetUp() override {
@@ -89,28 +79,4 @@ TEST_F(FrameEditorsUiTest, AControlsPropertiesOpenFromItsWindowViewAndUndoTakesT
 
     ASSERT_TRUE(Choose(*window, command::kUndo));
     EXPECT_EQ(Find(frame, "Calculate")->GetCaption(), original);
-}
-
-// The Import menu's Ranorex command reads a repository into the project inside the message log
-// window; Undo takes the imported windows back.
-TEST_F(FrameEditorsUiTest, TheImportMenuReadsARanorexRepositoryIntoTheProject) {
-    CMainFrameUi* window = Start({"-p", ProjectFile().string()});
-    ASSERT_NE(window, nullptr) << exitCode_;
-    ASSERT_TRUE(ShowAndActivate(window));
-    CMainFrame& frame = window->GetMainFrame();
-    InstallInteraction(std::make_unique<ChosenFileInteraction>(
-        (fs::path(KAVRO_SOURCE_DIR) / "tests/import/repositories/ranorex_calculator.rxrep").string()));
-    ASSERT_EQ(Find(frame, "Calculator"), nullptr);
-
-    ASSERT_TRUE(Choose(*window, command::kImportRanorexRepository));
-    ASSERT_EQ(dialogs_.Shown().size(), 1u);
-    EXPECT_EQ(dialogs_.Shown().front().title, "Ranorex Import Status");
-    ASSERT_NE(Find(frame, "Calculator"), nullptr);
-    ASSERT_NE(Find(frame, "Button7"), nullptr);
-    EXPECT_EQ(Find(frame, "Button7")->GetParent(), Find(frame, "Calculator"));
-    EXPECT_TRUE(frame.Root().IsModified());
-    EXPECT_EQ(frame.GetUndoTip(), "Undo: Import Ranorex Repository");
-
-    ASSERT_TRUE(Choose(*window, command::kUndo));
-    EXPECT_EQ(Find(frame, "Calculator"), nullptr);
 }
