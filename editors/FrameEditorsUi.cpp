@@ -1,6 +1,7 @@
 #include "editors/FrameEditorsUi.h"
 
 #include "conversion/framework/TestcaseConverterDlg.h"
+#include "conversion/ranorex/Ranorex.h"
 #include "conversion/uft/QTP.h"
 #include "editors/EditorWindows.h"
 #include "editors/FrameEditorDialogs.h"
@@ -39,6 +40,7 @@ void GiveFrameTheEditors(CMainFrame& frame, wxWindow* window) {
     };
     run.setRepositoryOptions = RunUftIdentificationSettings;
     frame.Services().importers.importUftRepository = RunUftRepositoryImport;
+    frame.Services().importers.importRanorexRepository = RunRanorexRepositoryImport;
 }
 
 }  // namespace

@@ -2,11 +2,23 @@
 #include "model/ApplicationKav.h"
 #include "model/WindowKav.h"
 #include "model/XMLElement.h"
+#include "platform/TextUtil.h"
 
 namespace {
 
 constexpr const char* kSmurfRoot = "smurfData";
 constexpr const char* kQtpProperty = "qtpRep:Property";
+constexpr const char* kQtpObject = "qtpRep:Object";
+
+// The SMURF data of the window's tool data, made when there is none. A UFT description moves
+// below it, so that the two live side by side; any other tool's data takes the values as it is.
+CXMLElement* SmurfRoot(CXMLElement*& toolData) {
+    if (!toolData) return toolData = new CXMLElement(kSmurfRoot);
+    if (!EqualsNoCase(toolData->GetName(), kQtpObject)) return toolData;
+    auto* root = new CXMLElement(kSmurfRoot);
+    root->GetChildren().Add(toolData);
+    return toolData = root;
+}
 
 }  // namespace
 
@@ -23,9 +35,9 @@ void CWindowKav::SetSmurfValue(const std::string& name, const std::string& value
     while (!pending.empty()) {
         CWindowKav* window = pending.back();
         pending.pop_back();
-        if (!window->toolData_) window->toolData_ = new CXMLElement(kSmurfRoot);
-        CXMLElement* element = window->toolData_->FindChild(name);
-        if (!element) element = window->toolData_->GetChildren().Add(new CXMLElement(name));
+        CXMLElement* root = SmurfRoot(window->toolData_);
+        CXMLElement* element = root->FindChild(name);
+        if (!element) element = root->GetChildren().Add(new CXMLElement(name));
         element->SetValue(value);
         changed.emplace(window->GetInternalID(), window);
         if (recursive) pending.insert(pending.end(), window->children_.begin(), window->children_.end());

@@ -5,7 +5,7 @@ std::string MakeSafeFileName(std::string_view name) {
     std::string out(name);
     for (char& c : out) {
         unsigned char u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F) c = '_';
+        if (c == '/' || c == '\\' || c == '"' || c == '<' || c == '>' || u < 0x20 || u == 0x7F) c = '_';
     }
     return out;
 }

@@ -5,8 +5,9 @@
 #include <string_view>
 
 // The one mapping from a model name to a file or folder name: "/", "\", NUL and control
-// characters become "_"; "", "." and ".." become "_". Nothing made from a name can leave
-// the folder it is placed in.
+// characters become "_", and so do the quote and angle brackets, which the file systems the
+// scripts go to refuse in a name and project files cannot quote; "", "." and ".." become "_".
+// Nothing made from a name can leave the folder it is placed in.
 std::string MakeSafeFileName(std::string_view name);
 
 // A stored path (either separator, as written) resolved against the folder of the file that

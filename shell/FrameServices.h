@@ -92,6 +92,7 @@ struct FrameRunDialogs {
 struct FrameImporters {
     std::function<int(const std::string& path, MessageLog& log)> importProjectData;
     std::function<int(const std::string& path, MessageLog& log)> importUftRepository;
+    std::function<int(const std::string& path, MessageLog& log)> importRanorexRepository;
     // The "Java-GUI Info" and "XMI Model Data" commands, whole: each asks for its file, imports
     // it, records its undo step and reports.
     std::function<void()> javaGuiInfo;

@@ -42,6 +42,9 @@ struct CommandState {
     bool operator==(const CommandState&) const = default;
 };
 
+// The file an object repository import asks for (MainFrameImports.cpp).
+struct RepositoryFile;
+
 // The pane that has the focus and what it hands out: the page or the view (both null for None).
 struct ActivePane {
     PaneKind kind = PaneKind::None;
@@ -361,6 +364,7 @@ private:
     void ImportJavaGui();
     void ImportProjectData();
     void ImportUftRepository();
+    void ImportRanorexRepository();
     void ImportXmi();
     void ExportEsaObjectMaps();
     // Windows, tasks, generation and the trees (MainFrameTools.cpp)
@@ -386,7 +390,6 @@ private:
     // ---- States of the command table (MainFrameEnabling.cpp).
 
     CommandState Enabled() const { return {true, false}; }
-    CommandState Never() const { return {}; }
     CommandState NewProjectState() const;
     CommandState OpenProjectState() const;
     CommandState SaveProjectState() const;
@@ -411,6 +414,7 @@ private:
     CommandState RepositoryOptionsState() const;
     CommandState ImportJavaGuiState() const;
     CommandState ImportUftRepositoryState() const;
+    CommandState ImportRanorexRepositoryState() const;
     CommandState ImportProjectDataState() const;
     CommandState ImportXmiState() const;
     CommandState ExportEsaObjectMapsState() const;
@@ -545,6 +549,9 @@ private:
     // Runs an importer in the message log window of the mode; marks the project with the undo
     // step on success.
     int RunImportInLog(int mode, const std::function<int(MessageLog&)>& import, int undoNameId);
+    // An object repository of an outside tool: its file asked for, then read in the message log.
+    void ImportRepository(const RepositoryFile& file,
+                          const std::function<int(const std::string& path, MessageLog& log)>& importer);
     // The same-project and library checks of the project data import.
     bool IsAllowedImportSource(const std::string& path);
     void RunRepositoryOptions(int action);

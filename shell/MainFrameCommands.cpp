@@ -173,8 +173,8 @@ const CMainFrame::FrameCommand* CMainFrame::FindFrameCommand(int command) {
         {command::kImportJavaGui, &CMainFrame::ImportJavaGui, &CMainFrame::ImportJavaGuiState},
         {command::kImportProjectData, &CMainFrame::ImportProjectData, &CMainFrame::ImportProjectDataState},
         {command::kImportUftRepository, &CMainFrame::ImportUftRepository, &CMainFrame::ImportUftRepositoryState},
-        // The Ranorex repository import is on the menu but never offered.
-        {command::kImportRanorexRepository, nullptr, &CMainFrame::Never},
+        {command::kImportRanorexRepository, &CMainFrame::ImportRanorexRepository,
+         &CMainFrame::ImportRanorexRepositoryState},
         {command::kImportXmi, &CMainFrame::ImportXmi, &CMainFrame::ImportXmiState},
         {command::kExportEsaObjectMaps, &CMainFrame::ExportEsaObjectMaps, &CMainFrame::ExportEsaObjectMapsState},
         // Help

@@ -121,6 +121,10 @@ CommandState CMainFrame::ImportUftRepositoryState() const {
     return {OpenAndIdleState().enabled && services_.importers.importUftRepository, false};
 }
 
+CommandState CMainFrame::ImportRanorexRepositoryState() const {
+    return {OpenAndIdleState().enabled && services_.importers.importRanorexRepository, false};
+}
+
 // In VORNAK mode only while the interface allows imports.
 CommandState CMainFrame::ImportProjectDataState() const {
     const bool allowed = !VornakMode || (vornak_ && vornak_->AllowsImports());

@@ -27,12 +27,32 @@ constexpr int kInvalidSourceCaption = 47273;
 constexpr int kOlderVersion = 44930;              // [W0930]
 constexpr int kConvertingCaption = 47104;
 constexpr int kConversionErrorCaption = 47034;
-constexpr int kUftImportTitle = 47242;
-constexpr int kUftImportUndo = 48187;
 constexpr int kTargetFolderTitle = 47072;
 constexpr int kMapsExported = 42029;              // [I0029]
 constexpr int kExportSuccessfulCaption = 47267;
 constexpr int kExportFailedCaption = 47268;
+
+}  // namespace
+
+// The dialog's texts, the message log's mode and the undo step of a repository import.
+struct RepositoryFile {
+    const char* recentValue;
+    const char* defaultName;
+    const char* filter;
+    int titleId;
+    int logMode;
+    int undoNameId;
+};
+
+namespace {
+
+constexpr RepositoryFile kUftRepository{"RecentQTPImport", "MyRepository.tsr",
+                                        "UFT Object Repository Files (*.tsr)|*.tsr|All files (*.*)|*.*||", 47242,
+                                        CMessageLogDlg::kUftImport, 48187};
+constexpr RepositoryFile kRanorexRepository{
+    "RecentRanorexImport", "MyRepository.rxrep",
+    "Ranorex Object Repository Files (*.rxrep)|*.rxrep|All files (*.*)|*.*||", 47051, CMessageLogDlg::kRanorexImport,
+    48191};
 
 // The project data import's results.
 constexpr int kImportedOlder = 2;
@@ -94,15 +114,18 @@ bool CMainFrame::IsAllowedImportSource(const std::string& path) {
 
 void CMainFrame::ImportJavaGui() { services_.importers.javaGuiInfo(); }
 
-void CMainFrame::ImportUftRepository() {
+void CMainFrame::ImportUftRepository() { ImportRepository(kUftRepository, services_.importers.importUftRepository); }
+
+void CMainFrame::ImportRanorexRepository() {
+    ImportRepository(kRanorexRepository, services_.importers.importRanorexRepository);
+}
+
+void CMainFrame::ImportRepository(const RepositoryFile& file,
+                                  const std::function<int(const std::string& path, MessageLog& log)>& importer) {
     const std::optional<std::string> path =
-        AskForImportFile("RecentQTPImport", "MyRepository.tsr",
-                         "UFT Object Repository Files (*.tsr)|*.tsr|All files (*.*)|*.*||", kUftImportTitle);
+        AskForImportFile(file.recentValue, file.defaultName, file.filter, file.titleId);
     if (!path) return;
-    RunImportInLog(
-        CMessageLogDlg::kUftImport,
-        [this, &path](MessageLog& log) { return services_.importers.importUftRepository(*path, log); },
-        kUftImportUndo);
+    RunImportInLog(file.logMode, [&importer, &path](MessageLog& log) { return importer(*path, log); }, file.undoNameId);
 }
 
 void CMainFrame::ImportXmi() { services_.importers.xmiModelData(); }

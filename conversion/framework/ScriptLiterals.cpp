@@ -4,6 +4,16 @@
 #include "model/ObjectNames.h"
 #include "model/ShellServices.h"
 
+std::string OneCommandLine(std::string_view parameters) {
+    std::string line;
+    for (size_t at = 0; at < parameters.size(); ++at) {
+        const char c = parameters[at];
+        if (c == '\r' && at + 1 < parameters.size() && parameters[at + 1] == '\n') ++at;
+        line += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return line;
+}
+
 std::string EscapeDoubledQuotes(std::string_view text) {
     std::string escaped;
     for (const char c : text) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+// Program parameters as a command line reads them: each line break (CR LF, CR or LF) is one blank.
+std::string OneCommandLine(std::string_view parameters);
 // VBScript and Visual Basic (UFT, TestPartner) and 4Test (SilkTest): each quote doubled, line
 // breaks left out.
 std::string EscapeDoubledQuotes(std::string_view text);

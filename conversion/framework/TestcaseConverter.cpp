@@ -4,11 +4,15 @@
 
 #include <system_error>
 
+#include "conversion/framework/ScriptFile.h"
+#include "conversion/framework/ScriptLiterals.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Paths.h"
 #include "platform/TextUtil.h"
 
 namespace {
+
+constexpr int kPathOutsideCodePage1252 = 49945;
 
 // 1 when the folder exists or was made, 0 when it cannot be made, -1 when it exists but
 // cannot be entered and written.
@@ -35,7 +39,8 @@ int CTestcaseConverter::InitProjectFolder(std::string projectName, std::string s
     scriptFolder_ = std::move(scriptFolder);
     exePath_ = std::move(exePath);
     workingFolder_ = std::move(workingFolder);
-    parameters_ = std::move(parameters);
+    // Every tool starts the program with one command line.
+    parameters_ = OneCommandLine(parameters);
     projectFolder_.clear();
     claimedFiles_.clear();
 
@@ -44,13 +49,25 @@ int CTestcaseConverter::InitProjectFolder(std::string projectName, std::string s
         SetMessage(made == 0 ? messages.scriptFolderNotMade : messages.scriptFolderUnusable, scriptFolder_);
         return 0;
     }
-    const std::filesystem::path project = scripts / MakeSafeFileName(projectName_);
+    const std::filesystem::path project = ProjectFolderIn(scriptFolder_, projectName_);
     if (const int made = MakeFolder(project); made != 1) {
         SetMessage(made == 0 ? messages.projectFolderNotMade : messages.projectFolderUnusable, projectName_);
         return 0;
     }
     projectFolder_ = project;
     return 1;
+}
+
+std::filesystem::path CTestcaseConverter::ProjectFolderIn(const std::string& scriptFolder,
+                                                         const std::string& projectName) {
+    return std::filesystem::path(scriptFolder) / MakeSafeFileName(projectName);
+}
+
+int CTestcaseConverter::RequireCodePage1252Path(const std::filesystem::path& folder, int codedMessage) {
+    std::string bytes;
+    if (AppendEncoded(bytes, folder.string(), ScriptEncoding::Windows1252) == 0) return 1;
+    SetGlobalMessage(FormatMessageId(codedMessage, folder.string()) + "\n" + FormatMessageId(kPathOutsideCodePage1252));
+    return 0;
 }
 
 int CTestcaseConverter::Convert(TestCaseList&, std::string, int& count, std::string&) {

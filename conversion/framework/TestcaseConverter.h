@@ -80,6 +80,13 @@ protected:
         int projectFolderNotMade = 44775;
         int projectFolderUnusable = 44776;
     };
+    // The folder of the run that Init makes for the project in the script folder.
+    static std::filesystem::path ProjectFolderIn(const std::string& scriptFolder, const std::string& projectName);
+    // For tools whose scripts name the run's files by their whole path in code page 1252: 1 when
+    // the code page can write the folder's path; else 0 with the coded message, which names the
+    // folder, and the reason.
+    static int RequireCodePage1252Path(const std::filesystem::path& folder, int codedMessage);
+
     // Init with the converter's own messages.
     int InitProjectFolder(std::string projectName, std::string scriptFolder, std::string exePath,
                           std::string workingFolder, std::string parameters, const FolderMessages& messages);

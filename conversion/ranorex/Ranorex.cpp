@@ -42,8 +42,9 @@ CRanorex::CRanorex(int webTest, MessageLog* log) : webTest_(webTest), log_(log) 
 
 std::filesystem::path CRanorex::RanorexFolder() const { return GetProjectFolder() / FileStem(); }
 
-// The solution names the project file between quotes and has no escape for one.
-std::string CRanorex::FileStem() const { return MakeSafeFileName(ReplaceSeparators(GetProjectName(), "\"", "_")); }
+// The solution names the project file between quotes and has no escape for one; the name's
+// mapping takes the quote out.
+std::string CRanorex::FileStem() const { return MakeSafeFileName(GetProjectName()); }
 
 std::string CRanorex::Namespace() const { return MakeCSharpIdentifier(GetProjectName()); }
 

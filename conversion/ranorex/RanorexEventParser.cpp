@@ -127,7 +127,7 @@ int CRanorexEventParser::TranslateInput(const CWindowKav* window, const std::str
     const std::string path = TagOf(*window).path;
     if (window->GetType() == kWndInputField) out = items::SetValue("Text", path, text);
     else if (window->GetType() == kWndComboBox)
-        out = items::KeySequence("{LControlKey down}{Delete}{LControlKey up}" + text, path);
+        out = items::KeySequence("{LControlKey down}{Delete}{LControlKey up}" + items::KeySequenceText(text), path);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include "conditions/EventKey.h"
 #include "conditions/EventRules.h"
 #include "conversion/ranorex/RanorexEventParser.h"
+#include "conversion/ranorex/RecordingItems.h"
 
 namespace {
 
@@ -75,10 +76,11 @@ public:
         held_.clear();
     }
 
-    // Characters as they are, every name in braces.
+    // Characters as they are, a brace as the literal brace, every name in braces.
     std::string Join() const {
         std::string sequence;
-        for (const std::string& entry : entries_) sequence += IsCharacter(entry) ? entry : "{" + entry + "}";
+        for (const std::string& entry : entries_)
+            sequence += IsCharacter(entry) ? recording_items::KeySequenceText(entry) : "{" + entry + "}";
         return sequence;
     }
 

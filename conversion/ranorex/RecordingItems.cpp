@@ -89,6 +89,15 @@ std::string KeySequence(const std::string& sequence, const std::string& path) {
            End("keysequenceitem");
 }
 
+std::string KeySequenceText(std::string_view text) {
+    std::string literal;
+    for (const char c : text) {
+        if (c == '{' || c == '}') literal += {'{', c, '}'};
+        else literal += c;
+    }
+    return literal;
+}
+
 std::string InvokeAction(const std::string& action, const std::string& path) {
     return Head("invokeactionrecorditem", Timed({{"action", action}, {"actiontype", "Adaptor"}})) + Info(path) +
            "<arguments/>\n" + End("invokeactionrecorditem");

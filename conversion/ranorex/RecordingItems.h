@@ -3,6 +3,7 @@
 // feed, no indentation. Names and values are escaped for where they stand (attribute, element
 // text, CDATA section), so any text of the model gives a well-formed recording.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,9 @@ std::string SetValue(const std::string& attribute, const std::string& path, cons
 std::string Mouse(const std::string& action, const std::string& button, const std::string& location,
                   const std::string& path);
 std::string KeySequence(const std::string& sequence, const std::string& path);
+// Text typed as it is within a key sequence: a brace, which would open a key name there, is
+// written as the sequence's literal brace ("{{}", "{}}").
+std::string KeySequenceText(std::string_view text);
 std::string InvokeAction(const std::string& action, const std::string& path);
 std::string Close(const std::string& path);
 std::string Validation(const std::string& action, const std::string& path, const std::string& matchName,

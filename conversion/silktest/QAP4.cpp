@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr int kCannotCreateFolder = 44773;  // [W0773]
 constexpr const char* kTestFrame = "MainWin.inc";
 constexpr const char* kIncludeList = "Incl.inc";
 constexpr const char* kLibrary = "Kavrolib.inc";
@@ -51,6 +52,8 @@ std::unique_ptr<CTestcaseConverter> CreateSilkTestConverter(const ConverterSetti
 
 int CQAP4::Init(std::string projectName, std::string scriptFolder, std::string exePath, std::string workingFolder,
                 std::string parameters) {
+    // The test plan includes the scripts by their whole path, in the 8-bit code page.
+    if (!RequireCodePage1252Path(ProjectFolderIn(scriptFolder, projectName), kCannotCreateFolder)) return 0;
     if (!CTestcaseConverter::Init(std::move(projectName), std::move(scriptFolder), std::move(exePath),
                                   std::move(workingFolder), std::move(parameters)) ||
         !MakeFolder(Includes()) || !MakeFolder(Suite()))

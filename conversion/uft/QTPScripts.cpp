@@ -8,6 +8,7 @@
 #include "conversion/framework/ScriptLiterals.h"
 #include "conversion/uft/QTP.h"
 #include "conversion/uft/UftClassTable.h"
+#include "conversion/uft/UftDescription.h"
 #include "model/TaskKav.h"
 #include "model/TestCase.h"
 #include "model/XMLElement.h"
@@ -45,7 +46,7 @@ const char* EnvironmentOfGuiBuilder(int guiId) {
 
 std::string EnvironmentOf(const CWindowKav& window) {
     if (window.GetImportTool() != kFormatUft) return EnvironmentOfGuiBuilder(window.GetGuiID());
-    const CXMLElement* description = window.GetToolData();
+    const CXMLElement* description = uft::DescriptionOf(window);
     const CQTPWndType* entry = description ? FindClassEntry(description->GetAttributeValue("Class")) : nullptr;
     return entry ? entry->environment : std::string();
 }

@@ -104,12 +104,10 @@ int GenerateUftTags(CWindowKav& window, int preferCaption) {
 }
 
 int CQTP::GenerateTags(CWindowKav* window, int preferCaption) {
-    if (window->GetImportTool() != kFormatUft && !uft::HoldsOtherToolsData(*window) &&
+    if (window->GetImportTool() != kFormatUft && uft::CanHoldDescription(*window) &&
         !parser_.IsWindowUnsupported(window, 1)) {
-        std::unique_ptr<CXMLElement> description = Describe(*window, preferCaption);
-        delete window->GetToolData();
+        uft::SetDescription(*window, Describe(*window, preferCaption));
         window->SetTag("");
-        window->SetToolData(description.release());
     }
     for (CWindowKav* child : std::vector<CWindowKav*>(window->GetChildren())) GenerateTags(child, preferCaption);
     if (window->HasCaption()) AssignOrdinalIdentifiers(window);
@@ -206,8 +204,10 @@ int CQTP::AssignOrdinalIdentifiers(CWindowKav* window) {
 }
 
 bool CQTP::HaveSameDescription(const CWindowKav* a, const CWindowKav* b) {
-    const CXMLElement* first = a->GetToolData() ? a->GetToolData()->FindChild(uft::kProperties) : nullptr;
-    const CXMLElement* second = b->GetToolData() ? b->GetToolData()->FindChild(uft::kProperties) : nullptr;
+    const CXMLElement* descriptionA = uft::DescriptionOf(*a);
+    const CXMLElement* descriptionB = uft::DescriptionOf(*b);
+    const CXMLElement* first = descriptionA ? descriptionA->FindChild(uft::kProperties) : nullptr;
+    const CXMLElement* second = descriptionB ? descriptionB->FindChild(uft::kProperties) : nullptr;
     if (!first || !second) {
         ReportInvalidUftProperties();
         return false;

@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr int kCannotCreateFolder = 44782;  // [W0782]
 constexpr const char* kGuiMapList = "Gui_Maps_All.txt";
 
 // A tag as lines that the file's line ends end, whatever breaks it holds.
@@ -46,6 +47,8 @@ ScriptFile CWinRunner::NewFile(const std::filesystem::path& path) const {
 
 int CWinRunner::Init(std::string projectName, std::string scriptFolder, std::string exePath, std::string workingFolder,
                      std::string parameters) {
+    // The suite calls the packages by their whole path, in the 8-bit code page.
+    if (!RequireCodePage1252Path(ProjectFolderIn(scriptFolder, projectName), kCannotCreateFolder)) return 0;
     if (!InitProjectFolder(std::move(projectName), std::move(scriptFolder), std::move(exePath),
                            std::move(workingFolder), std::move(parameters), {44782, 44783, 44784, 44785}))
         return 0;

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "ConversionFixture.h"
+#include "conversion/framework/OutputFormats.h"
+#include "platform/CommandLineSettings.h"
 #include "platform/MessageBuffer.h"
 
 namespace {
@@ -52,6 +54,45 @@ TEST_F(ConverterBaseTest, FoldersThatCannotBeMadeOrEnteredAreRefused) {
         EXPECT_EQ(converter.Init("New", (folder_ / "scripts").string(), "", "", ""), 0);
         EXPECT_EQ(GetGlobalMessageBuffer(), "Cannot change into directory " + (folder_ / "scripts").string() +
                                                 "! [W0774]");
+    }
+}
+
+// SilkTest's test plan and WinRunner's suite name the package files by their whole path in the
+// tools' 8-bit code page: a folder that the code page cannot write is refused before anything is
+// written. Tools whose files are Unicode take it.
+TEST_F(ConverterBaseTest, AFolderTheCodePageCannotNameIsRefusedWhereScriptsNameFilesInIt) {
+    const std::filesystem::path scripts = folder_ / "o \u03a9 \"q\" \u00e4";
+    const std::string why =
+        "\nThe test scripts name their files by this path in code page 1252, which cannot hold all of its "
+        "characters.";
+    const std::pair<int, std::string> refusals[] = {
+        {kFormatSilkTest, "Cannot create directory " + (scripts / "Demo").string() + "! [W0773]" + why},
+        {kFormatWinRunner, "Cannot create directory " + (scripts / "Demo").string() + "! [W0782]" + why},
+    };
+    for (const auto& [format, message] : refusals) {
+        TestInteraction().messages.clear();
+        GetCommandLineSettings().scriptPath = scripts.string();
+        ConvertInBatch(format);
+        EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{message}) << format;
+        EXPECT_FALSE(std::filesystem::exists(scripts)) << format;
+    }
+    GetCommandLineSettings().scriptPath = scripts.string();
+    ConvertInBatch(kFormatRanorex);
+    EXPECT_TRUE(std::filesystem::is_directory(scripts / "Demo"));
+}
+
+// Every tool makes its folders and files from the project's name by the one mapping.
+TEST_F(ConverterBaseTest, EveryToolMapsTheProjectNameAlike) {
+    app.SetName("Shop \"<v2>\"");
+    for (const int format : {kFormatSilkTest, kFormatWinRunner, kFormatRanorex, kFormatUft, kFormatTestPartner}) {
+        std::filesystem::remove_all(Scripts());
+        ConvertInBatch(format);
+        std::vector<std::string> made;
+        for (const auto& entry : std::filesystem::directory_iterator(Scripts())) made.push_back(entry.path().filename());
+        EXPECT_EQ(made, std::vector<std::string>{"Shop __v2__"}) << format;
+        if (format == kFormatRanorex) {
+            EXPECT_TRUE(std::filesystem::is_directory(Scripts() / "Shop __v2__" / "Shop __v2__")) << format;
+        }
     }
 }
 

@@ -87,7 +87,18 @@ INSTANTIATE_TEST_SUITE_P(Formats, GoldenConversionTest,
                                            GoldenCase{"testpartner", kFormatTestPartner},
                                            GoldenCase{"ranorex", kFormatRanorex},
                                            GoldenCase{"ranorex_tree", kFormatRanorex},
-                                           GoldenCase{"uft", kFormatUft}),
+                                           GoldenCase{"ranorex_keys", kFormatRanorex},
+                                           GoldenCase{"uft", kFormatUft},
+                                           GoldenCase{"uft_smurf", kFormatUft}),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+
+// A project that uses SMURF is the UFT project with SMURF data on every window: its baseline must
+// stay the UFT project's, so that a refresh cannot make the two part.
+TEST(GoldenConversionFiles, SmurfDataLeavesTheUftOutputAsItIs) {
+    const std::filesystem::path golden = std::filesystem::path(KAVRO_SOURCE_DIR) / "tests" / "golden" / "conversion";
+    const std::filesystem::path repository = "scripts/Demo/_ObjectRepository/UFTRepository_Demo.xml";
+    EXPECT_EQ(ReadFileBytes(golden / "uft_smurf" / "expected" / repository),
+              ReadFileBytes(golden / "uft" / "expected" / repository));
+}
 
 }  // namespace

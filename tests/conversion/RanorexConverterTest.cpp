@@ -284,9 +284,11 @@ TEST_F(RanorexConverterTest, AnyNameGivesReadableFilesOfItsOwn) {
     ConvertInBatch(kFormatRanorex);
     EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{});
 
-    const std::filesystem::path folder = Scripts() / projectName / projectName;
+    // Files and folders take the name as every tool maps it.
+    const std::string fileName = "My Proj & _\u00fc_ ]]_";
+    const std::filesystem::path folder = Scripts() / fileName / fileName;
     EXPECT_EQ(FilesBelow(folder),
-              (std::vector<std::string>{projectName + ".csproj", projectName + "Repository.rxrep", "Program.cs",
+              (std::vector<std::string>{fileName + ".csproj", fileName + "Repository.rxrep", "Program.cs",
                                         "SignIn.rxtst", "SignIn_001.UserCode.cs", "SignIn_001.rxrec",
                                         "SignIn_001_2.UserCode.cs", "SignIn_001_2.rxrec", "SignIn_002.UserCode.cs",
                                         "SignIn_002.rxrec"}));
@@ -301,7 +303,7 @@ TEST_F(RanorexConverterTest, AnyNameGivesReadableFilesOfItsOwn) {
     EXPECT_NE(recording.find("<repository name=\"My Proj &amp; &lt;ü&gt; ]]&gt;Repository\""), std::string::npos);
     EXPECT_NE(recording.find("<codegen classname=\"" + identifier + "_Repository\" namespace=\"" + identifier + "\"/>"),
               std::string::npos);
-    ExpectReadable(Scripts() / projectName);
+    ExpectReadable(Scripts() / fileName);
 }
 
 // A solution names its project between quotes and knows no escape: the project's name there is
@@ -312,7 +314,7 @@ TEST_F(RanorexConverterTest, TheSolutionNamesItsProjectInQuotes) {
     GenerateTags();
     ConvertInBatch(kFormatRanorex);
     EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{});
-    const std::filesystem::path folder = Scripts() / "My \"Shop\"";
+    const std::filesystem::path folder = Scripts() / "My _Shop_";
     const std::string solution = ReadBytes(folder / "My _Shop_.rxsln");
     EXPECT_NE(solution.find("}\") = \"My__Shop_\", \"My _Shop_\\My _Shop_.csproj\", \"{" +
                             MakeRanorexId("My \"Shop\".csproj") + "}\"\r\n"),

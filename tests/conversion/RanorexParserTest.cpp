@@ -132,6 +132,9 @@ TEST_F(RanorexParserTest, EachEventBecomesTheItemOfItsWindowType) {
          {"keysequenceitem sequence=\"{ControlKey Down}{aKey Down}{aKey Up}{ControlKey Up}\" | path=/Login/Name", ""}},
         {{"Combo", "Input(\"abc\")"},
          {"keysequenceitem sequence=\"{LControlKey down}{Delete}{LControlKey up}abc\" | path=/Login/Combo", ""}},
+        {{"Combo", "Input(\"{6B29FC40-CA47} {Enter}\")"},
+         {"keysequenceitem sequence=\"{LControlKey down}{Delete}{LControlKey up}{{}6B29FC40-CA47{}} {{}Enter{}}\" | "
+          "path=/Login/Combo", ""}},
         {{"Grid", "Input(1, 2, \"x\")"}, {"", ""}},
         {{"Items", "Select(last, 2)"},
          {"userrecorditem methodname=\"SelectListItem\" | path=/Login/Items | param=last | click=DoubleClick", ""}},
@@ -324,6 +327,11 @@ TEST_F(RanorexParserTest, KeysBecomeRanorexKeySequences) {
         // A ">" outside a name is the key ">".
         {"<tab>>", "{Tab}>"},
         {">", ">"},
+        // A brace is a character the sequence would read as the start of a key name: it is
+        // written as the sequence's literal brace, while the keys the model names stay keys.
+        {"a{b}c <enter>", "a{{}b{}}c{Space}{Return}"},
+        {"{enter}", "{{}enter{}}"},
+        {"\\{", "{{}"},
     };
     for (const auto& [keys, expected] : cases) {
         std::string out = "stale";

@@ -120,6 +120,19 @@ TEST_F(ScriptLiteralsTest, ProgramTextsAreLiteralsOfEachLanguage) {
     });
 }
 
+// A command line has no line break: each break of the parameters, CR LF or either alone, is one
+// blank, as a command line reads it, in every tool alike.
+TEST_F(ScriptLiteralsTest, ALineBreakInTheParametersIsOneBlank) {
+    app.SetExePath("shop");
+    app.SetExeParams("-a\r\nb\nc\rd");
+    app.SetExeDir("C:\\work");
+    ExpectLiterals({
+        {kFormatSilkTest, "const sCmdLine = ", Language::DoubledQuotes, {"shop -a b c d"}},
+        {kFormatWinRunner, "aut_param \t= ", Language::Tsl, {"-a b c d"}},
+        {kFormatUft, "SystemUtil.Run ", Language::DoubledQuotes, {"shop", "-a b c d", "C:\\work", "open"}},
+    });
+}
+
 // A record value of several lines becomes an input event with its line breaks inside the quotes;
 // the statement of every tool stays on its line, the value's lines joined.
 TEST_F(ScriptLiteralsTest, AValueOfSeveralLinesKeepsTheStatementOnItsLine) {

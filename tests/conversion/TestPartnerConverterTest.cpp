@@ -268,7 +268,7 @@ TEST_F(TestPartnerConverterTest, NamesInScriptsAreLiterals) {
     project.AddTestCase(1, kTestCaseTransition, nullptr, login_, transition);
     ConvertInBatch(kFormatTestPartner);
     ASSERT_EQ(TestInteraction().Texts(), std::vector<std::string>{});
-    const std::filesystem::path folder = Scripts() / "My \"Proj\"";
+    const std::filesystem::path folder = Scripts() / "My _Proj_";
     const std::string include = "\tInclude \"My_\"\"Proj\"\"_INCLUDES\"\n";
     const std::vector<Asset> package = Assets(folder / "Login.xml");
     ASSERT_EQ(package.size(), 1u);
@@ -364,15 +364,17 @@ TEST_F(TestPartnerConverterTest, TheSuiteKeepsItsNameAndEveryNameIsEscaped) {
         std::string projectAttribute;
         std::string modulePrefix;
         std::string include;  // the literal of the Include line
+        std::string folderName;
     } cases[] = {
-        {"My Proj", "My Proj", "My_Proj", "\"My_Proj_INCLUDES\""},
-        {"A&B \"x\" <y>", "A&amp;B &quot;x&quot; &lt;y&gt;", "A&B_\"x\"_<y>", "\"A&B_\"\"x\"\"_<y>_INCLUDES\""},
+        {"My Proj", "My Proj", "My_Proj", "\"My_Proj_INCLUDES\"", "My Proj"},
+        {"A&B \"x\" <y>", "A&amp;B &quot;x&quot; &lt;y&gt;", "A&B_\"x\"_<y>", "\"A&B_\"\"x\"\"_<y>_INCLUDES\"",
+         "A&B _x_ _y_"},
     };
     AddEventStep(AddTaskTestCase(project.AddTask("TESTSUITE", root_), 1, 0), "Press", ok_, "Click");
-    for (const auto& [projectName, projectAttribute, modulePrefix, include] : cases) {
+    for (const auto& [projectName, projectAttribute, modulePrefix, include, folderName] : cases) {
         app.SetName(projectName);
         ConvertInBatch(kFormatTestPartner);
-        const std::filesystem::path folder = Scripts() / projectName;
+        const std::filesystem::path folder = Scripts() / folderName;
         // A package of the suite's name takes the next free name.
         EXPECT_EQ(FilesBelow(folder), (std::vector<std::string>{"TESTSUITE.xml", "TESTSUITE_2.xml"})) << projectName;
         for (const char* file : {"TESTSUITE.xml", "TESTSUITE_2.xml"}) {

@@ -492,6 +492,33 @@ TEST_F(UftConverterTest, AWindowWithAnotherToolsDataConvertsAsOneWithoutToolData
     EXPECT_EQ(field->GetToolData()->GetName(), "item");
 }
 
+// A window's UFT description and its SMURF data live side by side: a project that uses SMURF
+// gets the repository of the same project without SMURF data, with the tag generation's choice of
+// the caption and its ordinal identifiers, whether the SMURF data came before the tagging or after.
+TEST_F(UftConverterTest, SmurfDataLeavesTheRepositoryAsTheTaggingMadeIt) {
+    constexpr int kPreferCaption = 1;
+    CWindowKav* go = AddSpecWindow(project, "Go", login_,
+                                   {.rect = {10, 40, 60, 60}, .caption = "&Go", .className = "Button", .numId = 1003});
+    AddSpecWindow(project, "GoToo", login_,
+                  {.rect = {70, 40, 120, 60}, .caption = "&Go", .className = "Button", .numId = 1004});
+    AddEventStep(AddTaskTestCase(task_, 1, 0), "Press", go, "Click");
+    const auto convert = [&](bool tag) {
+        if (tag) GenerateUftTags(*login_, kPreferCaption);
+        ConvertInBatch(kFormatUft);
+        EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{});
+        return ReadBytes(Repository().string() + ".xml");
+    };
+    const std::string plain = convert(true);
+    EXPECT_EQ(plain.find("1003"), std::string::npos) << "the caption identifies the buttons";
+    EXPECT_NE(plain.find("<qtpRep:OrdinalIdentifier Type=\"Location\">"), std::string::npos);
+
+    login_->SetSmurfValue("application", "Shop", nullptr, true);
+    EXPECT_EQ(convert(false), plain) << "SMURF data given after the tagging";
+    EXPECT_EQ(go->GetSmurfValue("application"), "Shop");
+    EXPECT_EQ(convert(true), plain) << "the tagging of windows with SMURF data";
+    EXPECT_EQ(go->GetSmurfValue("application"), "Shop");
+}
+
 // A UFT run reports into its log, so the closing reports of the run go there too.
 TEST_F(UftConverterTest, TheRunReportsItsCountIntoTheLog) {
     WriteSetting("TCC_OUTPUT_FORMAT", "7");

@@ -8,6 +8,7 @@
 #include "conversion/framework/OutputFormats.h"
 #include "conversion/uft/QTP.h"
 #include "conversion/uft/QTPEventParser.h"
+#include "conversion/uft/UftDescription.h"
 #include "conversion/xml/XMLConverter.h"
 #include "model/Win32Styles.h"
 #include "model/XMLElement.h"
@@ -189,8 +190,9 @@ TEST_F(UftTagsTest, ImportedAndUnsupportedWindowsKeepTheirDescriptions) {
     EXPECT_EQ(Ordinal(generated), "Location 1");
 }
 
-// A window holds one tree of tool data: one that another tool's data fills keeps it, and UFT
-// takes the window's class from its type rather than from that data.
+// A window holds one tree of tool data. SMURF's data takes the description beside its values, so
+// the window is described and numbered as any other; another tool's data is kept, and UFT takes
+// the window's class from its type rather than from that data.
 TEST_F(UftTagsTest, AnotherToolsDataSurvivesTheTagging) {
     CWindowKav* dialog = Add("Dialog", nullptr, {.type = kWndDialogBox, .caption = "D", .style = win32::WS_CAPTION});
     CWindowKav* smurf = Add("Smurf", dialog, {.rect = {0, 0, 10, 10}, .caption = "Go", .className = "Button"});
@@ -205,12 +207,21 @@ TEST_F(UftTagsTest, AnotherToolsDataSurvivesTheTagging) {
     EXPECT_EQ(Generate(dialog, kCaption), 1);
     EXPECT_EQ(smurf->GetToolData()->GetName(), "smurfData");
     EXPECT_EQ(smurf->GetSmurfValue("application"), "Shop");
+    ASSERT_NE(uft::DescriptionOf(*smurf), nullptr);
+    EXPECT_EQ(uft::DescriptionOf(*smurf)->GetAttributeValue("Class"), "WinButton");
     EXPECT_EQ(ranorex->GetToolData()->GetName(), "item");
     EXPECT_EQ(CQTPEventParser::GetQtpClass(smurf), "WinButton");
     EXPECT_EQ(plain->GetToolData()->GetAttributeValue("Class"), "WinButton");
-    // Only UFT descriptions are compared and numbered.
-    EXPECT_EQ(Ordinal(plain), "");
+    // The two buttons of one description are numbered; the other tool's window is not compared.
+    EXPECT_EQ(uft::DescriptionOf(*smurf)->FindByName("qtpRep:OrdinalIdentifier")->FindChild("qtpRep:Value")->GetValue(),
+              "0");
+    EXPECT_EQ(Ordinal(plain), "Location 1");
     EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{});
+
+    // Tagging again replaces the description in its place, beside the SMURF values.
+    EXPECT_EQ(Generate(dialog, kCaption), 1);
+    EXPECT_EQ(smurf->GetToolData()->GetChildren().size(), 2u);
+    EXPECT_EQ(smurf->GetSmurfValue("application"), "Shop");
 }
 
 TEST_F(UftTagsTest, ADescriptionWithoutPropertiesIsReportedAndNumberingStops) {

@@ -222,6 +222,8 @@ TEST(Paths, SafeFileNamesStayInsideTheirFolder) {
         {"Login", "Login"}, {"a/b", "a_b"},   {"a\\b", "a_b"}, {"..", "_"},
         {".", "_"},         {"", "_"},        {"x\ty", "x_y"}, {std::string("n\0ul", 4), "n_ul"},
         {"../../etc", ".._.._etc"},
+        // What the file systems and project files the scripts go to cannot hold in a name.
+        {"Shop \"<v2>\"", "Shop __v2__"},
     };
     for (const auto& [name, safe] : cases) EXPECT_EQ(MakeSafeFileName(name), safe) << name;
 }

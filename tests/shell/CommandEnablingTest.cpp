@@ -45,6 +45,7 @@ public:
         services.capture.runWindowWizard = [] { return static_cast<CWindowKav*>(nullptr); };
         services.importers.javaGuiInfo = [] {};
         services.importers.importUftRepository = [](const std::string&, MessageLog&) { return 1; };
+        services.importers.importRanorexRepository = [](const std::string&, MessageLog&) { return 1; };
         services.importers.importProjectData = [](const std::string&, MessageLog&) { return 1; };
         services.importers.xmiModelData = [] {};
     }
@@ -80,6 +81,7 @@ std::vector<EnablingRow> PartRows() {
         {"WindowWizard", command::kWindowWizard},             {"ImportJavaGui", command::kImportJavaGui},
         {"ImportUftRepository", command::kImportUftRepository}, {"ImportProjectData", command::kImportProjectData},
         {"ImportXmi", command::kImportXmi},                   {"InitializeRepositoryOptions", command::kInitializeRepositoryOptions},
+        {"ImportRanorexRepository", command::kImportRanorexRepository},
     };
     std::vector<EnablingRow> rows;
     for (const auto& c : commands) {
@@ -117,7 +119,6 @@ std::vector<EnablingRow> Rows() {
              f.SetPickMode(1);
          },
          command::kUndo, kOff},
-        {"RanorexRepositoryNever", [](Fixture& f) { f.InstallParts(); }, command::kImportRanorexRepository, kOff},
         {"OpenOutsideVornakMode", Nothing, command::kOpenProject, kOn},
         {"OpenInVornakMode", [](Fixture&) { VornakMode = true; }, command::kOpenProject, kOff},
         {"ProjectDataInVornakModeWithoutPermission",

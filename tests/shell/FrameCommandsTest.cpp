@@ -61,6 +61,56 @@ TEST_F(FrameCommandsTest, ImportingTheOpenProjectIsRefusedAndAFailedImportIsTake
     EXPECT_NE(ScratchFolder::Read(path_).find("half imported"), std::string::npos);
 }
 
+// Both repository imports ask for their file in the folder of the last one and run in the message
+// log window; what they import is an undo step.
+TEST_F(FrameCommandsTest, TheRepositoryImportsAskForTheirFileAndRunInTheMessageLog) {
+    std::vector<std::string> imported;
+    frame_.Services().importers.importUftRepository = [&](const std::string& path, MessageLog&) {
+        imported.push_back("uft " + path);
+        return 1;
+    };
+    frame_.Services().importers.importRanorexRepository = [&](const std::string& path, MessageLog&) {
+        imported.push_back("ranorex " + path);
+        return 1;
+    };
+    const struct {
+        int command;
+        const char* importer;
+        const char* recentValue;
+        const char* defaultName;
+        const char* filter;
+        const char* title;
+        const char* logTitle;
+        const char* undoTip;
+    } cases[] = {
+        {command::kImportUftRepository, "uft", "RecentQTPImport", "MyRepository.tsr",
+         "UFT Object Repository Files (*.tsr)|*.tsr|All files (*.*)|*.*||", "Import UFT Object Repository",
+         "UFT Import Status", "Undo: Import UFT Repository"},
+        {command::kImportRanorexRepository, "ranorex", "RecentRanorexImport", "MyRepository.rxrep",
+         "Ranorex Object Repository Files (*.rxrep)|*.rxrep|All files (*.*)|*.*||", "Import Ranorex Object Repository",
+         "Ranorex Import Status", "Undo: Import Ranorex Repository"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.importer);
+        const std::string repository = folder_.Write(std::string("In.") + c.importer, "");
+        const std::string recent = std::filesystem::path(repository).parent_path().string();
+        WriteRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), c.recentValue, "/last", kRegistryText);
+        TestInteraction().pathRequests.clear();
+        TestInteraction().paths = {repository};
+        imported.clear();
+        ASSERT_TRUE(frame_.GetCommandState(c.command).enabled);
+        EXPECT_TRUE(frame_.OnCommand(c.command));
+        ASSERT_EQ(TestInteraction().pathRequests.size(), 1u);
+        EXPECT_EQ(TestInteraction().pathRequests[0].title, c.title);
+        EXPECT_EQ(TestInteraction().pathRequests[0].filter, c.filter);
+        EXPECT_EQ(TestInteraction().pathRequests[0].initialPath, std::string("/last/") + c.defaultName);
+        EXPECT_EQ(imported, std::vector<std::string>{std::string(c.importer) + " " + repository});
+        EXPECT_EQ(window_.logTitles.back(), c.logTitle);
+        EXPECT_EQ(frame_.GetUndoTip(), c.undoTip);
+        EXPECT_EQ(ReadRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), c.recentValue), recent);
+    }
+}
+
 // Both commands are whole in their importers: the frame only starts the one installed.
 TEST_F(FrameCommandsTest, JavaGuiInfoAndXmiModelDataStartTheirInstalledImporters) {
     std::vector<std::string> started;

@@ -194,6 +194,17 @@ TEST_F(KavroProgramTest, TheSampleProjectGivesReadableScriptsAndTheSameFilesEach
     EXPECT_EQ(ScratchFolder::Read(kSample), before);
 }
 
+// The scripts of SilkTest and WinRunner name their files by whole path in code page 1252: an
+// output folder that it cannot write fails the run with its coded message, and nothing is written.
+TEST_F(KavroProgramTest, AnOutputFolderTheScriptsCannotNameFailsTheRun) {
+    for (const char* format : {"SILKTEST", "HP_WINRUNNER"}) {
+        const ProgramRun run = program_.Run({"-p", kSample, "-g", "-c", format, "-s", "out \u03a9", "-q"});
+        EXPECT_EQ(run.exitCode, 2) << format;
+        EXPECT_NE(run.err.find("out \u03a9/Insurance! [W07"), std::string::npos) << format << "\n" << run.err;
+        EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "out \u03a9")) << format;
+    }
+}
+
 // The toolkit belongs to the window program alone: a batch run loads none of its libraries. The
 // dynamic linker names every library it loads, so the C library shows that the list is there.
 TEST_F(KavroProgramTest, ABatchRunLoadsNoLibraryOfTheWindowToolkit) {
