@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "model/TestCase.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Paths.h"
 #include "platform/TextUtil.h"
@@ -21,6 +22,10 @@ int MakeFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+CTestcaseConverter::CTestcaseConverter() = default;
+
+CTestcaseConverter::~CTestcaseConverter() = default;
 
 int CTestcaseConverter::Init(std::string projectName, std::string scriptFolder, std::string exePath,
                              std::string workingFolder, std::string parameters) {
