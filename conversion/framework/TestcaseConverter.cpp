@@ -4,7 +4,6 @@
 
 #include <system_error>
 
-#include "model/TestCase.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Paths.h"
 #include "platform/TextUtil.h"
@@ -22,10 +21,6 @@ int MakeFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
-
-CTestcaseConverter::CTestcaseConverter() = default;
-
-CTestcaseConverter::~CTestcaseConverter() = default;
 
 int CTestcaseConverter::Init(std::string projectName, std::string scriptFolder, std::string exePath,
                              std::string workingFolder, std::string parameters) {

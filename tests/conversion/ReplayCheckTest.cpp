@@ -88,19 +88,13 @@ TEST_F(ReplayCheckTest, GeneratedKindsPassUnchangedWithoutAStartWindow) {
     EXPECT_TRUE(TestInteraction().messages.empty());
 }
 
-// The focus check goes into a copy that stands in the list for the project's test case.
 TEST_F(ReplayCheckTest, ATransitionTestChecksTheFocusRightAfterItsTransition) {
     CTestCase* testCase = ClickTest(1);
     TestCaseList list{testCase};
     ASSERT_EQ(Check(list), 1) << GetGlobalMessageBuffer();
-    ASSERT_EQ(list.size(), 1u);
-    const CTestCase* checked = list[0];
-    EXPECT_EQ(Events(checked), (std::vector<std::string>{"Name: -", "OK: -", "Verify_Focus: Verify(Focus)", "Main: -"}));
-    EXPECT_EQ(checked->GetSteps()[2]->GetStartWindow(), ok);
-    EXPECT_EQ(checked->GetSteps()[2]->GetDestWindow(), ok);
-    EXPECT_EQ(checked->GetUniqueId(), testCase->GetUniqueId());
-    EXPECT_EQ(checked->GetSteps()[1]->GetId(), testCase->GetSteps()[1]->GetId());
-    EXPECT_EQ(Events(testCase), (std::vector<std::string>{"Name: -", "OK: -", "Main: -"}));
+    EXPECT_EQ(Events(testCase), (std::vector<std::string>{"Name: -", "OK: -", "Verify_Focus: Verify(Focus)", "Main: -"}));
+    EXPECT_EQ(testCase->GetSteps()[2]->GetStartWindow(), ok);
+    EXPECT_EQ(testCase->GetSteps()[2]->GetDestWindow(), ok);
     EXPECT_TRUE(TestInteraction().messages.empty());
 }
 
@@ -138,7 +132,6 @@ TEST_F(ReplayCheckTest, NoFocusCheckAfterTheLastStepOrOnWindowsThatTakeNoFocus) 
         Step(testCase, name, dialog);
         TestCaseList list{testCase};
         ASSERT_EQ(Check(list), 1) << what << ": " << GetGlobalMessageBuffer();
-        EXPECT_EQ(list, TestCaseList{testCase}) << what << ": a test case left as it is is not copied";
         EXPECT_EQ(testCase->GetSteps().size(), 3u) << what;
     }
 }
@@ -186,13 +179,10 @@ TEST_F(ReplayCheckTest, AStepNotPossibleAnyMoreIsConvertedOnlyWhenTheUserSaysSo)
     TestInteraction().answers = {MessageAnswer::Yes, MessageAnswer::No};
     TestCaseList list{kept, dropped, fine};
     ASSERT_EQ(Check(list), 1) << GetGlobalMessageBuffer();
-    ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0]->GetNumber(), kept->GetNumber());
-    EXPECT_EQ(list[1]->GetNumber(), fine->GetNumber());
+    EXPECT_EQ(list, (TestCaseList{kept, fine}));
     EXPECT_EQ(TestInteraction().Texts(), (std::vector<std::string>{kViolation, kViolation}));
     EXPECT_EQ(TestInteraction().messages[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(list[0]->GetSteps().size(), 4u) << "a test case kept gets its focus check too";
-    EXPECT_EQ(kept->GetSteps().size(), 3u);
+    EXPECT_EQ(kept->GetSteps().size(), 4u) << "a test case kept gets its focus check too";
 
     TestInteraction().answers = {MessageAnswer::No};
     TestCaseList alone{ClickTest(4, other)};
@@ -229,7 +219,7 @@ TEST_F(ReplayCheckTest, TheReplayLeavesTheTestCaseAsGenerated) {
     testCase->GetSteps()[0]->SetEvent("Input(#Name#)");
     TestCaseList list{testCase};
     ASSERT_EQ(Check(list), 1) << GetGlobalMessageBuffer();
-    EXPECT_EQ(Events(list[0]),
+    EXPECT_EQ(Events(testCase),
               (std::vector<std::string>{"Name: Input(#Name#)", "OK: -", "Verify_Focus: Verify(Focus)", "Main: -"}));
 }
 
