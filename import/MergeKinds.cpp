@@ -1,13 +1,16 @@
 // The kinds of the merge in their order: global attributes, step fields, meta-conditions (by
 // option), then the checked requirements, tasks, windows and data sets.
+#include <algorithm>
 #include <utility>
 
+#include "import/ListLookup.h"
 #include "import/ProjectMerge.h"
 #include "model/ApplicationKav.h"
 #include "model/ImportTreeItem.h"
 #include "model/NameNumbering.h"
 #include "model/TaskLookup.h"
 #include "model/WindowKav.h"
+#include "platform/TextUtil.h"
 #include "platform/UniqueId.h"
 
 namespace {
@@ -19,10 +22,11 @@ void DropFrom(OwningList<T>& list, T* object) {
     list.Delete(object);
 }
 
-// The open project's list entry of the replaced object now holds its replacement.
+// The open project's list entry of the replaced object (at its place, when known) now holds its
+// replacement.
 template <class T>
-void TakeSlot(OwningList<T>& list, T* replaced, T* replacement) {
-    const int index = list.IndexOf(replaced);
+void TakeSlot(OwningList<T>& list, T* replaced, T* replacement, long place = -1) {
+    const long index = place >= 0 ? place : list.IndexOf(replaced);
     if (index < 0)
         list.Add(replacement);
     else
@@ -38,6 +42,23 @@ void HandOverChildren(T& replaced, T& replacement) {
         replacement.AddChildNoCycleCheck(child);
     }
     if (T* parent = replaced.GetParent()) parent->RemoveChild(&replaced);
+}
+
+// The key by which an object's name is found without case.
+template <class NameOf>
+auto Folded(NameOf nameOf) {
+    return [nameOf](const auto& object) { return ToLowerText(nameOf(object)); };
+}
+
+// Names a new name must avoid: those of the open list's objects that count and the other list's.
+template <class T, class NameOf, class Counts>
+TakenNames TakenNamesOf(const OwningList<T>& open, const OwningList<T>& other, NameOf nameOf, Counts counts) {
+    TakenNames taken;
+    for (const T* object : open)
+        if (object && counts(*object)) taken.Add(nameOf(*object));
+    for (const T* object : other)
+        if (object) taken.Add(nameOf(*object));
+    return taken;
 }
 
 void SetNewName(CKavroObj& object, const std::string& name) {
@@ -58,6 +79,8 @@ void ProjectMerge::PlaceInMainFile(CKavroObj& object) {
             for (CDataObj* contained : dataSet->GetContainedDataObjects()) rehome(*contained);
 }
 
+bool ProjectMerge::InMainFile(const CKavroObj& object) const { return !mainFile_ || object.GetFile() == mainFile_; }
+
 // The pass that links references finds the replaced object through the counterpart item.
 void ProjectMerge::RebindCounterpart(CKavroObj& imported, CKavroObj& replaced) {
     CImportTreeItem* item = imported.GetImportItem();
@@ -68,7 +91,7 @@ void ProjectMerge::RebindCounterpart(CKavroObj& imported, CKavroObj& replaced) {
 
 template <class T>
 void ProjectMerge::TakeOverTreeObject(OwningList<T>& to, T* imported, T* existing, std::vector<Replacement>& replaced,
-                                      const char* kind, const std::string& name) {
+                                      const char* kind, const std::string& name, long place) {
     PlaceInMainFile(*imported);
     if (!existing) {
         to.Add(imported);
@@ -77,7 +100,7 @@ void ProjectMerge::TakeOverTreeObject(OwningList<T>& to, T* imported, T* existin
         return;
     }
     HandOverChildren(*existing, *imported);
-    TakeSlot(to, existing, imported);
+    TakeSlot(to, existing, imported, place);
     replaced.emplace_back(imported, existing);
     RebindCounterpart(*imported, *existing);
     Log(std::string("Updating ") + kind + name);
@@ -88,40 +111,50 @@ void ProjectMerge::MergeAttributes(bool stepFields) {
     newCount_ = updatedCount_ = 0;
     const char* kind = stepFields ? "user-defined step field " : "global attribute ";
     if (stepFields ? options_.importStepFields : options_.importAttributes) {
-        auto find = [stepFields](const CApplicationKav& project, const std::string& text, bool byId,
-                                 const CFileKav* file) {
-            return stepFields ? project.FindStepField(text, byId, file) : project.FindAttribute(text, byId, file);
-        };
         OwningList<CAttributeKav>& openList = stepFields ? Open().GetStepFields() : Open().GetAttributes();
         OwningList<CAttributeKav>& otherList = stepFields ? other_.GetStepFields() : other_.GetAttributes();
-        for (CAttributeKav* imported : otherList.Snapshot()) {
-            CAttributeKav* byName = find(Open(), imported->GetName(), false, mainFile_);
-            CAttributeKav* existing = find(Open(), imported->GetId(), true, nullptr);
-            if (existing && (!existing->IsEditable(false) || options_.otherElementsRule == 0)) continue;
+        const auto inMainFile = [this](const CAttributeKav& attribute) { return InMainFile(attribute); };
+        const auto nameOf = [](const CAttributeKav& attribute) { return attribute.GetName(); };
+        ListLookup<CAttributeKav> openById(openList, [](const CAttributeKav& a) { return a.GetId(); });
+        ListLookup<CAttributeKav> openByName(openList, Folded(nameOf), inMainFile);
+        TakenNames taken = TakenNamesOf(openList, otherList, nameOf, inMainFile);
+        // The other project's attributes that stay there (duplicates not taken over), in order.
+        std::vector<CAttributeKav*> staying;
+        for (CAttributeKav* imported : std::exchange(otherList.Pointers(), {})) {
+            CAttributeKav* byName = openByName.Find(ToLowerText(imported->GetName()));
+            CAttributeKav* existing = openById.Find(imported->GetId());
+            if (existing && (!existing->IsEditable(false) || options_.otherElementsRule == 0)) {
+                staying.push_back(imported);
+                continue;
+            }
             if (byName && byName != existing) {
                 const std::string oldName = imported->GetName();
-                const std::string name = FirstFreeName(oldName, [&](const std::string& candidate) {
-                    return find(Open(), candidate, false, mainFile_) || find(other_, candidate, false, nullptr);
-                });
+                const std::string name = taken.FirstFree(oldName);
                 imported->SetName(name);
+                taken.Replace(oldName, imported->GetName());
                 if (!stepFields) importedRenames_.push_back(RenameEntry("#:" + oldName + "#", "#:" + name + "#"));
             }
             if (existing && !stepFields && existing->GetName() != imported->GetName())
                 openProjectRenames_.push_back(
                     RenameEntry("#:" + existing->GetName() + "#", "#:" + imported->GetName() + "#"));
-            otherList.Release(imported);
             PlaceInMainFile(*imported);
             if (!existing) {
                 openList.Add(imported);
+                openById.Appended(imported);
+                openByName.Appended(imported);
                 Log(std::string("Importing ") + kind + imported->GetName());
                 ++newCount_;
             } else {
-                TakeSlot(openList, existing, imported);
+                if (InMainFile(*existing)) taken.Remove(existing->GetName());
+                TakeSlot(openList, existing, imported, openById.PlaceOf(existing));
+                openById.Replaced(existing, imported);
+                openByName.Replaced(existing, imported);
                 delete existing;
                 Log(std::string("Updating ") + kind + imported->GetName());
                 ++updatedCount_;
             }
         }
+        otherList.Pointers() = std::move(staying);
     }
     if (stepFields)
         LogCounts("%d user-defined step field(s) imported to project", "%d user-defined step field(s) updated in project",
@@ -136,27 +169,42 @@ void ProjectMerge::MergeMetaConditions() {
     if (options_.importConditions) {
         CConditionList& openList = Open().GetMetaConditions();
         CConditionList& otherList = other_.GetMetaConditions();
-        for (CConditionKav* imported : otherList.Snapshot()) {
-            CConditionKav* byName = openList.FindCondition(imported->GetId(), false);
-            CConditionKav* existing = openList.FindCondition(imported->GetUniqueId(), true);
-            if (existing && (!existing->IsEditable(false) || options_.otherElementsRule == 0)) continue;
-            if (byName && byName != existing)
-                imported->SetId(FirstFreeName(imported->GetId(), [&](const std::string& candidate) {
-                    return openList.FindCondition(candidate, false) || otherList.FindCondition(candidate, false);
-                }));
-            otherList.Release(imported);
+        const auto everywhere = [](const CConditionKav&) { return true; };
+        const auto idOf = [](const CConditionKav& condition) { return condition.GetId(); };
+        ListLookup<CConditionKav> openByUniqueId(openList, [](const CConditionKav& c) { return c.GetUniqueId(); });
+        ListLookup<CConditionKav> openById(openList, Folded(idOf));
+        TakenNames taken = TakenNamesOf<CConditionKav>(openList, otherList, idOf, everywhere);
+        std::vector<CConditionKav*> staying;
+        for (CConditionKav* imported : std::exchange(otherList.Pointers(), {})) {
+            CConditionKav* byName = openById.Find(ToLowerText(imported->GetId()));
+            CConditionKav* existing = openByUniqueId.Find(imported->GetUniqueId());
+            if (existing && (!existing->IsEditable(false) || options_.otherElementsRule == 0)) {
+                staying.push_back(imported);
+                continue;
+            }
+            if (byName && byName != existing) {
+                const std::string oldId = imported->GetId();
+                imported->SetId(taken.FirstFree(oldId));
+                taken.Replace(oldId, imported->GetId());
+            }
             PlaceInMainFile(*imported);
             if (!existing) {
                 openList.Add(imported);
+                openByUniqueId.Appended(imported);
+                openById.Appended(imported);
                 Log("Importing meta-condition " + imported->GetId());
                 ++newCount_;
             } else {
-                TakeSlot<CConditionKav>(openList, existing, imported);
+                taken.Remove(existing->GetId());
+                TakeSlot<CConditionKav>(openList, existing, imported, openByUniqueId.PlaceOf(existing));
+                openByUniqueId.Replaced(existing, imported);
+                openById.Replaced(existing, imported);
                 delete existing;
                 Log("Updating meta-condition " + imported->GetId());
                 ++updatedCount_;
             }
         }
+        otherList.Pointers() = std::move(staying);
     }
     LogCounts("%d new meta-condition(s) imported to project", "%d meta-condition(s) updated in project", newCount_,
               updatedCount_);
@@ -165,36 +213,59 @@ void ProjectMerge::MergeMetaConditions() {
 void ProjectMerge::MergeRequirements() {
     newCount_ = updatedCount_ = 0;
     const bool byUserId = options_.requirementRule == 1;
-    for (CRequirement* imported : other_.GetRequirements().Snapshot()) {
+    // The open project's requirements by ID and by unique ID, and the IDs a new ID must avoid:
+    // the open project's and the other project's, which follow the requirements as they move.
+    OwningList<CRequirement>& openList = Open().GetRequirements();
+    const auto idOf = [](const CRequirement& requirement) { return requirement.GetID(); };
+    ListLookup<CRequirement> openByName(openList, Folded(idOf));
+    ListLookup<CRequirement> openByIdentifier(openList, [](const CRequirement& r) { return r.GetUniqueId(); });
+    TakenNames taken = TakenNamesOf(openList, other_.GetRequirements(), idOf, [](const CRequirement&) { return true; });
+
+    // Each of the other project's requirements is dropped or moves over: they leave its list at
+    // once rather than one by one from its front. Those not yet merged stand behind the current one.
+    const std::vector<CRequirement*> imports = std::exchange(other_.GetRequirements().Pointers(), {});
+    for (auto at = imports.begin(); at != imports.end(); ++at) {
+        CRequirement* imported = *at;
+        auto drop = [&] {
+            taken.Remove(imported->GetID());
+            delete imported;
+        };
         if (!IsChecked(*imported)) {
-            DropFrom(other_.GetRequirements(), imported);
+            drop();
             continue;
         }
-        CRequirement* byName = Open().FindRequirement(imported->GetID(), false);
-        CRequirement* byIdentifier = Open().FindRequirement(imported->GetUniqueId(), true);
+        CRequirement* byName = openByName.Find(ToLowerText(imported->GetID()));
+        CRequirement* byIdentifier = openByIdentifier.Find(imported->GetUniqueId());
         CRequirement* existing = byUserId ? byName : byIdentifier;
         if (existing && !existing->IsEditable(false)) {
-            DropFrom(other_.GetRequirements(), imported);
+            drop();
             continue;
         }
         if (!byUserId && byName && byName != existing) {
-            const std::string name = FirstFreeName(imported->GetID(), [&](const std::string& candidate) {
-                return Open().FindRequirement(candidate, false) || other_.FindRequirement(candidate, false);
-            });
+            const std::string oldName = imported->GetID();
+            const std::string name = taken.FirstFree(oldName);
             imported->SetID(name);
+            taken.Replace(oldName, imported->GetID());
             SetNewName(*imported, name);
         } else if (byUserId && byIdentifier && byIdentifier != existing) {
             const std::string oldId = imported->GetUniqueId();
             const std::string newId = MakeUniqueId();
             imported->SetUniqueId(newId);
-            for (CRequirement* requirement : other_.GetRequirements())
-                if (requirement->GetParentId() == oldId) requirement->SetParentId(newId);
+            for (auto waiting = at; waiting != imports.end(); ++waiting)
+                if ((*waiting)->GetParentId() == oldId) (*waiting)->SetParentId(newId);
             for (CTaskKav* task : other_.GetTasks())
                 std::replace(task->GetRequirementIds().begin(), task->GetRequirementIds().end(), oldId, newId);
         }
-        other_.GetRequirements().Release(imported);
-        TakeOverTreeObject(Open().GetRequirements(), imported, existing, replacedRequirements_, "requirement ",
-                           imported->GetID());
+        if (existing) {
+            taken.Remove(existing->GetID());
+            openByName.Replaced(existing, imported);
+            openByIdentifier.Replaced(existing, imported);
+        } else {
+            openByName.Appended(imported);
+            openByIdentifier.Appended(imported);
+        }
+        TakeOverTreeObject(openList, imported, existing, replacedRequirements_, "requirement ", imported->GetID(),
+                           openByName.PlaceOf(imported));
         mergedRequirements_.push_back(imported);
     }
     LogCounts("%d new requirement(s) imported to project", "%d requirement(s) updated in project", newCount_,
@@ -262,8 +333,16 @@ void ProjectMerge::MergeWindows() {
     CWindowList& openWindows = Open().GetWindowList();
     CWindowList& otherWindows = other_.GetWindowList();
     WindowsById openById = IndexWindowsById(openWindows);
-    for (CWindowKav* imported : otherWindows.Snapshot()) {
+    // The names a new name must avoid: the open project's windows in the main file and the other
+    // project's windows not yet merged.
+    TakenNames taken;
+    for (const CWindowKav* window : openWindows.Snapshot())
+        if (InMainFile(*window)) taken.Add(window->GetName());
+    const std::vector<CWindowKav*> imports = otherWindows.Snapshot();
+    for (const CWindowKav* window : imports) taken.Add(window->GetName());
+    for (CWindowKav* imported : imports) {
         otherWindows.Remove(imported);
+        taken.Remove(imported->GetName());
         CWindowKav* existing = FindWindowById(openById, imported->GetInternalID());
         if (!IsChecked(*imported) || (existing && !existing->IsEditable(false))) {
             delete imported;
@@ -273,9 +352,7 @@ void ProjectMerge::MergeWindows() {
         CWindowKav* byName = openWindows.FindByName(imported->GetName(), mainFile_);
         if (byName && byName != existing) {
             const std::string oldName = imported->GetName();
-            const std::string name = FirstFreeName(oldName, [&](const std::string& candidate) {
-                return openWindows.FindByName(candidate, mainFile_) || otherWindows.FindByName(candidate, nullptr);
-            });
+            const std::string name = taken.FirstFree(oldName);
             imported->SetName(name, true);
             item.newName = name;
             importedRenames_.push_back(RenameEntry("#" + oldName + "#", "#" + name + "#"));
@@ -295,10 +372,12 @@ void ProjectMerge::MergeWindows() {
             }
             if (CWindowKav* parent = existing->GetParent()) parent->RemoveChild(existing);
             openWindows.Remove(existing);
+            if (InMainFile(*existing)) taken.Remove(existing->GetName());
             replacedWindows_.emplace_back(imported, existing);
             RebindCounterpart(*imported, *existing);
         }
         if (!openWindows.Add(imported)) openWindows.AddUnchecked(imported);
+        taken.Add(imported->GetName());
         if (existing)
             openById[imported->GetInternalID()] = imported;
         else
@@ -312,20 +391,30 @@ void ProjectMerge::MergeWindows() {
 void ProjectMerge::MergeDataSets() {
     newCount_ = updatedCount_ = 0;
     const bool replaceWhole = options_.dataSetRule == 1;
-    for (CDataSet* imported : other_.GetDataSets().Snapshot()) {
-        CDataSet* existing = Open().FindDataSet(imported->GetId(), true);
+    // The open project's data sets by identifier and by name (those of the main file), and the
+    // names a new name must avoid: those and the other project's, following the sets as they move.
+    OwningList<CDataSet>& openList = Open().GetDataSets();
+    const auto inMainFile = [this](const CDataSet& dataSet) { return InMainFile(dataSet); };
+    const auto nameOf = [](const CDataSet& dataSet) { return dataSet.GetName(); };
+    ListLookup<CDataSet> openById(openList, [](const CDataSet& d) { return d.GetId(); });
+    ListLookup<CDataSet> openByName(openList, Folded(nameOf), inMainFile);
+    TakenNames taken = TakenNamesOf(openList, other_.GetDataSets(), nameOf, inMainFile);
+
+    const std::vector<CDataSet*> imports = std::exchange(other_.GetDataSets().Pointers(), {});
+    for (CDataSet* imported : imports) {
+        CDataSet* existing = openById.Find(imported->GetId());
         if (!IsChecked(*imported) || (existing && !existing->IsEditable(false))) {
-            DropFrom(other_.GetDataSets(), imported);
+            taken.Remove(imported->GetName());
+            delete imported;
             continue;
         }
         CImportTreeItem& item = *imported->GetImportItem();
-        CDataSet* byName = Open().FindDataSet(imported->GetName(), false, mainFile_);
+        CDataSet* byName = openByName.Find(ToLowerText(imported->GetName()));
         if ((!existing || replaceWhole) && byName && byName != existing) {
             const std::string oldName = imported->GetName();
-            const std::string name = FirstFreeName(oldName, [&](const std::string& candidate) {
-                return Open().FindDataSet(candidate, false, mainFile_) || other_.FindDataSet(candidate, false, nullptr);
-            });
+            const std::string name = taken.FirstFree(oldName);
             imported->SetName(name);
+            taken.Replace(oldName, imported->GetName());
             item.newName = name;
             importedRenames_.push_back(RenameEntry("#~" + oldName + "#", "#~" + name + "#"));
             importedRenames_.push_back(RenameEntry("#~" + oldName + ":", "#~" + name + ":"));
@@ -334,20 +423,25 @@ void ProjectMerge::MergeDataSets() {
             openProjectRenames_.push_back(RenameEntry("#~" + item.oldName + "#", "#~" + item.newName + "#"));
             openProjectRenames_.push_back(RenameEntry("#~" + item.oldName + ":", "#~" + item.newName + ":"));
         }
-        other_.GetDataSets().Release(imported);
         PlaceInMainFile(*imported);
         if (!existing) {
-            Open().GetDataSets().Add(imported);
+            openList.Add(imported);
+            openById.Appended(imported);
+            openByName.Appended(imported);
             mergedDataSets_.push_back(imported);
             Log("Importing data set " + imported->GetName());
             ++newCount_;
             continue;
         }
         if (replaceWhole) {
-            TakeSlot(Open().GetDataSets(), existing, imported);
+            if (InMainFile(*existing)) taken.Remove(existing->GetName());
+            TakeSlot(openList, existing, imported, openById.PlaceOf(existing));
+            openById.Replaced(existing, imported);
+            openByName.Replaced(existing, imported);
             mergedDataSets_.push_back(imported);
             replacedDataSets_.emplace_back(imported, existing);
         } else {
+            taken.Remove(imported->GetName());
             absorbedDataSets_.emplace_back(imported, existing);
         }
         RebindCounterpart(*imported, *existing);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "import/MergedTaskLinks.h"
+#include "import/ObjectsById.h"
 #include "import/ProjectMerge.h"
+#include "import/RequirementLinker.h"
 #include "model/ActionCatalogue.h"
 #include "model/ApplicationKav.h"
 #include "model/ImportTreeItem.h"
@@ -147,11 +149,13 @@ void ProjectMerge::FinishTaskReplacements() {
 }
 
 void ProjectMerge::LinkRequirements() {
+    const ObjectsById<CRequirement> byIdentifier =
+        IndexFirstById(Open().GetRequirements(), [](const CRequirement& r) { return r.GetUniqueId(); });
+    RequirementLinker linker;
     for (CRequirement* requirement : mergedRequirements_)
         if (const std::string parentId = requirement->GetParentId(); !parentId.empty())
-            if (CRequirement* parent = Open().FindRequirement(parentId, true);
-                parent && parent != requirement->GetParent())
-                parent->AddChild(requirement);
+            if (CRequirement* parent = FindById(byIdentifier, parentId); parent && parent != requirement->GetParent())
+                linker.Link(*parent, *requirement);
     FinishRequirementReplacements();
 }
 

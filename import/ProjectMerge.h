@@ -67,13 +67,15 @@ private:
     void MergeDataSets();
     // Takes over the file and, for an update, the duplicate's slot; logs and counts.
     void PlaceInMainFile(CKavroObj& object);
+    // Where names clash: in the main file, or anywhere when there is none.
+    bool InMainFile(const CKavroObj& object) const;
     void RebindCounterpart(CKavroObj& imported, CKavroObj& replaced);
     // A requirement or task, out of the other project's list, moves over: appended when new, else
     // in its duplicate's place, the duplicate's children handed over and the duplicate kept for
-    // the relations pass.
+    // the relations pass. The duplicate's place in the list, when the caller knows it, spares a search.
     template <class T>
     void TakeOverTreeObject(OwningList<T>& to, T* imported, T* existing, std::vector<Replacement>& replaced,
-                            const char* kind, const std::string& name);
+                            const char* kind, const std::string& name, long place = -1);
 
     // ---- Relations
     int BuildRelations();

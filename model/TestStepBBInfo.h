@@ -19,20 +19,20 @@ public:
     OwningList<CAttributeKav>& GetAttributes() { return attributes_; }
     const OwningList<CAttributeKav>& GetAttributes() const { return attributes_; }
 
-    std::string GetId() const { return id_; }
+    const std::string& GetId() const { return id_; }
     bool SetId(const std::string& id) { return StoreField(id_, id); }
-    std::string GetName() const { return name_; }
-    std::string GetDapiId() const { return dapiId_; }
-    std::string GetTestGoal() const { return testGoal_; }
-    std::string GetConfiguration() const { return configuration_; }
-    std::string GetPrecondition() const { return precondition_; }
-    std::string GetDescription() const { return description_; }
-    std::string GetPostcondition() const { return postcondition_; }
+    const std::string& GetName() const { return name_; }
+    const std::string& GetDapiId() const { return dapiId_; }
+    const std::string& GetTestGoal() const { return testGoal_; }
+    const std::string& GetConfiguration() const { return configuration_; }
+    const std::string& GetPrecondition() const { return precondition_; }
+    const std::string& GetDescription() const { return description_; }
+    const std::string& GetPostcondition() const { return postcondition_; }
     int GetDepth() const { return depth_; }
     // The object path of the building block.
-    std::string GetHierarchy() const { return hierarchy_; }
+    const std::string& GetHierarchy() const { return hierarchy_; }
     // Carried along by copies, never stored in a project file.
-    std::string GetNote() const { return note_; }
+    const std::string& GetNote() const { return note_; }
     bool SetNote(const std::string& note) { return StoreField(note_, note); }
 
     // A copy of the texts, the depth and the note, with clones of the attributes; flag 1 keeps

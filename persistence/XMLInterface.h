@@ -31,6 +31,19 @@ public:
     }
     std::string GetParseError() const { return parseError_; }
 
+    // The reading position (element, child, depth), for a reader that comes back to it later.
+    struct Position {
+        int current = 0;
+        int child = 0;
+        int depth = 0;
+    };
+    Position GetPosition() const { return {current_, currentChild_, depth_}; }
+    void SetPosition(const Position& position) {
+        current_ = position.current;
+        currentChild_ = position.child;
+        depth_ = position.depth;
+    }
+
     // Navigation; on failure the cursors keep their values.
     bool FindElement(std::string_view name = {});
     bool FindChildElement(std::string_view name = {});

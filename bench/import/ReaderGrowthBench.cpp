@@ -5,7 +5,10 @@
 // name, of tasks all new and of tasks that update the open project's, the import dialog opened on
 // a chain of new requirements and its deepest one checked, the masters synchronised with building
 // blocks of one name, and VORNAK's test structure synchronised into a project that holds it. The
-// reading of an API step's text grows in bench_editors (ApiStepTextBench).
+// project import of requirements (flat and in one chain), of new data sets, and of requirements,
+// data sets, global attributes and meta-conditions of one name; VORNAK's test structure answered
+// (CMD_DATA_TS) for n packages; a test data file of n columns. The reading of an API step's text
+// grows in bench_editors (ApiStepTextBench).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,10 +23,13 @@
 #include "bench/import/ImportTexts.h"
 #include "bench/tminterface/TestStructureSync.h"
 #include "conversion/uft/QTP.h"
+#include "editors/data/DataImportDlg.h"
 #include "import/ProjectDataImportDlg.h"
 #include "import/java/JavaGuiImport.h"
 #include "import/repository/RepositoryReaders.h"
 #include "model/ApplicationKav.h"
+#include "model/DataSet.h"
+#include "model/FileKav.h"
 #include "model/ShellServices.h"
 #include "persistence/XMLDataManager.h"
 #include "platform/Interaction.h"
@@ -102,7 +108,8 @@ BENCHMARK(BM_KvjButtonsOfOneCaption)->Apply(Sizes);
 
 void InstallImportSettings() {
     InstallSettings(std::make_unique<MemorySettings>());
-    for (const char* name : {"Import_Select_New_Tasks", "Import_Select_New_Reqs", "Import_Select_Dup_Tasks"})
+    for (const char* name : {"Import_Select_New_Tasks", "Import_Select_New_Reqs", "Import_Select_Dup_Tasks",
+                             "Import_Select_New_Data", "Import_Select_New_Wnds"})
         WriteRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), name, "1", kRegistryText);
 }
 
@@ -128,6 +135,23 @@ struct ImportProjects {
         task->SetFileId(openFile->GetID());
         if (type != kTaskFolder) openRoot->AddChild(task);
         return task;
+    }
+    // An object of the open project's main file, or of the other project's file.
+    template <class T, class List>
+    T* Open(T* object, List& list) {
+        object->SetFile(openFile);
+        object->SetFileId(openFile->GetID());
+        list.Add(object);
+        return object;
+    }
+    template <class T, class List>
+    T* Other(T* object, List& list) {
+        object->SetFileId(otherFile->GetID());
+        list.Add(object);
+        return object;
+    }
+    CRequirement* OtherRequirement(const std::string& name) {
+        return Other(new CRequirement(name), other->GetRequirements());
     }
     // A plain task has one start step.
     CTaskKav* OtherTask(const std::string& name, int type = kTaskPlain) {
@@ -188,6 +212,68 @@ void BM_ImportUpdatedTasks(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_ImportUpdatedTasks)->Apply(Sizes);
+
+// n new requirements, each the child of the one before when chained.
+void ImportRequirements(benchmark::State& state, bool chained) {
+    RunMerge(state, [chained](ImportProjects& projects, int count) {
+        std::string parent;
+        for (int i = 0; i < count; ++i) {
+            CRequirement* requirement = projects.OtherRequirement("R" + N(i));
+            if (chained) requirement->SetParentId(parent);
+            parent = requirement->GetUniqueId();
+        }
+    });
+}
+void BM_ImportRequirements(benchmark::State& state) { ImportRequirements(state, false); }
+BENCHMARK(BM_ImportRequirements)->Apply(Sizes);
+void BM_ImportRequirementChain(benchmark::State& state) { ImportRequirements(state, true); }
+BENCHMARK(BM_ImportRequirementChain)->Apply(Sizes);
+
+// n new data sets of their own names into a project of n data sets.
+void BM_ImportNewDataSets(benchmark::State& state) {
+    RunMerge(state, [](ImportProjects& projects, int count) {
+        for (int i = 0; i < count; ++i) {
+            projects.Open(new CDataSet("Open" + N(i)), projects.open.GetDataSets());
+            projects.Other(new CDataSet("Imported" + N(i)), projects.other->GetDataSets());
+        }
+    });
+}
+BENCHMARK(BM_ImportNewDataSets)->Apply(Sizes);
+
+// The open project has one object of the name; each of the n imported ones gets the next number.
+void BM_ImportRequirementsOfOneName(benchmark::State& state) {
+    RunMerge(state, [](ImportProjects& projects, int count) {
+        projects.Open(new CRequirement("Req"), projects.open.GetRequirements());
+        for (int i = 0; i < count; ++i) projects.OtherRequirement("Req");
+    });
+}
+BENCHMARK(BM_ImportRequirementsOfOneName)->Apply(Sizes);
+
+void BM_ImportDataSetsOfOneName(benchmark::State& state) {
+    RunMerge(state, [](ImportProjects& projects, int count) {
+        projects.Open(new CDataSet("Data"), projects.open.GetDataSets());
+        for (int i = 0; i < count; ++i) projects.Other(new CDataSet("Data"), projects.other->GetDataSets());
+    });
+}
+BENCHMARK(BM_ImportDataSetsOfOneName)->Apply(Sizes);
+
+void BM_ImportAttributesOfOneName(benchmark::State& state) {
+    RunMerge(state, [](ImportProjects& projects, int count) {
+        projects.Open(new CAttributeKav("Attribute", 0, ""), projects.open.GetAttributes());
+        for (int i = 0; i < count; ++i)
+            projects.Other(new CAttributeKav("Attribute", 0, ""), projects.other->GetAttributes());
+    });
+}
+BENCHMARK(BM_ImportAttributesOfOneName)->Apply(Sizes);
+
+void BM_ImportMetaConditionsOfOneName(benchmark::State& state) {
+    RunMerge(state, [](ImportProjects& projects, int count) {
+        projects.Open(new CConditionKav("Condition", "TRUE"), projects.open.GetMetaConditions());
+        for (int i = 0; i < count; ++i)
+            projects.Other(new CConditionKav("Condition", "TRUE"), projects.other->GetMetaConditions());
+    });
+}
+BENCHMARK(BM_ImportMetaConditionsOfOneName)->Apply(Sizes);
 
 // n new requirements each below the one before: the dialog is built, then the deepest is checked,
 // which checks every one above it.
@@ -303,5 +389,63 @@ void BM_VornakStructureSynchronised(benchmark::State& state) {
     CountObjects(state);
 }
 BENCHMARK(BM_VornakStructureSynchronised)->Apply(Sizes);
+
+// VORNAK asks for its test structure back (CMD_DATA_TS): the n folders it sent, each a package
+// again, written from the project.
+void BM_VornakStructureAnswered(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::string packages;
+    for (int f = 0; f < count; ++f)
+        packages += "<TP name=\"Folder" + N(f) + "\" user_defined_id=\"f" + N(f) + "\"><DESCRIPTION>kept</DESCRIPTION></TP>";
+    const std::string message =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<VORNAK_KAVRO_INTERFACE ProcessID=\"42\" Tool=\"VORNAK\">"
+        "<COMMAND><CMD_DATA_TS RestoreFromFile=\"0\"><VORNAK_EXCHANGE><PROJECT name=\"Release\"><TS>"
+        "<TP name=\"Release\" user_defined_id=\"R1\">" +
+        packages + "</TP></TS></PROJECT></VORNAK_EXCHANGE></CMD_DATA_TS></COMMAND></VORNAK_KAVRO_INTERFACE>";
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto sync = std::make_unique<TestStructureSync>(count, 1);
+        sync->vornak->SetTestStructureMessage(message);
+        state.ResumeTiming();
+        if (sync->vornak->WriteCmdDataTS().empty()) state.SkipWithError("no answer");
+        state.PauseTiming();
+        sync.reset();
+        state.ResumeTiming();
+    }
+    CountObjects(state);
+}
+BENCHMARK(BM_VornakStructureAnswered)->Apply(Sizes);
+
+// ---- Test data import
+
+// A file of n columns (one name each) and ten records into an empty data set.
+void BM_TestDataColumns(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::string header, record;
+    for (int i = 0; i < count; ++i) {
+        header += (i ? ";Field" : "Field") + N(i);
+        record += (i ? ";" : "") + N(i);
+    }
+    std::string text = header + "\r\n";
+    for (int r = 0; r < 10; ++r) text += record + "\r\n";
+    const std::string path = WriteTemporary("kavro_bench_columns.csv", text);
+    CApplicationKav project;
+    CFileKav* mainFile = project.GetFiles().Add(new CFileKav("Proj"));
+    CurrentApplication = &project;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dataSet = std::make_unique<CDataSet>("Imported");
+        dataSet->SetFile(mainFile);
+        state.ResumeTiming();
+        if (CDataImportDlg::ImportFile(path, ";", *dataSet) != 1) state.SkipWithError("import failed");
+        state.PauseTiming();
+        dataSet.reset();
+        state.ResumeTiming();
+    }
+    CurrentApplication = nullptr;
+    std::filesystem::remove(path);
+    CountObjects(state);
+}
+BENCHMARK(BM_TestDataColumns)->Apply(Sizes);
 
 }  // namespace

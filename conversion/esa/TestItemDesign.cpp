@@ -187,6 +187,7 @@ void TestItemDesignWriter::AppendCommanderStep(const CTestStep& step) {
 
 int TestItemDesignWriter::AppendEudArtSteps(const CTestCase& testCase) {
     OpenSteps open(document_);
+    BlockRecordEntry entry;
     int position = 0;
     for (const CTestStep* step : testCase.GetSteps()) {
         ++position;
@@ -201,7 +202,6 @@ int TestItemDesignWriter::AppendEudArtSteps(const CTestCase& testCase) {
             continue;
         }
         for (const CTestStepBBInfo* record : step->GetBBInfos()) {
-            BlockRecordEntry entry;
             if (!ReadBlockRecord(*record, projectName_, entry)) return 0;
             open.Open(entry.depth);
             document_.SetStringAttribute("name", entry.name, "");

@@ -5,7 +5,15 @@
 #include "model/TestStepBBInfo.h"
 
 int ReadBlockRecord(const CTestStepBBInfo& record, const std::string& projectName, BlockRecordEntry& entry) {
-    entry = {};
+    // Emptied in place: a reader that reads record after record into one entry reuses its room.
+    entry.executable = false;
+    entry.name.clear();
+    entry.library.clear();
+    entry.stepId.clear();
+    entry.depth = 0;
+    entry.internalId.clear();
+    entry.parameterNames.clear();
+    entry.parameterValues.clear();
     DesignatorParts reference;
     if (!record.GetHierarchy().empty() && SplitDesignator(record.GetHierarchy(), reference) != 1) return 0;
     entry.executable = record.GetDapiId().empty();

@@ -2,6 +2,10 @@
 // test-management interface want them. Each package is written around its contents as they
 // come (the package's text is split once where they go), so assembling is linear in the size
 // of the text however many packages nest.
+#include <optional>
+#include <string>
+#include <unordered_map>
+
 #include "conversion/framework/ScriptFile.h"
 #include "conversion/vornak/VornakFragments.h"
 #include "conversion/xml/XMLConverter.h"
@@ -40,6 +44,76 @@ void AppendStep(CXMLInterface& scratch, const CTestStep& step) {
     scratch.LeaveElement();
 }
 
+// The search for a package from the document's position, depth first through the elements that
+// have children, without recursion (the document comes from outside): visit(id) is called for
+// each package met, when its first child is found; true when it stopped the walk.
+template <typename Visit>
+bool WalkPackages(CXMLInterface& document, Visit visit) {
+    if (document.GetCurrentName().empty() && !document.FindElement()) return false;
+    int depth = 0;
+    for (;;) {
+        if (document.FindChildElement()) {
+            if (document.GetCurrentName() == "TP" && visit(document.GetCurrentAttribute("user_defined_id"))) return true;
+            document.EnterChild();
+            ++depth;
+            continue;
+        }
+        for (;;) {
+            if (depth == 0) return false;
+            document.LeaveElement();
+            --depth;
+            if (document.FindChildElement()) {
+                document.EnterChild();
+                ++depth;
+                break;
+            }
+        }
+    }
+}
+
+// From the package met to where readers of a package start: its first child.
+void StandAtPackage(CXMLInterface& document) {
+    if (document.LeaveElement()) {
+        document.EnterChild();
+    } else {
+        document.ResetPosition();
+        document.FindElement();
+    }
+}
+
+// Where CXMLConverter::FindTestPackage from the document's start leaves it for each package,
+// found in one walk (the first package of an identifier winning) instead of a search per package.
+class ProductPackages {
+public:
+    explicit ProductPackages(CXMLInterface& product) : product_(product) {}
+
+    int Find(const std::string& id) {
+        if (!indexed_) Index();
+        const auto found = positions_.find(id);
+        if (found == positions_.end()) return 0;
+        product_.SetPosition(found->second);
+        return 1;
+    }
+
+private:
+    void Index() {
+        indexed_ = true;
+        product_.ResetPosition();
+        WalkPackages(product_, [this](const std::string& id) {
+            if (positions_.count(id)) return false;
+            const CXMLInterface::Position walk = product_.GetPosition();
+            StandAtPackage(product_);
+            positions_.emplace(id, product_.GetPosition());
+            product_.SetPosition(walk);
+            return false;
+        });
+    }
+
+    CXMLInterface& product_;
+    bool indexed_ = false;
+    std::unordered_map<std::string, CXMLInterface::Position> positions_;
+};
+
 // Where the text goes: a string, or the exchange file, which writes out what it holds as it grows.
 void Append(std::string& out, std::string_view text) { out += text; }
 void Append(ScriptFile& out, std::string_view text) { out.Write(text); }
@@ -51,7 +125,9 @@ template <typename Out>
 class VornakItemWriter {
 public:
     VornakItemWriter(CXMLInterface& scratch, bool packageMode, CXMLInterface* product)
-        : scratch_(scratch), packageMode_(packageMode), product_(packageMode ? product : nullptr) {}
+        : scratch_(scratch), packageMode_(packageMode), product_(packageMode ? product : nullptr) {
+        if (product_) packages_.emplace(*product_);
+    }
 
     int AppendWindow(CWindowKav& window, Out& out);
     int AppendTask(CTaskKav& task, bool forcePackage, Out& out);
@@ -62,6 +138,7 @@ private:
     CXMLInterface& scratch_;
     bool packageMode_;
     CXMLInterface* product_;
+    std::optional<ProductPackages> packages_;
 };
 
 template <typename Out>
@@ -98,10 +175,7 @@ int VornakItemWriter<Out>::AppendTask(CTaskKav& task, bool forcePackage, Out& ou
     task.SortChildrenByName();
 
     CXMLInterface* productPackage = nullptr;
-    if (product_) {
-        product_->ResetPosition();
-        if (CXMLConverter::FindTestPackage(*product_, task.GetID())) productPackage = product_;
-    }
+    if (packages_ && packages_->Find(task.GetID())) productPackage = product_;
     const bool opensPackage = forcePackage || task.IsFolder();
     VornakPackageText package;
     if (opensPackage) {
@@ -180,35 +254,7 @@ int CXMLConverter::AppendVornakTestItems(CWindowKav* window, CTaskKav* task, boo
 }
 
 int CXMLConverter::FindTestPackage(CXMLInterface& document, const std::string& id) {
-    if (document.GetCurrentName().empty() && !document.FindElement()) return 0;
-    // Depth first through the elements that have children, without recursion: the document
-    // comes from outside.
-    int depth = 0;
-    for (;;) {
-        if (document.FindChildElement()) {
-            if (document.GetCurrentName() == "TP" && document.GetCurrentAttribute("user_defined_id") == id) {
-                // Readers of the package start at its first child.
-                if (document.LeaveElement()) {
-                    document.EnterChild();
-                } else {
-                    document.ResetPosition();
-                    document.FindElement();
-                }
-                return 1;
-            }
-            document.EnterChild();
-            ++depth;
-            continue;
-        }
-        for (;;) {
-            if (depth == 0) return 0;
-            document.LeaveElement();
-            --depth;
-            if (document.FindChildElement()) {
-                document.EnterChild();
-                ++depth;
-                break;
-            }
-        }
-    }
+    if (!WalkPackages(document, [&id](const std::string& met) { return met == id; })) return 0;
+    StandAtPackage(document);
+    return 1;
 }

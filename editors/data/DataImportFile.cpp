@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -94,6 +95,8 @@ class StagedImport {
 public:
     StagedImport(CDataSet& dataSet, std::string_view separator) : dataSet_(dataSet), separator_(separator) {
         for (const CDataRecord* record : dataSet.GetRecords()) takenNames_.insert(ToLowerText(record->GetName()));
+        for (const CDataField* field : dataSet.GetFields())
+            if (field) fieldsByName_.try_emplace(ToLowerText(field->GetName()), field);
     }
 
     // Column k belongs to the set's field of the k-th name, made a valid name; a missing field
@@ -167,13 +170,14 @@ private:
         values_.push_back(line.substr(start));
     }
 
+    // The set's first field of the name (without case), else the first one made, else a new one.
     const CDataField* FieldNamed(const std::string& name) {
-        if (const CDataField* field = dataSet_.FindField(name)) return field;
-        if (const CDataField* field = fields_.FindIf([&](const CDataField* made) { return EqualsNoCase(made->GetName(), name); }))
-            return field;
+        const auto [entry, isNew] = fieldsByName_.try_emplace(ToLowerText(name), nullptr);
+        if (!isNew) return entry->second;
         auto* field = fields_.Add(new CDataField(name, kTypeString, 0, 999999));
         field->SetFile(dataSet_.GetFile());
         field->SetFileId(dataSet_.GetFileId());
+        entry->second = field;
         return field;
     }
 
@@ -199,6 +203,8 @@ private:
     // No other column has the last one's field.
     bool lastAlone_ = true;
     OwningList<CDataField> fields_;
+    // The set's fields and those made, by folded name.
+    std::unordered_map<std::string, const CDataField*> fieldsByName_;
     OwningList<CDataRecord> records_;
     std::unordered_set<std::string> takenNames_;
     int nextNumber_ = 1;

@@ -111,6 +111,112 @@ TEST_F(MergeTest, TasksOfOneNameGetTheNumbersASearchFromOneFinds) {
     EXPECT_EQ(f->GetName(), "Login6");
 }
 
+// The other kinds number names apart as tasks do: a search from 1 at each one's turn, against the
+// open project (requirements and meta-conditions in every file, data sets and attributes in the
+// main file) and what is left of the other project; an update gives its duplicate's name back.
+class OneNameTest : public MergeTest {
+protected:
+    void SetUp() override {
+        MergeTest::SetUp();
+        for (const char* name : {"Import_Select_Dup_Reqs", "Import_Select_Dup_Data", "Import_DataAppend", "Import_New"})
+            SetSetting(name, "1");
+    }
+    // Open: X, X2 and x4 in the main file, X3 in the library; imported: X, x, an update of X2, X,
+    // X, X5, X. The imported objects' names after the merge.
+    template <class Open, class Other, class Name, class Identify>
+    std::vector<std::string> NamesAfterMerge(Open open, Other other, Name name, Identify identify) {
+        open("X", nullptr);
+        auto* two = open("X2", nullptr);
+        open("x4", nullptr);
+        open("X3", project.Lib());
+        std::vector<decltype(other(""))> imported;
+        for (const char* each : {"X", "x", "Renamed", "X", "X", "X5", "X"}) imported.push_back(other(each));
+        identify(imported[2], two);
+        EXPECT_EQ(Merge(log), 1) << GetGlobalMessageBuffer();
+        std::vector<std::string> names;
+        for (auto* each : imported) names.push_back(name(each));
+        return names;
+    }
+    const std::vector<std::string> libraryCounts = {"X1", "x6", "Renamed", "X2", "X7", "X5", "X8"};
+    const std::vector<std::string> libraryIgnored = {"X1", "x3", "Renamed", "X2", "X6", "X5", "X7"};
+};
+
+TEST_F(OneNameTest, Requirements) {
+    EXPECT_EQ(NamesAfterMerge([&](const char* id, CFileKav* file) { return project.AddRequirement(id, nullptr, file); },
+                              [&](const char* id) { return OtherRequirement(id); },
+                              [](const CRequirement* requirement) { return requirement->GetID(); },
+                              [](CRequirement* imported, const CRequirement* open) {
+                                  imported->SetUniqueId(open->GetUniqueId());
+                              }),
+              libraryCounts);
+}
+
+TEST_F(OneNameTest, DataSets) {
+    EXPECT_EQ(NamesAfterMerge([&](const char* name, CFileKav* file) { return project.AddDataSet(name, file); },
+                              [&](const char* name) { return OtherDataSet(name); },
+                              [](const CDataSet* dataSet) { return dataSet->GetName(); },
+                              [](CDataSet* imported, const CDataSet* open) { imported->SetId(open->GetId()); }),
+              libraryIgnored);
+}
+
+TEST_F(OneNameTest, GlobalAttributes) {
+    EXPECT_EQ(NamesAfterMerge([&](const char* name, CFileKav* file) { return project.AddAttribute(name, file); },
+                              [&](const char* name) {
+                                  return other->GetAttributes().Add(Place(new CAttributeKav(name, 2, "0")));
+                              },
+                              [](const CAttributeKav* attribute) { return attribute->GetName(); },
+                              [](CAttributeKav* imported, const CAttributeKav* open) { imported->SetId(open->GetId()); }),
+              libraryIgnored);
+}
+
+TEST_F(OneNameTest, MetaConditions) {
+    EXPECT_EQ(NamesAfterMerge([&](const char* id, CFileKav* file) { return project.AddMetaCondition(id, "TRUE", file); },
+                              [&](const char* id) {
+                                  return other->GetMetaConditions().Add(Place(new CConditionKav(id, "TRUE")));
+                              },
+                              [](const CConditionKav* condition) { return condition->GetId(); },
+                              [](CConditionKav* imported, const CConditionKav* open) {
+                                  imported->SetUniqueId(open->GetUniqueId());
+                              }),
+              libraryCounts);
+}
+
+// Windows of one name (their table holds one per file: these come as from several files) are
+// numbered in the table's order, against the open project's main file.
+TEST_F(OneNameTest, Windows) {
+    project.AddWindow("W");
+    project.AddWindow("W2");
+    project.AddWindow("W1", nullptr, kWndMain, project.Lib());
+    std::vector<CWindowKav*> imported;
+    for (int i = 0; i < 3; ++i) {
+        imported.push_back(Place(CreateWindowOfType(kWndMain, {.id = "W"})));
+        other->GetWindowList().AddUnchecked(imported.back());
+    }
+    EXPECT_EQ(Merge(log), 1) << GetGlobalMessageBuffer();
+    std::vector<std::string> names;
+    for (const CWindowKav* window : imported) names.push_back(window->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"W1", "W3", "W4"}));
+}
+
+// A chain of requirements comes over linked from its top, and a link that moves a requirement
+// from its parent is made.
+TEST_F(MergeTest, ImportedRequirementsAreLinkedToTheirParentsWithoutCycles) {
+    CRequirement* top = OtherRequirement("Top");
+    std::vector<CRequirement*> chain{top};
+    for (int i = 1; i < 50; ++i) chain.push_back(OtherRequirement("R" + std::to_string(i), chain.back()));
+    CRequirement* openParent = project.AddRequirement("OpenParent");
+    CRequirement* moved = project.AddRequirement("Moved", openParent);
+    CRequirement* update = OtherRequirement("Moved", chain[10]);
+    update->SetUniqueId(moved->GetUniqueId());
+    SetSetting("Import_Select_Dup_Reqs", "1");
+
+    EXPECT_EQ(Merge(log), 1) << GetGlobalMessageBuffer();
+    EXPECT_EQ(top->GetParent(), nullptr);
+    for (size_t i = 1; i < chain.size(); ++i) EXPECT_EQ(chain[i]->GetParent(), chain[i - 1]) << i;
+    EXPECT_EQ(update->GetParent(), chain[10]);
+    EXPECT_TRUE(openParent->GetChildren().empty());
+}
+
 // Whether an update is renamed depends on the first open task of its name, as the list orders
 // them, even where the main file holds that name twice.
 TEST_F(MergeTest, TheFirstOpenTaskOfTheNameDecidesWhetherAnUpdateIsRenamed) {
