@@ -423,11 +423,11 @@ BENCHMARK_CAPTURE(CoverageGrowth, StepsDiamonds, kMethodStepCoverage, Diamonds(1
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ConnectStepsGrowth)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ConnectionCoverageWithConditions)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CoverageWithEvents, Connections, kMethodConnectionCoverage, FlowShape{300, 600, 6, 78, 1, 0, 3})
+BENCHMARK_CAPTURE(CoverageWithEvents, Connections, kMethodConnectionCoverage, FlowShape{70, 140, 5, 9, 2, 0, 6})
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CoverageWithEvents, Steps, kMethodStepCoverage, FlowShape{300, 600, 6, 78, 1, 0, 3})
+BENCHMARK_CAPTURE(CoverageWithEvents, Steps, kMethodStepCoverage, FlowShape{70, 140, 5, 9, 2, 0, 6})
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
