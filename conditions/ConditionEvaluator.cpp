@@ -6,6 +6,7 @@
 #include "conditions/ConditionParser.h"
 #include "conditions/ConditionTree.h"
 #include "conditions/DesignatorValues.h"
+#include "conditions/ParsedConditions.h"
 #include "conditions/ValueTypes.h"
 #include "model/Combination.h"
 #include "platform/MessageBuffer.h"
@@ -239,6 +240,18 @@ int EvaluateConditionText(const CConditionContext& context, std::string_view tex
     value.clear();
     constant = true;
     type = 0;
+    if (ParsedConditions* parsed = ParsedConditions::Active(context)) {
+        CConditionTree* tree = parsed->Find(text, ParsedConditions::TextKind::kExpression,
+                                            [&] { return ParseCondition(context, text); });
+        if (!tree) return 0;
+        if (tree->Evaluate(type, value, combination, context)) {
+            constant = tree->IsConstant();
+            return 1;
+        }
+        // A failed evaluation hands out what its tree held before: that of a fresh one.
+        value.clear();
+        type = 0;
+    }
     const std::unique_ptr<CConditionTree> tree = ParseCondition(context, text);
     if (!tree || !tree->Evaluate(type, value, combination, context)) return 0;
     constant = tree->IsConstant();

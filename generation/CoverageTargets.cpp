@@ -18,12 +18,12 @@ public:
         : graph_(graph), contextNumber_(contextNumber), everyStep_(everyStep), progress_(progress) {}
 
     bool First() override {
-        node_ = everyStep_ ? graph_.FindUncoveredNode(contextNumber_) : graph_.GetStartNode();
+        node_ = everyStep_ ? graph_.FindUncoveredNode(contextNumber_, searchFrom_) : graph_.GetStartNode();
         if (!node_ && everyStep_) progress_.AddLogText("All steps are already covered by other test cases");
         return node_;
     }
     bool Next() override {
-        node_ = everyStep_ ? graph_.FindUncoveredNode(contextNumber_) : nullptr;
+        node_ = everyStep_ ? graph_.FindUncoveredNode(contextNumber_, searchFrom_) : nullptr;
         return node_;
     }
     CTaskNode* From() const override { return node_; }
@@ -42,6 +42,8 @@ private:
     bool everyStep_;
     Progress& progress_;
     CTaskNode* node_ = nullptr;
+    // Nodes only turn covered or blocked while this target runs.
+    size_t searchFrom_ = 0;
 };
 
 class ConnectionTarget : public CoverageTarget {

@@ -3,12 +3,16 @@
 #include "conditions/AssignmentCheck.h"
 #include "conditions/ConditionContext.h"
 #include "conditions/ConditionEvaluator.h"
+#include "conditions/ConditionParser.h"
 #include "conditions/DesignatorValues.h"
 #include "conditions/EventParser.h"
+#include "conditions/ParsedConditions.h"
 #include "model/ApplicationKav.h"
+#include "model/ConditionKav.h"
 #include "model/StepKav.h"
 #include "model/WindowKav.h"
 #include "model/ShellServices.h"
+#include "platform/MessageBuffer.h"
 #include "platform/TextUtil.h"
 
 std::string PathText(const CKavroObj* object) {
@@ -42,9 +46,21 @@ int AssignDesignator(std::string_view designator, const std::string& value, CCom
     return CheckDesignatorAssignment(InitConditionContext(), designator, value, combination, nullptr) == 1 ? 1 : 0;
 }
 
+CConditionTree* PreconditionTree(CConditionKav& condition) {
+    ParsedConditions* parsed = ParsedConditions::Active(InitConditionContext());
+    if (!parsed) return condition.Parse();
+    // As Parse leaves it: the buffer emptied, unless the expansion fails with its own message.
+    ClearGlobalMessage();
+    return parsed->Find(condition.GetTextRef(), ParsedConditions::TextKind::kMetaExpanded, [&] {
+        std::string expanded;
+        if (!condition.ExpandMetaIds(expanded)) return std::unique_ptr<CConditionTree>();
+        return ParseCondition(ResetConditionMessage(), expanded);
+    });
+}
+
 int PreconditionsHold(CStepKav& step, const CCombination& combination) {
     for (CConditionKav* condition : step.GetConditions()) {
-        CConditionTree* tree = condition->Parse();
+        CConditionTree* tree = PreconditionTree(*condition);
         if (!tree) return -1;
         const int holds = EvaluateToBool(InitConditionContext(), tree, combination);
         if (holds != 1) return holds;

@@ -5,6 +5,8 @@
 #include <string_view>
 
 class CCombination;
+class CConditionKav;
+class CConditionTree;
 class CEventParser;
 class CKavroObj;
 class CStepKav;
@@ -22,6 +24,9 @@ int ReadsFalse(std::string_view designator, const CCombination& combination);
 // Records the value as the designator's, when the model allows it. 1, or 0 with a message.
 int AssignDesignator(std::string_view designator, const std::string& value, CCombination& combination);
 
+// The condition's tree for evaluation: while a ParsedConditionsScope lives, one tree per text,
+// parsed at its first use and leaving the message CConditionKav::Parse would; else Parse().
+CConditionTree* PreconditionTree(CConditionKav& condition);
 // Every precondition of the step evaluates to TRUE: 1; 0 when one does not; -1 with a message
 // when one does not parse or evaluate.
 int PreconditionsHold(CStepKav& step, const CCombination& combination);

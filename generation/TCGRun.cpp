@@ -1,5 +1,6 @@
 #include "generation/TCGRun.h"
 
+#include "conditions/ParsedConditions.h"
 #include "generation/GenerationMethods.h"
 #include "model/ApplicationKav.h"
 #include "platform/Format.h"
@@ -53,6 +54,8 @@ int CTCGRun::Generate() {
         return kGenerationFatal;
     }
     int count = 0;
+    // The project stays as it is while the generator runs: each text it evaluates parses once.
+    const ParsedConditionsScope parsedTexts;
     int result = generator->Generate(request_, progress_, count);
     if (IsFailure(result)) {
         if (method->failureLine) progress_.AddLogText(method->failureLine);

@@ -60,10 +60,10 @@ public:
     // learnt under one version holds only while the version stays.
     std::uint64_t GetMarksVersion() const { return marksVersion_; }
     // The first node (edge) of the context instance that is neither covered nor blocked; the
-    // start node is never a target. Null when none.
-    CTaskNode* FindUncoveredNode(int contextNumber) const;
-    // The search for an edge begins at index from and leaves from at the edge found: those
-    // before it stay covered, blocked or of another instance until the blocks are reset.
+    // start node is never a target. Null when none. The search begins at index from and leaves
+    // from at the node (edge) found: those before it stay covered, blocked or of another
+    // instance until the blocks are reset.
+    CTaskNode* FindUncoveredNode(int contextNumber, size_t& from) const;
     CTaskNodeConnect* FindUncoveredConnection(int contextNumber, size_t& from) const;
 
     // ---- Random testing's marks of the graph as a whole

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "conditions/ParsedConditions.h"
 #include "generation/CoverageTargets.h"
 #include "generation/GenerationSettings.h"
 #include "generation/TCGTask.h"
@@ -30,6 +31,8 @@ CTaskCoverage::CTaskCoverage(CTCGTask& graph, Progress& progress)
     : graph_(graph), progress_(progress), search_(graph, &progress) {}
 
 int CTaskCoverage::GenerateTestCases(CTaskKav& task, int method, OwningList<CTestCase>& out) {
+    // Every path searched is simulated: each condition, event and action text parses once.
+    const ParsedConditionsScope parsedTexts;
     progress_.AddLogText(Fmt("Generating test cases for task '%s'", task.GetName()));
     // A search the memos pass over writes none of its lines: the detailed log runs every
     // search, so that it reads as it always has.

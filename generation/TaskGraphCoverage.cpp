@@ -69,10 +69,12 @@ void CTCGTask::ResetBlocked() {
     for (CTaskNodeConnect* edge : connections_) edge->blocked = false;
 }
 
-CTaskNode* CTCGTask::FindUncoveredNode(int contextNumber) const {
-    return nodes_.FindIf([&](const CTaskNode* node) {
-        return !node->covered && !node->blocked && node != startNode_ && node->contextNumber == contextNumber;
-    });
+CTaskNode* CTCGTask::FindUncoveredNode(int contextNumber, size_t& from) const {
+    for (; from < nodes_.size(); ++from) {
+        CTaskNode* node = nodes_[from];
+        if (!node->covered && !node->blocked && node != startNode_ && node->contextNumber == contextNumber) return node;
+    }
+    return nullptr;
 }
 
 CTaskNodeConnect* CTCGTask::FindUncoveredConnection(int contextNumber, size_t& from) const {

@@ -3,7 +3,9 @@
 // reports the total number of steps in the generated test cases and its ratio to the optimum:
 // the least total length of start-to-end paths that together pass every connection, found by
 // a min-cost flow with a lower bound of 1 on each connection. A narrow flow whose steps set,
-// clear and require attributes is timed beside the same flow without them.
+// clear and require attributes is timed beside the same flow without them, and so are step and
+// connection coverage of flows whose steps also type what they read into a field. The growth
+// of step and connection coverage from 1x to 10x is printed beside the growth of the output.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +31,8 @@
 #include "model/ConditionKav.h"
 #include "model/ShellServices.h"
 #include "model/TaskKav.h"
+#include "model/Win32Styles.h"
+#include "model/windows/WindowTypes.h"
 #include "platform/HeapSettings.h"
 #include "platform/Progress.h"
 #include "tests/generation/RandomFlows.h"
@@ -174,11 +178,14 @@ long long OptimalCoverLength(const Flow& flow) {
     return static_cast<long long>(flow.connections.size()) + network.Run(source, sink, amount);
 }
 
-// The flow as a task of a project that is current while it lives.
+// The flow as a task of a project that is current while it lives. With events, every other
+// step types into an input field what a gate and the field hold and describes it, and each
+// step that needs a gate needs the field filled too.
 class FlowProject {
 public:
-    explicit FlowProject(const Flow& flow) : app_(std::make_unique<CApplicationKav>()) {
+    explicit FlowProject(const Flow& flow, bool events = false) : app_(std::make_unique<CApplicationKav>()) {
         CFileKav* file = app_->GetFiles().Add(new CFileKav("Bench", "Bench.xml", "/bench/Bench.xml"));
+        file_ = file;
         CurrentApplication = app_.get();
         task_ = app_->GetTasks().Add(new CTaskKav("Flow", kTaskPlain));
         std::vector<CTaskStep*> steps;
@@ -201,6 +208,7 @@ public:
             steps[at.clears]->GetActions().Add(SetAttribute(name, "0"));
             steps[at.needs]->GetConditions().Add(new CConditionKav(name, "#:" + name + "# = 1"));
         }
+        if (events) AddEvents(flow, steps);
     }
     ~FlowProject() { CurrentApplication = nullptr; }
 
@@ -208,6 +216,28 @@ public:
     CTaskKav& Task() { return *task_; }
 
 private:
+    void AddEvents(const Flow& flow, const std::vector<CTaskStep*>& steps) {
+        CWindowKav* dialog = AddWindow("Dlg", kWndDialogBox, 1, nullptr);
+        CWindowKav* field = AddWindow("Name", kWndInputField, 0, dialog);
+        for (size_t i = 1; i < steps.size(); i += 2) {
+            const std::string gate = "#:G" + std::to_string(i % flow.gates.size()) + "#";
+            steps[i]->SetStartWindow(field);
+            steps[i]->SetEvent("Input(" + gate + " & \"/\" & #Name# & \"" + std::to_string(i) + "\")");
+            steps[i]->SetDescription(steps[i]->GetDescription() + " with #Name# at " + gate);
+        }
+        for (const FlowGate& at : flow.gates)
+            steps[at.needs]->GetConditions().Add(new CConditionKav("filled", "#Name# != \"\""));
+    }
+
+    CWindowKav* AddWindow(const std::string& name, int type, int method, CWindowKav* parent) {
+        CWindowKav* window = CreateWindowOfType(type, {.id = name, .method = method, .style = win32::WS_VISIBLE});
+        window->SetFile(file_);
+        window->SetFileId(file_->GetID());
+        app_->GetWindowList().Add(window);
+        if (parent) parent->AddChild(window);
+        return window;
+    }
+
     static CActionKav* SetAttribute(const std::string& name, const std::string& value) {
         constexpr int kSetAttribute = 1;
         CActionKav* action = FindPredefinedAction(GetActionCatalogue(), kSetAttribute)->Clone(0);
@@ -217,6 +247,7 @@ private:
     }
 
     std::unique_ptr<CApplicationKav> app_;
+    CFileKav* file_;
     CTaskKav* task_;
 };
 
@@ -260,24 +291,25 @@ double CpuSeconds() {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-// The total steps of the test cases that connection coverage makes of the project's task.
-long long CoverSteps(FlowProject& project) {
+// The total steps of the test cases that the method (connection coverage) makes of the
+// project's task.
+long long CoverSteps(FlowProject& project, int method = kMethodConnectionCoverage) {
     Progress progress;
     CTCGTask graph(project.App());
     CTaskCoverage coverage(graph, progress);
     OwningList<CTestCase> made;
-    if (coverage.GenerateTestCases(project.Task(), kMethodConnectionCoverage, made) != 1)
-        throw std::runtime_error("connection coverage failed");
+    if (coverage.GenerateTestCases(project.Task(), method, made) != 1)
+        throw std::runtime_error("coverage failed");
     long long steps = 0;
     for (const CTestCase* testCase : made) steps += static_cast<long long>(testCase->GetSteps().size());
     return steps;
 }
 
-// Connection coverage of the uniform random flow at 1x and 10x, taking turns in each round:
-// the growth of the time beside the growth of the output (medians of the rounds).
-void ConnectionCoverageGrowth(benchmark::State& state) {
-    FlowProject small(RandomFlow(2000, 4000, 0, 2024));
-    FlowProject large(RandomFlow(20000, 40000, 0, 2024));
+// The method's coverage of a flow at 1x and 10x, taking turns in each round: the growth of the
+// time beside the growth of the output (medians of the rounds).
+void CoverageGrowth(benchmark::State& state, int method, const Flow& smallFlow, const Flow& largeFlow) {
+    FlowProject small(smallFlow);
+    FlowProject large(largeFlow);
     std::vector<double> smallTimes, largeTimes;
     long long smallSteps = 0, largeSteps = 0;
     for (auto _ : state) {
@@ -287,7 +319,7 @@ void ConnectionCoverageGrowth(benchmark::State& state) {
                                                  std::tuple{&large, &largeTimes, &largeSteps}}) {
                 CurrentApplication = &project->App();
                 const double start = CpuSeconds();
-                *steps = CoverSteps(*project);
+                *steps = CoverSteps(*project, method);
                 times->push_back(CpuSeconds() - start);
                 total += times->back();
             }
@@ -323,6 +355,28 @@ void ConnectStepsGrowth(benchmark::State& state) {
     state.counters["growth_time"] = Median(largeTimes) / Median(smallTimes);
 }
 
+// The method's coverage of a narrow flow whose steps set, clear and require attributes, type
+// them into a field and describe it, beside the same flow without conditions and events: what
+// reading the steps' texts costs the simulation of each path searched.
+void CoverageWithEvents(benchmark::State& state, int method, const FlowShape& shape) {
+    const Flow gated = GatedFlow(shape);
+    FlowProject events(gated, true);
+    FlowProject plain({gated.steps, gated.connections, {}});
+    long long steps = 0, plainSteps = 0;
+    RunAnchored(
+        state,
+        [&] {
+            CurrentApplication = &events.App();
+            steps = CoverSteps(events, method);
+        },
+        {{"without_conditions", [&] {
+              CurrentApplication = &plain.App();
+              plainSteps = CoverSteps(plain, method);
+          }}});
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["steps_without"] = static_cast<double>(plainSteps);
+}
+
 // Connection coverage of a narrow flow with three attributes that steps set, clear and require,
 // beside the same flow without them: what the conditions cost the searches.
 void ConnectionCoverageWithConditions(benchmark::State& state) {
@@ -349,9 +403,34 @@ BENCHMARK_CAPTURE(ConnectionCoverage, UniformRandom2000x4000, RandomFlow(2000, 4
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ConnectionCoverage, Narrow2000x4000Span4, RandomFlow(2000, 4000, 4, 2024))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(ConnectionCoverageGrowth)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CoverageGrowth, ConnectionsUniform, kMethodConnectionCoverage, RandomFlow(2000, 4000, 0, 2024),
+                  RandomFlow(20000, 40000, 0, 2024))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CoverageGrowth, StepsUniform, kMethodStepCoverage, RandomFlow(2000, 4000, 0, 2024),
+                  RandomFlow(20000, 40000, 0, 2024))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CoverageGrowth, StepsLadder, kMethodStepCoverage, Ladder(1000), Ladder(10000))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CoverageGrowth, StepsDiamonds, kMethodStepCoverage, Diamonds(1000), Diamonds(10000))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ConnectStepsGrowth)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ConnectionCoverageWithConditions)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CoverageWithEvents, Connections, kMethodConnectionCoverage, FlowShape{70, 140, 5, 9, 2, 0, 6})
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CoverageWithEvents, Steps, kMethodStepCoverage, FlowShape{70, 140, 5, 9, 2, 0, 6})
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -50,12 +50,13 @@ private:
     std::uint64_t hash_ = 14695981039346656037ULL;
 };
 
-// The test cases: each one's name, then each step's name and description.
-std::string Fingerprint(const OwningList<CTestCase>& testCases) {
+// The test cases: each one's name, then each step's name and description (and event).
+std::string Fingerprint(const OwningList<CTestCase>& testCases, bool events = false) {
     LineHash hash;
     for (const CTestCase* testCase : testCases) {
         hash.Add(testCase->GetDisplayName());
-        for (const CTestStep* step : testCase->GetSteps()) hash.Add(step->GetName() + "|" + step->GetDescription());
+        for (const CTestStep* step : testCase->GetSteps())
+            hash.Add(step->GetName() + "|" + step->GetDescription() + (events ? "|" + step->GetEvent() : ""));
     }
     return hash.Hex();
 }
@@ -86,7 +87,22 @@ protected:
             steps[static_cast<size_t>(at.needs)]->GetConditions().Add(new CConditionKav(name, "#:" + name + "# = 1"));
         }
         if (shape.callEvery) AddCalls(steps, shape.callEvery);
+        steps_ = steps;
         return task;
+    }
+
+    // Every other step types into the input field what a gate and the field hold, and says
+    // what the field holds; each step that needs a gate needs the field filled too.
+    void AddEvents(const FlowShape& shape) {
+        const DrawnFlow flow = DrawFlow(shape);
+        for (size_t i = 1; i < steps_.size(); i += 2) {
+            const std::string gate = "#:G" + std::to_string(i % flow.gates.size()) + "#";
+            steps_[i]->SetStartWindow(edit);
+            steps_[i]->SetEvent("Input(" + gate + " & \"/\" & #Name# & \"" + std::to_string(i) + "\")");
+            steps_[i]->SetDescription(steps_[i]->GetDescription() + " with #Name# at " + gate);
+        }
+        for (const FlowGate& at : flow.gates)
+            steps_[static_cast<size_t>(at.needs)]->GetConditions().Add(new CConditionKav("filled", "#Name# != \"\""));
     }
 
     // Every n-th step calls, by turns, the plain sub-task Sub (a diamond), the building block
@@ -111,7 +127,7 @@ protected:
     // The method's test cases of T. In the old task mode, on the one graph of the project: first
     // those of Sub's shallowest instance, then those of T, some of whose targets the first
     // ones covered.
-    Outcome Cover(CTaskKav& task, int method, bool projectWide) {
+    Outcome Cover(CTaskKav& task, int method, bool projectWide, bool events = false) {
         Progress progress;
         OwningList<CTestCase> made;
         int result = 0;
@@ -127,10 +143,12 @@ protected:
             CTaskCoverage coverage(graph, progress);
             result = coverage.GenerateTestCases(task, method, made);
         }
-        Outcome outcome{result, made.size(), 0, Fingerprint(made)};
+        Outcome outcome{result, made.size(), 0, Fingerprint(made, events)};
         for (const CTestCase* testCase : made) outcome.steps += testCase->GetSteps().size();
         return outcome;
     }
+
+    std::vector<CTaskStep*> steps_;
 };
 
 struct Case {
@@ -193,6 +211,27 @@ TEST_P(CoveragePathsCases, TheTestCasesOfTheFlowStayTheSameStepForStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, CoveragePathsCases, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Flows whose steps also type into a field what the gates hold and describe it: the events,
+// descriptions and conditions read values along every path searched.
+class EventFlowCases : public CoveragePathsTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(EventFlowCases, TheTestCasesOfTheFlowStayTheSameStepForStep) {
+    const Case& c = GetParam();
+    CTaskKav* task = Build(c.shape);
+    AddEvents(c.shape);
+    EXPECT_EQ(Cover(*task, c.method, c.projectWide, true), c.expected) << GetGlobalMessageBuffer();
+}
+
+const Case kEventCases[] = {
+    {"Gates", {60, 130, 0, 5, 1, 0, 4}, kMethodConnectionCoverage, {1, 46, 327, "da181228a5705466"}},
+    {"GatesNarrowSteps", {70, 140, 5, 9, 2, 0, 6}, kMethodStepCoverage, {1, 16, 366, "6be8e4878170460d"}},
+    {"GatesLoopsCalls", {40, 100, 3, 5222, 2, 5, 4, 11}, kMethodConnectionCoverage,
+     {1, 15, 331, "b2bb96e6b4600b5a"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Flows, EventFlowCases, ::testing::ValuesIn(kEventCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // The searches poll for a stop as they go: a stop asked for in the middle of the long search of

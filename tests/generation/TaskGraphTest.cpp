@@ -282,23 +282,27 @@ TEST_F(TaskGraphTest, UncoveredTargetsSkipTheStartCoveredBlockedAndOtherContexts
     CTaskNode* nodeA = NodesOf("A")[0];
     CTaskNode* nodeB = NodesOf("B")[0];
 
-    // One search resumes where the one before it found its edge.
-    size_t searchFrom = 0;
-    EXPECT_EQ(graph.FindUncoveredNode(0), nodeA);
-    EXPECT_EQ(graph.FindUncoveredNode(1), NodesOf("S")[0]);
+    // One search resumes where the one before it found its node or edge.
+    size_t searchFrom = 0, nodeFrom = 0, otherNodeFrom = 0;
+    EXPECT_EQ(graph.FindUncoveredNode(0, nodeFrom), nodeA);
+    EXPECT_EQ(graph.FindUncoveredNode(1, otherNodeFrom), NodesOf("S")[0]);
     EXPECT_EQ(graph.FindUncoveredConnection(0, searchFrom)->to, nodeA);
 
     graph.SetCovered(graph.GetStartNode(), nodeA);
     EXPECT_TRUE(graph.IsConnectionCovered(graph.GetStartNode(), nodeA));
     EXPECT_FALSE(graph.IsConnectionCovered(nodeA, graph.GetStartNode()));  // no such edge
-    EXPECT_EQ(graph.FindUncoveredNode(0), nodeB);
+    EXPECT_EQ(graph.FindUncoveredNode(0, nodeFrom), nodeB);
     EXPECT_EQ(graph.FindUncoveredConnection(0, searchFrom)->from, nodeA);
 
     nodeB->blocked = true;
     graph.FindConnection(nodeA, nodeB)->blocked = true;
-    EXPECT_EQ(graph.FindUncoveredNode(0), nullptr);
+    EXPECT_EQ(graph.FindUncoveredNode(0, nodeFrom), nullptr);
     // B -> S leaves the task's own context instance.
     EXPECT_EQ(graph.FindUncoveredConnection(0, searchFrom)->to, NodesOf("S")[0]);
+    // Once the blocks are reset, a search from the first node finds the unblocked one again.
+    graph.ResetBlocked();
+    size_t restart = 0;
+    EXPECT_EQ(graph.FindUncoveredNode(0, restart), nodeB);
 }
 
 TEST_F(TaskGraphTest, TheOldTaskModeConvertsTheRootTaskOnce) {
