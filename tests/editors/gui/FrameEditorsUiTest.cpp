@@ -1,5 +1,6 @@
-// The window program gives its frame the editor dialogs: on the sample project, a control chosen
-// in the window view gets a new caption through Properties Editor, and Undo takes it back.
+// The window program gives its frame the editor dialogs and importers: on the sample project, a
+// control chosen in the window view gets a new caption through Properties Editor, a Ranorex
+// repository comes in through the Import menu, and Undo takes each back.
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -8,6 +9,7 @@
 
 #include "editors/FrameEditorsUi.h"
 #include "editors/windows/PropertiesDlg.h"
+#include "import/repository/RepositoryReaders.h"
 #include "model/ApplicationKav.h"
 #include "shell/CommandIds.h"
 #include "shell/wx/MainFrameUi.h"
@@ -19,12 +21,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The file dialog chooses the given file; every other dialog shows as the program shows it.
+class ChosenFileInteraction : public WxInteraction {
+public:
+    explicit ChosenFileInteraction(std::string path) : path_(std::move(path)) {}
+    std::optional<std::string> AskForPath(const FileDialogRequest&) override { return path_; }
+
+private:
+    std::string path_;
+};
+
 class FrameEditorsUiTest : public MainFrameTest {
 protected:
     void SetUp() override {
         MainFrameTest::SetUp();
         InstallFrameEditors();
         InstallDialogView();
+        // The program installs its readers as it starts; this program is not it.
+        InstallRepositoryReaders();
         fs::copy_file(fs::path(KAVRO_SOURCE_DIR) / "examples/insurance/Insurance.xml", ProjectFile());
     }
     void TearDown() override {
@@ -79,4 +93,28 @@ TEST_F(FrameEditorsUiTest, AControlsPropertiesOpenFromItsWindowViewAndUndoTakesT
 
     ASSERT_TRUE(Choose(*window, command::kUndo));
     EXPECT_EQ(Find(frame, "Calculate")->GetCaption(), original);
+}
+
+// The Import menu's Ranorex command reads a repository into the project inside the message log
+// window; Undo takes the imported windows back.
+TEST_F(FrameEditorsUiTest, TheImportMenuReadsARanorexRepositoryIntoTheProject) {
+    CMainFrameUi* window = Start({"-p", ProjectFile().string()});
+    ASSERT_NE(window, nullptr) << exitCode_;
+    ASSERT_TRUE(ShowAndActivate(window));
+    CMainFrame& frame = window->GetMainFrame();
+    InstallInteraction(std::make_unique<ChosenFileInteraction>(
+        (fs::path(KAVRO_SOURCE_DIR) / "tests/import/repositories/ranorex_calculator.rxrep").string()));
+    ASSERT_EQ(Find(frame, "Calculator"), nullptr);
+
+    ASSERT_TRUE(Choose(*window, command::kImportRanorexRepository));
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown().front().title, "Ranorex Import Status");
+    ASSERT_NE(Find(frame, "Calculator"), nullptr);
+    ASSERT_NE(Find(frame, "Button7"), nullptr);
+    EXPECT_EQ(Find(frame, "Button7")->GetParent(), Find(frame, "Calculator"));
+    EXPECT_TRUE(frame.Root().IsModified());
+    EXPECT_EQ(frame.GetUndoTip(), "Undo: Import Ranorex Repository");
+
+    ASSERT_TRUE(Choose(*window, command::kUndo));
+    EXPECT_EQ(Find(frame, "Calculator"), nullptr);
 }
