@@ -74,11 +74,11 @@ AtspiStates StatesOf(DBusMessageIter* words) {
     return states;
 }
 
-// What the plain walk gets for extents that cannot be had: the library's rectangle of -1s.
-constexpr ScreenRect kFailedExtents{-1, -1, -2, -2};
+}  // namespace
 
-ScreenRect ExtentsOf(DBusMessage* reply) {
-    if (!reply || !dbus_message_has_signature(reply, "(iiii)")) return kFailedExtents;
+ScreenRect AtspiExtentsOfReply(DBusMessage* reply) {
+    // What the plain walk gets for extents that cannot be had.
+    if (!reply || !dbus_message_has_signature(reply, "(iiii)")) return {-1, -1, -2, -2};
     DBusMessageIter top, box;
     dbus_message_iter_init(reply, &top);
     dbus_message_iter_recurse(&top, &box);
@@ -87,10 +87,8 @@ ScreenRect ExtentsOf(DBusMessage* reply) {
         value = Basic<dbus_int32_t>(&box);
         dbus_message_iter_next(&box);
     }
-    return {values[0], values[1], values[0] + values[2], values[1] + values[3]};
+    return AtspiExtentsRect(values[0], values[1], values[2], values[3]);
 }
-
-}  // namespace
 
 AtspiCachedTree::AtspiCachedTree(AtspiAccessible* application) {
     const AtspiApplication* owner = ATSPI_OBJECT(application)->app;
@@ -298,8 +296,8 @@ void AtspiCachedTree::Finish() {
             dbus_pending_call_unref(call);
         }
         MessageRef owned(reply);
-        pending_[index].deliver(reply && dbus_message_get_type(reply) == DBUS_MESSAGE_TYPE_METHOD_RETURN
-                                    ? ExtentsOf(reply) : kFailedExtents);
+        pending_[index].deliver(
+            AtspiExtentsOfReply(reply && dbus_message_get_type(reply) == DBUS_MESSAGE_TYPE_METHOD_RETURN ? reply : nullptr));
     };
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         DBusPendingCall* call = nullptr;

@@ -12,6 +12,10 @@
 
 #include "platform/atspi/AtspiObjectTree.h"
 
+// The screen rectangle in a reply to GetExtents, as the plain walk makes it of the same extents;
+// the library's rectangle of -1s when the reply holds none.
+ScreenRect AtspiExtentsOfReply(DBusMessage* reply);
+
 class AtspiCachedTree : public AtspiObjectTree {
 public:
     // The application object stays the caller's.

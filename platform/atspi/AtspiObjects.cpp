@@ -24,14 +24,17 @@ ScreenRect AtspiExtents(AtspiAccessible* accessible) {
     if (!component.get()) return {};
     AtspiRect* extents = atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, nullptr);
     if (!extents) return {};
-    // The edges as the program gives them, as far as an int holds them.
-    const auto edge = [](gint from, gint size) {
+    const ScreenRect rect = AtspiExtentsRect(extents->x, extents->y, extents->width, extents->height);
+    g_free(extents);
+    return rect;
+}
+
+ScreenRect AtspiExtentsRect(int x, int y, int width, int height) {
+    const auto edge = [](int from, int size) {
         return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{from} + size, std::numeric_limits<int>::min(),
                                                          std::numeric_limits<int>::max()));
     };
-    const ScreenRect rect{extents->x, extents->y, edge(extents->x, extents->width), edge(extents->y, extents->height)};
-    g_free(extents);
-    return rect;
+    return {x, y, edge(x, width), edge(y, height)};
 }
 
 bool HasAtspiState(AtspiAccessible* accessible, AtspiStateType state) {

@@ -30,6 +30,8 @@ int AtspiChildCount(AtspiAccessible* accessible);
 std::string AtspiName(AtspiAccessible* accessible);
 // Screen coordinates; empty when the object has no extents.
 ScreenRect AtspiExtents(AtspiAccessible* accessible);
+// Extents as the program gives them, their far edges as far as an int holds them.
+ScreenRect AtspiExtentsRect(int x, int y, int width, int height);
 bool HasAtspiState(AtspiAccessible* accessible, AtspiStateType state);
 
 // The objects met by one read. A faulty program's tree may lead back to an object already read;

@@ -3,10 +3,12 @@
 // gives.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <memory>
 
 #include "DemoProgram.h"
+#include "platform/atspi/AtspiCachedTree.h"
 #include "platform/atspi/AtspiObjectTree.h"
 #include "platform/atspi/ReaderWire.h"
 
@@ -116,6 +118,44 @@ TEST(AtspiTreeRead, ExtentsComingLateLandOnTheirWindowsAndTheReadCountsThem) {
         ASSERT_EQ(windows.GetRect(w), (ScreenRect{0, i * 30, 80, i * 30 + 25}));
     }
     EXPECT_EQ(i, 249);
+}
+
+namespace {
+
+// A program's reply to GetExtents; none when `values` is empty.
+DBusMessage* ExtentsReply(std::vector<dbus_int32_t> values) {
+    DBusMessage* reply = dbus_message_new(DBUS_MESSAGE_TYPE_METHOD_RETURN);
+    DBusMessageIter top, box;
+    dbus_message_iter_init_append(reply, &top);
+    if (values.empty()) return reply;
+    dbus_message_iter_open_container(&top, DBUS_TYPE_STRUCT, nullptr, &box);
+    for (const dbus_int32_t value : values) dbus_message_iter_append_basic(&box, DBUS_TYPE_INT32, &value);
+    dbus_message_iter_close_container(&top, &box);
+    return reply;
+}
+
+}  // namespace
+
+// The cached read makes of a program's extents the rectangle that the plain walk makes of them,
+// its far edges as far as an int holds them; a reply without extents gives the library's
+// rectangle of -1s.
+TEST(AtspiTreeRead, ExtentsFromAReplyAreTheRectangleOfThePlainWalk) {
+    const struct {
+        std::vector<dbus_int32_t> extents;
+        ScreenRect rect;
+    } cases[] = {
+        {{10, 20, 30, 40}, {10, 20, 40, 60}},
+        {{INT_MIN, INT_MIN, 80, 25}, {INT_MIN, INT_MIN, INT_MIN + 80, INT_MIN + 25}},
+        {{INT_MAX - 50, INT_MAX - 10, 100, 30}, {INT_MAX - 50, INT_MAX - 10, INT_MAX, INT_MAX}},
+        {{5, 5, INT_MAX, INT_MAX}, {5, 5, INT_MAX, INT_MAX}},
+        {{}, {-1, -1, -2, -2}},
+    };
+    for (const auto& c : cases) {
+        DBusMessage* reply = ExtentsReply(c.extents);
+        EXPECT_EQ(AtspiExtentsOfReply(reply), c.rect) << testing::PrintToString(c.extents);
+        dbus_message_unref(reply);
+    }
+    EXPECT_EQ(AtspiExtentsOfReply(nullptr), (ScreenRect{-1, -1, -2, -2}));
 }
 
 namespace {
