@@ -1,5 +1,6 @@
-// The capture of Tarnel's main window through the accessibility bus: the read of its tree and
-// the capture into model windows. Needs an X display and a session bus (xvfb-run,
+// The capture of Tarnel's main window through the accessibility bus: the read of its tree, by the
+// plain walk and from the program's cache as the spy's reader does, and the capture into model
+// windows. Needs an X display and a session bus (xvfb-run,
 // dbus-run-session); without them it measures nothing.
 #include <benchmark/benchmark.h>
 
@@ -16,9 +17,10 @@ namespace {
 
 pid_t tarnel = 0;
 
-void BM_ReadAndCaptureTarnel(benchmark::State& state) {
+void BM_ReadAndCaptureTarnel(benchmark::State& state, AtspiRead read) {
     for (auto _ : state) {
-        const AtspiWindowSource source(tarnel);
+        const AtspiWindowSource source(tarnel, read);
+        if (source.ReadBy() != read) state.SkipWithError("the program's cache did not serve the read");
         const CGuiSpyDlg spy(source, GetGuiBuilderDatabase(), nullptr);
         CWindowKav* tree = spy.CaptureWindowTree(source.GetTopWindows().at(0), nullptr, 0);
         benchmark::DoNotOptimize(tree);
@@ -43,7 +45,10 @@ int main(int argc, char** argv) {
         StopProgram(tarnel);
         return 1;
     }
-    benchmark::RegisterBenchmark("BM_ReadAndCaptureTarnel", BM_ReadAndCaptureTarnel)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ReadAndCaptureTarnel", BM_ReadAndCaptureTarnel, AtspiRead::Plain)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_ReadAndCaptureTarnel/cached", BM_ReadAndCaptureTarnel, AtspiRead::Cached)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
