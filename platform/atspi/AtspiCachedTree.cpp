@@ -16,7 +16,6 @@ constexpr const char* kRootPath = "/org/a11y/atspi/accessible/root";
 // Each item: itself, its application, its parent, its index there, its number of children, its
 // interfaces, name, role, description and states.
 constexpr const char* kItemsSignature = "a((so)(so)(so)iiassusau)";
-constexpr int kCallTimeoutMs = 25000;
 // Enough to keep the application busy without a pause, few enough to keep the bus's queues short.
 constexpr std::size_t kCallsInFlight = 256;
 
@@ -101,18 +100,18 @@ AtspiCachedTree::AtspiCachedTree(AtspiAccessible* application) {
 }
 
 DBusMessage* AtspiCachedTree::Call(const std::string& path, const char* interface, const char* method,
-                                   const char* argument1, const char* argument2) const {
+                                   const char* argument1, const char* argument2, int timeoutMs) const {
     MessageRef call(dbus_message_new_method_call(busName_.c_str(), path.c_str(), interface, method));
     if (!call.message) return nullptr;
     if (argument1 && !dbus_message_append_args(call.message, DBUS_TYPE_STRING, &argument1, DBUS_TYPE_STRING, &argument2,
                                                DBUS_TYPE_INVALID)) {
         return nullptr;
     }
-    return dbus_connection_send_with_reply_and_block(bus_, call.message, kCallTimeoutMs, nullptr);
+    return dbus_connection_send_with_reply_and_block(bus_, call.message, timeoutMs, nullptr);
 }
 
 bool AtspiCachedTree::LoadItems() {
-    MessageRef reply(Call(kCachePath, kCacheInterface, "GetItems"));
+    MessageRef reply(Call(kCachePath, kCacheInterface, "GetItems", nullptr, nullptr, kItemsTimeoutMs));
     if (!reply.message || !dbus_message_has_signature(reply.message, kItemsSignature)) return false;
     DBusMessageIter top, list;
     dbus_message_iter_init(reply.message, &top);

@@ -61,9 +61,17 @@ private:
     // An object the cache does not hold, read with a call for each thing; 0 when it fails.
     AtspiNode LoadObject(const std::string& path);
     const CacheItem& Item(AtspiNode node) const { return items_.at(node - 1); }
-    // The reply of a call to the object, or null; with one text argument when given.
+    static constexpr int kCallTimeoutMs = 25000;
+    // GTK 3 gives its tree in a time that grows with the square of a container's number of
+    // children (a form of 12,000 controls: 10 s, twice that on a busy machine); a read of the
+    // cache that gives up costs the plain walk, which takes longer still. The wait stays below
+    // the time the spy waits for its reader to report.
+    static constexpr int kItemsTimeoutMs = 50000;
+
+    // The reply of a call to the object, or null; with two text arguments when given.
     DBusMessage* Call(const std::string& path, const char* interface, const char* method,
-                      const char* argument1 = nullptr, const char* argument2 = nullptr) const;
+                      const char* argument1 = nullptr, const char* argument2 = nullptr,
+                      int timeoutMs = kCallTimeoutMs) const;
 
     DBusConnection* bus_ = nullptr;
     std::string busName_;
