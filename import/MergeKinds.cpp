@@ -340,8 +340,10 @@ void ProjectMerge::MergeWindows() {
         if (InMainFile(*window)) taken.Add(window->GetName());
     const std::vector<CWindowKav*> imports = otherWindows.Snapshot();
     for (const CWindowKav* window : imports) taken.Add(window->GetName());
+    // Every window leaves the other project's table: all at once, for the table takes a window
+    // of a name out by a search among the others of that name.
+    otherWindows.RemoveAll();
     for (CWindowKav* imported : imports) {
-        otherWindows.Remove(imported);
         taken.Remove(imported->GetName());
         CWindowKav* existing = FindWindowById(openById, imported->GetInternalID());
         if (!IsChecked(*imported) || (existing && !existing->IsEditable(false))) {

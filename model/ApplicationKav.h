@@ -23,7 +23,6 @@ class CKavroObj;
 class CStepKav;
 class CTransitionKav;
 class CWindowKav;
-class TaskLookup;
 
 class CApplicationKav {
 public:
@@ -121,8 +120,6 @@ public:
     std::string MakeValidObjectName(const std::string& text, int kind, int windowType) const;
     // A legal task name that no other task of the main file has.
     std::string MakeValidTaskName(const std::string& text, const CTaskKav* ignore) const;
-    // The same, for a pass that holds a lookup of this project's tasks.
-    std::string MakeValidTaskName(const std::string& text, const CTaskKav* ignore, const TaskLookup& tasks) const;
     // The base name, or the base name with the first free number, among the main file's tasks.
     std::string MakeUniqueName(const std::string& base) const;
     // How designators and messages name the object: "^" file ":" for another file than the

@@ -2,7 +2,6 @@
 // of an object.
 #include "model/ApplicationKav.h"
 #include "model/ObjectNames.h"
-#include "model/TaskLookup.h"
 #include "model/WindowKav.h"
 #include "platform/TextUtil.h"
 
@@ -42,12 +41,6 @@ std::string CApplicationKav::MakeValidObjectName(const std::string& text, int ki
 
 std::string CApplicationKav::MakeValidTaskName(const std::string& text, const CTaskKav* ignore) const {
     return FirstFreeTaskName(MakeValidObjectName(text, kKindTask, 99), ignore, InMainFile(*this));
-}
-
-std::string CApplicationKav::MakeValidTaskName(const std::string& text, const CTaskKav* ignore,
-                                               const TaskLookup& tasks) const {
-    return FirstFreeTaskName(MakeValidObjectName(text, kKindTask, 99), ignore,
-                             [&](const std::string& name) { return tasks.FindByName(name, GetMainFile()); });
 }
 
 std::string CApplicationKav::MakeUniqueName(const std::string& base) const {

@@ -35,20 +35,23 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes) {
         ::close(fd);
         return ReadResult::Failed;
     }
-    std::string content;
-    content.reserve(static_cast<size_t>(info.st_size));
-    char chunk[65536];
+    // Read straight into the text, with a byte to spare for the read that finds the end; a file
+    // that grew meanwhile is read to its end.
+    std::string content(static_cast<size_t>(info.st_size) + 1, '\0');
+    std::size_t done = 0;
     for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (done == content.size()) content.resize(2 * done);
+        const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
             return ReadResult::Failed;
         }
         if (n == 0) break;
-        content.append(chunk, static_cast<size_t>(n));
+        done += static_cast<size_t>(n);
     }
     ::close(fd);
+    content.resize(done);
     bytes = std::move(content);
     return ReadResult::Read;
 }

@@ -67,8 +67,17 @@ int RelationBuilder::Run() {
 void RelationBuilder::BuildIndexes() {
     for (CFileKav* file : project_.GetFiles()) AddFirst(files_, file->GetID(), file);
     tableWindows_ = project_.GetWindowList().Snapshot();
+    // Sized once: growing an index would walk its nodes again, and they lie all over the heap.
+    std::size_t transitionCount = 0;
+    for (const CWindowKav* window : tableWindows_) transitionCount += window->GetTransitions().size();
+    std::size_t stepCount = 0;
+    for (const CTaskKav* task : project_.GetTasks()) stepCount += task->GetSteps().size();
     windows_.reserve(tableWindows_.size());
+    transitions_.reserve(transitionCount);
     tasks_.reserve(project_.GetTasks().size());
+    taskSteps_.reserve(stepCount);
+    dataSets_.reserve(project_.GetDataSets().size());
+    requirements_.reserve(project_.GetRequirements().size());
     for (CWindowKav* window : tableWindows_) {
         AddFirst(windows_, window->GetInternalID(), window);
         for (CTransitionKav* transition : window->GetTransitions()) AddFirst(transitions_, transition->GetId(), transition);

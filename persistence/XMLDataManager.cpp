@@ -26,6 +26,7 @@ constexpr int kCouldNotRead = 44857;       // [W0857]
 // expat takes int lengths: a longer text goes in pieces.
 constexpr std::size_t kMaxPiece = INT_MAX / 2;
 constexpr int kLongText = 1 << 20;
+constexpr std::size_t kFirstPiece = std::size_t{1} << 16;
 
 // Case folding keeps ASCII and the rest apart, and an ASCII name's equals are of its length:
 // the length tells most names apart before they are compared.
@@ -60,7 +61,10 @@ bool CXMLDataManager::ParseFile(CFileKav* file, const std::string& encoding, con
     if (IsReadAsLatin1(fileBuffer_)) effectiveEncoding = "ISO-8859-1";
 
     ClearGlobalMessage();
-    ParseOutcome outcome = ParseText(fileBuffer_, effectiveEncoding, handlers);
+    const std::string_view text = fileBuffer_;
+    ParseOutcome outcome = Parse(
+        effectiveEncoding, handlers, [this, text](XML_ParserStruct* parser) { return FeedFile(parser, text); },
+        ExpatBuffer::Heap);
     if (outcome.status != ParseStatus::Failed) return true;
     if (GetGlobalMessageBuffer().empty()) SetMessage(kErrorWhileParsing, pathUsed, outcome.line, outcome.errorText);
     return false;
@@ -97,7 +101,6 @@ CXMLDataManager::ParseOutcome CXMLDataManager::ParseOwnText(std::string text, co
 // reported is followed by one twice as large, so that a long token costs a few scans, not one
 // per piece.
 int CXMLDataManager::FeedPieces(XML_ParserStruct* parser, std::string_view text) {
-    constexpr std::size_t kFirstPiece = std::size_t{1} << 16;
     std::size_t piece = kFirstPiece;
     std::size_t done = 0;
     XML_Status status = XML_STATUS_OK;
@@ -112,8 +115,22 @@ int CXMLDataManager::FeedPieces(XML_ParserStruct* parser, std::string_view text)
     return status;
 }
 
+// A file was read whole: after its first piece, in which a header read stops, the rest goes to
+// expat in one final call. expat counts the lines of every text but a final one, which here
+// would be a second pass over the file. Its buffer then holds the rest at once, from the heap:
+// pages mapped afresh for every file would cost more than the count.
+int CXMLDataManager::FeedFile(XML_ParserStruct* parser, std::string_view text) {
+    const std::size_t first = std::min(kFirstPiece, text.size());
+    const std::string_view rest = text.substr(first);
+    if (rest.empty() || rest.size() > kMaxPiece) return FeedPieces(parser, text);
+    const auto status = XML_Parse(parser, text.data(), static_cast<int>(first), XML_FALSE);
+    if (status != XML_STATUS_OK) return status;
+    return XML_Parse(parser, rest.data(), static_cast<int>(rest.size()), XML_TRUE);
+}
+
 CXMLDataManager::ParseOutcome CXMLDataManager::Parse(const std::string& encoding, const XmlHandlers& handlers,
-                                                     const std::function<int(XML_ParserStruct*)>& feed) {
+                                                     const std::function<int(XML_ParserStruct*)>& feed,
+                                                     ExpatBuffer buffer) {
     openCount_ = 0;
     collectedText_.clear();
     collectingText_ = false;
@@ -128,7 +145,8 @@ CXMLDataManager::ParseOutcome CXMLDataManager::Parse(const std::string& encoding
     taskIds_.clear();
 
     ParseOutcome outcome;
-    XML_Parser parser = XML_ParserCreate_MM(encoding.empty() ? nullptr : encoding.c_str(), &ExpatMemory(), nullptr);
+    XML_Parser parser = XML_ParserCreate_MM(encoding.empty() ? nullptr : encoding.c_str(),
+                                            buffer == ExpatBuffer::Mapped ? &ExpatMemory() : nullptr, nullptr);
     if (!parser) {
         outcome.errorText = XML_ErrorString(XML_ERROR_NO_MEMORY);
         return outcome;
@@ -249,16 +267,19 @@ void CXMLDataManager::HeaderEndElement(CXMLDataManager& reader, const std::strin
     if (IsNamed(name, "PROJECT")) reader.SuspendParser();
 }
 
-const std::string& CXMLDataManager::OpenElementNamed(std::string_view name) {
+const std::string& CXMLDataManager::OpenElementNamed(const char* name) {
     if (openCount_ == openElements_.size()) openElements_.emplace_back();
     OpenElement& element = openElements_[openCount_++];
-    element.name = name;
+    // One pass measures the name and tells whether it is written in upper case.
+    std::size_t length = 0;
+    bool upper = true;
+    for (; name[length] != '\0'; ++length) {
+        const char c = name[length];
+        if ((c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80) upper = false;
+    }
+    element.name.assign(name, length);
     element.upperName.clear();
-    for (const char c : name)
-        if ((c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80) {
-            element.upperName = ToUpperText(name);
-            break;
-        }
+    if (!upper) element.upperName = ToUpperText(element.name);
     return element.name;
 }
 

@@ -485,7 +485,7 @@ private:
     void HaltParser(bool resumable);
     // Opens an element of that name at the innermost place, with its name in upper case; the
     // name as stored.
-    const std::string& OpenElementNamed(std::string_view name);
+    const std::string& OpenElementNamed(const char* name);
 
     // Shared steps of the element readers and writers.
     // The current file's identifier, the owning file of the objects read.
@@ -560,10 +560,13 @@ private:
     bool attributeNamesAscii_ = true;
     XmlAttributeList spareAttributes_;
 
+    // Where expat's long blocks come from: pages of their own (ExpatMemory) or the heap.
+    enum class ExpatBuffer { Mapped, Heap };
     // Creates the parser, has the feed hand it the text (returning expat's status) and frees it.
     ParseOutcome Parse(const std::string& encoding, const XmlHandlers& handlers,
-                       const std::function<int(XML_ParserStruct*)>& feed);
+                       const std::function<int(XML_ParserStruct*)>& feed, ExpatBuffer buffer = ExpatBuffer::Mapped);
     int FeedPieces(XML_ParserStruct* parser, std::string_view text);
+    int FeedFile(XML_ParserStruct* parser, std::string_view text);
     // Readies the project that a message of VORNAK is read into, parses with the function and
     // words its failure.
     bool ParseVornak(std::unique_ptr<CApplicationKav>& project, const std::function<ParseOutcome()>& parse);

@@ -9,7 +9,9 @@
 #include "model/TaskLookup.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
+#include "platform/TextUtil.h"
 #include "shell/VornakHost.h"
+#include "tminterface/UseCaseNames.h"
 #include "tminterface/VornakIF.h"
 
 namespace {
@@ -56,6 +58,13 @@ bool CheckFolderContent(const CTaskKav& folder) {
     return useCases <= 1 && (useCases == 0 || folders == 0);
 }
 
+void Rename(CTaskKav& task, const std::string& name, TaskLookup& tasks, UseCaseNames& names) {
+    const std::string old = task.GetName();
+    task.SetName(name);
+    tasks.Changed(&task);
+    if (!EqualsNoCase(old, name)) names.GivenBack(old);
+}
+
 bool DeleteFolder(CApplicationKav& project, CTaskKav* folder) {
     project.RemoveReferencesFromTasks(nullptr, nullptr, folder, nullptr, nullptr);
     project.RemoveReferencesFromTestCases(nullptr, nullptr, folder, 0);
@@ -69,6 +78,7 @@ int CVornakIF::SynchronizeTestStructure() {
     CApplicationKav& project = host_->Project();
     CFileKav* mainFile = project.GetMainFile();
     TaskLookup tasks(project.GetTasks());
+    UseCaseNames names(project, tasks);
     for (const CTaskKav* received : ownProject_->GetTasks()) {
         const std::string& parentId = received->GetParentId();
         CTaskKav* parent = parentId.empty() ? project.GetRootTask() : tasks.FindById(parentId);
@@ -92,12 +102,10 @@ int CVornakIF::SynchronizeTestStructure() {
             }
             if (!parent->AddChild(task)) return 0;
         }
-        task->SetName(received->GetName());
-        tasks.Changed(task);
+        Rename(*task, received->GetName(), tasks, names);
         TakeTexts(*task, *received);
         if (CTaskKav* useCase = FirstUseCase(*task)) {
-            useCase->SetName(project.MakeValidTaskName(received->GetName(), useCase, tasks));
-            tasks.Changed(useCase);
+            Rename(*useCase, names.Name(received->GetName(), useCase), tasks, names);
             TakeTexts(*useCase, *received);
         }
         if (!CheckFolderContent(*task)) return 0;
@@ -124,12 +132,13 @@ int CVornakIF::CreateUseCaseTasks() {
     CFileKav* mainFile = project.GetMainFile();
     const CTaskKav* root = project.GetRootTask();
     TaskLookup tasks(project.GetTasks());
+    UseCaseNames names(project, tasks);
     int result = 1;
     for (CTaskKav* folder : project.GetTasks().Snapshot()) {
         if (!folder->IsQuVornakTask() || !folder->IsFolder() || folder->GetParent() == root ||
             !folder->GetChildren().empty())
             continue;
-        auto* useCase = new CTaskKav(project.MakeValidTaskName(folder->GetName(), nullptr, tasks), kTaskPlain);
+        auto* useCase = new CTaskKav(names.Name(folder->GetName(), nullptr), kTaskPlain);
         TakeTexts(*useCase, *folder);
         useCase->SetFile(mainFile);
         useCase->SetFileId(mainFile ? mainFile->GetID() : std::string());
@@ -141,6 +150,7 @@ int CVornakIF::CreateUseCaseTasks() {
         tasks.Appended(project.GetTasks().Add(useCase));
         if (!folder->AddChild(useCase)) {
             tasks.Removed(useCase);
+            names.GivenBack(useCase->GetName());
             project.GetTasks().Delete(useCase);
             ShowBuffer(true);
             result = 0;

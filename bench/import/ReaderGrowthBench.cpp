@@ -5,9 +5,10 @@
 // name, of tasks all new and of tasks that update the open project's, the import dialog opened on
 // a chain of new requirements and its deepest one checked, the masters synchronised with building
 // blocks of one name, and VORNAK's test structure synchronised into a project that holds it. The
-// project import of requirements (flat and in one chain), of new data sets, and of requirements,
-// data sets, global attributes and meta-conditions of one name; VORNAK's test structure answered
-// (CMD_DATA_TS) for n packages; a test data file of n columns. The reading of an API step's text
+// project import of requirements (flat and in one chain, which also runs at 100,000), of new data
+// sets, and of requirements, data sets, global attributes, meta-conditions and windows of one
+// name; VORNAK's use cases of n packages and of n empty folders of one name, and its test
+// structure answered (CMD_DATA_TS) for n packages; a test data file of n columns. The reading of an API step's text
 // grows in bench_editors (ApiStepTextBench).
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,7 @@
 #include "model/DataSet.h"
 #include "model/FileKav.h"
 #include "model/ShellServices.h"
+#include "model/windows/WindowTypes.h"
 #include "persistence/XMLDataManager.h"
 #include "platform/Interaction.h"
 #include "platform/MessageLog.h"
@@ -227,7 +229,7 @@ void ImportRequirements(benchmark::State& state, bool chained) {
 void BM_ImportRequirements(benchmark::State& state) { ImportRequirements(state, false); }
 BENCHMARK(BM_ImportRequirements)->Apply(Sizes);
 void BM_ImportRequirementChain(benchmark::State& state) { ImportRequirements(state, true); }
-BENCHMARK(BM_ImportRequirementChain)->Apply(Sizes);
+BENCHMARK(BM_ImportRequirementChain)->Apply(Sizes)->Arg(100000);
 
 // n new data sets of their own names into a project of n data sets.
 void BM_ImportNewDataSets(benchmark::State& state) {
@@ -274,6 +276,19 @@ void BM_ImportMetaConditionsOfOneName(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_ImportMetaConditionsOfOneName)->Apply(Sizes);
+
+// The other project's windows come as from several files: its table holds them all.
+void BM_ImportWindowsOfOneName(benchmark::State& state) {
+    RunMerge(state, [](ImportProjects& projects, int count) {
+        projects.Open(CreateWindowOfType(kWndMain, {.id = "Window"}), projects.open.GetWindowList());
+        for (int i = 0; i < count; ++i) {
+            CWindowKav* window = CreateWindowOfType(kWndMain, {.id = "Window"});
+            window->SetFileId(projects.otherFile->GetID());
+            projects.other->GetWindowList().AddUnchecked(window);
+        }
+    });
+}
+BENCHMARK(BM_ImportWindowsOfOneName)->Apply(Sizes);
 
 // n new requirements each below the one before: the dialog is built, then the deepest is checked,
 // which checks every one above it.
@@ -375,11 +390,15 @@ BENCHMARK(BM_MasterSyncBlocksOfOneName)->Apply(Sizes);
 
 // ---- VORNAK's test structure
 
-// The project holds n folders of a release, each with its use case, and VORNAK sends them again.
-void BM_VornakStructureSynchronised(benchmark::State& state) {
+// The project holds n folders of a release, each with its use case, and VORNAK sends them again
+// (under the name given, when one is).
+void SynchroniseStructure(benchmark::State& state, const std::string& sentName) {
     for (auto _ : state) {
         state.PauseTiming();
         auto sync = std::make_unique<TestStructureSync>(static_cast<int>(state.range(0)), 1);
+        if (!sentName.empty())
+            for (CTaskKav* package : sync->vornak->OwnProject().GetTasks())
+                if (package->GetID() != "R1") package->SetName(sentName);
         state.ResumeTiming();
         if (sync->vornak->SynchronizeTestStructure() != 1) state.SkipWithError("not synchronised");
         state.PauseTiming();
@@ -388,7 +407,31 @@ void BM_VornakStructureSynchronised(benchmark::State& state) {
     }
     CountObjects(state);
 }
+void BM_VornakStructureSynchronised(benchmark::State& state) { SynchroniseStructure(state, ""); }
 BENCHMARK(BM_VornakStructureSynchronised)->Apply(Sizes);
+
+// All n folders sent under one name: their use cases are numbered apart.
+void BM_VornakUseCasesOfOneName(benchmark::State& state) { SynchroniseStructure(state, "Login"); }
+BENCHMARK(BM_VornakUseCasesOfOneName)->Apply(Sizes);
+
+// n empty folders of one name below VORNAK's release each get a use case, numbered apart.
+void BM_VornakEmptyFoldersOfOneName(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto sync = std::make_unique<TestStructureSync>(0, 1);
+        CApplicationKav& project = sync->host.Project();
+        CTaskKav* release = project.FindTask("R1", true);
+        for (int f = 0; f < state.range(0); ++f)
+            AddStructureTask(project, "Login", "f" + N(f), kTaskFolder, release)->SetQuVornakTask(1);
+        state.ResumeTiming();
+        if (sync->vornak->CreateUseCaseTasks() != 1) state.SkipWithError("no use cases");
+        state.PauseTiming();
+        sync.reset();
+        state.ResumeTiming();
+    }
+    CountObjects(state);
+}
+BENCHMARK(BM_VornakEmptyFoldersOfOneName)->Apply(Sizes);
 
 // VORNAK asks for its test structure back (CMD_DATA_TS): the n folders it sent, each a package
 // again, written from the project.

@@ -146,6 +146,59 @@ TEST_F(TestStructureTest, UseCasesOfPackagesNamedAlikeAreNumberedInTurn) {
     EXPECT_EQ(Find("n2")->GetParent(), created);
 }
 
+// Many packages of one name (every third of another): each use case gets the name that renaming
+// the use cases one by one gives, whatever they were called before (numbers of their own above
+// and below the others', the name in other cases, numbers given up on the way, other names).
+TEST_F(TestStructureTest, UseCasesOfManyPackagesOfOneNameGetTheNamesOfRenamingOneByOne) {
+    const auto earlierName = [](int i) {
+        switch (i % 5) {
+            case 0: return "Login" + std::to_string(i);
+            case 1: return std::string("login");
+            case 2: return "Other" + std::to_string(i);
+            case 3: return "LOGIN" + std::to_string(i / 2);
+            default: return "Login0" + std::to_string(i);
+        }
+    };
+    constexpr int kPackages = 60;
+    std::vector<CTaskKav*> useCases, renamedOneByOne;
+    HostDouble reference;
+    for (HostDouble* h : {&host, &reference}) {
+        CApplicationKav& project = h->Project();
+        project.GetMainFile()->SetID("M");
+        CTaskKav* top = h == &host ? root : Add(project, "Project Release", nullptr, kTaskFolder, "root", false);
+        CTaskKav* release = Add(project, "Release", top, kTaskFolder, "R1");
+        for (int i = 0; i < kPackages; ++i) {
+            CTaskKav* folder = Add(project, "Folder", release, kTaskFolder, "p" + std::to_string(i));
+            (h == &host ? useCases : renamedOneByOne)
+                .push_back(Add(project, earlierName(i), folder, kTaskPlain, "c" + std::to_string(i)));
+        }
+    }
+    Received("Release", "R1", "");
+    const auto sentName = [](int i) { return i % 3 == 2 ? "Other" : "Login"; };
+    for (int i = 0; i < kPackages; ++i) Received(sentName(i), "p" + std::to_string(i), "R1");
+    for (int i = 0; i < kPackages; ++i)
+        renamedOneByOne[i]->SetName(reference.Project().MakeValidTaskName(sentName(i), renamedOneByOne[i]));
+    CurrentApplication = &host.Project();
+
+    ASSERT_EQ(vornak.SynchronizeTestStructure(), 1) << GetGlobalMessageBuffer();
+    for (int i = 0; i < kPackages; ++i) EXPECT_EQ(useCases[i]->GetName(), renamedOneByOne[i]->GetName()) << i;
+}
+
+// Empty folders of one name get use cases numbered past the names the main file's tasks have.
+TEST_F(TestStructureTest, UseCasesOfEmptyFoldersOfOneNameAreNumberedPastTheTakenNames) {
+    CApplicationKav& project = host.Project();
+    CTaskKav* release = Add(project, "Release", root, kTaskFolder, "R1");
+    Add(project, "Login", release, kTaskPlain, "t0");
+    Add(project, "LOGIN2", release, kTaskPlain, "t2");
+    std::vector<CTaskKav*> folders;
+    for (int i = 0; i < 4; ++i) folders.push_back(Add(project, "Login", release, kTaskFolder, "f" + std::to_string(i)));
+
+    EXPECT_EQ(vornak.CreateUseCaseTasks(), 1);
+    std::vector<std::string> names;
+    for (const CTaskKav* folder : folders) names.push_back(folder->GetChildren().front()->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"Login1", "Login3", "Login4", "Login5"}));
+}
+
 TEST_F(TestStructureTest, AnEmptyFolderBelowTheTopGetsAUseCase) {
     CTaskKav* release = Add(host.Project(), "Release", root, kTaskFolder, "R1");
     CTaskKav* empty = Add(host.Project(), "Login", release, kTaskFolder, "E");
