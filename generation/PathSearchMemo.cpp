@@ -6,6 +6,27 @@
 #include "generation/GuiSimulation.h"
 #include "generation/TaskNode.h"
 
+namespace {
+
+// Of the marks in the log from start on, each node's last one, the latest first. Most nodes
+// leave the path after a few marks: those are looked through, more go by a table.
+PathSearchMemo::TriedMarks LastMarks(const PathSearchMemo::TriedMarks& log, size_t start) {
+    constexpr size_t kLookedThrough = 16;
+    PathSearchMemo::TriedMarks last;
+    std::unordered_set<const CTaskNode*> seen;
+    const bool byTable = log.size() - start > kLookedThrough;
+    for (size_t i = log.size(); i > start; --i) {
+        const CTaskNode* node = log[i - 1].first;
+        const bool first = byTable ? seen.insert(node).second
+                                   : std::none_of(last.begin(), last.end(),
+                                                  [node](const auto& mark) { return mark.first == node; });
+        if (first) last.push_back(log[i - 1]);
+    }
+    return last;
+}
+
+}  // namespace
+
 void PathSearchMemo::Clear() {
     Forget();
     Start();
@@ -31,11 +52,7 @@ void PathSearchMemo::Left(size_t depth, bool exhausted, std::uint64_t version) {
     if (depth >= depths_.size()) return;
     const Depth left = std::move(depths_[depth]);
     depths_.resize(depth);
-    // Of the marks set since the node entered, only each node's last one lasts.
-    TriedMarks last;
-    std::unordered_set<const CTaskNode*> seen;
-    for (size_t i = log_.size(); i > left.logStart; --i)
-        if (seen.insert(log_[i - 1].first).second) last.push_back(log_[i - 1]);
+    TriedMarks last = LastMarks(log_, left.logStart);
     log_.resize(left.logStart);
     log_.insert(log_.end(), last.begin(), last.end());
     if (!exhausted || !left.replayable || left.version != version) return;

@@ -62,8 +62,10 @@ public:
     // the walk is not closed there).
     virtual void Walked(size_t depth, WalkPoint point) = 0;
 
-protected:
+    // Tried marks, each with the node it was set on.
     using TriedMarks = std::vector<std::pair<CTaskNode*, bool>>;
+
+protected:
     // A point from which the walk on failed, and whether that failure marked the path exhausted.
     struct Failure {
         WalkPoint point;
