@@ -98,9 +98,13 @@ protected:
     std::vector<Depth> depths_;
 
 private:
+    // Of the log's marks from start on, each node's last one, the latest first.
+    TriedMarks LastMarks(size_t start);
+
     // Every Tried mark set since the path began, reduced to each node's last one for the
     // searches that are over.
     TriedMarks log_;
+    std::vector<size_t> byNode_;  // LastMarks' positions of the log, kept for the next node
     std::uint64_t learntVersion_ = 0;
 };
 
