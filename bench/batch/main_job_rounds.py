@@ -58,8 +58,11 @@ def main():
     try:
         for name, command in cases.items():  # one run each to warm the caches
             run(command, env)
+        order = list(cases.items())
         for _ in range(args.rounds):
-            for name, command in cases.items():
+            # Each round in the other order, so that no case always follows the same one.
+            order.reverse()
+            for name, command in order:
                 wall, cpu = run(command, env)
                 times[name][0].append(wall)
                 times[name][1].append(cpu)
