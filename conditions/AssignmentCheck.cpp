@@ -2,6 +2,7 @@
 
 #include "conditions/Designator.h"
 #include "conditions/DesignatorLookup.h"
+#include "conditions/ParsedConditions.h"
 #include "conditions/ValueTypes.h"
 #include "conditions/WindowAssignments.h"
 #include "model/DataSet.h"
@@ -78,18 +79,16 @@ int CheckDesignatorAssignment(const CConditionContext& context, std::string_view
     if (EqualsNoCase(DesignatorBody(designator), "ActiveWnd")) return AssignActiveWindow(assignment);
     if (context.IsEffectCondition()) return AssignEffectConditionField(context, assignment);
 
-    DesignatorParts parts;
-    if (!SplitDesignator(designator, parts)) return 0;
-    const CKavroObj* object = ResolveDesignatorParts(parts);
-    if (!object) return 0;
+    ResolvedDesignator scratch;
+    const ResolvedDesignator* resolved = ResolveDesignatorOnce(designator, scratch);
+    if (!resolved) return 0;
+    const CKavroObj* object = resolved->object;
+    const std::string& member = resolved->parts.attribute;
     switch (object->GetKind()) {
         case kKindAttribute: return AssignGlobalAttribute(*static_cast<const CAttributeKav*>(object), assignment);
-        case kKindDataObject:
-            return AssignDataSetMember(*static_cast<const CDataSet*>(object), parts.attribute, assignment);
-        case kKindTask:
-            return AssignTaskParameter(*static_cast<const CTaskKav*>(object), parts.attribute, assignment);
-        case kKindWindow:
-            return CheckWindowAssignment(*static_cast<const CWindowKav*>(object), parts.attribute, assignment);
+        case kKindDataObject: return AssignDataSetMember(*static_cast<const CDataSet*>(object), member, assignment);
+        case kKindTask: return AssignTaskParameter(*static_cast<const CTaskKav*>(object), member, assignment);
+        case kKindWindow: return CheckWindowAssignment(*static_cast<const CWindowKav*>(object), member, assignment);
         default: return 1;  // nothing that a test sets
     }
 }

@@ -1,5 +1,6 @@
 #include "conditions/ConditionEvaluator.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -190,6 +191,17 @@ int NodeEvaluator::Arithmetic(const Operand& left, const Operand& right, Operand
     return 1;
 }
 
+// A quoted ASCII text without quotes or escapes inside, short enough to parse: its value is
+// the text between the quotes, whatever the context. Evaluated event arguments are written so.
+bool IsPlainStringConstant(std::string_view text) {
+    if (text.size() < 2 || text.size() > static_cast<size_t>(kMaxConditionLength) || text.front() != '"' ||
+        text.back() != '"')
+        return false;
+    return std::none_of(text.begin() + 1, text.end() - 1, [](char c) {
+        return c == '"' || c == '\\' || static_cast<unsigned char>(c) >= 0x80;
+    });
+}
+
 }  // namespace
 
 int CConditionTree::Evaluate(int& type, std::string& value, const CCombination& combination,
@@ -240,6 +252,11 @@ int EvaluateConditionText(const CConditionContext& context, std::string_view tex
     value.clear();
     constant = true;
     type = 0;
+    if (IsPlainStringConstant(text)) {
+        value = text.substr(1, text.size() - 2);
+        type = kTypeString;
+        return 1;
+    }
     if (ParsedConditions* parsed = ParsedConditions::Active(context)) {
         CConditionTree* tree = parsed->Find(text, ParsedConditions::TextKind::kExpression,
                                             [&] { return ParseCondition(context, text); });

@@ -18,6 +18,12 @@ struct DesignatorParts {
     std::string attribute;  // everything after the first ":" behind the window part, "$" kept
 };
 
+// A designator split, with the attribute, task, data set or window it names.
+struct ResolvedDesignator {
+    DesignatorParts parts;
+    CKavroObj* object = nullptr;
+};
+
 // The body of a designator: a text whose first character is "#" loses its first and last
 // character, whatever the last one is.
 std::string_view DesignatorBody(std::string_view designator);

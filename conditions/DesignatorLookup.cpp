@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "conditions/ParsedConditions.h"
 #include "conditions/ValueTypes.h"
 #include "model/ApplicationKav.h"
 #include "model/DataSet.h"
@@ -146,16 +147,15 @@ int DescribeDesignator(const CConditionContext& context, std::string_view design
     }
     if (context.IsEffectCondition()) return DescribeEffectConditionField(context, body, use, info);
 
-    DesignatorParts parts;
-    if (!SplitDesignator(designator, parts)) return 0;
-    const CKavroObj* object = ResolveDesignatorParts(parts);
-    if (!object) return 0;
+    ResolvedDesignator scratch;
+    const ResolvedDesignator* resolved = ResolveDesignatorOnce(designator, scratch);
+    if (!resolved) return 0;
+    const CKavroObj* object = resolved->object;
+    const std::string& member = resolved->parts.attribute;
     switch (object->GetKind()) {
         case kKindAttribute: return DescribeAttribute(*static_cast<const CAttributeKav*>(object), info);
-        case kKindTask:
-            return DescribeTaskParameter(*static_cast<const CTaskKav*>(object), parts.attribute, use, info);
-        case kKindDataObject:
-            return DescribeDataSetMember(*static_cast<const CDataSet*>(object), parts.attribute, use, info);
-        default: return DescribeWindowMember(*static_cast<const CWindowKav*>(object), parts.attribute, use, info);
+        case kKindTask: return DescribeTaskParameter(*static_cast<const CTaskKav*>(object), member, use, info);
+        case kKindDataObject: return DescribeDataSetMember(*static_cast<const CDataSet*>(object), member, use, info);
+        default: return DescribeWindowMember(*static_cast<const CWindowKav*>(object), member, use, info);
     }
 }

@@ -4,6 +4,7 @@
 #include "conditions/ConditionEvaluator.h"
 #include "conditions/EventParser.h"
 #include "conditions/EventRules.h"
+#include "conditions/ParsedConditions.h"
 #include "conditions/ValueTypes.h"
 #include "platform/MessageBuffer.h"
 
@@ -49,8 +50,10 @@ int CEventParser::EvaluateArguments(std::string_view event, const CWindowKav* wi
         SetMessage(kMissingWindow);
         return 0;
     }
-    EventParts parts;
-    if (!SplitEventString(event, parts)) return 0;
+    EventParts scratch;
+    const EventParts* split = SplitEventOnce(event, scratch);
+    if (!split) return 0;
+    const EventParts& parts = *split;
     if (parts.name == "type") {  // key sequences are no expressions
         out = event;
         return 1;
@@ -77,9 +80,11 @@ int CEventParser::GetEventValue(std::string_view event, const CWindowKav* window
                                 std::string& value, const CCombination& combination) const {
     attribute.clear();
     value.clear();
-    EventParts parts;
-    if (!SplitEventString(event, parts)) return -1;
+    EventParts scratch;
+    const EventParts* split = SplitEventOnce(event, scratch);
+    if (!split) return -1;
     if (!window) return 0;
+    const EventParts& parts = *split;
     const std::string& name = parts.name;
     const std::string& first = parts.Argument(1);
     switch (window->GetType()) {

@@ -117,6 +117,7 @@ bool AssignCommonProperty(const CWindowKav& window, std::string_view attribute, 
         result = RequireBool(assignment.value, message) ? assignment.Record(kTypeBool, "SetAttribute") : 0;
         return true;
     };
+    if (attribute.empty()) return false;  // the window's own value
     if (EqualsNoCase(attribute, "$exist")) {
         int on = 0;
         if (!ParseBool(assignment.value, on)) result = RefuseAssignment(44205);

@@ -1,7 +1,7 @@
 #include "generation/PathSearchMemo.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <functional>
 
 #include "generation/GuiSimulation.h"
 #include "generation/TaskNode.h"
@@ -31,11 +31,7 @@ void PathSearchMemo::Left(size_t depth, bool exhausted, std::uint64_t version) {
     if (depth >= depths_.size()) return;
     const Depth left = std::move(depths_[depth]);
     depths_.resize(depth);
-    // Of the marks set since the node entered, only each node's last one lasts.
-    TriedMarks last;
-    std::unordered_set<const CTaskNode*> seen;
-    for (size_t i = log_.size(); i > left.logStart; --i)
-        if (seen.insert(log_[i - 1].first).second) last.push_back(log_[i - 1]);
+    TriedMarks last = LastMarks(left.logStart);
     log_.resize(left.logStart);
     log_.insert(log_.end(), last.begin(), last.end());
     if (!exhausted || !left.replayable || left.version != version) return;
@@ -44,6 +40,26 @@ void PathSearchMemo::Left(size_t depth, bool exhausted, std::uint64_t version) {
         learntVersion_ = version;
     }
     Learn(left, std::move(last));
+}
+
+PathSearchMemo::TriedMarks PathSearchMemo::LastMarks(size_t start) {
+    // The log's positions by node, each node's latest first: the first of each node's run is
+    // its last mark. Sorting reused buffers costs less than a table of the nodes seen.
+    byNode_.clear();
+    for (size_t at = start; at < log_.size(); ++at) byNode_.push_back(at);
+    std::sort(byNode_.begin(), byNode_.end(), [this](size_t a, size_t b) {
+        const CTaskNode* x = log_[a].first;
+        const CTaskNode* y = log_[b].first;
+        return x != y ? std::less<const CTaskNode*>()(x, y) : a > b;
+    });
+    byNode_.erase(std::unique(byNode_.begin(), byNode_.end(),
+                              [this](size_t a, size_t b) { return log_[a].first == log_[b].first; }),
+                  byNode_.end());
+    std::sort(byNode_.begin(), byNode_.end(), std::greater<>());
+    TriedMarks last;
+    last.reserve(byNode_.size());
+    for (size_t at : byNode_) last.push_back(log_[at]);
+    return last;
 }
 
 void PathSearchMemo::DeadEnd() {

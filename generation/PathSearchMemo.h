@@ -62,8 +62,10 @@ public:
     // the walk is not closed there).
     virtual void Walked(size_t depth, WalkPoint point) = 0;
 
-protected:
+    // Tried marks, each with the node it was set on.
     using TriedMarks = std::vector<std::pair<CTaskNode*, bool>>;
+
+protected:
     // A point from which the walk on failed, and whether that failure marked the path exhausted.
     struct Failure {
         WalkPoint point;
@@ -96,9 +98,13 @@ protected:
     std::vector<Depth> depths_;
 
 private:
+    // Of the log's marks from start on, each node's last one, the latest first.
+    TriedMarks LastMarks(size_t start);
+
     // Every Tried mark set since the path began, reduced to each node's last one for the
     // searches that are over.
     TriedMarks log_;
+    std::vector<size_t> byNode_;  // LastMarks' positions of the log, kept for the next node
     std::uint64_t learntVersion_ = 0;
 };
 

@@ -220,22 +220,22 @@ private:
         const CTaskStep& step = *node.step;
         if (const CWindowKav* window = step.GetStartWindow()) {
             bool constant = true;
-            if (parser_.EvaluateArguments(step.GetEvent(), window, combination_, node.event, constant) != 1)
+            if (parser_.EvaluateArguments(step.GetEventRef(), window, combination_, node.event, constant) != 1)
                 return NodeError(kEventFailed, node);
             const int set = AssignEventValue(parser_, node.event, *window, combination_);
             if (set < 0) return NodeError(kEventValueFailed, node);
             if (set == 0) return 0;
         }
         struct Text {
-            std::string (CStepKav::*get)() const;
+            const std::string& (CStepKav::*get)() const;
             std::string CTaskNode::*target;
             int error;
         };
-        for (Text text : {Text{&CStepKav::GetCommands, &CTaskNode::commands, kCommandsFailed},
-                          Text{&CStepKav::GetDescription, &CTaskNode::description, kDescriptionFailed},
-                          Text{&CStepKav::GetInput, &CTaskNode::input, kDescriptionFailed},
-                          Text{&CStepKav::GetResultValue, &CTaskNode::resultValue, kResultValueFailed},
-                          Text{&CStepKav::GetExpectedResult, &CTaskNode::expectedResult, kExpectedResultFailed}})
+        for (Text text : {Text{&CStepKav::GetCommandsRef, &CTaskNode::commands, kCommandsFailed},
+                          Text{&CStepKav::GetDescriptionRef, &CTaskNode::description, kDescriptionFailed},
+                          Text{&CStepKav::GetInputRef, &CTaskNode::input, kDescriptionFailed},
+                          Text{&CStepKav::GetResultValueRef, &CTaskNode::resultValue, kResultValueFailed},
+                          Text{&CStepKav::GetExpectedResultRef, &CTaskNode::expectedResult, kExpectedResultFailed}})
             if (ExpandDesignators(InitConditionContext(), (step.*text.get)(), combination_, node.*text.target) != 1)
                 return NodeError(text.error, node);
         return 1;

@@ -30,8 +30,10 @@ void WalkStates::Clear() {
 }
 
 int WalkStates::Number(const CCombination& combination) {
-    // In the combination's order, which a later step may read.
-    std::string key;
+    // In the combination's order, which a later step may read. The key's buffer is reused:
+    // every node of every walk watched asks.
+    std::string& key = key_;
+    key.clear();
     for (const CVariable* variable : combination.GetVariables()) {
         AppendText(key, variable->GetName());
         AppendBytes(key, variable->GetType());
@@ -40,7 +42,8 @@ int WalkStates::Number(const CCombination& combination) {
     }
     if (CurrentApplication)
         for (const CDataSet* dataSet : CurrentApplication->GetDataSets()) AppendBytes(key, dataSet->GetCurrentRecord());
-    return numbers_.try_emplace(std::move(key), static_cast<int>(numbers_.size())).first->second;
+    if (const auto known = numbers_.find(key); known != numbers_.end()) return known->second;
+    return numbers_.emplace(key, static_cast<int>(numbers_.size())).first->second;
 }
 
 void WalkStates::Learn(const CTaskNode* node, int before, int after) { after_.insert_or_assign({node, before}, after); }

@@ -39,6 +39,7 @@ public:
 
 private:
     std::unordered_map<std::string, int> numbers_;
+    std::string key_;
     std::unordered_map<NodeAndNumber, int, NodeAndNumberHash> after_;
 };
 
