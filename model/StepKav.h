@@ -113,6 +113,10 @@ protected:
              CWindowKav* destWindow, int delay, const OwningList<CAttributeKav>* attributeSource, int criticality,
              std::string&& resultValue);
 
+    // The start of a copy: the source's step type, drawing position, texts, delay, criticality and
+    // result value; flag 1 its ID, else a new one. The lists and windows stay empty.
+    CStepKav(const CStepKav& source, int flags);
+
     // The parts of a copy that transitions and task steps share: flag 1 the ID; copies of the
     // conditions, actions and attributes (same flags, so a copy that keeps identifiers keeps
     // the ids by which step fields are matched); flag 16 the window ID texts from the windows,

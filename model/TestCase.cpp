@@ -18,6 +18,16 @@ CTestCase::CTestCase(int number, int type, CWindowKav* window, CStepKav* transit
       task_(task),
       errorCase_(errorCase) {}
 
+CTestCase::CTestCase(const CTestCase& source, int flags)
+    : CKavroObj(kKindTestCase),
+      id_(flags & kCloneKeepId ? source.id_ : MakeUniqueId()),
+      number_(source.number_),
+      type_(source.type_),
+      window_(nullptr),
+      transitionStep_(nullptr),
+      task_(nullptr),
+      errorCase_(source.errorCase_) {}
+
 std::string CTestCase::GetDisplayName() const {
     if (transitionStep_) return transitionStep_->GetName();
     if (task_) return task_->GetName() + "_" + Fmt("%03d", number_);
@@ -67,8 +77,7 @@ void CTestCase::UpdateFromTaskStep(const CStepKav* source) {
 }
 
 CTestCase* CTestCase::Clone(int flags) const {
-    auto* copy = new CTestCase(number_, type_, nullptr, nullptr, nullptr, errorCase_);
-    if (flags & kCloneKeepId) copy->id_ = id_;
+    auto* copy = new CTestCase(*this, flags);
     if (flags & kCloneTextsFromObjects) {
         if (window_) copy->windowId_ = window_->GetInternalID();
         if (task_) copy->taskId_ = task_->GetID();

@@ -57,6 +57,8 @@ public:
     CTestStep* Clone(int flags) const;
 
 private:
+    CTestStep(const CTestStep& source, int flags);
+
     OwningList<CTestStepBBInfo> bbInfos_;
     CTCGParameters parameters_;
     std::string baseStepId_;
