@@ -1,5 +1,8 @@
 #include "model/TestCase.h"
 
+#include <charconv>
+#include <limits>
+
 #include "model/CloneFlags.h"
 #include "model/TaskKav.h"
 #include "model/TaskStep.h"
@@ -30,8 +33,16 @@ CTestCase::CTestCase(const CTestCase& source, int flags)
 
 std::string CTestCase::GetDisplayName() const {
     if (transitionStep_) return transitionStep_->GetName();
-    if (task_) return task_->GetName() + "_" + Fmt("%03d", number_);
-    return {};
+    if (!task_) return {};
+    std::string name = task_->GetName();
+    if (number_ < 0) return name + "_" + Fmt("%03d", number_);
+    // Named for every test case a converter writes: "%03d" without the formatter.
+    char digits[std::numeric_limits<int>::digits10 + 1];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number_);
+    const auto count = static_cast<size_t>(end - digits);
+    name += '_';
+    if (count < 3) name.append(3 - count, '0');
+    return name.append(digits, count);
 }
 
 CTestStep* CTestCase::FindStepById(const std::string& id) const {

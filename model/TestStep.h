@@ -38,7 +38,7 @@ public:
     bool SetTask(CTaskKav* task) { return StoreField(task_, task); }
     CTransitionKav* GetTransition() const { return transition_; }
     bool SetTransition(CTransitionKav* transition) { return StoreField(transition_, transition); }
-    std::string GetComment() const { return comment_; }
+    const std::string& GetComment() const { return comment_; }
     bool SetComment(const std::string& comment) { return StoreField(comment_, comment); }
     // The step the test step was made from: the base step's identifier, else the transition's,
     // else "".

@@ -47,6 +47,10 @@ TEST_F(TestCaseModel, TheDisplayNameComesFromTheTransitionElseFromTaskAndNumber)
         {7, order, nullptr, "Order_007"},
         {1234, order, nullptr, "Order_1234"},
         {0, order, nullptr, "Order_000"},
+        {42, order, nullptr, "Order_042"},
+        {100, order, nullptr, "Order_100"},
+        {-5, order, nullptr, "Order_-05"},
+        {2147483647, order, nullptr, "Order_2147483647"},
         {7, order, transition, "OpenDlg"},
         {7, nullptr, nullptr, ""},
     };
