@@ -28,6 +28,25 @@ CStepKav::CStepKav(int stepType, std::string&& name, std::string&& event, std::s
     if (attributeSource) SetAttributes(*attributeSource);
 }
 
+CStepKav::CStepKav(const CStepKav& source, int flags)
+    : x_(source.x_),
+      y_(source.y_),
+      row_(source.row_),
+      column_(source.column_),
+      stepType_(source.stepType_),
+      id_(flags & kCloneKeepId ? source.id_ : MakeUniqueId()),
+      name_(source.name_),
+      event_(source.event_),
+      commands_(source.commands_),
+      description_(source.description_),
+      input_(source.input_),
+      expectedResult_(source.expectedResult_),
+      startWindow_(nullptr),
+      destWindow_(nullptr),
+      delay_(source.delay_),
+      criticality_(source.criticality_),
+      resultValue_(source.resultValue_) {}
+
 bool CStepKav::SetAttributes(const OwningList<CAttributeKav>& source) {
     attributes_.DeleteAll();
     for (const CAttributeKav* attribute : source) attributes_.Add(attribute->Clone(0));

@@ -86,6 +86,7 @@ public:
     bool SetResultValue(const std::string& value) { return StoreField(resultValue_, value); }
 
     // The texts that passes over every step read, without a copy.
+    const std::string& GetIdRef() const { return id_; }
     const std::string& GetNameRef() const { return name_; }
     const std::string& GetEventRef() const { return event_; }
     const std::string& GetCommandsRef() const { return commands_; }
@@ -112,6 +113,10 @@ protected:
              std::string&& description, std::string&& input, std::string&& expectedResult, CWindowKav* startWindow,
              CWindowKav* destWindow, int delay, const OwningList<CAttributeKav>* attributeSource, int criticality,
              std::string&& resultValue);
+
+    // The start of a copy: the source's step type, drawing position, texts, delay, criticality and
+    // result value; flag 1 its ID, else a new one. The lists and windows stay empty.
+    CStepKav(const CStepKav& source, int flags);
 
     // The parts of a copy that transitions and task steps share: flag 1 the ID; copies of the
     // conditions, actions and attributes (same flags, so a copy that keeps identifiers keeps

@@ -1,5 +1,8 @@
 #include "model/TestCase.h"
 
+#include <charconv>
+#include <limits>
+
 #include "model/CloneFlags.h"
 #include "model/TaskKav.h"
 #include "model/TaskStep.h"
@@ -18,10 +21,28 @@ CTestCase::CTestCase(int number, int type, CWindowKav* window, CStepKav* transit
       task_(task),
       errorCase_(errorCase) {}
 
+CTestCase::CTestCase(const CTestCase& source, int flags)
+    : CKavroObj(kKindTestCase),
+      id_(flags & kCloneKeepId ? source.id_ : MakeUniqueId()),
+      number_(source.number_),
+      type_(source.type_),
+      window_(nullptr),
+      transitionStep_(nullptr),
+      task_(nullptr),
+      errorCase_(source.errorCase_) {}
+
 std::string CTestCase::GetDisplayName() const {
     if (transitionStep_) return transitionStep_->GetName();
-    if (task_) return task_->GetName() + "_" + Fmt("%03d", number_);
-    return {};
+    if (!task_) return {};
+    std::string name = task_->GetName();
+    if (number_ < 0) return name + "_" + Fmt("%03d", number_);
+    // Named for every test case a converter writes: "%03d" without the formatter.
+    char digits[std::numeric_limits<int>::digits10 + 1];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number_);
+    const auto count = static_cast<size_t>(end - digits);
+    name += '_';
+    if (count < 3) name.append(3 - count, '0');
+    return name.append(digits, count);
 }
 
 CTestStep* CTestCase::FindStepById(const std::string& id) const {
@@ -67,8 +88,7 @@ void CTestCase::UpdateFromTaskStep(const CStepKav* source) {
 }
 
 CTestCase* CTestCase::Clone(int flags) const {
-    auto* copy = new CTestCase(number_, type_, nullptr, nullptr, nullptr, errorCase_);
-    if (flags & kCloneKeepId) copy->id_ = id_;
+    auto* copy = new CTestCase(*this, flags);
     if (flags & kCloneTextsFromObjects) {
         if (window_) copy->windowId_ = window_->GetInternalID();
         if (task_) copy->taskId_ = task_->GetID();

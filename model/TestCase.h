@@ -82,6 +82,10 @@ public:
     CTestCase* Clone(int flags) const;
 
 private:
+    // The start of a copy: number, kind and error case; flag 1 the unique identifier, else a
+    // new one.
+    CTestCase(const CTestCase& source, int flags);
+
     OwningList<CTestStep> steps_;
     std::string id_;
     std::string windowId_;

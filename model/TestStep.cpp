@@ -18,6 +18,13 @@ CTestStep::CTestStep(std::string name, std::string event, std::string commands, 
     SetSourceStep(baseStep);
 }
 
+CTestStep::CTestStep(const CTestStep& source, int flags)
+    : CStepKav(source, flags),
+      parameters_(source.parameters_),
+      task_(nullptr),
+      transition_(nullptr),
+      comment_(source.comment_) {}
+
 void CTestStep::SetSourceStep(CTaskStep* step) {
     CopyFieldsFrom(step);
     baseStep_ = step;
@@ -32,14 +39,7 @@ std::string CTestStep::GetSourceStepId() const {
 // The field values are copied too: an undo snapshot is such a copy, and the values are part of
 // what the project file keeps of a test step.
 CTestStep* CTestStep::Clone(int flags) const {
-    auto* copy = new CTestStep(GetName(), GetEvent(), GetCommands(), GetDescription(), GetInput(), GetExpectedResult(),
-                               nullptr, nullptr, GetDelay(), GetCriticality(), GetResultValue(), nullptr, nullptr,
-                               nullptr, comment_);
-    copy->SetX(GetX());
-    copy->SetY(GetY());
-    copy->SetRow(GetRow());
-    copy->SetColumn(GetColumn());
-    copy->parameters_ = parameters_;
+    auto* copy = new CTestStep(*this, flags);
     copy->CopyStepPartsFrom(*this, flags);
     if (flags & kCloneTextsFromObjects) {
         if (task_) copy->taskId_ = task_->GetID();

@@ -38,7 +38,7 @@ public:
     bool SetTask(CTaskKav* task) { return StoreField(task_, task); }
     CTransitionKav* GetTransition() const { return transition_; }
     bool SetTransition(CTransitionKav* transition) { return StoreField(transition_, transition); }
-    std::string GetComment() const { return comment_; }
+    const std::string& GetComment() const { return comment_; }
     bool SetComment(const std::string& comment) { return StoreField(comment_, comment); }
     // The step the test step was made from: the base step's identifier, else the transition's,
     // else "".
@@ -57,6 +57,8 @@ public:
     CTestStep* Clone(int flags) const;
 
 private:
+    CTestStep(const CTestStep& source, int flags);
+
     OwningList<CTestStepBBInfo> bbInfos_;
     CTCGParameters parameters_;
     std::string baseStepId_;

@@ -17,11 +17,21 @@ CTestStepBBInfo::CTestStepBBInfo(std::string name, std::string dapiId, std::stri
       depth_(depth),
       hierarchy_(std::move(hierarchy)) {}
 
+CTestStepBBInfo::CTestStepBBInfo(const CTestStepBBInfo& source, int flags)
+    : id_(flags & kCloneKeepId ? source.id_ : MakeUniqueId()),
+      name_(source.name_),
+      dapiId_(source.dapiId_),
+      testGoal_(source.testGoal_),
+      configuration_(source.configuration_),
+      precondition_(source.precondition_),
+      description_(source.description_),
+      postcondition_(source.postcondition_),
+      depth_(source.depth_),
+      hierarchy_(source.hierarchy_),
+      note_(source.note_) {}
+
 CTestStepBBInfo* CTestStepBBInfo::Clone(int flags) const {
-    auto* copy = new CTestStepBBInfo(name_, dapiId_, testGoal_, configuration_, precondition_, description_,
-                                     postcondition_, depth_, hierarchy_);
-    if (flags & kCloneKeepId) copy->id_ = id_;
-    copy->note_ = note_;
+    auto* copy = new CTestStepBBInfo(*this, flags);
     for (const CAttributeKav* attribute : attributes_) copy->attributes_.Add(attribute->Clone(flags));
     return copy;
 }

@@ -40,6 +40,9 @@ public:
     CTestStepBBInfo* Clone(int flags) const;
 
 private:
+    // The texts, depth and note of the source; flag 1 its identifier, else a new one.
+    CTestStepBBInfo(const CTestStepBBInfo& source, int flags);
+
     OwningList<CAttributeKav> attributes_;
     std::string id_;
     std::string name_;

@@ -1,6 +1,7 @@
 #include "conversion/esa/TestItemDesign.h"
 
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -22,7 +23,7 @@ namespace {
 
 constexpr std::string_view kApplicationPrefix = "--application=";
 
-using NamedTexts = std::initializer_list<std::pair<const char*, std::string>>;
+using NamedTexts = std::initializer_list<std::pair<const char*, std::string_view>>;
 
 // Every attribute of the outline is left out when its text is empty, unless said otherwise.
 void SetAttributes(CXMLInterface& document, NamedTexts attributes) {
@@ -50,7 +51,10 @@ void AppendParameters(CXMLInterface& document, const std::vector<std::string>& n
 
 void SetCriticalityAndTimeout(CXMLInterface& document, const CTestStep& step) {
     document.SetAttribute("criticality", GetCriticalityName(step.GetCriticality()));
-    if (step.GetDelay() != -1) document.SetAttribute("timeout", std::to_string(step.GetDelay()));
+    if (step.GetDelay() == -1) return;
+    char digits[16];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, step.GetDelay());
+    document.SetAttribute("timeout", std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
 // The step's application: its window's, else the one its "application" parameter names.
@@ -73,12 +77,6 @@ void AppendStepParameters(CXMLInterface& document, const CTestStep& step, const 
     const std::string application = StepApplication(step, names, values);
     if (!application.empty() && std::find(applications.begin(), applications.end(), application) == applications.end())
         applications.push_back(application);
-}
-
-// The project file that holds the step's task, as the project names it.
-std::string LibraryOf(const CTestStep& step) {
-    const CTaskKav* task = step.GetTask();
-    return task && task->GetFile() ? task->GetFile()->GetPath() : std::string();
 }
 
 // The STEP elements that stand open while EUD-ART's entries nest by depth.
@@ -113,14 +111,14 @@ private:
 int CXMLConverter::WriteTestItemStep(const CTestStep& step, std::vector<std::string>& applications) {
     std::string instruction, second;
     std::vector<std::string> names, values;
-    ParseNameValueList(step.GetCommands(), instruction, second, names, values);
-    SetAttributes(document_, {{"description", step.GetDescription()},
-                              {"expected_result_text", step.GetExpectedResult()},
-                              {"expected_result_value", step.GetResultValue()}});
+    ParseNameValueList(step.GetCommandsRef(), instruction, second, names, values);
+    SetAttributes(document_, {{"description", step.GetDescriptionRef()},
+                              {"expected_result_text", step.GetExpectedResultRef()},
+                              {"expected_result_value", step.GetResultValueRef()}});
     document_.SetAttribute("test_oracle", "COMPARE_INTEGER");
     document_.SetStringAttribute("instruction", instruction, "");
     SetCriticalityAndTimeout(document_, step);
-    document_.SetStringAttribute("internal_id", step.GetId(), "");
+    document_.SetStringAttribute("internal_id", step.GetIdRef(), "");
     AppendStepParameters(document_, step, names, values, applications);
     return 1;
 }
@@ -173,7 +171,7 @@ void TestItemDesignWriter::BeginTestCase(const CTestCase& testCase) {
 void TestItemDesignWriter::AppendCommanderStep(const CTestStep& step) {
     std::string instruction, second;
     std::vector<std::string> names, values;
-    ParseNameValueList(step.GetCommands(), instruction, second, names, values);
+    ParseNameValueList(step.GetCommandsRef(), instruction, second, names, values);
     document_.AppendChildElement("STEP", "");
     document_.EnterChild();
     SetAttributes(document_,
@@ -185,6 +183,16 @@ void TestItemDesignWriter::AppendCommanderStep(const CTestStep& step) {
     document_.LeaveElement();
 }
 
+// The steps of a test case mostly come from one task: its file's path is read once for them.
+const std::string& TestItemDesignWriter::LibraryOf(const CTestStep& step) {
+    const CTaskKav* task = step.GetTask();
+    if (task != libraryTask_) {
+        libraryTask_ = task;
+        library_ = task && task->GetFile() ? task->GetFile()->GetPath() : std::string();
+    }
+    return library_;
+}
+
 int TestItemDesignWriter::AppendEudArtSteps(const CTestCase& testCase) {
     OpenSteps open(document_);
     BlockRecordEntry entry;
@@ -193,7 +201,7 @@ int TestItemDesignWriter::AppendEudArtSteps(const CTestCase& testCase) {
         ++position;
         if (step->GetBBInfos().empty()) {
             open.Open(1);
-            document_.SetStringAttribute("name", step->GetName(), "");
+            document_.SetStringAttribute("name", step->GetNameRef(), "");
             document_.SetAttribute("is_executable", "1");
             document_.SetAttribute("step_id", std::to_string(position));
             document_.SetAttribute("depth", "1");

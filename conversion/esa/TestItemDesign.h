@@ -31,10 +31,14 @@ private:
     void BeginTestCase(const CTestCase& testCase);
     void AppendCommanderStep(const CTestStep& step);
     int AppendEudArtSteps(const CTestCase& testCase);
+    // The project file that holds the step's task, as the project names it.
+    const std::string& LibraryOf(const CTestStep& step);
 
     CXMLConverter& converter_;
     CXMLInterface& document_;
     bool eudArt_;
     std::string projectName_;
     std::vector<std::string> applications_;
+    const CTaskKav* libraryTask_ = nullptr;
+    std::string library_;
 };

@@ -17,8 +17,8 @@ int ReadBlockRecord(const CTestStepBBInfo& record, const std::string& projectNam
     DesignatorParts reference;
     if (!record.GetHierarchy().empty() && SplitDesignator(record.GetHierarchy(), reference) != 1) return 0;
     entry.executable = record.GetDapiId().empty();
-    entry.name = entry.executable ? reference.attribute
-                                  : (reference.window.empty() ? std::string() : reference.window.substr(1));
+    if (entry.executable) entry.name = reference.attribute;
+    else if (!reference.window.empty()) entry.name.assign(reference.window, 1);
     entry.library = reference.library.empty() ? projectName : reference.library;
     entry.stepId = record.GetName();
     entry.depth = record.GetDepth();

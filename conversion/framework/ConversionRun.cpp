@@ -1,6 +1,5 @@
 // One run of the converter over the scope: the walk over windows and tasks, the packages it
 // hands over, and the test scripts it records.
-#include "conversion/framework/ConversionCopies.h"
 #include "conversion/framework/ConverterHelpers.h"
 #include "conversion/framework/EsaTestDesigns.h"
 #include "conversion/framework/TestcaseConverterDlg.h"
@@ -91,10 +90,9 @@ int CTestcaseConverterDlg::ConvertPackage(const std::string& name, CWindowKav* w
     }
     if (progress) progress->SetCurrentItem(name);
 
-    // The converter works on copies, which it may change and drop.
-    OwningList<CTestCase> copies;
-    for (const CTestCase* testCase : found) copies.Add(CopyTestCaseForConversion(*testCase));
-    TestCaseList list = copies.Snapshot();
+    // The converter reads the test cases as they stand; the check puts a copy in the place of
+    // one it changes.
+    TestCaseList& list = found;
     if (!converter_->CheckTestCases(list)) {
         ShowBufferedMessage(MessageIcon::Warning);
         stoppedAt_ = name;

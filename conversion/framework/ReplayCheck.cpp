@@ -47,12 +47,13 @@ bool TakesFocus(const CWindowKav& window) {
            type != kWndMenuItem;
 }
 
-// After the step that performs the transition under test, "Verify(Focus)" on its window. 1, or
-// 0 with W0515 when that step has no window.
-int InsertFocusVerification(CTestCase& testCase) {
-    const CStepKav* transition = testCase.GetTransitionStep();
+// After the step that performs the transition under test, "Verify(Focus)" on its window: the
+// test case is copied, the copy (kept in copies) takes its place. 1, or 0 with W0515 when that
+// step has no window.
+int InsertFocusVerification(CTestCase*& testCase, OwningList<CTestCase>& copies) {
+    const CStepKav* transition = testCase->GetTransitionStep();
     if (!transition) return 1;
-    OwningList<CTestStep>& steps = testCase.GetSteps();
+    const OwningList<CTestStep>& steps = testCase->GetSteps();
     const auto found = std::find_if(steps.begin(), steps.end(),
                                     [transition](const CTestStep* step) { return MadeFrom(*step, transition); });
     if (found == steps.end() || found + 1 == steps.end()) return 1;
@@ -63,8 +64,9 @@ int InsertFocusVerification(CTestCase& testCase) {
     }
     if (!TakesFocus(*window)) return 1;
     const size_t after = static_cast<size_t>(found - steps.begin()) + 1;
-    steps.InsertAt(after, new CTestStep("Verify_Focus", "Verify(Focus)", "", "", "", "", window, window, 0, 2, "0",
-                                        nullptr, nullptr, nullptr, ""));
+    testCase = copies.Add(CopyTestCaseForConversion(*testCase));
+    testCase->GetSteps().InsertAt(after, new CTestStep("Verify_Focus", "Verify(Focus)", "", "", "", "", window, window,
+                                                       0, 2, "0", nullptr, nullptr, nullptr, ""));
     return 1;
 }
 
@@ -72,8 +74,9 @@ int InsertFocusVerification(CTestCase& testCase) {
 
 int CTestcaseConverter::CheckTestCases(TestCaseList& list) {
     const CApplicationKav& app = *CurrentApplication;
+    checkedCopies_.DeleteAll();
     for (size_t i = 0; i < list.size();) {
-        CTestCase& testCase = *list[i];
+        const CTestCase& testCase = *list[i];
         if (!NeedsReplay(testCase.GetType())) {
             ++i;
             continue;
@@ -97,11 +100,10 @@ int CTestcaseConverter::CheckTestCases(TestCaseList& list) {
         if (replayed == 0 &&
             GetInteraction().ShowMessage({FormatMessageId(43024), "", MessageButtons::YesNo, MessageIcon::Warning,
                                           MessageAnswer::Yes}) == MessageAnswer::No) {
-            // The driver frees its copies; this one is simply not converted.
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (!InsertFocusVerification(testCase)) return 0;
+        if (!InsertFocusVerification(list[i], checkedCopies_)) return 0;
         ++i;
     }
     return 1;

@@ -6,6 +6,7 @@
 
 #include "conversion/framework/ScriptFile.h"
 #include "conversion/framework/ScriptLiterals.h"
+#include "model/TestCase.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Paths.h"
 #include "platform/TextUtil.h"
@@ -25,6 +26,10 @@ int MakeFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+CTestcaseConverter::CTestcaseConverter() = default;
+
+CTestcaseConverter::~CTestcaseConverter() = default;
 
 int CTestcaseConverter::Init(std::string projectName, std::string scriptFolder, std::string exePath,
                              std::string workingFolder, std::string parameters) {

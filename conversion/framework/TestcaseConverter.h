@@ -16,13 +16,14 @@
 #include <vector>
 
 #include "platform/Interaction.h"
+#include "platform/ObjectList.h"
 
 class CTaskKav;
 class CTestCase;
 class CWindowKav;
 
-// One package: the driver owns the test cases; a converter may reorder the list and take
-// entries out of it.
+// One package: the project's test cases, which a converter reads only; it may reorder the list
+// and take entries out of it.
 using TestCaseList = std::vector<CTestCase*>;
 
 // What the exchange-file road hands to ExportFile and what comes back.
@@ -38,10 +39,10 @@ struct ExchangeExport {
 
 class CTestcaseConverter {
 public:
-    CTestcaseConverter() = default;
+    CTestcaseConverter();
     CTestcaseConverter(const CTestcaseConverter&) = delete;
     CTestcaseConverter& operator=(const CTestcaseConverter&) = delete;
-    virtual ~CTestcaseConverter() = default;
+    virtual ~CTestcaseConverter();
 
     // Stores the run's settings and makes the project folder: the script folder (an absolute
     // path) and inside it the folder of the project's name; folders that exist are taken. 1, or
@@ -108,4 +109,7 @@ private:
     std::string parameters_;
     std::filesystem::path projectFolder_;
     std::set<std::string> claimedFiles_;
+    // The test cases the replay check changed, copied: they stand in the package's list for
+    // the originals until the next package is checked.
+    OwningList<CTestCase> checkedCopies_;
 };

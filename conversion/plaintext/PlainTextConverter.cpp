@@ -19,7 +19,10 @@ const std::string kBanner = "#" + std::string(68, '*');
 void WriteCommentLines(ScriptFile& file, const std::string& text) {
     std::string_view rest = text;
     bool last = false;
-    while (!last) file.WriteLine("# " + SplitFirstLine(rest, last));
+    while (!last) {
+        file.Write("# ");
+        file.WriteLine(SplitFirstLine(rest, last));
+    }
 }
 
 // The user's script code as typed, every line ended as the file ends its lines.
@@ -42,19 +45,19 @@ void WriteTestStep(ScriptFile& file, const CTestStep& step) {
         file.WriteLine();
         WriteCommentLines(file, step.GetComment());
     }
-    if (!step.GetDescription().empty()) {
+    if (!step.GetDescriptionRef().empty()) {
         file.WriteLine("# Instruction:");
-        WriteCommentLines(file, step.GetDescription());
+        WriteCommentLines(file, step.GetDescriptionRef());
     }
-    if (!step.GetInput().empty()) {
+    if (!step.GetInputRef().empty()) {
         file.WriteLine("# Input:");
-        WriteCommentLines(file, step.GetInput());
+        WriteCommentLines(file, step.GetInputRef());
     }
-    if (!step.GetExpectedResult().empty()) {
+    if (!step.GetExpectedResultRef().empty()) {
         file.WriteLine("# Result:");
-        WriteCommentLines(file, step.GetExpectedResult());
+        WriteCommentLines(file, step.GetExpectedResultRef());
     }
-    if (!step.GetCommands().empty()) WriteCommandLines(file, step.GetCommands());
+    if (!step.GetCommandsRef().empty()) WriteCommandLines(file, step.GetCommandsRef());
 }
 
 }  // namespace
@@ -116,9 +119,11 @@ int CPlainTextConverter::WriteTextFile(ScriptFile& file, const TestCaseList& lis
     for (const CTestCase* testCase : list) {
         ++count;
         file.WriteLine(kBanner);
-        file.WriteLine("# Test case: " + testCase->GetDisplayName());
-        file.WriteLine("# Type: " + GetTestCaseKindName(testCase->GetType()) +
-                       (testCase->GetErrorCase() ? " (Error Case)" : " (Normal Case)"));
+        file.Write("# Test case: ");
+        file.WriteLine(testCase->GetDisplayName());
+        file.Write("# Type: ");
+        file.Write(GetTestCaseKindName(testCase->GetType()));
+        file.WriteLine(testCase->GetErrorCase() ? " (Error Case)" : " (Normal Case)");
         for (const CTestStep* step : testCase->GetSteps()) WriteTestStep(file, *step);
         file.WriteLine(kBanner);
         file.WriteLine();

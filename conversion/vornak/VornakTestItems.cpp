@@ -22,18 +22,18 @@ namespace {
 
 constexpr int kNoPackageForSubtasks = 49910;
 
-std::string InputOf(const CTestStep& step) {
-    if (!step.GetInput().empty()) return step.GetInput();
-    if (!step.GetCommands().empty()) return step.GetCommands();
-    return step.GetEvent();
+const std::string& InputOf(const CTestStep& step) {
+    if (!step.GetInputRef().empty()) return step.GetInputRef();
+    if (!step.GetCommandsRef().empty()) return step.GetCommandsRef();
+    return step.GetEventRef();
 }
 
 void AppendStep(CXMLInterface& scratch, const CTestStep& step) {
     scratch.AppendChildElement("STEP", "");
     scratch.EnterChild();
-    scratch.AppendChildElement("INSTRUCTION", step.GetDescription());
+    scratch.AppendChildElement("INSTRUCTION", step.GetDescriptionRef());
     scratch.AppendChildElement("INPUT", InputOf(step));
-    scratch.AppendChildElement("EXPECTED", step.GetExpectedResult());
+    scratch.AppendChildElement("EXPECTED", step.GetExpectedResultRef());
     for (const CAttributeKav* field : step.GetAttributes()) {
         scratch.AppendChildElement("USR_FIELD", "");
         scratch.SetChildAttribute("name", field->GetName());

@@ -39,6 +39,7 @@ public:
     }
     int Convert(TestCaseList& list, std::string name, int& count, std::string& path) override {
         calls_.push_back({"Convert", name, Names(list)});
+        handed = list;
         count = static_cast<int>(list.size());
         path = (GetProjectFolder() / name).string();
         if (failOn == name) {
@@ -62,6 +63,8 @@ public:
         return 1;
     }
 
+    // The test cases the last Convert was handed.
+    static inline TestCaseList handed;
     static inline std::string failOn;
     static inline int failResult = 0;
 
@@ -203,6 +206,20 @@ TEST_F(DriverTest, TasksAreSortedAndBuildingBlocksNeverConvertedAlone) {
     Convert(nullptr, folder);
     EXPECT_EQ(Converted(), (std::vector<std::string>{"Alpha", "Inner", "Zeta"}));
     EXPECT_EQ(folder->GetChildren(), (std::vector<CTaskKav*>{alpha, block, zeta})) << "the model is sorted";
+}
+
+// A converter only reads the test cases: it is handed the project's own, in their order.
+TEST_F(DriverTest, AConverterIsHandedTheProjectsTestCasesThemselves) {
+    CTaskKav* task = project.AddTask("Login", root_);
+    CTestCase* first = AddTaskTestCase(task, 1, 2);
+    CTestCase* second = AddTaskTestCase(task, 2, 3);
+
+    Convert(nullptr, task, true);
+    ASSERT_EQ(Converted(), std::vector<std::string>{"Login"});
+    ASSERT_EQ(Operations(), (std::vector<std::string>{"Init", "Check", "Convert", "Finish"}));
+    EXPECT_EQ(RecordingConverter::handed, (TestCaseList{first, second}));
+    EXPECT_EQ(app.GetTestCases().size(), 2u);
+    EXPECT_EQ(second->GetSteps().size(), 3u);
 }
 
 TEST_F(DriverTest, TheWholeProjectReplacesEveryScriptAndConvertsWindowsThenTasks) {

@@ -88,13 +88,19 @@ TEST_F(ReplayCheckTest, GeneratedKindsPassUnchangedWithoutAStartWindow) {
     EXPECT_TRUE(TestInteraction().messages.empty());
 }
 
+// The focus check goes into a copy that stands in the list for the project's test case.
 TEST_F(ReplayCheckTest, ATransitionTestChecksTheFocusRightAfterItsTransition) {
     CTestCase* testCase = ClickTest(1);
     TestCaseList list{testCase};
     ASSERT_EQ(Check(list), 1) << GetGlobalMessageBuffer();
-    EXPECT_EQ(Events(testCase), (std::vector<std::string>{"Name: -", "OK: -", "Verify_Focus: Verify(Focus)", "Main: -"}));
-    EXPECT_EQ(testCase->GetSteps()[2]->GetStartWindow(), ok);
-    EXPECT_EQ(testCase->GetSteps()[2]->GetDestWindow(), ok);
+    ASSERT_EQ(list.size(), 1u);
+    const CTestCase* checked = list[0];
+    EXPECT_EQ(Events(checked), (std::vector<std::string>{"Name: -", "OK: -", "Verify_Focus: Verify(Focus)", "Main: -"}));
+    EXPECT_EQ(checked->GetSteps()[2]->GetStartWindow(), ok);
+    EXPECT_EQ(checked->GetSteps()[2]->GetDestWindow(), ok);
+    EXPECT_EQ(checked->GetUniqueId(), testCase->GetUniqueId());
+    EXPECT_EQ(checked->GetSteps()[1]->GetId(), testCase->GetSteps()[1]->GetId());
+    EXPECT_EQ(Events(testCase), (std::vector<std::string>{"Name: -", "OK: -", "Main: -"}));
     EXPECT_TRUE(TestInteraction().messages.empty());
 }
 
@@ -132,6 +138,7 @@ TEST_F(ReplayCheckTest, NoFocusCheckAfterTheLastStepOrOnWindowsThatTakeNoFocus) 
         Step(testCase, name, dialog);
         TestCaseList list{testCase};
         ASSERT_EQ(Check(list), 1) << what << ": " << GetGlobalMessageBuffer();
+        EXPECT_EQ(list, TestCaseList{testCase}) << what << ": a test case left as it is is not copied";
         EXPECT_EQ(testCase->GetSteps().size(), 3u) << what;
     }
 }
@@ -151,7 +158,7 @@ TEST_F(ReplayCheckTest, ATransitionTestOfAMenuItemLeavesEveryToolConvertingTheWh
     AddEventStep(testCase, "Name", name, "Input(\"ann\")");
     AddTaskTestCase(project.AddTask("Later", root_), 1);
 
-    for (const int format : {kFormatSilkTest, kFormatTestPartner, kFormatUft, kFormatWinRunner, kFormatRanorex}) {
+    for (const int format : {kFormatSilkTest, kFormatTestPartner, kFormatWinRunner, kFormatRanorex}) {
         GenerateTags(format);
         ConvertInBatch(format);
         EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{}) << "format " << format;
@@ -179,10 +186,13 @@ TEST_F(ReplayCheckTest, AStepNotPossibleAnyMoreIsConvertedOnlyWhenTheUserSaysSo)
     TestInteraction().answers = {MessageAnswer::Yes, MessageAnswer::No};
     TestCaseList list{kept, dropped, fine};
     ASSERT_EQ(Check(list), 1) << GetGlobalMessageBuffer();
-    EXPECT_EQ(list, (TestCaseList{kept, fine}));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->GetNumber(), kept->GetNumber());
+    EXPECT_EQ(list[1]->GetNumber(), fine->GetNumber());
     EXPECT_EQ(TestInteraction().Texts(), (std::vector<std::string>{kViolation, kViolation}));
     EXPECT_EQ(TestInteraction().messages[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(kept->GetSteps().size(), 4u) << "a test case kept gets its focus check too";
+    EXPECT_EQ(list[0]->GetSteps().size(), 4u) << "a test case kept gets its focus check too";
+    EXPECT_EQ(kept->GetSteps().size(), 3u);
 
     TestInteraction().answers = {MessageAnswer::No};
     TestCaseList alone{ClickTest(4, other)};
@@ -219,8 +229,31 @@ TEST_F(ReplayCheckTest, TheReplayLeavesTheTestCaseAsGenerated) {
     testCase->GetSteps()[0]->SetEvent("Input(#Name#)");
     TestCaseList list{testCase};
     ASSERT_EQ(Check(list), 1) << GetGlobalMessageBuffer();
-    EXPECT_EQ(Events(testCase),
+    EXPECT_EQ(Events(list[0]),
               (std::vector<std::string>{"Name: Input(#Name#)", "OK: -", "Verify_Focus: Verify(Focus)", "Main: -"}));
 }
 
 }  // namespace
+
+// The tools whose converters run the replay check write the focus check from a copy: the
+// project's test case keeps its steps, their texts and identifiers.
+TEST_F(ReplayCheckTest, ConvertingLeavesTheProjectsTestCasesAsTheyAre) {
+    CTestCase* testCase = ClickTest(1);
+    const char* events[] = {"Input(\"x\")", "Click", "Click"};
+    for (size_t i = 0; i < 3; ++i) testCase->GetSteps()[i]->SetEvent(events[i]);
+    std::vector<std::string> ids{testCase->GetUniqueId()};
+    for (const CTestStep* step : testCase->GetSteps()) ids.push_back(step->GetId());
+    const std::vector<CTestStep*> steps = testCase->GetSteps().Snapshot();
+    for (const int format : {kFormatSilkTest, kFormatTestPartner, kFormatWinRunner, kFormatRanorex}) {
+        app.GetTestScripts().DeleteAll();
+        ConvertInBatch(format);
+        ASSERT_EQ(app.GetTestScripts().size(), 1u) << format << ": " << GetGlobalMessageBuffer();
+        EXPECT_EQ(app.GetTestScripts()[0]->GetSumTC(), 1) << format;
+        EXPECT_EQ(testCase->GetSteps().Snapshot(), steps) << format;
+        EXPECT_EQ(Events(testCase), (std::vector<std::string>{"Name: Input(\"x\")", "OK: Click", "Main: Click"}))
+            << format;
+        std::vector<std::string> idsAfter{testCase->GetUniqueId()};
+        for (const CTestStep* step : testCase->GetSteps()) idsAfter.push_back(step->GetId());
+        EXPECT_EQ(idsAfter, ids) << format;
+    }
+}

@@ -32,7 +32,11 @@ TEST_F(ScriptFileTest, Utf16AndUtf8FilesHoldTheDecodersReadingOfAnyText) {
                                  "\x80\xBF x \xFE\xFF",
                                  "\xED\xA0\x80 \xC0\xAF \xF4\x90\x80\x80",
                                  "end \xE2\x82",
-                                 "\xC3\xA9\xC3"};
+                                 "\xC3\xA9\xC3",
+                                 // ASCII read eight bytes at a time, up to and around the others
+                                 "0123456789abcdef\x80",
+                                 "0123456\xC3\xA9" "89abcdefgh\xE2\x82" "0123456789",
+                                 "longer ascii text\xC3(then more ascii text \xF0\x9D\x84\x9E done"};
     for (const std::string& text : texts) {
         ScriptFile utf16(folder_ / "u16.txt", ScriptEncoding::Utf16LeWithBom, LineEnd::CrLf);
         utf16.Write(text);

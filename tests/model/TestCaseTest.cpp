@@ -6,6 +6,7 @@
 #include "model/TaskStep.h"
 #include "model/TestCase.h"
 #include "model/TestScript.h"
+#include "platform/Random.h"
 #include "tests/support/ProjectBuilder.h"
 
 namespace {
@@ -46,6 +47,10 @@ TEST_F(TestCaseModel, TheDisplayNameComesFromTheTransitionElseFromTaskAndNumber)
         {7, order, nullptr, "Order_007"},
         {1234, order, nullptr, "Order_1234"},
         {0, order, nullptr, "Order_000"},
+        {42, order, nullptr, "Order_042"},
+        {100, order, nullptr, "Order_100"},
+        {-5, order, nullptr, "Order_-05"},
+        {2147483647, order, nullptr, "Order_2147483647"},
         {7, order, transition, "OpenDlg"},
         {7, nullptr, nullptr, ""},
     };
@@ -162,6 +167,26 @@ TEST_F(TestCaseModel, CloneFlagsKeepIdentifiersReferencesAndTheirTexts) {
     EXPECT_EQ(std::make_tuple(asStored->GetFileId(), asStored->GetWindowId(), asStored->GetTaskId(),
                               asStored->GetStepId(), asStored->GetSteps()[0]->GetBaseStepId()),
               std::make_tuple("stored-file", "stored-w", "stored-t", "stored-s", "stored-base"));
+}
+
+// Identifiers come from the shared random source: a copy that keeps them must leave its sequence
+// where it was, a copy with new ones draws one per object.
+TEST_F(TestCaseModel, OnlyACopyWithNewIdentifiersDrawsFromTheRandomSource) {
+    CTestCase source(4, kTestCaseTransition, main, transition, order, 0);
+    for (const char* id : {"s1", "s2"})
+        AddStep(source, id, main, dialog)->GetBBInfos().Add(new CTestStepBBInfo("BB", "", "", "", "", "", "", 1, ""));
+    const auto drawsOfCopy = [&](int flags) {
+        SeedRandomSource({7, 7});
+        std::unique_ptr<CTestCase> copy(source.Clone(flags));
+        const double next = GetRandomUnit();
+        SeedRandomSource({7, 7});
+        int draws = 0;
+        while (draws < 100 && GetRandomUnit() != next) ++draws;
+        return draws;
+    };
+    EXPECT_EQ(drawsOfCopy(kCloneKeepId | kCloneKeepFile | kCloneKeepReferences), 0);
+    EXPECT_EQ(drawsOfCopy(kCloneKeepId | kCloneTextsFromObjects), 0);
+    EXPECT_EQ(drawsOfCopy(kCloneKeepReferences), 5) << "the test case, two steps and their building blocks";
 }
 
 TEST_F(TestCaseModel, ReferenceUpkeepFollowsWindowsTaskStepsTasksAndTransitions) {
