@@ -11,6 +11,8 @@ target_link_libraries(kavro_wx INTERFACE ${wxWidgets_LIBRARIES})
 # The toolkit logs through GLib, where the GUI tests count its critical warnings.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(KAVRO_GLIB REQUIRED IMPORTED_TARGET glib-2.0)
+# The GUI tests' own X server is held by a connection of theirs.
+find_package(X11 REQUIRED)
 
 # Tests that run the window program on a desktop of their own (tests/support/gui/desktop.py) run
 # in a D-Bus session of their own.
@@ -34,7 +36,7 @@ function(kavro_gui_test name)
       ${KAVRO_GUI_TEST_SUPPORT_DIR}/GuiTest.cpp ${KAVRO_GUI_TEST_SUPPORT_DIR}/GuiTestMain.cpp
       ${KAVRO_GUI_TEST_SUPPORT_DIR}/PrivateDisplay.cpp ${KAVRO_GUI_TEST_SUPPORT_DIR}/ToolkitCriticals.cpp)
     target_link_libraries(kavro_gui_test_support PUBLIC kavro_options kavro_wx GTest::gtest
-      PRIVATE PkgConfig::KAVRO_GLIB)
+      PRIVATE PkgConfig::KAVRO_GLIB X11::X11)
     target_compile_definitions(kavro_gui_test_support PRIVATE
       KAVRO_SCREENSHOT_DIR="${PROJECT_BINARY_DIR}/screenshots"
       KAVRO_FONT_CONFIG="${PROJECT_SOURCE_DIR}/tests/support/fonts.conf")

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config ccache
   libexpat1-dev liblpsolve55-dev libsuitesparse-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libwxgtk3.2-dev xvfb xauth x11-utils openbox libxml2-utils python3
+  libwxgtk3.2-dev libx11-dev xvfb xauth x11-utils openbox libxml2-utils python3
   desktop-file-utils shared-mime-info
   mono-mcs
   libatspi2.0-dev at-spi2-core dbus-daemon python3-gi

@@ -36,6 +36,16 @@ void FailOnWxAssert(const wxString& file, int line, const wxString& function,
                                            << message.utf8_str();
 }
 
+// A fatal failure here would only skip the tests, which CTest counts as skipped, and the program
+// would end in success: a test that never ran must fail.
+[[noreturn]] void FailEveryTest(const char* what, const std::string& whyNoPrivateDisplay) {
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "GUI tests cannot run: %s (DISPLAY=%s)%s%s\n", what, display ? display : "",
+                 whyNoPrivateDisplay.empty() ? "" : "; no display of their own: ", whyNoPrivateDisplay.c_str());
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 class WxEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -51,8 +61,8 @@ public:
         if (!std::getenv("KAVRO_SHARED_DISPLAY") && !display_.Start(why))
             std::fprintf(stderr, "GUI tests run on $DISPLAY: %s\n", why.c_str());
         wxApp::SetInstance(new GuiTestApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display: run the GUI tests under xvfb-run";
-        ASSERT_TRUE(wxTheApp->CallOnInit());
+        if (!wxEntryStart(argc, argv)) FailEveryTest("cannot open the display", why);
+        if (!wxTheApp->CallOnInit()) FailEveryTest("the application did not start", why);
         FailOnToolkitCriticals("while the toolkit started");
         // An assertion fails the test instead of opening a dialog; log messages go to stderr
         // instead of message boxes.

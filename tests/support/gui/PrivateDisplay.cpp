@@ -10,11 +10,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <X11/Xlib.h>
+
 extern char** environ;
 
 namespace {
 
 constexpr int kStartTimeoutMs = 20000;
+// A loaded machine can start a server that then refuses its first client; another one is tried.
+constexpr int kStartAttempts = 3;
 
 // Reads the display number Xvfb writes once it accepts clients; empty on failure.
 std::string ReadDisplayNumber(int fd) {
@@ -36,6 +40,16 @@ std::string ReadDisplayNumber(int fd) {
 }  // namespace
 
 bool PrivateDisplay::Start(std::string& why) {
+    for (int attempt = 1; attempt <= kStartAttempts; ++attempt) {
+        std::string failure;
+        if (StartOnce(failure)) return true;
+        Stop();
+        why += (why.empty() ? "" : "; ") + failure;
+    }
+    return false;
+}
+
+bool PrivateDisplay::StartOnce(std::string& why) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
         why = std::string("pipe: ") + std::strerror(errno);
@@ -69,11 +83,19 @@ bool PrivateDisplay::Start(std::string& why) {
         why = "Xvfb did not report a display";
         return false;
     }
-    setenv("DISPLAY", (":" + number).c_str(), 1);
+    const std::string display = ":" + number;
+    held_ = XOpenDisplay(display.c_str());
+    if (!held_) {
+        why = "Xvfb on " + display + " refused a client";
+        return false;
+    }
+    setenv("DISPLAY", display.c_str(), 1);
     return true;
 }
 
 void PrivateDisplay::Stop() {
+    if (held_) XCloseDisplay(held_);
+    held_ = nullptr;
     if (server_ <= 0) return;
     kill(server_, SIGTERM);
     int status = 0;

@@ -4,6 +4,8 @@
 #include <string>
 #include <sys/types.h>
 
+struct _XDisplay;
+
 class PrivateDisplay {
 public:
     PrivateDisplay() = default;
@@ -11,12 +13,17 @@ public:
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;
     ~PrivateDisplay();
 
-    // Starts Xvfb and points $DISPLAY at it (programs the test starts inherit it). False, with
-    // $DISPLAY unchanged, when no Xvfb can be started; why tells the reason.
+    // Starts Xvfb and points $DISPLAY at it (programs the test starts inherit it) once it accepts
+    // a client. False, with $DISPLAY unchanged, when no Xvfb can be started; why tells the reason.
     bool Start(std::string& why);
     // Ends the server (once the toolkit has let go of it).
     void Stop();
 
 private:
+    bool StartOnce(std::string& why);
+
     pid_t server_ = -1;
+    // Held while the server runs: the server ends when its last client leaves, and a client that
+    // comes and goes before the toolkit connects must not end it.
+    _XDisplay* held_ = nullptr;
 };
