@@ -84,7 +84,11 @@ std::string_view CXMLDataManager::AttributeValue(AttributeName name) const {
         const std::uint32_t at = knownAttributeAt_[place];
         if (at != kSharedPlace) {
             const XmlAttribute& attribute = (*currentAttributes_)[at];
-            return attribute_names::EqualsAsciiNoCase(attribute.name, name.Text()) ? attribute.value : std::string_view();
+            // Names are nearly always written as the readers ask for them: the library's
+            // comparison takes no branch per letter.
+            const bool same =
+                attribute.name == name.Text() || attribute_names::EqualsAsciiNoCase(attribute.name, name.Text());
+            return same ? attribute.value : std::string_view();
         }
     }
     for (const XmlAttribute& attribute : *currentAttributes_)

@@ -150,7 +150,8 @@ TEST_F(ReaderTest, AttributeAccessorsReadTheElementBeingStarted) {
         seen.defaulted = r.GetAttribute("Empty", "dflt");
         for (const char* n : {"i1", "i2", "i3", "i4", "i5", "i6", "i7", "i8", "i9", "i10", "none"})
             seen.ints.push_back(r.GetAttributeInt(std::string_view(n), 42));
-        for (const char* n : {"b1", "b0", "bt", "bf", "b2", "Empty"}) seen.bools.push_back(r.GetAttributeBool(std::string_view(n), 7));
+        for (const char* n : {"b1", "b0", "bt", "bf", "b2", "Empty"})
+            seen.bools.push_back(r.GetAttributeBool(std::string_view(n), 7));
     };
     ASSERT_TRUE(Parse("attrs.xml",
                       "<E Name=\"n\" Empty=\"\" i1=\"12abc\" i2=\"  -7x\" i3=\"abc\" i4=\"\" i5=\"4294967295\""
