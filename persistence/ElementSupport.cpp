@@ -11,7 +11,7 @@ CApplicationKav* CXMLDataManager::GetCurrentProject() const {
 
 std::string CXMLDataManager::CurrentFileId() const { return currentFile_ ? currentFile_->GetID() : std::string(); }
 
-std::string CXMLDataManager::RequiredAttribute(std::string_view name, int missingMessage) const {
+std::string CXMLDataManager::RequiredAttribute(AttributeName name, int missingMessage) const {
     std::string value = FindAttribute(name);
     if (value.empty()) SetMessage(missingMessage);
     return value;

@@ -1,4 +1,6 @@
 // The attribute accessors of the element readers.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "persistence/XMLDataManager.h"
@@ -6,50 +8,63 @@
 
 namespace {
 
-// Case folding keeps ASCII and the rest apart: an ASCII name matches only a name of its own
-// length that differs from it in the case of letters alone.
-bool EqualsAsciiNoCase(std::string_view written, std::string_view asked) {
-    if (written.size() != asked.size()) return false;
-    // Names are nearly always written as the readers ask for them.
-    if (written == asked) return true;
-    for (std::size_t i = 0; i < asked.size(); ++i) {
-        char a = written[i];
-        char b = asked[i];
-        if (a == b) continue;
-        if (a >= 'A' && a <= 'Z') a = static_cast<char>(a + 32);
-        if (b >= 'A' && b <= 'Z') b = static_cast<char>(b + 32);
-        if (a != b) return false;
-    }
-    return true;
+using attribute_names::kKnown;
+using attribute_names::kKnownCount;
+using attribute_names::kUnknown;
+
+// Letters of either case hash alike.
+constexpr std::uint32_t HashStep(std::uint32_t hash, char c) {
+    return hash * 141 + (static_cast<unsigned char>(c) | 0x20u);
 }
 
-// One of 64 bits that names equal without regard to ASCII case share: the readers ask for many
-// attributes an element does not have, and most of them are told by this bit alone.
-unsigned NameSlot(std::string_view name) {
-    const auto first = static_cast<unsigned>(static_cast<unsigned char>(name.front()) | 0x20);
-    const auto last = static_cast<unsigned>(static_cast<unsigned char>(name.back()) | 0x20);
-    return (name.size() * 7 + first * 3 + last) & 63;
+constexpr std::uint32_t NameHash(std::string_view name) {
+    std::uint32_t hash = 0;
+    for (const char c : name) hash = HashStep(hash, c);
+    return hash;
 }
+
+// Every known name has a place of its own in the table (the multiplier of the hash is chosen
+// so); any other name may hash to a known name's place, and is told apart when it is asked for.
+constexpr std::size_t kPlaces = 1024;
+constexpr auto kPlaceTable = [] {
+    std::array<std::int16_t, kPlaces> table{};
+    table.fill(kUnknown);
+    for (std::size_t i = 0; i < kKnownCount; ++i) table[NameHash(kKnown[i]) % kPlaces] = static_cast<std::int16_t>(i);
+    return table;
+}();
+static_assert(std::count_if(kPlaceTable.begin(), kPlaceTable.end(), [](int place) { return place != kUnknown; }) ==
+                  static_cast<std::ptrdiff_t>(kKnownCount),
+              "two known attribute names share a place: choose another multiplier");
+
+// Two attributes filed under one place: a lookup compares each attribute.
+constexpr std::uint32_t kSharedPlace = UINT32_MAX;
 
 }  // namespace
 
+int attribute_names::PlaceOf(std::string_view name) {
+    const int place = kPlaceTable[NameHash(name) % kPlaces];
+    return place != kUnknown && EqualsAsciiNoCase(name, kKnown[place]) ? place : kUnknown;
+}
+
 void CXMLDataManager::ListAttributes(const char** attributes, int count, XmlAttributeList& list) {
     list.clear();
-    attributeNameBits_ = 0;
-    unsigned char nameBytes = 0;
+    if (++attributeListStamp_ == 0) {
+        knownAttributeStamps_.fill(0);
+        attributeListStamp_ = 1;
+    }
     for (int i = 0; i + 1 < count; i += 2) {
         const char* name = attributes[i];
         std::size_t length = 0;
-        for (; name[length] != '\0'; ++length) nameBytes |= static_cast<unsigned char>(name[length]);
+        std::uint32_t hash = 0;
+        for (; name[length] != '\0'; ++length) hash = HashStep(hash, name[length]);
+        const auto at = static_cast<std::uint32_t>(list.size());
         list.push_back({std::string_view(name, length), attributes[i + 1]});
-        // expat gives no empty name.
-        const unsigned slot = NameSlot(list.back().name);
-        if (!(attributeNameBits_ >> slot & 1)) {
-            attributeNameBits_ |= std::uint64_t{1} << slot;
-            firstAttributeOfSlot_[slot] = list.size() - 1;
-        }
+        const int place = kPlaceTable[hash % kPlaces];
+        if (place == kUnknown) continue;
+        const bool shared = knownAttributeStamps_[place] == attributeListStamp_;
+        knownAttributeStamps_[place] = attributeListStamp_;
+        knownAttributeAt_[place] = shared ? kSharedPlace : at;
     }
-    attributeNamesAscii_ = nameBytes < 0x80;
     indexedAttributes_ = &list;
 }
 
@@ -58,38 +73,42 @@ void CXMLDataManager::SetCurrentAttributes(const XmlAttributeList* attributes) {
     currentAttributesIndexed_ = attributes && attributes == indexedAttributes_;
 }
 
-std::string_view CXMLDataManager::AttributeValue(std::string_view name) const {
-    if (!currentAttributes_ || name.empty()) return {};
-    const XmlAttributeList& attributes = *currentAttributes_;
-    // Folding keeps ASCII and the rest apart: among ASCII names the ASCII comparison decides for
-    // any name asked, and a name with other letters matches none of them. A list the parse did
-    // not index is searched name by name.
-    if (!currentAttributesIndexed_ || (!attributeNamesAscii_ && !IsAscii(name))) {
-        for (const XmlAttribute& attribute : attributes)
-            if (EqualsNoCase(attribute.name, name)) return attribute.value;
-        return {};
+// Case folding keeps ASCII and the rest apart: an attribute whose name has other letters
+// matches no known name. Names that differ only in case share a place, and the first listed is
+// the one found.
+std::string_view CXMLDataManager::AttributeValue(AttributeName name) const {
+    if (!currentAttributes_ || name.Text().empty()) return {};
+    const int place = name.Place();
+    if (currentAttributesIndexed_ && place != kUnknown) {
+        if (knownAttributeStamps_[place] != attributeListStamp_) return {};
+        const std::uint32_t at = knownAttributeAt_[place];
+        if (at != kSharedPlace) {
+            const XmlAttribute& attribute = (*currentAttributes_)[at];
+            // Names are nearly always written as the readers ask for them: the library's
+            // comparison takes no branch per letter.
+            const bool same =
+                attribute.name == name.Text() || attribute_names::EqualsAsciiNoCase(attribute.name, name.Text());
+            return same ? attribute.value : std::string_view();
+        }
     }
-    const unsigned slot = NameSlot(name);
-    if (!(attributeNameBits_ >> slot & 1)) return {};
-    // No attribute before the first of the name's bit can match.
-    for (std::size_t at = firstAttributeOfSlot_[slot]; at < attributes.size(); ++at)
-        if (EqualsAsciiNoCase(attributes[at].name, name)) return attributes[at].value;
+    for (const XmlAttribute& attribute : *currentAttributes_)
+        if (EqualsNoCase(attribute.name, name.Text())) return attribute.value;
     return {};
 }
 
-std::string CXMLDataManager::FindAttribute(std::string_view name) const { return std::string(AttributeValue(name)); }
+std::string CXMLDataManager::FindAttribute(AttributeName name) const { return std::string(AttributeValue(name)); }
 
-std::string CXMLDataManager::GetAttribute(std::string_view name, std::string_view defaultValue) const {
+std::string CXMLDataManager::GetAttribute(AttributeName name, std::string_view defaultValue) const {
     const std::string_view value = AttributeValue(name);
     return std::string(value.empty() ? defaultValue : value);
 }
 
-int CXMLDataManager::GetAttributeInt(std::string_view name, int defaultValue) const {
+int CXMLDataManager::GetAttributeInt(AttributeName name, int defaultValue) const {
     const std::string_view value = AttributeValue(name);
     return value.empty() ? defaultValue : ParseLeadingInt(value);
 }
 
-int CXMLDataManager::GetAttributeBool(std::string_view name, int defaultValue) const {
+int CXMLDataManager::GetAttributeBool(AttributeName name, int defaultValue) const {
     const std::string_view value = AttributeValue(name);
     if (value == "1") return 1;
     if (value == "0") return 0;

@@ -11,6 +11,7 @@
 // project dispatch and the repository readers fill in. A handler that meets an error writes its
 // message into the global message buffer and calls StopParser; that message then stands
 // instead of the parse error [W1110].
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "model/CloneFlags.h"
+#include "persistence/XMLAttributeName.h"
 #include "persistence/XMLInterface.h"
 #include "platform/ObjectList.h"
 #include "platform/OutputFile.h"
@@ -169,16 +171,16 @@ public:
 
     // Attributes of the element being started; names compare without regard to case. Outside
     // OnStartElement there is none.
-    std::string FindAttribute(std::string_view name) const;
+    std::string FindAttribute(AttributeName name) const;
     // The same, pointing into the parser's buffer: valid while the start handler runs.
-    std::string_view AttributeValue(std::string_view name) const;
+    std::string_view AttributeValue(AttributeName name) const;
     // The value, or the default when the value is missing or empty.
-    std::string GetAttribute(std::string_view name, std::string_view defaultValue) const;
+    std::string GetAttribute(AttributeName name, std::string_view defaultValue) const;
     // The leading decimal number (blanks and a sign allowed, no digits: 0), clamped to the int
     // range; the default when the value is missing or empty.
-    int GetAttributeInt(std::string_view name, int defaultValue) const;
+    int GetAttributeInt(AttributeName name, int defaultValue) const;
     // 1 for exactly "1", 0 for exactly "0", else the default.
-    int GetAttributeBool(std::string_view name, int defaultValue) const;
+    int GetAttributeBool(AttributeName name, int defaultValue) const;
 
     // Read mode: reads the whole file into the reader; a missing file asks whether to search
     // for it [Q0049] and offers a file dialog; pathUsed is the path finally read.
@@ -491,7 +493,7 @@ private:
     // The current file's identifier, the owning file of the objects read.
     std::string CurrentFileId() const;
     // The attribute's value; when it is missing or empty, "" after writing the message.
-    std::string RequiredAttribute(std::string_view name, int missingMessage) const;
+    std::string RequiredAttribute(AttributeName name, int missingMessage) const;
     // The texts and numbers that task steps, transitions and test steps share, in file order.
     struct StepFields {
         std::string name, event, commands, description, input, expectedResult, resultValue;
@@ -550,14 +552,15 @@ private:
     const XmlAttributeList* currentAttributes_ = nullptr;
     bool currentAttributesIndexed_ = false;
     void SetCurrentAttributes(const XmlAttributeList* attributes);
-    // Fills the list with the attributes expat gives and indexes their names, in one pass over
-    // each name: one hashed bit per name, which most lookups of an attribute the element lacks
-    // stop at, and the first attribute of each bit, where a lookup of a name present starts.
+    // Fills the list with the attributes expat gives and files each under its known name, in
+    // one pass over each name.
     void ListAttributes(const char** attributes, int count, XmlAttributeList& list);
     const XmlAttributeList* indexedAttributes_ = nullptr;
-    std::uint64_t attributeNameBits_ = 0;
-    std::size_t firstAttributeOfSlot_[64] = {};
-    bool attributeNamesAscii_ = true;
+    // Per known name: the listing that filed an attribute under it last, and where in the list
+    // that attribute stands. A new listing files anew without emptying the places.
+    std::array<std::uint32_t, attribute_names::kKnownCount> knownAttributeStamps_{};
+    std::array<std::uint32_t, attribute_names::kKnownCount> knownAttributeAt_{};
+    std::uint32_t attributeListStamp_ = 0;
     XmlAttributeList spareAttributes_;
 
     // Where expat's long blocks come from: pages of their own (ExpatMemory) or the heap.

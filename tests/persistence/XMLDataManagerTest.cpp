@@ -149,8 +149,9 @@ TEST_F(ReaderTest, AttributeAccessorsReadTheElementBeingStarted) {
         seen.missing = r.FindAttribute("none");
         seen.defaulted = r.GetAttribute("Empty", "dflt");
         for (const char* n : {"i1", "i2", "i3", "i4", "i5", "i6", "i7", "i8", "i9", "i10", "none"})
-            seen.ints.push_back(r.GetAttributeInt(n, 42));
-        for (const char* n : {"b1", "b0", "bt", "bf", "b2", "Empty"}) seen.bools.push_back(r.GetAttributeBool(n, 7));
+            seen.ints.push_back(r.GetAttributeInt(std::string_view(n), 42));
+        for (const char* n : {"b1", "b0", "bt", "bf", "b2", "Empty"})
+            seen.bools.push_back(r.GetAttributeBool(std::string_view(n), 7));
     };
     ASSERT_TRUE(Parse("attrs.xml",
                       "<E Name=\"n\" Empty=\"\" i1=\"12abc\" i2=\"  -7x\" i3=\"abc\" i4=\"\" i5=\"4294967295\""
@@ -165,11 +166,9 @@ TEST_F(ReaderTest, AttributeAccessorsReadTheElementBeingStarted) {
     EXPECT_EQ(reader_.FindAttribute("Name"), "");  // no element is being started now
 }
 
-// Lookups skip absent names by a hashed bit of each name and start at the first attribute of
-// the asked name's bit: names that differ only in the case of letters, ASCII or not, must still
-// meet, the first of two such names wins, and names of one length, one first letter or one bit
-// ("ba" and "ad") stay apart. An element of ASCII names alone has none that a name with other
-// letters matches.
+// Names that differ only in the case of letters, ASCII or not, must still meet, the first of two
+// such names wins, and names of one length or one first letter ("ba" and "ad") stay apart. An
+// element of ASCII names alone has none that a name with other letters matches.
 TEST_F(ReaderTest, AttributeNamesMatchWithoutRegardToCase) {
     struct Case {
         const char* element;
@@ -187,11 +186,35 @@ TEST_F(ReaderTest, AttributeNamesMatchWithoutRegardToCase) {
     for (const Case& c : cases) {
         std::vector<std::string> seen;
         reader_.onStart = [&](RecordingReader& r, const std::string&) {
-            for (const auto& [name, value] : c.lookups) seen.push_back(r.FindAttribute(name));
+            for (const auto& [name, value] : c.lookups) seen.push_back(r.FindAttribute(std::string_view(name)));
         };
         ASSERT_TRUE(Parse("names.xml", c.element)) << Message();
         ASSERT_EQ(seen.size(), c.lookups.size());
         for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], c.lookups[i].second) << c.lookups[i].first;
+    }
+}
+
+// The names the readers use each have a place of their own, to which other names may hash too
+// ("XE" to Name's, "AGU" to ID's, "YY" to Caption's): a name sharing the place is never taken for
+// the known one, and of two attributes there the first that matches is found.
+TEST_F(ReaderTest, KnownAttributeNamesAreToldApartFromNamesSharingTheirPlace) {
+    struct Case {
+        const char* element;
+        std::vector<std::string> expected;  // Name, ID, Caption, and "yy" asked at run time
+    };
+    const Case cases[] = {
+        {"<E XE=\"x\" AGU=\"a\" YY=\"y\" Caption=\"c\"/>", {"", "", "c", "y"}},
+        {"<E YY=\"y\" name=\"1\" NAME=\"2\" Id=\"3\"/>", {"1", "3", "", "y"}},
+        {"<E N\xC3\xA1me=\"u\" Name=\"n\" CAPTION=\"C\"/>", {"n", "", "C", ""}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> seen;
+        reader_.onStart = [&seen](RecordingReader& r, const std::string&) {
+            seen = {r.FindAttribute("Name"), r.FindAttribute("ID"), r.FindAttribute("Caption"),
+                    r.FindAttribute(std::string("yy"))};
+        };
+        ASSERT_TRUE(Parse("places.xml", c.element)) << Message();
+        EXPECT_EQ(seen, c.expected) << c.element;
     }
 }
 
