@@ -17,7 +17,7 @@ public:
     CActionKav& operator=(const CActionKav&) = delete;
     virtual ~CActionKav() = default;
 
-    std::string GetId() const { return id_; }
+    const std::string& GetId() const { return id_; }
     void SetId(const std::string& id) { id_ = id; }
     int GetNumber() const { return number_; }
     std::string GetName() const { return name_; }

@@ -221,11 +221,11 @@ public:
     static void FillTestTypeList(std::vector<std::string>& list);
     static void FillTestLevelList(std::vector<std::string>& list);
 
-    std::string GetId() const { return id_; }
+    const std::string& GetId() const { return id_; }
     void SetId(const std::string& id) { id_ = id; }
-    std::string GetMainWndId() const { return mainWndId_; }
+    const std::string& GetMainWndId() const { return mainWndId_; }
     void SetMainWndId(const std::string& id) { mainWndId_ = id; }
-    std::string GetMasterProjectId() const { return masterProjectId_; }
+    const std::string& GetMasterProjectId() const { return masterProjectId_; }
     void SetMasterProjectId(const std::string& id) { masterProjectId_ = id; }
     int IsModified() const { return modified_; }
     void SetModified(int modified) { modified_ = modified; }

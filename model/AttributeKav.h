@@ -9,7 +9,7 @@ class CAttributeKav : public CKavroObj {
 public:
     CAttributeKav(std::string name, int type, std::string value);
 
-    std::string GetId() const { return id_; }
+    const std::string& GetId() const { return id_; }
     void SetId(const std::string& id) { id_ = id; }
     std::string GetName() const { return name_; }
     bool SetName(const std::string& name) {

@@ -13,10 +13,10 @@ public:
     CConditionKav(std::string id, std::string text);
     ~CConditionKav() override;
 
-    std::string GetUniqueId() const { return uniqueId_; }
+    const std::string& GetUniqueId() const { return uniqueId_; }
     void SetUniqueId(const std::string& uniqueId) { uniqueId_ = uniqueId; }
     // The condition's name; meta-conditions are referred to by it ("%" + ID).
-    std::string GetId() const { return id_; }
+    const std::string& GetId() const { return id_; }
     bool SetId(const std::string& id) {
         id_ = id;
         return true;

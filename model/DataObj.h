@@ -9,7 +9,7 @@ enum DataKind : int { kDataSet = 1, kDataField = 2, kDataEqClass = 3, kDataRecor
 
 class CDataObj : public CKavroObj {
 public:
-    std::string GetId() const { return id_; }
+    const std::string& GetId() const { return id_; }
     void SetId(const std::string& id) { id_ = id; }
     std::string GetName() const { return name_; }
     // Not empty (W0463), at most 30 characters (W0464), identifier characters only (W0475),

@@ -16,7 +16,7 @@ public:
     // Exact comparison: letter case counts.
     bool UsesFile(const std::string& id) const;
 
-    std::string GetID() const { return id_; }
+    const std::string& GetID() const { return id_; }
     std::string GetName() const { return name_; }
     std::string GetPath() const { return path_; }
     std::string GetFullPath() const { return fullPath_; }

@@ -17,7 +17,7 @@ public:
     OwningList<CWindowClass>& GetWindowClasses() { return windowClasses_; }
     const OwningList<CWindowClass>& GetWindowClasses() const { return windowClasses_; }
 
-    std::string GetId() const { return id_; }
+    const std::string& GetId() const { return id_; }
     bool SetId(const std::string& id) { return StoreField(id_, id); }
     std::string GetName() const { return name_; }
     bool SetName(const std::string& name) { return StoreField(name_, name); }

@@ -29,7 +29,7 @@ public:
 
     // The file id text and the file pointer are kept apart: persistence and cloning set the
     // text, whoever places the object into a file sets the pointer.
-    std::string GetFileId() const { return fileId_; }
+    const std::string& GetFileId() const { return fileId_; }
     bool SetFileId(const std::string& fileId) {
         fileId_ = fileId;
         return true;

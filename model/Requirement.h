@@ -18,13 +18,13 @@ public:
     const std::vector<CRequirement*>& GetChildren() const { return children_; }
 
     // The identifier by which tasks and test cases refer to the requirement.
-    std::string GetUniqueId() const { return uniqueId_; }
+    const std::string& GetUniqueId() const { return uniqueId_; }
     bool SetUniqueId(const std::string& id) { return StoreField(uniqueId_, id); }
     // Unique id of the parent as read from a project file.
-    std::string GetParentId() const { return parentId_; }
+    const std::string& GetParentId() const { return parentId_; }
     bool SetParentId(const std::string& id) { return StoreField(parentId_, id); }
     // The identifier shown to the user: not empty (W0793), at most 50 characters (W0794).
-    std::string GetID() const { return id_; }
+    const std::string& GetID() const { return id_; }
     bool SetID(const std::string& id);
     // The ID as a project file holds it, without the checks of SetID.
     bool SetLoadedID(const std::string& id) { return StoreField(id_, id); }

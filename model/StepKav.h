@@ -62,12 +62,12 @@ public:
     int GetColumn() const { return column_; }
     void SetColumn(int column) { column_ = column; }
 
-    std::string GetId() const { return id_; }
+    const std::string& GetId() const { return id_; }
     bool SetId(const std::string& id) { return StoreField(id_, id); }
     // Window ID texts as read from a project file, until the references are resolved.
-    std::string GetStartWndId() const { return startWndId_; }
+    const std::string& GetStartWndId() const { return startWndId_; }
     bool SetStartWndId(const std::string& id) { return StoreField(startWndId_, id); }
-    std::string GetDestWndId() const { return destWndId_; }
+    const std::string& GetDestWndId() const { return destWndId_; }
     bool SetDestWndId(const std::string& id) { return StoreField(destWndId_, id); }
 
     std::string GetName() const { return name_; }

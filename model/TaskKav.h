@@ -40,13 +40,13 @@ public:
     std::vector<std::string>& GetRequirementIds() { return requirementIds_; }
     const std::vector<std::string>& GetRequirementIds() const { return requirementIds_; }
 
-    std::string GetID() const { return id_; }
+    const std::string& GetID() const { return id_; }
     bool SetID(const std::string& id) { return StoreField(id_, id); }
-    std::string GetStartId() const { return startId_; }
+    const std::string& GetStartId() const { return startId_; }
     bool SetStartId(const std::string& id) { return StoreField(startId_, id); }
-    std::string GetDataSetId() const { return dataSetId_; }
+    const std::string& GetDataSetId() const { return dataSetId_; }
     bool SetDataSetId(const std::string& id) { return StoreField(dataSetId_, id); }
-    std::string GetParentId() const { return parentId_; }
+    const std::string& GetParentId() const { return parentId_; }
     bool SetParentId(const std::string& id) { return StoreField(parentId_, id); }
 
     std::string GetName() const { return name_; }

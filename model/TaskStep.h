@@ -43,11 +43,11 @@ public:
     std::vector<std::string>& GetSuccessorIds() { return successorIds_; }
     const std::vector<std::string>& GetSuccessorIds() const { return successorIds_; }
 
-    std::string GetTransitionId() const { return transitionId_; }
+    const std::string& GetTransitionId() const { return transitionId_; }
     bool SetTransitionId(const std::string& id) { return StoreField(transitionId_, id); }
-    std::string GetSubTaskId() const { return subTaskId_; }
+    const std::string& GetSubTaskId() const { return subTaskId_; }
     bool SetSubTaskId(const std::string& id) { return StoreField(subTaskId_, id); }
-    std::string GetLoopSetId() const { return loopSetId_; }
+    const std::string& GetLoopSetId() const { return loopSetId_; }
     bool SetLoopSetId(const std::string& id) { return StoreField(loopSetId_, id); }
 
     CTransitionKav* GetTransition() const { return transition_; }

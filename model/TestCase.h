@@ -35,7 +35,7 @@ public:
     // "_" and the number with at least three digits, else "".
     std::string GetDisplayName() const;
 
-    std::string GetUniqueId() const { return id_; }
+    const std::string& GetUniqueId() const { return id_; }
     bool SetUniqueId(const std::string& id) { return StoreField(id_, id); }
     int GetNumber() const { return number_; }
     bool SetNumber(int number) { return StoreField(number_, number); }
@@ -50,11 +50,11 @@ public:
     bool SetTask(CTaskKav* task) { return StoreField(task_, task); }
 
     // Identifiers of window, task and transition step as read from a project file.
-    std::string GetWindowId() const { return windowId_; }
+    const std::string& GetWindowId() const { return windowId_; }
     bool SetWindowId(const std::string& id) { return StoreField(windowId_, id); }
-    std::string GetTaskId() const { return taskId_; }
+    const std::string& GetTaskId() const { return taskId_; }
     bool SetTaskId(const std::string& id) { return StoreField(taskId_, id); }
-    std::string GetStepId() const { return stepId_; }
+    const std::string& GetStepId() const { return stepId_; }
     bool SetStepId(const std::string& id) { return StoreField(stepId_, id); }
 
     // The first step whose unique identifier equals the text exactly, or null.

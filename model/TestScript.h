@@ -12,7 +12,7 @@ class CTestScript : public CKavroObj {
 public:
     CTestScript();
 
-    std::string GetId() const { return id_; }
+    const std::string& GetId() const { return id_; }
     bool SetId(const std::string& id) { return StoreField(id_, id); }
     std::string GetName() const { return name_; }
     bool SetName(const std::string& name) { return StoreField(name_, name); }
@@ -31,9 +31,9 @@ public:
     bool SetSumTC(int count) { return StoreField(sumTC_, count); }
 
     // Identifiers of window and task as read from a project file.
-    std::string GetWindowId() const { return windowId_; }
+    const std::string& GetWindowId() const { return windowId_; }
     bool SetWindowId(const std::string& id) { return StoreField(windowId_, id); }
-    std::string GetTaskId() const { return taskId_; }
+    const std::string& GetTaskId() const { return taskId_; }
     bool SetTaskId(const std::string& id) { return StoreField(taskId_, id); }
 
     // A copy of name, path, format and count by the model's clone flags: 1 the unique

@@ -45,9 +45,9 @@ public:
     std::string GetSourceStepId() const;
 
     // Identifier texts of base step (or transition) and task as read from a project file.
-    std::string GetBaseStepId() const { return baseStepId_; }
+    const std::string& GetBaseStepId() const { return baseStepId_; }
     bool SetBaseStepId(const std::string& id) { return StoreField(baseStepId_, id); }
-    std::string GetTaskId() const { return taskId_; }
+    const std::string& GetTaskId() const { return taskId_; }
     bool SetTaskId(const std::string& id) { return StoreField(taskId_, id); }
 
     // A copy by the model's clone flags: the texts, the drawing position, the search record,

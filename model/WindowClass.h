@@ -13,7 +13,7 @@ public:
     CWindowClass& operator=(const CWindowClass&) = delete;
     virtual ~CWindowClass() = default;
 
-    std::string GetId() const { return id_; }
+    const std::string& GetId() const { return id_; }
     bool SetId(const std::string& id) { return StoreField(id_, id); }
     std::string GetName() const { return name_; }
     bool SetName(const std::string& name) { return StoreField(name_, name); }
@@ -26,7 +26,7 @@ public:
     bool SetDefault(int isDefault) { return StoreField(default_, isDefault); }
     // The identifier of the project file a user-defined class was read from: the file it is
     // saved to. Empty for a class added since, which belongs to the open project's main file.
-    std::string GetFileId() const { return fileId_; }
+    const std::string& GetFileId() const { return fileId_; }
     void SetFileId(const std::string& fileId) { fileId_ = fileId; }
 
 private:

@@ -125,10 +125,10 @@ public:
     bool SetExStyle(std::uint32_t exStyle) { return StoreField(exStyle_, exStyle); }
     int GetTabNr() const { return tabNr_; }
     bool SetTabNr(int tabNr) { return StoreField(tabNr_, tabNr); }
-    std::string GetInternalID() const { return internalId_; }
+    const std::string& GetInternalID() const { return internalId_; }
     bool SetInternalID(const std::string& id) { return StoreField(internalId_, id); }
     // Internal ID of the parent as read from a project file.
-    std::string GetParentID() const { return parentId_; }
+    const std::string& GetParentID() const { return parentId_; }
     bool SetParentID(const std::string& id) { return StoreField(parentId_, id); }
     CWindowKav* GetParent() const { return parent_; }
     bool SetParent(CWindowKav* parent) { return StoreField(parent_, parent); }

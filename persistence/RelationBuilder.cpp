@@ -35,8 +35,8 @@ constexpr int kTestScriptTaskMissing = 44827;       // [W0827]
 
 // The first object of each identifier, in list order.
 template <class Map, class T>
-void AddFirst(Map& index, std::string id, T* object) {
-    if (!id.empty()) index.try_emplace(std::move(id), object);
+void AddFirst(Map& index, std::string_view id, T* object) {
+    if (!id.empty()) index.try_emplace(id, object);
 }
 
 }  // namespace
@@ -118,11 +118,11 @@ void RelationBuilder::ReportRefusal() {
 void RelationBuilder::Lower(int level) { result_ = std::min(result_, level); }
 
 void RelationBuilder::LinkProject() {
-    if (const std::string id = project_.GetMasterProjectId(); !id.empty()) {
+    if (const std::string& id = project_.GetMasterProjectId(); !id.empty()) {
         project_.SetMasterFile(Find(files_, id));
         if (!project_.GetMasterFile()) Report(kUnresolved, kMasterFileMissing, id);
     }
-    if (const std::string id = project_.GetMainWndId(); !id.empty()) {
+    if (const std::string& id = project_.GetMainWndId(); !id.empty()) {
         project_.SetStartWindow(Find(windows_, id));
         if (!project_.GetStartWindow()) Report(kUnresolved, kStartWindowMissing, id);
     }
@@ -148,7 +148,7 @@ void RelationBuilder::LinkOwningFiles() {
 }
 
 void RelationBuilder::LinkOwningFile(CKavroObj& object, int missingMessage) {
-    const std::string id = object.GetFileId();
+    const std::string& id = object.GetFileId();
     if (id.empty()) return;
     object.SetFile(Find(files_, id));
     if (!object.GetFile()) Report(kUnresolved, missingMessage, id);
@@ -156,7 +156,7 @@ void RelationBuilder::LinkOwningFile(CKavroObj& object, int missingMessage) {
 
 void RelationBuilder::LinkRequirements() {
     for (CRequirement* requirement : project_.GetRequirements()) {
-        const std::string parentId = requirement->GetParentId();
+        const std::string& parentId = requirement->GetParentId();
         if (parentId.empty()) continue;
         if (CRequirement* parent = Find(requirements_, parentId)) {
             if (!LinkChild(*parent, *requirement, requirementTops_)) ReportRefusal();
@@ -187,7 +187,7 @@ void RelationBuilder::LinkTestStep(CTestStep& step) {
                    kTestStepDestWindowMissing);
     ResolveOrClear(step, &CTestStep::GetTaskId, &CTestStep::SetTaskId, &CTestStep::SetTask, tasks_,
                    kTestStepTaskMissing);
-    const std::string id = step.GetBaseStepId();
+    const std::string& id = step.GetBaseStepId();
     if (id.empty()) return;
     const auto place = taskSteps_.find(id);
     CTaskStep* baseStep = place == taskSteps_.end() ? nullptr : place->second.step;

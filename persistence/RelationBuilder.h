@@ -5,6 +5,7 @@
 // reference unresolved or a link refused.
 #include <memory_resource>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -39,13 +40,13 @@ public:
 
 private:
     // Lookups by identifier, exact, the first object in list order; each list is indexed once,
-    // since nothing that the passes change moves an identifier. The indexes' nodes come from one
-    // pool, given back at once with the builder.
+    // since nothing that the passes change moves an identifier, so the keys view the objects' own
+    // texts. The indexes' nodes come from one pool, given back at once with the builder.
     template <class T>
-    using Index = std::pmr::unordered_map<std::string, T*>;
+    using Index = std::pmr::unordered_map<std::string_view, T*>;
     void BuildIndexes();
     template <class T>
-    static T* Find(const Index<T>& index, const std::string& id) {
+    static T* Find(const Index<T>& index, std::string_view id) {
         auto found = index.find(id);
         return found == index.end() ? nullptr : found->second;
     }
@@ -61,7 +62,7 @@ private:
     void LinkTask(CTaskKav& task, bool& rootFound);
     // The position of the task's first step of the identifier, or kNowhere.
     static constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
-    std::size_t PositionInTask(const CTaskKav& task, const std::string& id) const;
+    std::size_t PositionInTask(const CTaskKav& task, std::string_view id) const;
     // The steps that a task's steps name as successors, and whether its connections, those its
     // steps have and those they name, leave the flow without a cycle: then no connection can be
     // refused, and none is checked on its own.
@@ -70,7 +71,7 @@ private:
         // for none); those of the step at position i start at firstNamed[i].
         std::vector<std::size_t> named;
         std::vector<std::size_t> firstNamed;
-        std::string startId;
+        std::string_view startId;
         bool acyclic = false;
     };
     TaskFlow ReadTaskFlow(const CTaskKav& task) const;
@@ -86,7 +87,7 @@ private:
     // next save writes no reference. True when it was cleared.
     template <class Owner, class GetId, class SetId, class SetLink, class T>
     bool ResolveOrClear(Owner& owner, GetId getId, SetId setId, SetLink setLink, const Index<T>& index, int message) {
-        const std::string id = (owner.*getId)();
+        const std::string& id = (owner.*getId)();
         if (id.empty()) return false;
         T* target = Find(index, id);
         (owner.*setLink)(target);
@@ -138,7 +139,7 @@ private:
         std::size_t position;
         bool repeated = false;
     };
-    std::pmr::unordered_map<std::string, StepPlace> taskSteps_{&pool_};
+    std::pmr::unordered_map<std::string_view, StepPlace> taskSteps_{&pool_};
     Index<CDataSet> dataSets_{&pool_};
     Index<CRequirement> requirements_{&pool_};
 

@@ -48,7 +48,7 @@ void RelationBuilder::LinkTasks() {
 }
 
 void RelationBuilder::LinkTask(CTaskKav& task, bool& rootFound) {
-    if (const std::string parentId = task.GetParentId(); !parentId.empty()) {
+    if (const std::string& parentId = task.GetParentId(); !parentId.empty()) {
         if (CTaskKav* parent = Find(tasks_, parentId)) {
             if (!LinkChild(*parent, task, taskTops_)) ReportRefusal();
         } else {
@@ -86,7 +86,7 @@ void RelationBuilder::LinkTask(CTaskKav& task, bool& rootFound) {
 }
 
 // An identifier that another task's step has first may name a later step of this task too.
-std::size_t RelationBuilder::PositionInTask(const CTaskKav& task, const std::string& id) const {
+std::size_t RelationBuilder::PositionInTask(const CTaskKav& task, std::string_view id) const {
     const auto found = taskSteps_.find(id);
     if (found == taskSteps_.end()) return kNowhere;
     const StepPlace& place = found->second;
@@ -105,7 +105,9 @@ RelationBuilder::TaskFlow RelationBuilder::ReadTaskFlow(const CTaskKav& task) co
     flow.startId = task.GetStartId();
     const OwningList<CTaskStep>& steps = task.GetSteps();
     const std::size_t count = steps.size();
+    // Most steps name one successor: the lists grow in place.
     flow.firstNamed.reserve(count + 1);
+    flow.named.reserve(count);
     for (const CTaskStep* step : steps) {
         flow.firstNamed.push_back(flow.named.size());
         for (const std::string& id : step->GetSuccessorIds()) flow.named.push_back(PositionInTask(task, id));
@@ -116,6 +118,7 @@ RelationBuilder::TaskFlow RelationBuilder::ReadTaskFlow(const CTaskKav& task) co
     std::unordered_map<const CTaskStep*, std::size_t> linkedPositions;  // made only when needed
     std::vector<std::size_t> firstEdge(count + 1);
     std::vector<std::size_t> targets;
+    targets.reserve(flow.named.size());
     for (std::size_t i = 0; i < count; ++i) {
         firstEdge[i] = targets.size();
         for (const CTaskStep* successor : steps[i]->GetSuccessors()) {
@@ -155,7 +158,7 @@ void RelationBuilder::LinkTaskStep(CTaskKav& task, std::size_t position, const T
     repaired |= ResolveOrClear(step, &CTaskStep::GetDestWndId, &CTaskStep::SetDestWndId, &CTaskStep::SetDestWindow,
                                windows_, kStepDestWindowMissing);
 
-    if (const std::string id = step.GetSubTaskId(); !id.empty()) {
+    if (const std::string& id = step.GetSubTaskId(); !id.empty()) {
         CTaskKav* subTask = Find(tasks_, id);
         int missingMessage = 0;
         if (!subTask)

@@ -20,7 +20,7 @@ void RelationBuilder::LinkWindows() {
 }
 
 void RelationBuilder::LinkWindow(CWindowKav& window) {
-    if (const std::string parentId = window.GetParentID(); !parentId.empty()) {
+    if (const std::string& parentId = window.GetParentID(); !parentId.empty()) {
         if (CWindowKav* parent = Find(windows_, parentId)) {
             // A refused child stays where it was; the ancestors grow around it all the same.
             if (!parent->AddChild(&window)) ReportRefusal();
@@ -30,7 +30,7 @@ void RelationBuilder::LinkWindow(CWindowKav& window) {
         }
     }
     for (CTransitionKav* transition : window.GetTransitions()) {
-        if (const std::string id = transition->GetDestWndId(); !id.empty()) {
+        if (const std::string& id = transition->GetDestWndId(); !id.empty()) {
             transition->SetDestWindow(Find(windows_, id));
             if (!transition->GetDestWindow()) Report(kUnresolved, kDestinationMissing, id);
         }
@@ -44,10 +44,10 @@ void RelationBuilder::LinkWindow(CWindowKav& window) {
 // A page names its window by identifier in the file and by designator in the model. The
 // initial page is named by the page's identifier: a title can be cut or repeated.
 void RelationBuilder::LinkTabControl(CTabControlKav& tabControl) {
-    const std::string initialPage = tabControl.GetSelectedPageUniqueId();
+    const std::string& initialPage = tabControl.GetSelectedPageUniqueId();
     bool initialPageFound = false;
     for (CTabPage* page : tabControl.GetPages()) {
-        if (const std::string id = page->GetPageWindowRef(); !id.empty()) {
+        if (const std::string& id = page->GetPageWindowRef(); !id.empty()) {
             if (const CWindowKav* pageWindow = Find(windows_, id))
                 page->SetPageWindowId(project_.GetObjectPathText(pageWindow));
             else

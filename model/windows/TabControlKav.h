@@ -21,11 +21,11 @@ public:
     std::string GetSelectedPageTitle() const { return selectedPageTitle_; }
     bool SetSelectedPageTitle(const std::string& title) { return StoreField(selectedPageTitle_, CutTabTitle(title)); }
     // The page window reference of the selected page.
-    std::string GetSelectedPageId() const { return selectedPageId_; }
+    const std::string& GetSelectedPageId() const { return selectedPageId_; }
     bool SetSelectedPageId(const std::string& id) { return StoreField(selectedPageId_, id); }
     // The unique id of the selected page as a project file gives it, until references are
     // resolved into the selected page title.
-    std::string GetSelectedPageUniqueId() const { return selectedPageUniqueId_; }
+    const std::string& GetSelectedPageUniqueId() const { return selectedPageUniqueId_; }
     bool SetSelectedPageUniqueId(const std::string& id) { return StoreField(selectedPageUniqueId_, id); }
 
     // The first page with that title, or null (without case).

@@ -18,12 +18,12 @@ public:
     bool SetTitle(const std::string& title) { return StoreField(title_, CutTabTitle(title)); }
     // The designator text of the page window: its name, with "^", library and ":" in front
     // for a window of a library.
-    std::string GetPageWindowId() const { return pageWindowId_; }
+    const std::string& GetPageWindowId() const { return pageWindowId_; }
     bool SetPageWindowId(const std::string& id) { return StoreField(pageWindowId_, id); }
     // The page window's internal ID.
     std::string GetPageWindowRef() const { return pageWindowRef_; }
     bool SetPageWindowRef(const std::string& ref) { return StoreField(pageWindowRef_, ref); }
-    std::string GetUniqueId() const { return uniqueId_; }
+    const std::string& GetUniqueId() const { return uniqueId_; }
     bool SetUniqueId(const std::string& id) { return StoreField(uniqueId_, id); }
     // Set by the tab editor on a page it created or changed; never stored or compared.
     bool IsModified() const { return modified_; }
