@@ -51,7 +51,8 @@ int CXMLInterface::SetStringAttribute(std::string_view name, std::string_view va
     return 1;
 }
 
-void CXMLInterface::AppendAttributeAtEnd(std::string_view name, std::string_view escaped) {
+// Only this file's writers call it, each in its hottest path: inline there.
+inline void CXMLInterface::AppendAttributeAtEnd(std::string_view name, std::string_view escaped) {
     PutPieces(appended_.Extend(name.size() + escaped.size() + 4), " ", name, "=\"", escaped, "\"");
 }
 
