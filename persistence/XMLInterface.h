@@ -150,6 +150,7 @@ private:
     // Building.
     int InsertElementText(int parent, int after, std::string_view name, std::string_view text);
     void SetAttributeText(int index, std::string_view name, std::string_view escaped);
+    void PutAttribute(int index, std::string_view name, std::string_view value);
     void ShiftPositions(int index, Pos delta);
     void ShiftSubtree(int index, Pos delta);
     char* OpenGap(Pos position, Pos removed, Pos length);
@@ -163,6 +164,11 @@ private:
         size_t nameLength = 0;
     };
     int OpenLevelOf(int index) const;  // -1 when it is not open at the end
+    // The start tag of the last open element is still open when it has no children.
+    bool StartTagOpenAtEnd(int index) const {
+        return buildingAtEnd_ && index == openAtEnd_.back().index && !records_[index].firstChild;
+    }
+    void AppendAttributeAtEnd(std::string_view name, std::string_view escaped);
     int AppendAtEnd(int level, std::string_view name, std::string_view text);
     void CloseLastOpen() const;
     void CloseOpenElements() const;

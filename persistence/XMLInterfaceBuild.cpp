@@ -35,20 +35,34 @@ bool CXMLInterface::AppendChildElement(std::string_view name, std::string_view t
 
 bool CXMLInterface::SetAttribute(std::string_view name, std::string_view value) {
     if (!current_) return false;
-    SetAttributeText(current_, name, Escaped(value, true));
+    PutAttribute(current_, name, value);
     return true;
 }
 
 bool CXMLInterface::SetChildAttribute(std::string_view name, std::string_view value) {
     if (!currentChild_) return false;
-    SetAttributeText(currentChild_, name, Escaped(value, true));
+    PutAttribute(currentChild_, name, value);
     return true;
 }
 
 int CXMLInterface::SetStringAttribute(std::string_view name, std::string_view value, std::string_view defaultValue) {
     if (value == defaultValue) return 0;
-    SetAttribute(name, value);
+    if (current_) PutAttribute(current_, name, value);
     return 1;
+}
+
+// Only this file's writers call it, each in its hottest path: inline there.
+inline void CXMLInterface::AppendAttributeAtEnd(std::string_view name, std::string_view escaped) {
+    PutPieces(appended_.Extend(name.size() + escaped.size() + 4), " ", name, "=\"", escaped, "\"");
+}
+
+// Writers set attribute after attribute on the element they just appended: while its start tag
+// is still open at the end, a value that needs no escaping is copied once, straight into place.
+void CXMLInterface::PutAttribute(int index, std::string_view name, std::string_view value) {
+    if (StartTagOpenAtEnd(index) && NeedsNoEscape(value, true))
+        AppendAttributeAtEnd(name, value);
+    else
+        SetAttributeText(index, name, Escaped(value, true));
 }
 
 int CXMLInterface::SetIntAttribute(std::string_view name, int value, int defaultValue) {
@@ -137,14 +151,11 @@ int CXMLInterface::InsertElementText(int parent, int after, std::string_view nam
 // An attribute is added, never replaced: writers set each name once. Digits need no escaping.
 void CXMLInterface::SetAttributeText(int index, std::string_view name, std::string_view escaped) {
     if (index == 0) return;
-    if (buildingAtEnd_) {
-        // The start tag of the last open element is still open when it has no children.
-        if (index == openAtEnd_.back().index && !records_[index].firstChild) {
-            PutPieces(appended_.Extend(name.size() + escaped.size() + 4), " ", name, "=\"", escaped, "\"");
-            return;
-        }
-        CloseOpenElements();
+    if (StartTagOpenAtEnd(index)) {
+        AppendAttributeAtEnd(name, escaped);
+        return;
     }
+    CloseOpenElements();
     const Pos length = static_cast<Pos>(name.size() + escaped.size()) + 4;
     ElemPos& e = records_[index];
     char* out = OpenGap(IsEmptyElement(e) ? e.startTagEnd - 1 : e.startTagEnd, 0, length);

@@ -1,7 +1,6 @@
 #include "conversion/esa/TestItemDesign.h"
 
 #include <algorithm>
-#include <charconv>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -23,7 +22,7 @@ namespace {
 
 constexpr std::string_view kApplicationPrefix = "--application=";
 
-using NamedTexts = std::initializer_list<std::pair<const char*, std::string_view>>;
+using NamedTexts = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
 // Every attribute of the outline is left out when its text is empty, unless said otherwise.
 void SetAttributes(CXMLInterface& document, NamedTexts attributes) {
@@ -51,10 +50,7 @@ void AppendParameters(CXMLInterface& document, const std::vector<std::string>& n
 
 void SetCriticalityAndTimeout(CXMLInterface& document, const CTestStep& step) {
     document.SetAttribute("criticality", GetCriticalityName(step.GetCriticality()));
-    if (step.GetDelay() == -1) return;
-    char digits[16];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, step.GetDelay());
-    document.SetAttribute("timeout", std::string_view(digits, static_cast<size_t>(end - digits)));
+    document.SetIntAttribute("timeout", step.GetDelay(), -1);
 }
 
 // The step's application: its window's, else the one its "application" parameter names.
@@ -141,9 +137,11 @@ int TestItemDesignWriter::Write(const CTaskKav& design, const std::vector<CTestC
         } else {
             for (const CTestStep* step : testCase->GetSteps()) AppendCommanderStep(*step);
         }
-        if (result == 1) file.Write(document_.GetDocumentText());
-        document_.SetDocument();
-        if (result != 1) return result;
+        if (result != 1) {
+            document_.SetDocument();
+            return result;
+        }
+        document_.HandOverText([&file](std::string_view text) { file.Write(text); });
     }
     file.Write(halves.tail);
     return 1;
@@ -203,7 +201,7 @@ int TestItemDesignWriter::AppendEudArtSteps(const CTestCase& testCase) {
             open.Open(1);
             document_.SetStringAttribute("name", step->GetNameRef(), "");
             document_.SetAttribute("is_executable", "1");
-            document_.SetAttribute("step_id", std::to_string(position));
+            document_.SetIntAttribute("step_id", position, 0);
             document_.SetAttribute("depth", "1");
             document_.SetStringAttribute("library", LibraryOf(*step), "");
             converter_.WriteTestItemStep(*step, applications_);
@@ -215,7 +213,7 @@ int TestItemDesignWriter::AppendEudArtSteps(const CTestCase& testCase) {
             document_.SetStringAttribute("name", entry.name, "");
             document_.SetAttribute("is_executable", entry.executable ? "1" : "0");
             document_.SetStringAttribute("step_id", entry.stepId, "");
-            if (entry.depth != -1) document_.SetAttribute("depth", std::to_string(entry.depth));
+            document_.SetIntAttribute("depth", entry.depth, -1);
             document_.SetStringAttribute("library", entry.library, "");
             if (entry.executable) {
                 converter_.WriteTestItemStep(*step, applications_);

@@ -57,3 +57,28 @@ TEST(XMLEscape, TheBuilderCountsReplacementsUntilTheNextDocument) {
     xml.SetDocument();
     EXPECT_EQ(xml.ReplacedCharacterCount(), 0);
 }
+
+// The builder copies a name or value that needs nothing done after a quick look at many bytes at
+// once: a character that needs escaping must be found wherever it stands, in short texts and
+// long ones, at the seams of that look and at either end.
+TEST(XMLEscape, TheBuilderFindsACharacterToEscapeWhereverItStands) {
+    const std::string specials[] = {"<", "&", ">", "'", "\"", "\t", "\n", "\r", "\x01", "\x1F",
+                                    "\xC3\xA9", "\xEF\xBF\xBE", "\xFF"};
+    for (const std::string& special : specials) {
+        for (size_t length = 1; length <= 40; ++length) {
+            for (size_t at = 0; at < length; ++at) {
+                std::string value(length - 1, 'x');
+                value.insert(at, special);
+                CXMLInterface attribute;
+                ASSERT_TRUE(attribute.AppendElement("e", ""));
+                ASSERT_TRUE(attribute.SetAttribute("a", value));
+                EXPECT_EQ(attribute.GetDocumentText(), "<e a=\"" + CXMLInterface::EscapeText(value, true) + "\"/>\r\n")
+                    << "length " << length << " at " << at;
+                CXMLInterface text;
+                ASSERT_TRUE(text.AppendElement("e", value));
+                EXPECT_EQ(text.GetDocumentText(), "<e>" + CXMLInterface::EscapeText(value, false) + "</e>\r\n")
+                    << "length " << length << " at " << at;
+            }
+        }
+    }
+}
