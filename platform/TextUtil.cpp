@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -127,15 +128,24 @@ std::string Utf8ToUtf16LittleEndian(std::string_view text) {
     return bytes;
 }
 
-bool IsAscii(std::string_view text) {
-    unsigned char bits = 0;
-    for (const char c : text) bits |= static_cast<unsigned char>(c);
-    return bits < 0x80;
+bool IsAscii(std::string_view text) { return AsciiRunEnd(text, 0) == text.size(); }
+
+size_t AsciiRunEnd(std::string_view text, size_t pos) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    for (std::uint64_t word; pos + sizeof word <= text.size(); pos += sizeof word) {
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        if (word & kHighBits) break;
+    }
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+    return pos;
 }
 
+// ASCII is skipped eight bytes at a time: an ASCII byte always ends a sequence, so decoding
+// only the other bytes reads as decoding the whole text does.
 bool IsValidUtf8(std::string_view text) {
     bool valid = true;
-    for (size_t pos = 0; pos < text.size() && valid;) DecodeUtf8(text, pos, valid);
+    for (size_t pos = AsciiRunEnd(text, 0); pos < text.size() && valid; pos = AsciiRunEnd(text, pos))
+        DecodeUtf8(text, pos, valid);
     return valid;
 }
 

@@ -13,6 +13,8 @@ std::string Utf8ToUtf16LittleEndian(std::string_view text);
 bool IsValidUtf8(std::string_view text);
 // Whether every byte is below 0x80: most text is, and that is far quicker to tell than validity.
 bool IsAscii(std::string_view text);
+// The end of the run of bytes below 0x80 that starts at pos (pos itself when there is none).
+size_t AsciiRunEnd(std::string_view text, size_t pos);
 // The text with every invalid UTF-8 sequence replaced by U+FFFD.
 std::string SanitizeUtf8(std::string_view text);
 // The number of UTF-16 code units of the text.

@@ -1,8 +1,5 @@
 #include "conversion/framework/ScriptFile.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "platform/CodePage1252.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Progress.h"
@@ -12,17 +9,6 @@ namespace {
 
 bool IsAsciiByte(char c) { return static_cast<unsigned char>(c) < 0x80; }
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The end of the run of ASCII bytes from pos, eight bytes at a time while they last.
-size_t AsciiRunEnd(std::string_view text, size_t pos) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    for (std::uint64_t word; pos + sizeof word <= text.size(); pos += sizeof word) {
-        std::memcpy(&word, text.data() + pos, sizeof word);
-        if (word & kHighBits) break;
-    }
-    while (pos < text.size() && IsAsciiByte(text[pos])) ++pos;
-    return pos;
-}
 
 size_t OtherRunEnd(std::string_view text, size_t pos) {
     while (pos < text.size() && !IsAsciiByte(text[pos])) ++pos;
@@ -41,16 +27,6 @@ void ForEachRun(std::string_view text, Ascii ascii, Units units) {
         else units(Utf8ToUtf16(text.substr(pos, end - pos)));
         pos = end;
     }
-}
-
-// The decoder reads only the runs of other bytes: the runs read as the whole text does.
-bool IsValidUtf8ByRuns(std::string_view text) {
-    for (size_t pos = AsciiRunEnd(text, 0); pos < text.size(); pos = AsciiRunEnd(text, pos)) {
-        const size_t end = OtherRunEnd(text, pos);
-        if (!IsValidUtf8(text.substr(pos, end - pos))) return false;
-        pos = end;
-    }
-    return true;
 }
 
 // Sized once for the longest outcome: no UTF-8 byte gives more than one UTF-16 unit.
@@ -113,7 +89,7 @@ int AppendEncoded(std::string& bytes, std::string_view text, ScriptEncoding enco
         case ScriptEncoding::Utf16LeWithBom: AppendUtf16LittleEndian(bytes, text); break;
         case ScriptEncoding::Windows1252: return AppendWindows1252(bytes, text);
         case ScriptEncoding::Utf8:
-            if (IsValidUtf8ByRuns(text)) bytes.append(text);
+            if (IsValidUtf8(text)) bytes.append(text);
             else bytes.append(SanitizeUtf8(text));
             break;
     }
@@ -137,7 +113,7 @@ void ScriptFile::WriteOut(bool all) {
     int replaced = 0;
     // Valid UTF-8 goes out as it stands.
     std::string_view bytes = piece;
-    if (encoding_ != ScriptEncoding::Utf8 || !IsValidUtf8ByRuns(piece)) {
+    if (encoding_ != ScriptEncoding::Utf8 || !IsValidUtf8(piece)) {
         replaced = AppendEncoded(bytes_, piece, encoding_);
         bytes = bytes_;
     }
