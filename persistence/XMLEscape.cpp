@@ -1,7 +1,5 @@
 // Text that goes into XML: escaped, and reduced to what XML 1.0 can carry.
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "persistence/XMLInterface.h"
@@ -63,46 +61,6 @@ constexpr std::array<unsigned char, 256> kNeedsLook = [] {
     return table;
 }();
 
-// A first look at sixteen bytes at once, for names and values that mostly need no escaping:
-// does any byte need the closer look of either kind of text (a control character, a non-ASCII
-// byte or one of < & > ' ")? Signed, a non-ASCII byte is below 0x20 too.
-using Chunk = signed char __attribute__((vector_size(16)));
-
-bool ChunkIsPlain(const char* bytes) {
-    Chunk chunk;
-    std::memcpy(&chunk, bytes, sizeof chunk);
-    const Chunk flagged =
-        (chunk < 0x20) | (chunk == '<') | (chunk == '&') | (chunk == '>') | (chunk == '\'') | (chunk == '"');
-    std::uint64_t halves[2];
-    std::memcpy(halves, &flagged, sizeof halves);
-    return (halves[0] | halves[1]) == 0;
-}
-
-// A long text's last chunk overlaps the one before it; a short text is read in two overlapping
-// halves (no byte-sized copy) into a chunk padded with blanks.
-bool IsPlainText(std::string_view text) {
-    constexpr size_t kChunk = sizeof(Chunk);
-    const char* bytes = text.data();
-    const size_t size = text.size();
-    if (size >= kChunk) {
-        for (size_t at = 0; at + kChunk < size; at += kChunk)
-            if (!ChunkIsPlain(bytes + at)) return false;
-        return ChunkIsPlain(bytes + size - kChunk);
-    }
-    char padded[kChunk];
-    std::memset(padded, ' ', kChunk);
-    if (size >= 8) {
-        std::memcpy(padded, bytes, 8);
-        std::memcpy(padded + 8, bytes + size - 8, 8);
-    } else if (size >= 4) {
-        std::memcpy(padded, bytes, 4);
-        std::memcpy(padded + 4, bytes + size - 4, 4);
-    } else {
-        for (size_t at = 0; at < size; ++at) padded[at] = bytes[at];
-    }
-    return ChunkIsPlain(padded);
-}
-
 // C0 controls other than TAB, LF and CR, and the non-characters U+FFFE and U+FFFF.
 size_t ForbiddenLength(std::string_view text, size_t at) {
     unsigned char c = static_cast<unsigned char>(text[at]);
@@ -116,7 +74,6 @@ size_t ForbiddenLength(std::string_view text, size_t at) {
 }  // namespace
 
 bool CXMLInterface::NeedsNoEscape(std::string_view text, bool forAttribute) {
-    if (IsPlainText(text)) return true;
     const unsigned char look = (forAttribute ? kInAttribute : kInText) | kNonAscii;
     for (const char c : text)
         if (kNeedsLook[static_cast<unsigned char>(c)] & look) return false;

@@ -58,9 +58,9 @@ TEST(XMLEscape, TheBuilderCountsReplacementsUntilTheNextDocument) {
     EXPECT_EQ(xml.ReplacedCharacterCount(), 0);
 }
 
-// The builder copies a name or value that needs nothing done after a quick look at many bytes at
-// once: a character that needs escaping must be found wherever it stands, in short texts and
-// long ones, at the seams of that look and at either end.
+// The builder copies a value that needs nothing done straight onto the start tag: a character
+// that needs escaping must be found wherever it stands, in short texts and long ones and at
+// either end.
 TEST(XMLEscape, TheBuilderFindsACharacterToEscapeWhereverItStands) {
     const std::string specials[] = {"<", "&", ">", "'", "\"", "\t", "\n", "\r", "\x01", "\x1F",
                                     "\xC3\xA9", "\xEF\xBF\xBE", "\xFF"};
