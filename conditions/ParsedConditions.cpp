@@ -8,6 +8,10 @@ namespace {
 
 thread_local ParsedConditions* activeCache = nullptr;
 
+bool SplitAndResolve(std::string_view designator, ResolvedDesignator& resolved) {
+    return SplitDesignator(designator, resolved.parts) && (resolved.object = ResolveDesignatorParts(resolved.parts));
+}
+
 }  // namespace
 
 ParsedConditions* ParsedConditions::Active(const CConditionContext& context) {
@@ -51,8 +55,7 @@ const ResolvedDesignator* ParsedConditions::FindDesignator(std::string_view desi
     }
     const auto& resolved = Remember(designators_, designator, [&] {
         std::optional<ResolvedDesignator> made(std::in_place);
-        if (!SplitDesignator(designator, made->parts) || !(made->object = ResolveDesignatorParts(made->parts)))
-            made.reset();
+        if (!SplitAndResolve(designator, *made)) made.reset();
         return made;
     });
     return resolved ? &*resolved : nullptr;
@@ -77,7 +80,5 @@ const ResolvedDesignator* ResolveDesignatorOnce(std::string_view designator, Res
     // An empty text fails silently: nothing to keep, and the buffer must stay as it is.
     ParsedConditions* cache = designator.empty() ? nullptr : ParsedConditions::Active();
     if (cache) return cache->FindDesignator(designator);
-    if (!SplitDesignator(designator, scratch.parts) || !(scratch.object = ResolveDesignatorParts(scratch.parts)))
-        return nullptr;
-    return &scratch;
+    return SplitAndResolve(designator, scratch) ? &scratch : nullptr;
 }

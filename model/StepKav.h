@@ -86,7 +86,6 @@ public:
     bool SetResultValue(const std::string& value) { return StoreField(resultValue_, value); }
 
     // The texts that passes over every step read, without a copy.
-    const std::string& GetIdRef() const { return id_; }
     const std::string& GetNameRef() const { return name_; }
     const std::string& GetEventRef() const { return event_; }
     const std::string& GetCommandsRef() const { return commands_; }

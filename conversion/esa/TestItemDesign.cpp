@@ -114,7 +114,7 @@ int CXMLConverter::WriteTestItemStep(const CTestStep& step, std::vector<std::str
     document_.SetAttribute("test_oracle", "COMPARE_INTEGER");
     document_.SetStringAttribute("instruction", instruction, "");
     SetCriticalityAndTimeout(document_, step);
-    document_.SetStringAttribute("internal_id", step.GetIdRef(), "");
+    document_.SetStringAttribute("internal_id", step.GetId(), "");
     AppendStepParameters(document_, step, names, values, applications);
     return 1;
 }
