@@ -15,6 +15,7 @@
 #include "model/Requirement.h"
 #include "model/TaskKav.h"
 #include "model/TestCase.h"
+#include "model/TestCaseLookahead.h"
 #include "model/WindowKav.h"
 #include "platform/TextUtil.h"
 
@@ -129,7 +130,7 @@ int TestItemDesignWriter::Write(const CTaskKav& design, const std::vector<CTestC
     AppendRequirements(document_, &design);
     const ElementHalves halves = SplitWhereChildrenGo(document_);
     file.Write(halves.head);
-    for (const CTestCase* testCase : testCases) {
+    for (const CTestCase* testCase : TestCaseLookahead(testCases)) {
         BeginTestCase(*testCase);
         int result = 1;
         if (eudArt_) {

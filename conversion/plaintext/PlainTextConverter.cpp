@@ -6,6 +6,7 @@
 #include "model/ShellServices.h"
 #include "model/TaskKav.h"
 #include "model/TestCase.h"
+#include "model/TestCaseLookahead.h"
 #include "platform/Clock.h"
 #include "platform/MessageBuffer.h"
 #include "platform/TextUtil.h"
@@ -116,7 +117,7 @@ int CPlainTextConverter::WriteTextFile(ScriptFile& file, const TestCaseList& lis
     }
     file.WriteLine();
 
-    for (const CTestCase* testCase : list) {
+    for (const CTestCase* testCase : TestCaseLookahead(list)) {
         ++count;
         file.WriteLine(kBanner);
         file.Write("# Test case: ");

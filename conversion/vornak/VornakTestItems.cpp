@@ -14,6 +14,7 @@
 #include "model/ShellServices.h"
 #include "model/TaskKav.h"
 #include "model/TestCase.h"
+#include "model/TestCaseLookahead.h"
 #include "model/TestScript.h"
 #include "model/WindowKav.h"
 #include "platform/MessageBuffer.h"
@@ -145,7 +146,7 @@ template <typename Out>
 void VornakItemWriter<Out>::AppendTestItems(const std::vector<CTestCase*>& testCases, CWindowKav* window,
                                             CTaskKav* task, Out& out) {
     const CTestScript* script = CurrentApplication->FindTestScript(window, task);
-    for (const CTestCase* testCase : testCases) {
+    for (const CTestCase* testCase : TestCaseLookahead(testCases)) {
         Append(out, BuildTestItem(scratch_, *testCase, task, script));
         scratch_.SetDocument();
     }
