@@ -12,7 +12,7 @@ void MessageLog::AddMessage(std::string_view text) {
     std::string_view rest = text;
     bool last = false;
     while (!last) {
-        lines_.push_back(SplitFirstLine(rest, last));
+        lines_.emplace_back(SplitFirstLine(rest, last));
         if (listener_) listener_(lines_.back());
     }
 }

@@ -320,17 +320,17 @@ std::string MakeGuidText(std::string_view text) {
            digits.substr(16, 4) + "-" + digits.substr(20, 12);
 }
 
-std::string SplitFirstLine(std::string_view& text, bool& lastLine) {
+std::string_view SplitFirstLine(std::string_view& text, bool& lastLine) {
     const size_t lf = text.find('\n');
     if (lf == std::string_view::npos) {
-        std::string line(text);
+        const std::string_view line = text;
         text = {};
         lastLine = true;
         return line;
     }
     lastLine = false;
     const size_t end = (lf > 0 && text[lf - 1] == '\r') ? lf - 1 : lf;
-    std::string line(text.substr(0, end));
+    const std::string_view line = text.substr(0, end);
     text.remove_prefix(lf + 1);
     return line;
 }

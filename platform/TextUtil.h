@@ -49,7 +49,7 @@ std::string MakeGuidText(std::string_view text);
 // Returns the first line and moves text past it (and its line feed, and a carriage return
 // before it); lastLine is true when the text held no line feed. A view, so that reading a long
 // text line by line stays linear.
-std::string SplitFirstLine(std::string_view& text, bool& lastLine);
+std::string_view SplitFirstLine(std::string_view& text, bool& lastLine);
 
 // The separators at which words are split: blank, tab and ",;:_-/\=+*&<>|".
 bool IsWordSeparator(char c);

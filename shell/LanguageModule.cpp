@@ -123,7 +123,7 @@ CatalogueReading ParseMessageCatalogue(std::string_view text) {
     int lineNumber = 0;
     for (bool lastLine = false; !lastLine;) {
         ++lineNumber;
-        const std::string line = SplitFirstLine(rest, lastLine);
+        const std::string line(SplitFirstLine(rest, lastLine));
         if (IsSkipped(line)) continue;
         std::optional<CatalogueLine> entry = ReadEntry(line);
         if (!entry || !FitsBuiltInText(*entry) || reading.texts.contains(entry->id)) {

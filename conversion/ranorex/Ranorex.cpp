@@ -84,7 +84,7 @@ int CRanorex::ReadTemplate(const std::string& fileName, std::vector<std::string>
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return Fail(kTemplateMissing, path.string());
     std::string_view rest = text;
-    for (bool last = text.empty(); !last;) lines.push_back(SplitFirstLine(rest, last));
+    for (bool last = text.empty(); !last;) lines.emplace_back(SplitFirstLine(rest, last));
     // A final line feed ends the last line; it opens no empty one.
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     return 1;

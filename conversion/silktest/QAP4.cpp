@@ -202,5 +202,5 @@ void CQAP4::WriteTagLines(ScriptFile& file, const CWindowKav& window) const {
     const std::string prefix = window.HasCaption() || !window.GetParent() ? "\t[ ] " : "\t\t[ ] ";
     const std::string& tag = window.GetTag();
     std::string_view rest = tag;
-    for (bool last = false; !last;) file.WriteLine(prefix + SplitFirstLine(rest, last));
+    for (bool last = false; !last;) file.WriteLine(prefix + std::string(SplitFirstLine(rest, last)));
 }

@@ -14,11 +14,11 @@ int ParseNameValueList(std::string_view text, std::string& first, std::string& s
     if (first.empty() || last) return 1;
     second = SplitFirstLine(rest, last);
     while (!last) {
-        const std::string line = SplitFirstLine(rest, last);
+        const std::string_view line = SplitFirstLine(rest, last);
         const size_t equals = line.find('=');
-        if (equals == std::string::npos) continue;
-        names.push_back(line.substr(0, equals));
-        values.push_back(line.substr(equals + 1));
+        if (equals == std::string_view::npos) continue;
+        names.emplace_back(line.substr(0, equals));
+        values.emplace_back(line.substr(equals + 1));
     }
     return 1;
 }

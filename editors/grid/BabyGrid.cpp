@@ -110,7 +110,7 @@ void CBabyGrid::MeasureCell(GridCell cell, const std::string& text) {
     int lines = 0;
     std::string_view rest = text;
     for (bool last = false; !last; ++lines)
-        widest = std::max(widest, Measure().TextWidth(SplitFirstLine(rest, last), font));
+        widest = std::max(widest, Measure().TextWidth(std::string(SplitFirstLine(rest, last)), font));
     if (state_.ellipsis && cell.row != 0) lines = 1;
     const int width = widest + 5;
     const int height = lines * Measure().LineHeight(font) + 5;

@@ -74,7 +74,7 @@ ApiCommands ParseApiCommands(const std::string& commands) {
     ApiCommands parsed;
     std::string_view rest = commands;
     bool lastLine = false;
-    const std::string name = SplitFirstLine(rest, lastLine);
+    const std::string name(SplitFirstLine(rest, lastLine));
     if (name.empty()) return parsed;
     CDovaTemplate* found = GetDovaTemplateList().FindTemplate(name);
     if (!found) {
@@ -85,7 +85,7 @@ ApiCommands ParseApiCommands(const std::string& commands) {
     parsed.instruction = SplitFirstLine(rest, lastLine);
     // A line break at the very end starts no parameter.
     while (!rest.empty()) {
-        const std::string line = SplitFirstLine(rest, lastLine);
+        const std::string line(SplitFirstLine(rest, lastLine));
         const size_t equals = line.find('=');
         if (equals == std::string::npos) {
             parsed = {};
