@@ -1,5 +1,7 @@
 // Text that goes into XML: escaped, and reduced to what XML 1.0 can carry.
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "persistence/XMLInterface.h"
@@ -71,13 +73,87 @@ size_t ForbiddenLength(std::string_view text, size_t at) {
     return 0;
 }
 
-}  // namespace
-
-bool CXMLInterface::NeedsNoEscape(std::string_view text, bool forAttribute) {
-    const unsigned char look = (forAttribute ? kInAttribute : kInText) | kNonAscii;
+bool NoByteMarked(std::string_view text, unsigned char look) {
     for (const char c : text)
         if (kNeedsLook[static_cast<unsigned char>(c)] & look) return false;
     return true;
+}
+
+// The printable ASCII bytes that the table marks for a look.
+struct MarkedPrintable {
+    std::array<unsigned char, 0x60> bytes{};
+    size_t count = 0;
+};
+constexpr MarkedPrintable MarkedPrintableFor(unsigned char look) {
+    MarkedPrintable marked;
+    for (int c = 0x20; c < 0x80; ++c)
+        if (kNeedsLook[static_cast<size_t>(c)] & look) marked.bytes[marked.count++] = static_cast<unsigned char>(c);
+    return marked;
+}
+
+using Bytes = unsigned char __attribute__((vector_size(16)));
+
+// Whether any of the sixteen bytes is a control, non-ASCII or a printable byte the table marks.
+template <unsigned char Look>
+bool AnyCandidate(const Bytes& bytes) {
+    static constexpr MarkedPrintable kMarked = MarkedPrintableFor(Look);
+    auto candidates = (bytes < 0x20) | (bytes >= 0x80);
+    for (size_t i = 0; i < kMarked.count; ++i) candidates |= bytes == kMarked.bytes[i];
+    std::uint64_t halves[2];
+    std::memcpy(halves, &candidates, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+Bytes Load(const char* at) {
+    Bytes bytes;
+    std::memcpy(&bytes, at, sizeof bytes);
+    return bytes;
+}
+
+// A short text's bytes spread over sixteen, each of them at least once and nothing else: two
+// overlapping halves, or the first, middle and last byte of three or fewer.
+Bytes Spread(std::string_view text) {
+    const char* at = text.data();
+    const size_t size = text.size();
+    std::uint64_t halves[2];
+    if (size >= 8) {
+        std::memcpy(&halves[0], at, 8);
+        std::memcpy(&halves[1], at + size - 8, 8);
+    } else if (size >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, at, 4);
+        std::memcpy(&last, at + size - 4, 4);
+        halves[0] = halves[1] = first | std::uint64_t{last} << 32;
+    } else {
+        const auto byte = [&](size_t i) { return std::uint64_t{static_cast<unsigned char>(at[i])}; };
+        halves[0] = halves[1] = byte(0) * 0x0101010101010101u ^ (byte(0) ^ byte(size / 2)) << 8 ^
+                                (byte(0) ^ byte(size - 1)) << 16;
+    }
+    Bytes bytes;
+    std::memcpy(&bytes, halves, sizeof bytes);
+    return bytes;
+}
+
+// Most texts need no look at all: sixteen bytes at a time are let through unless one of them may
+// need it, and only then does the table decide.
+template <unsigned char Look>
+bool NoByteNeedsLook(std::string_view text) {
+    if (text.empty()) return true;
+    bool candidate = false;
+    if (text.size() < sizeof(Bytes)) {
+        candidate = AnyCandidate<Look>(Spread(text));
+    } else {
+        for (size_t at = 0; at + sizeof(Bytes) < text.size() && !candidate; at += sizeof(Bytes))
+            candidate = AnyCandidate<Look>(Load(text.data() + at));
+        candidate = candidate || AnyCandidate<Look>(Load(text.data() + text.size() - sizeof(Bytes)));
+    }
+    return !candidate || NoByteMarked(text, Look);
+}
+
+}  // namespace
+
+bool CXMLInterface::NeedsNoEscape(std::string_view text, bool forAttribute) {
+    return forAttribute ? NoByteNeedsLook<kInAttribute | kNonAscii>(text) : NoByteNeedsLook<kInText | kNonAscii>(text);
 }
 
 std::string CXMLInterface::EscapeText(std::string_view text, bool forAttribute, int* replaced) {
