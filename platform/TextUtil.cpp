@@ -132,6 +132,11 @@ bool IsAscii(std::string_view text) { return AsciiRunEnd(text, 0) == text.size()
 
 size_t AsciiRunEnd(std::string_view text, size_t pos) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    // Long runs (whole files go through here) are looked at four words a time.
+    for (std::uint64_t words[4]; pos + sizeof words <= text.size(); pos += sizeof words) {
+        std::memcpy(words, text.data() + pos, sizeof words);
+        if ((words[0] | words[1] | words[2] | words[3]) & kHighBits) break;
+    }
     for (std::uint64_t word; pos + sizeof word <= text.size(); pos += sizeof word) {
         std::memcpy(&word, text.data() + pos, sizeof word);
         if (word & kHighBits) break;

@@ -72,20 +72,21 @@ TEST(Utf, RoundTripsAndReplacesInvalidSequences) {
     EXPECT_FALSE(ok);
 }
 
-// ASCII is skipped eight bytes at a time: a sequence reads alike wherever it stands in a word.
+// ASCII is skipped many bytes at a time: a sequence reads alike wherever it stands in a word or
+// in a group of words.
 TEST(Utf, ValidityAndAsciiAreToldWhereverTheOtherBytesStand) {
     const struct {
         std::string bytes;
         bool valid;
     } cases[] = {{"\xC3\xA4", true}, {"\xF0\x9F\x98\x80", true}, {"\xC3", false}, {"\x80", false}, {"\xED\xA0\x80", false}};
     for (const auto& c : cases)
-        for (size_t before = 0; before <= 17; ++before) {
-            const std::string text = std::string(before, 'a') + c.bytes + std::string(17 - before, 'z');
+        for (size_t before = 0; before <= 70; ++before) {
+            const std::string text = std::string(before, 'a') + c.bytes + std::string(70 - before, 'z');
             EXPECT_EQ(IsValidUtf8(text), c.valid) << before;
             EXPECT_FALSE(IsAscii(text)) << before;
             EXPECT_EQ(AsciiRunEnd(text, 0), before);
         }
-    EXPECT_TRUE(IsAscii(std::string(17, 'a')));
+    EXPECT_TRUE(IsAscii(std::string(70, 'a')));
     EXPECT_TRUE(IsValidUtf8(""));
 }
 
