@@ -58,13 +58,13 @@ bool CXMLDataManager::ParseFile(CFileKav* file, const std::string& encoding, con
     }
 
     std::string effectiveEncoding = encoding;
-    if (IsReadAsLatin1(fileBuffer_)) effectiveEncoding = "ISO-8859-1";
+    if (IsReadAsLatin1(openedFile_.Peek(kLatin2Declaration.size()))) effectiveEncoding = "ISO-8859-1";
 
     ClearGlobalMessage();
-    const std::string_view text = fileBuffer_;
     ParseOutcome outcome = Parse(
-        effectiveEncoding, handlers, [this, text](XML_ParserStruct* parser) { return FeedFile(parser, text); },
-        ExpatBuffer::Heap);
+        effectiveEncoding, handlers,
+        [this, &pathUsed](XML_ParserStruct* parser) { return FeedOpenedFile(parser, pathUsed); }, ExpatBuffer::Heap);
+    openedFile_.Close();
     if (outcome.status != ParseStatus::Failed) return true;
     if (GetGlobalMessageBuffer().empty()) SetMessage(kErrorWhileParsing, pathUsed, outcome.line, outcome.errorText);
     return false;
@@ -126,6 +126,29 @@ int CXMLDataManager::FeedFile(XML_ParserStruct* parser, std::string_view text) {
     const auto status = XML_Parse(parser, text.data(), static_cast<int>(first), XML_FALSE);
     if (status != XML_STATUS_OK) return status;
     return XML_Parse(parser, rest.data(), static_cast<int>(rest.size()), XML_TRUE);
+}
+
+// The file is read straight into expat's buffer and goes to it in one final call: expat would
+// copy a text of ours into that buffer all the same, and a final call spares it counting the
+// lines. A file that grew since it was opened goes on in pieces.
+int CXMLDataManager::FeedOpenedFile(XML_ParserStruct* parser, const std::string& path) {
+    auto readFailed = [&] {
+        SetMessage(kCouldNotRead, path);
+        return XML_STATUS_ERROR;
+    };
+    if (keepFileText_) return openedFile_.ReadRest(fileBuffer_) ? FeedFile(parser, fileBuffer_) : readFailed();
+    // With a byte to spare for the read that finds the end.
+    std::size_t room = std::min(openedFile_.Size() + 1, kMaxPiece);
+    for (;;) {
+        auto* buffer = static_cast<char*>(XML_GetBuffer(parser, static_cast<int>(room)));
+        if (!buffer) return XML_STATUS_ERROR;
+        const long long read = openedFile_.Read(buffer, room);
+        if (read < 0) return readFailed();
+        const bool last = static_cast<std::size_t>(read) < room;
+        const XML_Status status = XML_ParseBuffer(parser, static_cast<int>(read), last ? XML_TRUE : XML_FALSE);
+        if (status != XML_STATUS_OK || last) return status;
+        room = std::min(2 * room, kMaxPiece);
+    }
 }
 
 CXMLDataManager::ParseOutcome CXMLDataManager::Parse(const std::string& encoding, const XmlHandlers& handlers,
