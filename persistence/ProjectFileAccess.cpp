@@ -1,4 +1,4 @@
-// Opening project files: reading a whole file (asking for a missing one) and writing one, which
+// Opening project files: for reading (asking for a missing one) and for writing, where the file
 // is assembled in memory and replaces the old file only once it is complete.
 #include <unistd.h>
 
