@@ -128,26 +128,30 @@ int CXMLDataManager::FeedFile(XML_ParserStruct* parser, std::string_view text) {
     return XML_Parse(parser, rest.data(), static_cast<int>(rest.size()), XML_TRUE);
 }
 
-// The file is read straight into expat's buffer and goes to it in one final call: expat would
-// copy a text of ours into that buffer all the same, and a final call spares it counting the
-// lines. A file that grew since it was opened goes on in pieces.
+// The file is read straight into expat's buffer: expat would copy a text of ours into it all the
+// same. The first piece goes first, since a header read stops in it and reads no further; the
+// rest then goes in one final call, as expat counts the lines of every text but a final one. A
+// file that grew since it was opened goes on in pieces.
 int CXMLDataManager::FeedOpenedFile(XML_ParserStruct* parser, const std::string& path) {
     auto readFailed = [&] {
         SetMessage(kCouldNotRead, path);
         return XML_STATUS_ERROR;
     };
     if (keepFileText_) return openedFile_.ReadRest(fileBuffer_) ? FeedFile(parser, fileBuffer_) : readFailed();
+    const std::size_t size = openedFile_.Size();
     // With a byte to spare for the read that finds the end.
-    std::size_t room = std::min(openedFile_.Size() + 1, kMaxPiece);
+    std::size_t room = std::min(size + 1, kFirstPiece);
+    std::size_t done = 0;
     for (;;) {
         auto* buffer = static_cast<char*>(XML_GetBuffer(parser, static_cast<int>(room)));
         if (!buffer) return XML_STATUS_ERROR;
         const long long read = openedFile_.Read(buffer, room);
         if (read < 0) return readFailed();
+        done += static_cast<std::size_t>(read);
         const bool last = static_cast<std::size_t>(read) < room;
         const XML_Status status = XML_ParseBuffer(parser, static_cast<int>(read), last ? XML_TRUE : XML_FALSE);
         if (status != XML_STATUS_OK || last) return status;
-        room = std::min(2 * room, kMaxPiece);
+        room = std::min(done < size ? size - done + 1 : 2 * room, kMaxPiece);
     }
 }
 
