@@ -36,7 +36,7 @@ constexpr int kTestScriptTaskMissing = 44827;       // [W0827]
 // The first object of each identifier, in list order.
 template <class Map, class T>
 void AddFirst(Map& index, std::string_view id, T* object) {
-    if (!id.empty()) index.try_emplace(std::pmr::string(id, index.get_allocator()), object);
+    if (!id.empty()) index.try_emplace(id, object);
 }
 
 }  // namespace
@@ -86,8 +86,7 @@ void RelationBuilder::BuildIndexes() {
         AddFirst(tasks_, task->GetID(), task);
         const OwningList<CTaskStep>& steps = task->GetSteps();
         for (std::size_t i = 0; i < steps.size(); ++i) {
-            const auto [place, added] =
-                taskSteps_.try_emplace(std::pmr::string(steps[i]->GetId(), &pool_), StepPlace{steps[i], task, i});
+            const auto [place, added] = taskSteps_.try_emplace(steps[i]->GetId(), StepPlace{steps[i], task, i});
             if (!added) place->second.repeated = true;
         }
         if (task->GetParent()) startedUnlinked_ = false;

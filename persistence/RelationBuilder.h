@@ -3,7 +3,6 @@
 // kept become links. Every finding is written into the global message buffer (and the log); the
 // result is the lowest level reached: 1 complete, -1 repaired by clearing a reference, -2 a
 // reference unresolved or a link refused.
-#include <functional>
 #include <memory_resource>
 #include <string>
 #include <string_view>
@@ -41,21 +40,10 @@ public:
 
 private:
     // Lookups by identifier, exact, the first object in list order; each list is indexed once,
-    // since nothing that the passes change moves an identifier. The keys are copies: a short one
-    // lies in its node, so that a lookup reads no object but the one it finds. The indexes'
-    // nodes and keys come from one pool, given back at once with the builder.
-    struct IdHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
-    };
-    struct IdEqual {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
-    };
+    // since nothing that the passes change moves an identifier, so the keys view the objects' own
+    // texts. The indexes' nodes come from one pool, given back at once with the builder.
     template <class T>
-    using IdMap = std::pmr::unordered_map<std::pmr::string, T, IdHash, IdEqual>;
-    template <class T>
-    using Index = IdMap<T*>;
+    using Index = std::pmr::unordered_map<std::string_view, T*>;
     void BuildIndexes();
     template <class T>
     static T* Find(const Index<T>& index, std::string_view id) {
@@ -151,7 +139,7 @@ private:
         std::size_t position;
         bool repeated = false;
     };
-    IdMap<StepPlace> taskSteps_{&pool_};
+    std::pmr::unordered_map<std::string_view, StepPlace> taskSteps_{&pool_};
     Index<CDataSet> dataSets_{&pool_};
     Index<CRequirement> requirements_{&pool_};
 
