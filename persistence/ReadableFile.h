@@ -8,6 +8,7 @@ public:
     enum class Opening { Opened, NotFound, AccessDenied, Failed };
 
     ReadableFile() = default;
+    ReadableFile(ReadableFile&& other) noexcept : fd_(other.fd_), size_(other.size_) { other.fd_ = -1; }
     ReadableFile(const ReadableFile&) = delete;
     ReadableFile& operator=(const ReadableFile&) = delete;
     ~ReadableFile() { Close(); }

@@ -573,7 +573,7 @@ private:
                        const std::function<int(XML_ParserStruct*)>& feed, ExpatBuffer buffer = ExpatBuffer::Mapped);
     int FeedPieces(XML_ParserStruct* parser, std::string_view text);
     int FeedFile(XML_ParserStruct* parser, std::string_view text);
-    int FeedOpenedFile(XML_ParserStruct* parser, const std::string& path);
+    int FeedOpenedFile(XML_ParserStruct* parser, ReadableFile& file, const std::string& path);
     // Readies the project that a message of VORNAK is read into, parses with the function and
     // words its failure.
     bool ParseVornak(std::unique_ptr<CApplicationKav>& project, const std::function<ParseOutcome()>& parse);
