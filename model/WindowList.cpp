@@ -72,6 +72,7 @@ void CWindowList::AddUnchecked(CWindowKav* window) {
 void CWindowList::Enter(CWindowKav* window, NameEntries& named) {
     Bucket& bucket = buckets_[named.second.bucket];
     bucket.push_back(window);
+    walkOrderKnown_ = false;
     named.second.entries.push_back(std::prev(bucket.end()));
     keyOfWindow_[window] = &named;
 }
@@ -97,6 +98,7 @@ bool CWindowList::EraseFromBucket(int index, const CWindowKav* window) {
     if (cursor_.bucket == index && cursor_.position == it) ++cursor_.position;
     UnindexEntry(it);
     bucket.erase(it);
+    walkOrderKnown_ = false;
     return true;
 }
 
@@ -105,6 +107,7 @@ void CWindowList::RemoveAll() {
     if (numbering_) numbering_->Clear();
     entriesByName_.clear();
     keyOfWindow_.clear();
+    ForgetWalkOrder();
     EndWalk();
 }
 
@@ -117,6 +120,7 @@ void CWindowList::DeleteAll() {
     if (numbering_) numbering_->Clear();
     entriesByName_.clear();
     keyOfWindow_.clear();
+    ForgetWalkOrder();
     EndWalk();
 }
 
@@ -239,10 +243,23 @@ void CWindowList::SetCursor(WindowListCursor cursor) {
     if (cursor.bucket >= 0 && cursor.bucket < kBucketCount) cursor_ = cursor;
 }
 
+void CWindowList::ForgetWalkOrder() {
+    walkOrder_.clear();
+    walkOrder_.shrink_to_fit();
+    walkOrderKnown_ = false;
+}
+
+// The buckets' nodes lie all over the heap: they are walked once for as long as no window
+// enters or leaves, however many passes ask.
 std::vector<CWindowKav*> CWindowList::Snapshot() const {
-    std::vector<CWindowKav*> windows;
-    for (const Bucket& bucket : buckets_) windows.insert(windows.end(), bucket.begin(), bucket.end());
-    return windows;
+    if (!walkOrderKnown_) {
+        walkOrder_.clear();
+        walkOrder_.reserve(GetCount());
+        for (const Bucket& bucket : buckets_)
+            for (CWindowKav* window : bucket) walkOrder_.push_back(window);
+        walkOrderKnown_ = true;
+    }
+    return walkOrder_;
 }
 
 std::size_t CWindowList::GetCount() const {

@@ -148,6 +148,7 @@ private:
     };
     static FoldedName FoldName(const std::string& name);
     void EndWalk();
+    void ForgetWalkOrder();
     // The bucket of each folded name and its entries there in bucket order.
     struct NamedEntries {
         int bucket = 0;
@@ -178,6 +179,9 @@ private:
     std::unordered_map<const CWindowKav*, NameEntries*> keyOfWindow_;
     // Moved by lookups, which are otherwise const.
     mutable WindowListCursor cursor_;
+    // The windows in walk order as the last Snapshot found them, while walkOrderKnown_.
+    mutable std::vector<CWindowKav*> walkOrder_;
+    mutable bool walkOrderKnown_ = false;
     // The numbers of the naming pass under way, if any, and the main file they were taken in.
     std::unique_ptr<NameNumbering> numbering_;
     mutable const CFileKav* numberingFile_ = nullptr;

@@ -30,7 +30,7 @@ std::string Latin1ToUtf8(std::string_view text) {
 
 class FurtherFileReader : public CXMLDataManager {
 public:
-    explicit FurtherFileReader(FurtherFileParts& parts) : parts_(parts) {}
+    explicit FurtherFileReader(FurtherFileParts& parts) : parts_(parts) { KeepFileText(); }
 
     bool Read(const std::string& path) {
         // Saving never asks for a file that is gone, as reading a missing file would.

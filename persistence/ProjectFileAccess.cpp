@@ -1,10 +1,6 @@
-// Opening project files: reading a whole file (asking for a missing one) and writing one, which
+// Opening project files: for reading (asking for a missing one) and for writing, where the file
 // is assembled in memory and replaces the old file only once it is complete.
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include "persistence/XMLDataManager.h"
 #include "platform/Interaction.h"
@@ -21,40 +17,6 @@ constexpr int kReadAccessDenied = 44882;    // [W0882]
 constexpr int kOpenFileTitle = 47213;       // "Open File"
 
 constexpr std::string_view kXmlFileFilter = "XML Files (*.xml)|*.xml|All files (*.*)|*.*||";
-
-enum class ReadResult { Read, NotFound, AccessDenied, Failed };
-
-ReadResult ReadWholeFile(const std::string& path, std::string& bytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::NotFound;
-        return errno == EACCES || errno == EPERM ? ReadResult::AccessDenied : ReadResult::Failed;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return ReadResult::Failed;
-    }
-    // Read straight into the text, with a byte to spare for the read that finds the end; a file
-    // that grew meanwhile is read to its end.
-    std::string content(static_cast<size_t>(info.st_size) + 1, '\0');
-    std::size_t done = 0;
-    for (;;) {
-        if (done == content.size()) content.resize(2 * done);
-        const ssize_t n = ::read(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return ReadResult::Failed;
-        }
-        if (n == 0) break;
-        done += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    content.resize(done);
-    bytes = std::move(content);
-    return ReadResult::Read;
-}
 
 bool IsWritable(const std::filesystem::path& path) { return ::access(path.c_str(), W_OK) == 0; }
 
@@ -101,17 +63,17 @@ bool CXMLDataManager::OpenProjectFile(const std::string& path, bool write, std::
     }
 
     for (std::string candidate = path;;) {
-        switch (ReadWholeFile(candidate, fileBuffer_)) {
-            case ReadResult::Read:
+        switch (openedFile_.Open(candidate)) {
+            case ReadableFile::Opening::Opened:
                 pathUsed = candidate;
                 return true;
-            case ReadResult::AccessDenied:
+            case ReadableFile::Opening::AccessDenied:
                 SetMessage(kReadAccessDenied, candidate);
                 return false;
-            case ReadResult::Failed:
+            case ReadableFile::Opening::Failed:
                 SetMessage(kCouldNotRead, candidate);
                 return false;
-            case ReadResult::NotFound:
+            case ReadableFile::Opening::NotFound:
                 break;
         }
         Interaction& interaction = GetInteraction();

@@ -57,14 +57,15 @@ bool CXMLDataManager::ParseFile(CFileKav* file, const std::string& encoding, con
         file->SetFullPath(pathUsed);
     }
 
+    // The parse reads the file as it goes: a file that a handler opens meanwhile is another one.
+    ReadableFile opened(std::move(openedFile_));
     std::string effectiveEncoding = encoding;
-    if (IsReadAsLatin1(fileBuffer_)) effectiveEncoding = "ISO-8859-1";
+    if (IsReadAsLatin1(opened.Peek(kLatin2Declaration.size()))) effectiveEncoding = "ISO-8859-1";
 
     ClearGlobalMessage();
-    const std::string_view text = fileBuffer_;
     ParseOutcome outcome = Parse(
-        effectiveEncoding, handlers, [this, text](XML_ParserStruct* parser) { return FeedFile(parser, text); },
-        ExpatBuffer::Heap);
+        effectiveEncoding, handlers,
+        [&](XML_ParserStruct* parser) { return FeedOpenedFile(parser, opened, pathUsed); }, ExpatBuffer::Heap);
     if (outcome.status != ParseStatus::Failed) return true;
     if (GetGlobalMessageBuffer().empty()) SetMessage(kErrorWhileParsing, pathUsed, outcome.line, outcome.errorText);
     return false;
@@ -126,6 +127,33 @@ int CXMLDataManager::FeedFile(XML_ParserStruct* parser, std::string_view text) {
     const auto status = XML_Parse(parser, text.data(), static_cast<int>(first), XML_FALSE);
     if (status != XML_STATUS_OK) return status;
     return XML_Parse(parser, rest.data(), static_cast<int>(rest.size()), XML_TRUE);
+}
+
+// The file is read straight into expat's buffer: expat would copy a text of ours into it all the
+// same. The first piece goes first, since a header read stops in it and reads no further; the
+// rest then goes in one final call, as expat counts the lines of every text but a final one. A
+// file that grew since it was opened goes on in pieces.
+int CXMLDataManager::FeedOpenedFile(XML_ParserStruct* parser, ReadableFile& file, const std::string& path) {
+    auto readFailed = [&] {
+        SetMessage(kCouldNotRead, path);
+        return XML_STATUS_ERROR;
+    };
+    if (keepFileText_) return file.ReadRest(fileBuffer_) ? FeedFile(parser, fileBuffer_) : readFailed();
+    const std::size_t size = file.Size();
+    // With a byte to spare for the read that finds the end.
+    std::size_t room = std::min(size + 1, kFirstPiece);
+    std::size_t done = 0;
+    for (;;) {
+        auto* buffer = static_cast<char*>(XML_GetBuffer(parser, static_cast<int>(room)));
+        if (!buffer) return XML_STATUS_ERROR;
+        const long long read = file.Read(buffer, room);
+        if (read < 0) return readFailed();
+        done += static_cast<std::size_t>(read);
+        const bool last = static_cast<std::size_t>(read) < room;
+        const XML_Status status = XML_ParseBuffer(parser, static_cast<int>(read), last ? XML_TRUE : XML_FALSE);
+        if (status != XML_STATUS_OK || last) return status;
+        room = std::min(done < size ? size - done + 1 : 2 * room, kMaxPiece);
+    }
 }
 
 CXMLDataManager::ParseOutcome CXMLDataManager::Parse(const std::string& encoding, const XmlHandlers& handlers,

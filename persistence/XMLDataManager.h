@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "model/CloneFlags.h"
+#include "persistence/ReadableFile.h"
 #include "persistence/XMLAttributeName.h"
 #include "persistence/XMLInterface.h"
 #include "platform/ObjectList.h"
@@ -182,8 +183,8 @@ public:
     // 1 for exactly "1", 0 for exactly "0", else the default.
     int GetAttributeBool(AttributeName name, int defaultValue) const;
 
-    // Read mode: reads the whole file into the reader; a missing file asks whether to search
-    // for it [Q0049] and offers a file dialog; pathUsed is the path finally read.
+    // Read mode: opens the file for the reader's next parse; a missing file asks whether to
+    // search for it [Q0049] and offers a file dialog; pathUsed is the path finally opened.
     // Write mode: checks that the file can be written and starts the text with the declaration
     // and the root start tag; nothing reaches the disk before WriteFooter.
     bool OpenProjectFile(const std::string& path, bool write, std::string& pathUsed);
@@ -472,8 +473,10 @@ protected:
     ParseOutcome ParseText(std::string_view text, const std::string& encoding, const XmlHandlers& handlers);
     // The same for a text the parse takes: it is let go as soon as expat holds it.
     ParseOutcome ParseOwnText(std::string text, const std::string& encoding, const XmlHandlers& handlers);
-    // The text that ParseFile read last.
+    // The text that ParseFile read last, when the reader keeps it: else the file goes into the
+    // parser's own buffer only.
     const std::string& FileText() const { return fileBuffer_; }
+    void KeepFileText() { keepFileText_ = true; }
     // Within a handler: where the tag being handled starts in the text parsed, and its length
     // (0 at the end of an element written as an empty tag).
     std::pair<std::size_t, std::size_t> CurrentTagBytes() const;
@@ -570,6 +573,7 @@ private:
                        const std::function<int(XML_ParserStruct*)>& feed, ExpatBuffer buffer = ExpatBuffer::Mapped);
     int FeedPieces(XML_ParserStruct* parser, std::string_view text);
     int FeedFile(XML_ParserStruct* parser, std::string_view text);
+    int FeedOpenedFile(XML_ParserStruct* parser, ReadableFile& file, const std::string& path);
     // Readies the project that a message of VORNAK is read into, parses with the function and
     // words its failure.
     bool ParseVornak(std::unique_ptr<CApplicationKav>& project, const std::function<ParseOutcome()>& parse);
@@ -581,6 +585,8 @@ private:
 
     CXMLInterface builder_;
     CFileKav* currentFile_ = nullptr;
+    ReadableFile openedFile_;
+    bool keepFileText_ = false;
     std::string fileBuffer_;
 
     std::optional<OutputFile> outputFile_;  // the project file being written

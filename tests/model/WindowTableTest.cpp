@@ -55,6 +55,28 @@ TEST_F(WindowTableChanges, LookupsByIdWalkAndTabPageLookupsKeepTheCursor) {
     EXPECT_EQ(table.MakeUniqueName("a"), "a1");
 }
 
+// Passes take snapshots between changes: each one shows the table as it then stands.
+TEST_F(WindowTableChanges, EachSnapshotFollowsTheChangesBeforeIt) {
+    // Buckets: "a" 97 % 30 = 7, "b" 8, "c" 9, "d" 10.
+    CWindowKav* b = project.AddWindow("b");
+    CWindowKav* c = project.AddWindow("c");
+    EXPECT_EQ(table.Snapshot(), (std::vector<CWindowKav*>{b, c}));
+    CWindowKav* a = project.AddWindow("a");
+    EXPECT_EQ(table.Snapshot(), (std::vector<CWindowKav*>{a, b, c}));
+    ASSERT_TRUE(table.RenameWindow(a, "d"));
+    EXPECT_EQ(table.Snapshot(), (std::vector<CWindowKav*>{b, c, a}));
+    ASSERT_TRUE(table.Remove(b));
+    EXPECT_EQ(table.Snapshot(), (std::vector<CWindowKav*>{c, a}));
+    table.AddUnchecked(b);
+    EXPECT_EQ(table.Snapshot(), (std::vector<CWindowKav*>{b, c, a}));
+    table.RemoveAll();
+    EXPECT_TRUE(table.Snapshot().empty());
+    for (CWindowKav* window : {a, b, c}) table.AddUnchecked(window);
+    EXPECT_EQ(table.Snapshot(), (std::vector<CWindowKav*>{b, c, a}));
+    table.DeleteAll();
+    EXPECT_TRUE(table.Snapshot().empty());
+}
+
 TEST_F(WindowTableChanges, UniqueNamesCountOnlyTheMainFile) {
     project.AddWindow("B");
     project.AddWindow("B1");

@@ -103,6 +103,28 @@ TEST_F(RelationsTest, AConsistentProjectIsLinkedCompletelyAndLogsOnlyTheProgress
     EXPECT_EQ(project().GetTestScripts()[0]->GetTask(), task);
 }
 
+// A step that starts and ends in one window links it twice; when no window has the identifier,
+// both references are reported and cleared.
+TEST_F(RelationsTest, AStepStartingAndEndingInOneWindowLinksOrReportsBothEnds) {
+    ASSERT_EQ(LoadElements(kMainWindow + kRootTask +
+                           PlainTask("<TASKSTEP ID=\"s1\" StartWndID=\"w1\" DestWndID=\"w1\"/>")),
+              1)
+        << Message();
+    const CTaskStep* step = Task("t1")->GetSteps()[0];
+    EXPECT_EQ(step->GetStartWindow(), Window("w1"));
+    EXPECT_EQ(step->GetDestWindow(), Window("w1"));
+    CloseProject();
+
+    EXPECT_EQ(LoadElements(kRootTask + PlainTask("<TASKSTEP ID=\"s1\" StartWndID=\"w9\" DestWndID=\"w9\"/>")), -1);
+    EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"Building object relations",
+                                                      "Task step start window with ID=w9 not found! [W0811]",
+                                                      "Task step destination window with ID=w9 not found! [W0812]"}));
+    const CTaskStep* unlinked = Task("t1")->GetSteps()[0];
+    EXPECT_EQ(unlinked->GetStartWndId(), "");
+    EXPECT_EQ(unlinked->GetDestWndId(), "");
+    EXPECT_EQ(unlinked->GetDestWindow(), nullptr);
+}
+
 // Each reference that names nothing is reported with its own message; references of tasks and
 // generated objects are cleared (-1), the others stay (-2).
 TEST_F(RelationsTest, EachUnresolvedReferenceIsReportedWithItsMessageAndLevel) {

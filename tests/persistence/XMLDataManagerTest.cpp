@@ -47,6 +47,21 @@ TEST_F(ReaderTest, MalformedFileNamesPathLineAndTheParserReason) {
     }
 }
 
+// Many times the first piece that a read takes: the whole file reaches the handlers, and a fault
+// near its end is named by its line.
+TEST_F(ReaderTest, ALongFileIsReadToItsEnd) {
+    std::string body;
+    for (int i = 0; i < 20000; ++i) body += "<E V=\"" + std::to_string(i) + "\"/>\n";
+    ASSERT_TRUE(Parse("long.xml", "<ROOT>\n" + body + "<LAST/></ROOT>")) << Message();
+    ASSERT_EQ(reader_.events.size(), 20002u);
+    EXPECT_EQ(reader_.events[20000], "start E in 'ROOT' V=19999");
+    EXPECT_EQ(reader_.events.back(), "start LAST in 'ROOT'");
+
+    ClearGlobalMessage();
+    EXPECT_FALSE(Parse("long.xml", "<ROOT>\n" + body + "<LAST></ROOT>"));
+    EXPECT_TRUE(Message().ends_with("in line 20002: mismatched tag [W1110]")) << Message();
+}
+
 TEST_F(ReaderTest, HandlersSeeParentsAttributesAndTheTextOfTextOnlyElements) {
     ASSERT_TRUE(Parse("ok.xml",
                       "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
