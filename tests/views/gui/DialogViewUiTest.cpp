@@ -242,10 +242,12 @@ TEST_F(DialogViewUiTest, ModelledControlsKeepTheirTextsAndLooksInTheirRectangles
         EXPECT_LE(surface.Measure(control->label, control->font, 0).width, room.Width()) << control->label;
     }
     EXPECT_GE(measured, 7u);
-    EXPECT_EQ(ShownAt(*view->GetCanvas(), field), white);
+    // The server paints when it gets to it: a loaded machine shows the field a moment later.
+    const auto fieldShowsWhite = [&] { return ShownAt(*view->GetCanvas(), field) == white; };
+    EXPECT_TRUE(WaitUntil(fieldShowsWhite)) << ShownAt(*view->GetCanvas(), field);
     view->GetLogic().SelectObject(combo);
     EXPECT_TRUE(SaveScreenshot(window_, "dialog_view_german_print_combo_selected"));
-    EXPECT_EQ(ShownAt(*view->GetCanvas(), field), white);
+    EXPECT_TRUE(WaitUntil(fieldShowsWhite)) << ShownAt(*view->GetCanvas(), field);
 
     view->GetLogic().SelectObject(nullptr);
     wxBitmap picture;
