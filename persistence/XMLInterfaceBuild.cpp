@@ -58,6 +58,8 @@ inline void CXMLInterface::AppendAttributeAtEnd(std::string_view name, std::stri
 
 // Writers set attribute after attribute on the element they just appended: while its start tag
 // is still open at the end, a value that needs no escaping is copied once, straight into place.
+// Asked here rather than left to SetAttributeText and Escaped, which would give the same text:
+// the usual value then takes no call (5-6% of the instructions of a large conversion).
 void CXMLInterface::PutAttribute(int index, std::string_view name, std::string_view value) {
     if (StartTagOpenAtEnd(index) && NeedsNoEscape(value, true))
         AppendAttributeAtEnd(name, value);

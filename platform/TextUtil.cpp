@@ -145,7 +145,7 @@ size_t AsciiRunEnd(std::string_view text, size_t pos) {
     return pos;
 }
 
-// ASCII is skipped eight bytes at a time: an ASCII byte always ends a sequence, so decoding
+// Runs of ASCII are skipped whole: an ASCII byte always ends a sequence, so decoding
 // only the other bytes reads as decoding the whole text does.
 bool IsValidUtf8(std::string_view text) {
     bool valid = true;
