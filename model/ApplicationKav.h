@@ -154,6 +154,12 @@ public:
     // Every step takes the project's step fields again: transitions, task steps that call
     // neither a sub-task nor a transition, the clipboard's steps and the test steps.
     void UpdateStepAttributes();
+    // The same in parts, for a pass that visits the objects anyway and updates each while it
+    // is at hand: a window's transitions, a task's steps, a test case's steps, the clipboard's.
+    void UpdateStepAttributesOf(CWindowKav& window);
+    void UpdateStepAttributesOf(CTaskKav& task);
+    void UpdateStepAttributesOf(CTestCase& testCase);
+    void UpdateClipboardStepAttributes();
     // Steps that call the task rebuild their parameters from the task's.
     void UpdateSubtaskCalls(const CTaskKav* task);
     // Steps that call a replaced task call its replacement, take its name and its parameters.

@@ -20,14 +20,28 @@ void UpdateOwnStepFields(CTaskKav& task, bool recursive, const OwningList<CAttri
 }  // namespace
 
 void CApplicationKav::UpdateStepAttributes() {
-    for (CWindowKav* window : windows_.Snapshot())
-        for (CTransitionKav* transition : window->GetTransitions()) transition->UpdateStepFields(stepFields_);
+    for (CWindowKav* window : windows_.Snapshot()) UpdateStepAttributesOf(*window);
+    for (CTaskKav* task : tasks_) UpdateStepAttributesOf(*task);
+    UpdateClipboardStepAttributes();
+    for (CTestCase* testCase : testCases_) UpdateStepAttributesOf(*testCase);
+}
+
+void CApplicationKav::UpdateStepAttributesOf(CWindowKav& window) {
+    for (CTransitionKav* transition : window.GetTransitions()) transition->UpdateStepFields(stepFields_);
+}
+
+void CApplicationKav::UpdateStepAttributesOf(CTaskKav& task) { UpdateOwnStepFields(task, false, stepFields_); }
+
+void CApplicationKav::UpdateStepAttributesOf(CTestCase& testCase) {
+    for (CTestStep* step : testCase.GetSteps()) step->UpdateStepFields(stepFields_);
+}
+
+// The walk over no project task: the clipboard's only.
+void CApplicationKav::UpdateClipboardStepAttributes() {
     RunTaskPass(
-        tasks_,
+        OwningList<CTaskKav>(),
         [&](CTaskKav& task, bool recursive) { UpdateOwnStepFields(task, recursive, stepFields_); },
         [&](CTaskStep& step) { UpdateOwnStepFields(step, stepFields_); });
-    for (CTestCase* testCase : testCases_)
-        for (CTestStep* step : testCase->GetSteps()) step->UpdateStepFields(stepFields_);
 }
 
 void CApplicationKav::UpdateSubtaskCalls(const CTaskKav* task) {

@@ -87,6 +87,8 @@ void CStepKav::Clear() {
 
 void CStepKav::UpdateStepFields(const OwningList<CAttributeKav>& definitions) {
     if (stepType_ == kStepTask && static_cast<const CTaskStep*>(this)->GetSubTask()) return;
+    // Nothing to take and nothing to drop, as for every step of a project without step fields.
+    if (definitions.empty() && attributes_.empty()) return;
     OwningList<CAttributeKav> fields;
     for (const CAttributeKav* definition : definitions) {
         CAttributeKav* field = fields.Add(definition->Clone(kCloneKeepId));

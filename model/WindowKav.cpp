@@ -50,7 +50,9 @@ bool CWindowKav::SetCaption(const std::string& caption) {
 
 bool CWindowKav::AddChild(CWindowKav* child, CApplicationKav* application) {
     if (!child) return false;
-    if (HasChild(children_, child)) {
+    // A window is listed only under the one its parent pointer names: the list is searched only
+    // to confirm that, not for every new child.
+    if (child->parent_ == this && HasChild(children_, child)) {
         SetMessage(44528, child->name_, name_);
         return false;
     }

@@ -59,7 +59,8 @@ int RelationBuilder::Run() {
     LinkRequirements();
     LinkTestCases();
     LinkTestScripts();
-    project_.UpdateStepAttributes();
+    // Windows, tasks and test cases took the step fields as each was linked, while at hand.
+    project_.UpdateClipboardStepAttributes();
     QualifyDesignators();
     return result_;
 }
@@ -176,6 +177,7 @@ void RelationBuilder::LinkTestCases() {
         ResolveOrClear(*testCase, &CTestCase::GetStepId, &CTestCase::SetStepId, &CTestCase::SetTransitionStep,
                        transitions_, kTestCaseTransitionMissing);
         for (CTestStep* step : testCase->GetSteps()) LinkTestStep(*step);
+        project_.UpdateStepAttributesOf(*testCase);
     }
 }
 

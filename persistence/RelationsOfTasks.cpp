@@ -83,6 +83,7 @@ void RelationBuilder::LinkTask(CTaskKav& task, bool& rootFound) {
         }
     }
     task.GetRequirementIds().clear();
+    project_.UpdateStepAttributesOf(task);
 }
 
 // An identifier that another task's step has first may name a later step of this task too.

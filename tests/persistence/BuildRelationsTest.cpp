@@ -4,9 +4,11 @@
 #include <functional>
 #include <random>
 
+#include "model/TaskClipboard.h"
 #include "model/TransitionKav.h"
 #include "model/WindowKav.h"
 #include "model/windows/TabControlKav.h"
+#include "platform/Clipboard.h"
 #include "ProjectFiles.h"
 
 namespace {
@@ -382,6 +384,40 @@ TEST_F(RelationsTest, ABaseStepIsATaskStepBeforeATransition) {
     const CTestStep* step = project().GetTestCases()[0]->GetSteps()[0];
     EXPECT_EQ(step->GetBaseStep(), Task("t2")->GetSteps()[0]);
     EXPECT_EQ(step->GetTransition(), nullptr);
+}
+
+// Linking leaves every step with fields of its own holding the project's step fields, its
+// values kept for the fields that remain: in tasks (a folder's too), transitions, test cases and
+// on the clipboard. A performed transition's step has none.
+TEST_F(RelationsTest, EveryStepWithFieldsOfItsOwnHoldsTheStepFieldsOnceLinked) {
+    TaskStepClipboardList clipSteps;
+    CTaskStep* clipStep = clipSteps.Add(new CTaskStep("S", "", "", "", "", "", nullptr, nullptr, 0, nullptr, 2, "0", 1));
+    PutClipboardObject(kTaskStepsCopyFormat, &clipSteps);
+    const std::string path = WriteFile(
+        "p.xml", "<KAVRO_DATA Version=\"12.4\"><PROJECT ID=\"p\" Name=\"Demo\"><USR_FIELD ID=\"f1\" Name=\"Tester\""
+                 " Value=\"nobody\"/></PROJECT>" + kMainWindow + kRootTask +
+                     PlainTask("<TASKSTEP ID=\"s1\"><USR_FIELD ID=\"f1\" Name=\"Tester\" Value=\"bob\"/>"
+                               "<USR_FIELD ID=\"f0\" Name=\"Old\" Value=\"x\"/></TASKSTEP>"
+                               "<TASKSTEP ID=\"s2\" TransID=\"tr1\"/>") +
+                     "<TASK ID=\"t2\" ParentID=\"t0\" Name=\"Folder\" Type=\"2\"><TASKSTEP ID=\"s3\"/></TASK>"
+                     "<TC ID=\"c1\" TaskID=\"t1\"><TESTSTEP ID=\"x1\" Name=\"Own\"/></TC></KAVRO_DATA>");
+    project_ = std::make_unique<CApplicationKav>();
+    EXPECT_EQ(Load(path, *project_), -2) << Message();  // the folder's step is reported
+
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    auto fields = [](const CStepKav* step) {
+        Fields held;
+        for (const CAttributeKav* field : step->GetAttributes()) held.emplace_back(field->GetName(), field->GetValue());
+        return held;
+    };
+    const Fields unset{{"Tester", "nobody"}};
+    EXPECT_EQ(fields(Task("t1")->GetSteps()[0]), (Fields{{"Tester", "bob"}}));
+    EXPECT_EQ(fields(Task("t1")->GetSteps()[1]), Fields{});
+    EXPECT_EQ(fields(Task("t2")->GetSteps()[0]), unset);
+    EXPECT_EQ(fields(Window("w1")->GetTransitions()[0]), unset);
+    EXPECT_EQ(fields(project().GetTestCases()[0]->GetSteps()[0]), unset);
+    EXPECT_EQ(fields(clipStep), unset);
+    ClearClipboard();
 }
 
 TEST_F(RelationsTest, ObjectsWhoseFileIsMissingKeepTheirReferenceText) {
