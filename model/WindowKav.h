@@ -224,6 +224,9 @@ private:
     CXMLElement* toolData_ = nullptr;
     TreeItemHandle treeItem_ = nullptr;
     TreeItemHandle selectTreeItem_ = nullptr;
+    // The name-index entry the window table filed the window under; only the table uses it.
+    friend class CWindowList;
+    void* tableEntry_ = nullptr;
 };
 
 // The first of "<window name>_T1", "_T2", ... that no transition of the window has (without case).

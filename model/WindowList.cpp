@@ -74,17 +74,17 @@ void CWindowList::Enter(CWindowKav* window, NameEntries& named) {
     bucket.push_back(window);
     walkOrderKnown_ = false;
     named.second.entries.push_back(std::prev(bucket.end()));
-    keyOfWindow_[window] = &named;
+    window->tableEntry_ = &named;
 }
 
 void CWindowList::UnindexEntry(Entry entry) {
-    const auto key = keyOfWindow_.find(*entry);
-    if (key == keyOfWindow_.end()) return;
-    NameEntries& named = *key->second;
+    CWindowKav* window = *entry;
+    if (!window->tableEntry_) return;
+    NameEntries& named = *static_cast<NameEntries*>(window->tableEntry_);
+    window->tableEntry_ = nullptr;
     if (numbering_) numbering_->Forget(named.first);
     std::erase(named.second.entries, entry);
     if (named.second.entries.empty()) entriesByName_.erase(entriesByName_.find(named.first));
-    keyOfWindow_.erase(key);
 }
 
 bool CWindowList::Remove(const CWindowKav* window) {
@@ -103,10 +103,12 @@ bool CWindowList::EraseFromBucket(int index, const CWindowKav* window) {
 }
 
 void CWindowList::RemoveAll() {
-    for (Bucket& bucket : buckets_) bucket.clear();
+    for (Bucket& bucket : buckets_) {
+        for (CWindowKav* window : bucket) window->tableEntry_ = nullptr;
+        bucket.clear();
+    }
     if (numbering_) numbering_->Clear();
     entriesByName_.clear();
-    keyOfWindow_.clear();
     ForgetWalkOrder();
     EndWalk();
 }
@@ -119,7 +121,6 @@ void CWindowList::DeleteAll() {
     }
     if (numbering_) numbering_->Clear();
     entriesByName_.clear();
-    keyOfWindow_.clear();
     ForgetWalkOrder();
     EndWalk();
 }

@@ -173,10 +173,9 @@ private:
 
     CApplicationKav* application_ = nullptr;
     std::array<Bucket, kBucketCount> buckets_;
-    // A side index of the buckets for lookups by name, and the index entry each window was
-    // entered under (its name may change before it leaves); the entries do not move.
+    // A side index of the buckets for lookups by name; each window entered carries the index
+    // entry it was entered under (its name may change before it leaves): the entries do not move.
     NameIndex entriesByName_;
-    std::unordered_map<const CWindowKav*, NameEntries*> keyOfWindow_;
     // Moved by lookups, which are otherwise const.
     mutable WindowListCursor cursor_;
     // The windows in walk order as the last Snapshot found them, while walkOrderKnown_.
