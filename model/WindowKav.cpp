@@ -15,13 +15,13 @@ CWindowKav::CWindowKav(int type, const WindowFields& fields)
     : CKavroObj(kKindWindow),
       style_(fields.style),
       exStyle_(fields.exStyle),
-      internalId_(MakeUniqueId()),
       numId_(fields.numId),
       guiId_(fields.guiId),
-      className_(fields.className),
-      tag_(fields.tag),
       type_(type),
       method_(fields.method),
+      internalId_(MakeUniqueId()),
+      className_(fields.className),
+      tag_(fields.tag),
       tabNr_(fields.tabNr) {
     if (CurrentApplication && CurrentApplication->IsEsaOutputFormat()) internalId_ = MakeGuidText(internalId_);
     SetName(fields.id);

@@ -200,26 +200,31 @@ private:
     bool HasEqualTransitions(const CWindowKav& other) const;
     bool HasEqualAttributes(const CWindowKav& other) const;
 
+    // Linking a loaded project reads the first two groups of every window, each one cache line
+    // (the tree and the transitions; the parent's identifier, the rectangle, parent and type):
+    // the window has left the cache since it was read.
     std::vector<CWindowKav*> children_;
     OwningList<CTransitionKav> transitions_;
-    OwningList<CAttributeKav> attributes_;
-    WindowRect rect_;
-    std::string javaText_;
-    std::string htmlText_;
     std::uint32_t style_;
     std::uint32_t exStyle_;
-    std::string internalId_;
-    std::string parentId_;
-    std::string name_;
     int numId_;
     int guiId_;
-    std::string className_;
-    std::string tag_;
+
+    std::string parentId_;
+    WindowRect rect_;
+    CWindowKav* parent_ = nullptr;
     int type_;
     int method_;
+
+    std::string internalId_;
+    std::string name_;
+    OwningList<CAttributeKav> attributes_;
+    std::string javaText_;
+    std::string htmlText_;
+    std::string className_;
+    std::string tag_;
     std::string caption_;
     int tabNr_;
-    CWindowKav* parent_ = nullptr;
     int importTool_ = 0;
     CXMLElement* toolData_ = nullptr;
     TreeItemHandle treeItem_ = nullptr;
