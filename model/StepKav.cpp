@@ -13,38 +13,38 @@ CStepKav::CStepKav(int stepType, std::string&& name, std::string&& event, std::s
                    CWindowKav* startWindow, CWindowKav* destWindow, int delay,
                    const OwningList<CAttributeKav>* attributeSource, int criticality, std::string&& resultValue)
     : stepType_(stepType),
+      criticality_(criticality),
       id_(MakeUniqueId()),
+      startWindow_(startWindow),
+      destWindow_(destWindow),
+      delay_(delay),
       name_(std::move(name)),
       event_(std::move(event)),
       commands_(std::move(commands)),
       description_(std::move(description)),
       input_(std::move(input)),
       expectedResult_(std::move(expectedResult)),
-      startWindow_(startWindow),
-      destWindow_(destWindow),
-      delay_(delay),
-      criticality_(criticality),
       resultValue_(std::move(resultValue)) {
     if (attributeSource) SetAttributes(*attributeSource);
 }
 
 CStepKav::CStepKav(const CStepKav& source, int flags)
-    : x_(source.x_),
+    : stepType_(source.stepType_),
+      criticality_(source.criticality_),
+      id_(flags & kCloneKeepId ? source.id_ : MakeUniqueId()),
+      startWindow_(nullptr),
+      destWindow_(nullptr),
+      x_(source.x_),
       y_(source.y_),
       row_(source.row_),
       column_(source.column_),
-      stepType_(source.stepType_),
-      id_(flags & kCloneKeepId ? source.id_ : MakeUniqueId()),
+      delay_(source.delay_),
       name_(source.name_),
       event_(source.event_),
       commands_(source.commands_),
       description_(source.description_),
       input_(source.input_),
       expectedResult_(source.expectedResult_),
-      startWindow_(nullptr),
-      destWindow_(nullptr),
-      delay_(source.delay_),
-      criticality_(source.criticality_),
       resultValue_(source.resultValue_) {}
 
 bool CStepKav::SetAttributes(const OwningList<CAttributeKav>& source) {

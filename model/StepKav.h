@@ -124,24 +124,29 @@ protected:
     void CopyStepPartsFrom(const CStepKav& source, int flags);
 
 private:
-    OwningList<CConditionKav> conditions_;
+    // Linking a loaded project reads the first three groups of every step, each one cache line
+    // (actions and fields; identifiers; windows): the step has left the cache since it was read.
     OwningList<CActionKav> actions_;
     OwningList<CAttributeKav> attributes_;
-    int x_ = 0, y_ = 0;
-    int row_ = 0, column_ = 0;
     int stepType_;
+    int criticality_;
+
     std::string id_;
     std::string startWndId_;
+
     std::string destWndId_;
+    CWindowKav* startWindow_;
+    CWindowKav* destWindow_;
+    int x_ = 0, y_ = 0;
+    int row_ = 0, column_ = 0;
+
+    OwningList<CConditionKav> conditions_;
+    int delay_;
     std::string name_;
     std::string event_;
     std::string commands_;
     std::string description_;
     std::string input_;
     std::string expectedResult_;
-    CWindowKav* startWindow_;
-    CWindowKav* destWindow_;
-    int delay_;
-    int criticality_;
     std::string resultValue_;
 };
