@@ -71,12 +71,9 @@ void RelationBuilder::BuildIndexes() {
     // Sized once: growing an index would walk its nodes again, and they lie all over the heap.
     std::size_t transitionCount = 0;
     for (const CWindowKav* window : tableWindows_) transitionCount += window->GetTransitions().size();
-    std::size_t stepCount = 0;
-    for (const CTaskKav* task : project_.GetTasks()) stepCount += task->GetSteps().size();
     windows_.reserve(tableWindows_.size());
     transitions_.reserve(transitionCount);
     tasks_.reserve(project_.GetTasks().size());
-    taskSteps_.reserve(stepCount);
     dataSets_.reserve(project_.GetDataSets().size());
     requirements_.reserve(project_.GetRequirements().size());
     for (CWindowKav* window : tableWindows_) {
@@ -85,11 +82,6 @@ void RelationBuilder::BuildIndexes() {
     }
     for (CTaskKav* task : project_.GetTasks()) {
         AddFirst(tasks_, task->GetID(), task);
-        const OwningList<CTaskStep>& steps = task->GetSteps();
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            const auto [place, added] = taskSteps_.try_emplace(steps[i]->GetId(), StepPlace{steps[i], task, i});
-            if (!added) place->second.repeated = true;
-        }
         if (task->GetParent()) startedUnlinked_ = false;
     }
     for (CDataSet* dataSet : project_.GetDataSets()) AddFirst(dataSets_, dataSet->GetId(), dataSet);
@@ -181,6 +173,15 @@ void RelationBuilder::LinkTestCases() {
     }
 }
 
+CTaskStep* RelationBuilder::FindTaskStep(std::string_view id) {
+    if (!taskStepsIndexed_) {
+        taskStepsIndexed_ = true;
+        for (const CTaskKav* task : project_.GetTasks())
+            for (CTaskStep* step : task->GetSteps()) AddFirst(taskSteps_, step->GetId(), step);
+    }
+    return Find(taskSteps_, id);
+}
+
 // The base step is a task step when one has the identifier, else a transition.
 void RelationBuilder::LinkTestStep(CTestStep& step) {
     ResolveOrClear(step, &CTestStep::GetStartWndId, &CTestStep::SetStartWndId, &CTestStep::SetStartWindow, windows_,
@@ -191,8 +192,7 @@ void RelationBuilder::LinkTestStep(CTestStep& step) {
                    kTestStepTaskMissing);
     const std::string& id = step.GetBaseStepId();
     if (id.empty()) return;
-    const auto place = taskSteps_.find(id);
-    CTaskStep* baseStep = place == taskSteps_.end() ? nullptr : place->second.step;
+    CTaskStep* baseStep = FindTaskStep(id);
     step.SetBaseStep(baseStep);
     step.SetTransition(baseStep ? nullptr : Find(transitions_, id));
     if (baseStep || step.GetTransition()) return;

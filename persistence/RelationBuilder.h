@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "persistence/StepPositions.h"
 #include "persistence/TreeTops.h"
 
 class CApplicationKav;
@@ -60,9 +61,7 @@ private:
     void LinkTasks();
     // Whether the task is the first one without parent: the root task.
     void LinkTask(CTaskKav& task, bool& rootFound);
-    // The position of the task's first step of the identifier, or kNowhere.
-    static constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
-    std::size_t PositionInTask(const CTaskKav& task, std::string_view id) const;
+    static constexpr std::size_t kNowhere = StepPositions::kNowhere;
     // The steps that a task's steps name as successors, and whether its connections, those its
     // steps have and those they name, leave the flow without a cycle: then no connection can be
     // refused, and none is checked on its own.
@@ -74,7 +73,8 @@ private:
         std::string_view startId;
         bool acyclic = false;
     };
-    TaskFlow ReadTaskFlow(const CTaskKav& task) const;
+    // The positions come from the table filled with the task's steps.
+    static TaskFlow ReadTaskFlow(const CTaskKav& task, const StepPositions& positions);
     void LinkTaskStep(CTaskKav& task, std::size_t position, const TaskFlow& flow);
     void LinkRequirements();
     void LinkTestCases();
@@ -131,15 +131,12 @@ private:
     Index<CWindowKav> windows_{&pool_};
     Index<CTransitionKav> transitions_{&pool_};
     Index<CTaskKav> tasks_{&pool_};
-    // Each step identifier (the empty one too, which a successor may name) with the first step
-    // that has it, that step's task and position there, and whether another step has it too.
-    struct StepPlace {
-        CTaskStep* step;
-        const CTaskKav* task;
-        std::size_t position;
-        bool repeated = false;
-    };
-    std::pmr::unordered_map<std::string_view, StepPlace> taskSteps_{&pool_};
+    // The first task step of each identifier, for the base steps of test steps: indexed when
+    // the first one is looked up, as most projects hold no test step then.
+    CTaskStep* FindTaskStep(std::string_view id);
+    Index<CTaskStep> taskSteps_{&pool_};
+    bool taskStepsIndexed_ = false;
+    StepPositions stepPositions_;
     Index<CDataSet> dataSets_{&pool_};
     Index<CRequirement> requirements_{&pool_};
 

@@ -69,7 +69,8 @@ void RelationBuilder::LinkTask(CTaskKav& task, bool& rootFound) {
     if (task.IsFolder()) {
         if (!task.GetSteps().empty()) Report(kUnresolved, kFolderWithSteps, task.GetName());
     } else {
-        const TaskFlow flow = ReadTaskFlow(task);
+        stepPositions_.Fill(task.GetSteps());
+        const TaskFlow flow = ReadTaskFlow(task, stepPositions_);
         for (std::size_t i = 0; i < task.GetSteps().size(); ++i) LinkTaskStep(task, i, flow);
         if (!task.GetStartStep()) Report(kUnresolved, kStartStepMissing, task.GetID());
     }
@@ -86,22 +87,9 @@ void RelationBuilder::LinkTask(CTaskKav& task, bool& rootFound) {
     project_.UpdateStepAttributesOf(task);
 }
 
-// An identifier that another task's step has first may name a later step of this task too.
-std::size_t RelationBuilder::PositionInTask(const CTaskKav& task, std::string_view id) const {
-    const auto found = taskSteps_.find(id);
-    if (found == taskSteps_.end()) return kNowhere;
-    const StepPlace& place = found->second;
-    if (place.task == &task) return place.position;
-    if (!place.repeated) return kNowhere;
-    const OwningList<CTaskStep>& steps = task.GetSteps();
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        if (steps[i]->GetId() == id) return i;
-    return kNowhere;
-}
-
 // Kahn's order over every connection, the steps by their positions: all steps ordered means no
 // cycle. A step linked to one outside the task is never taken for acyclic.
-RelationBuilder::TaskFlow RelationBuilder::ReadTaskFlow(const CTaskKav& task) const {
+RelationBuilder::TaskFlow RelationBuilder::ReadTaskFlow(const CTaskKav& task, const StepPositions& positions) {
     TaskFlow flow;
     flow.startId = task.GetStartId();
     const OwningList<CTaskStep>& steps = task.GetSteps();
@@ -111,7 +99,7 @@ RelationBuilder::TaskFlow RelationBuilder::ReadTaskFlow(const CTaskKav& task) co
     flow.named.reserve(count);
     for (const CTaskStep* step : steps) {
         flow.firstNamed.push_back(flow.named.size());
-        for (const std::string& id : step->GetSuccessorIds()) flow.named.push_back(PositionInTask(task, id));
+        for (const std::string& id : step->GetSuccessorIds()) flow.named.push_back(positions.Find(id));
     }
     flow.firstNamed.push_back(flow.named.size());
 
