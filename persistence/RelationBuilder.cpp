@@ -1,6 +1,7 @@
 #include "persistence/RelationBuilder.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "conditions/LibraryQualification.h"
 #include "model/ApplicationKav.h"
@@ -33,13 +34,16 @@ constexpr int kTestStepBaseStepMissing = 44825;     // [W0825]
 constexpr int kTestScriptWindowMissing = 44826;     // [W0826]
 constexpr int kTestScriptTaskMissing = 44827;       // [W0827]
 
-// The first object of each identifier, in list order.
-template <class Map, class T>
-void AddFirst(Map& index, std::string_view id, T* object) {
-    if (!id.empty()) index.try_emplace(id, object);
-}
-
 }  // namespace
+
+// The first object of each identifier, in list order.
+template <class T>
+void RelationBuilder::AddFirst(Index<T>& index, std::string_view id, T* object) {
+    if (id.empty()) return;
+    auto* key = static_cast<char*>(keyBytes_.allocate(id.size(), 1));
+    std::memcpy(key, id.data(), id.size());
+    index.try_emplace(std::string_view(key, id.size()), object);
+}
 
 int CXMLDataManager::BuildRelations(CApplicationKav* project, bool log) {
     if (!project) return RelationBuilder::kUnresolved;

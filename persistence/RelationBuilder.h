@@ -41,11 +41,14 @@ public:
 
 private:
     // Lookups by identifier, exact, the first object in list order; each list is indexed once,
-    // since nothing that the passes change moves an identifier, so the keys view the objects' own
-    // texts. The indexes' nodes come from one pool, given back at once with the builder.
+    // since nothing that the passes change moves an identifier. The indexes' nodes come from one
+    // pool, given back at once with the builder; their keys are copies packed together in
+    // another, so that comparing a key does not visit the object, which has left the cache.
     template <class T>
     using Index = std::pmr::unordered_map<std::string_view, T*>;
     void BuildIndexes();
+    template <class T>
+    void AddFirst(Index<T>& index, std::string_view id, T* object);
     template <class T>
     static T* Find(const Index<T>& index, std::string_view id) {
         auto found = index.find(id);
@@ -127,6 +130,7 @@ private:
     // The windows of the table in walk order, taken once: no pass enters or removes a window.
     std::vector<CWindowKav*> tableWindows_;
     std::pmr::monotonic_buffer_resource pool_;
+    std::pmr::monotonic_buffer_resource keyBytes_;
     Index<CFileKav> files_{&pool_};
     Index<CWindowKav> windows_{&pool_};
     Index<CTransitionKav> transitions_{&pool_};
