@@ -124,6 +124,19 @@ int QualifyStepDesignators(CStepKav* step, CApplicationKav* root, const CFileKav
     return done ? 1 : 0;
 }
 
+namespace {
+
+int QualifyMetaConditionDesignators(CApplicationKav& root) {
+    for (CConditionKav* condition : root.GetMetaConditions()) {
+        std::string result;
+        if (!QualifyDesignatorsInText(condition->GetText(), &root, condition->GetFile(), result)) return 0;
+        if (result != condition->GetText()) condition->SetText(result);
+    }
+    return 1;
+}
+
+}  // namespace
+
 int QualifyProjectDesignators(CApplicationKav* root) {
     if (!root) return 0;
     // On a snapshot of the table: the walk must not depend on the table's one cursor.
@@ -133,10 +146,12 @@ int QualifyProjectDesignators(CApplicationKav* root) {
     for (CTaskKav* task : root->GetTasks())
         for (CTaskStep* step : task->GetSteps())
             if (!QualifyStepDesignators(step, root, task->GetFile())) return 0;
-    for (CConditionKav* condition : root->GetMetaConditions()) {
-        std::string result;
-        if (!QualifyDesignatorsInText(condition->GetText(), root, condition->GetFile(), result)) return 0;
-        if (result != condition->GetText()) condition->SetText(result);
-    }
-    return 1;
+    return QualifyMetaConditionDesignators(*root);
+}
+
+int QualifyProjectDesignatorsInMainFile(CApplicationKav* root) {
+    if (!root) return 0;
+    const CFileKav* main = root->GetMainFile();
+    if (main && SeesOnlyItself(*root, *main)) return QualifyMetaConditionDesignators(*root);
+    return QualifyProjectDesignators(root);
 }

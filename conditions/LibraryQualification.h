@@ -13,6 +13,9 @@ class CStepKav;
 // 1 done; 0 for a null root or when a text fails, which stops the pass: texts rewritten before
 // keep their new form.
 int QualifyProjectDesignators(CApplicationKav* root);
+// The same, for a caller that knows every window and task to lie in the main file: when that
+// file includes no other, no step text can change, and only the meta-conditions are read.
+int QualifyProjectDesignatorsInMainFile(CApplicationKav* root);
 
 // The step texts that hold designators, in order, each replaced by its qualified form; 0 for a
 // null argument or at the first text that fails.

@@ -127,8 +127,15 @@ void RelationBuilder::LinkProject() {
 
 // Each object names its file by identifier; a data set's fields belong to the set's file.
 void RelationBuilder::LinkOwningFiles() {
-    for (CWindowKav* window : tableWindows_) LinkOwningFile(*window, kFileOfWindowMissing);
-    for (CTaskKav* task : project_.GetTasks()) LinkOwningFile(*task, kFileOfTaskMissing);
+    const CFileKav* main = project_.GetMainFile();
+    for (CWindowKav* window : tableWindows_) {
+        LinkOwningFile(*window, kFileOfWindowMissing);
+        stepsInMainFile_ = stepsInMainFile_ && window->GetFile() == main;
+    }
+    for (CTaskKav* task : project_.GetTasks()) {
+        LinkOwningFile(*task, kFileOfTaskMissing);
+        stepsInMainFile_ = stepsInMainFile_ && task->GetFile() == main;
+    }
     for (CRequirement* requirement : project_.GetRequirements())
         LinkOwningFile(*requirement, kFileOfRequirementMissing);
     for (CDataSet* dataSet : project_.GetDataSets()) {
@@ -215,5 +222,7 @@ void RelationBuilder::LinkTestScripts() {
 
 // Texts written in a library name its objects without the library's prefix.
 void RelationBuilder::QualifyDesignators() {
-    if (!QualifyProjectDesignators(&project_)) ReportRefusal();
+    const int qualified =
+        stepsInMainFile_ ? QualifyProjectDesignatorsInMainFile(&project_) : QualifyProjectDesignators(&project_);
+    if (!qualified) ReportRefusal();
 }

@@ -145,6 +145,8 @@ private:
     Index<CRequirement> requirements_{&pool_};
 
     bool startedUnlinked_ = true;
+    // Every window and task, and so every step, lies in the main file (no pass moves one).
+    bool stepsInMainFile_ = true;
     TreeTops<CTaskKav> taskTops_;
     TreeTops<CRequirement> requirementTops_;
 };

@@ -484,3 +484,29 @@ TEST_F(RelationsTest, DesignatorsOfLibraryObjectsAreQualifiedAndAmbiguousOnesRep
     EXPECT_EQ(load(ambiguous, true), -2);
     EXPECT_TRUE(Message().ends_with("[W1210]")) << Message();
 }
+
+// With every window and task in the main file, their texts name a library's objects with its
+// prefix while the main file includes the library, and stay as written when it includes none; a
+// meta-condition written in the library is qualified either way.
+TEST_F(RelationsTest, StepTextsOfTheMainFileAreQualifiedOnlyWhileItIncludesALibrary) {
+    const std::string path = WriteFile(
+        "p.xml", "<KAVRO_DATA Version=\"12.4\"><PROJECT ID=\"p\"><FILE ID=\"L1\" Path=\"A.xml\"/>"
+                 "<ATT ID=\"a\" Name=\"Counter\"/><CND ID=\"c\" Name=\"C\" Text=\"#:Counter# + 1\"/></PROJECT>"
+                 "<WND ID=\"w1\" Name=\"Main\"><TRANS ID=\"tr\" Name=\"T\" Event=\"Click(#:Counter#)\"/></WND>" +
+                     kRootTask + PlainTask("<TASKSTEP ID=\"s1\" Event=\"Click(#:Counter#)\"/>") + "</KAVRO_DATA>");
+    for (const bool includesLibrary : {true, false}) {
+        CApplicationKav project;
+        CurrentApplication = &project;
+        ASSERT_TRUE(Parse(path, project)) << Message();
+        project.GetFiles()[1]->SetName("Lib1");
+        project.GetAttributes()[0]->SetFileId("L1");
+        project.GetMetaConditions()[0]->SetFileId("L1");
+        if (!includesLibrary) project.GetMainFile()->UsedFileIds().clear();
+        EXPECT_EQ(reader_.BuildRelations(&project, false), 1) << Message();
+        const std::string event = includesLibrary ? "Click(#^Lib1::Counter#)" : "Click(#:Counter#)";
+        EXPECT_EQ(project.FindTask("t1", true)->GetSteps()[0]->GetEvent(), event);
+        EXPECT_EQ(project.GetWindowList().FindByID("w1")->GetTransitions()[0]->GetEvent(), event);
+        EXPECT_EQ(project.GetMetaConditions()[0]->GetText(), "#^Lib1::Counter# + 1");
+    }
+    CurrentApplication = nullptr;
+}
