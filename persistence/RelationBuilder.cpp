@@ -1,7 +1,6 @@
 #include "persistence/RelationBuilder.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "conditions/LibraryQualification.h"
 #include "model/ApplicationKav.h"
@@ -36,15 +35,6 @@ constexpr int kTestScriptTaskMissing = 44827;       // [W0827]
 
 }  // namespace
 
-// The first object of each identifier, in list order.
-template <class T>
-void RelationBuilder::AddFirst(Index<T>& index, std::string_view id, T* object) {
-    if (id.empty()) return;
-    auto* key = static_cast<char*>(keyBytes_.allocate(id.size(), 1));
-    std::memcpy(key, id.data(), id.size());
-    index.try_emplace(std::string_view(key, id.size()), object);
-}
-
 int CXMLDataManager::BuildRelations(CApplicationKav* project, bool log) {
     if (!project) return RelationBuilder::kUnresolved;
     return RelationBuilder(*project, *this, log).Run();
@@ -70,16 +60,17 @@ int RelationBuilder::Run() {
 }
 
 void RelationBuilder::BuildIndexes() {
+    files_.Reset(project_.GetFiles().size());
     for (CFileKav* file : project_.GetFiles()) AddFirst(files_, file->GetID(), file);
     tableWindows_ = project_.GetWindowList().Snapshot();
-    // Sized once: growing an index would walk its nodes again, and they lie all over the heap.
+    // Sized once: growing an index would hash its keys again.
     std::size_t transitionCount = 0;
     for (const CWindowKav* window : tableWindows_) transitionCount += window->GetTransitions().size();
-    windows_.reserve(tableWindows_.size());
-    transitions_.reserve(transitionCount);
-    tasks_.reserve(project_.GetTasks().size());
-    dataSets_.reserve(project_.GetDataSets().size());
-    requirements_.reserve(project_.GetRequirements().size());
+    windows_.Reset(tableWindows_.size());
+    transitions_.Reset(transitionCount);
+    tasks_.Reset(project_.GetTasks().size());
+    dataSets_.Reset(project_.GetDataSets().size());
+    requirements_.Reset(project_.GetRequirements().size());
     for (CWindowKav* window : tableWindows_) {
         AddFirst(windows_, window->GetInternalID(), window);
         for (CTransitionKav* transition : window->GetTransitions()) AddFirst(transitions_, transition->GetId(), transition);
@@ -187,6 +178,9 @@ void RelationBuilder::LinkTestCases() {
 CTaskStep* RelationBuilder::FindTaskStep(std::string_view id) {
     if (!taskStepsIndexed_) {
         taskStepsIndexed_ = true;
+        std::size_t stepCount = 0;
+        for (const CTaskKav* task : project_.GetTasks()) stepCount += task->GetSteps().size();
+        taskSteps_.Reset(stepCount);
         for (const CTaskKav* task : project_.GetTasks())
             for (CTaskStep* step : task->GetSteps()) AddFirst(taskSteps_, step->GetId(), step);
     }

@@ -3,12 +3,11 @@
 // kept become links. Every finding is written into the global message buffer (and the log); the
 // result is the lowest level reached: 1 complete, -1 repaired by clearing a reference, -2 a
 // reference unresolved or a link refused.
-#include <memory_resource>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "persistence/IdentifierTable.h"
 #include "persistence/StepPositions.h"
 #include "persistence/TreeTops.h"
 
@@ -41,18 +40,18 @@ public:
 
 private:
     // Lookups by identifier, exact, the first object in list order; each list is indexed once,
-    // since nothing that the passes change moves an identifier. The indexes' nodes come from one
-    // pool, given back at once with the builder; their keys are copies packed together in
-    // another, so that comparing a key does not visit the object, which has left the cache.
+    // since nothing that the passes change moves an identifier.
     template <class T>
-    using Index = std::pmr::unordered_map<std::string_view, T*>;
+    using Index = IdentifierTable<T*>;
     void BuildIndexes();
     template <class T>
-    void AddFirst(Index<T>& index, std::string_view id, T* object);
+    static void AddFirst(Index<T>& index, std::string_view id, T* object) {
+        if (!id.empty()) index.AddFirst(id, object);
+    }
     template <class T>
     static T* Find(const Index<T>& index, std::string_view id) {
-        auto found = index.find(id);
-        return found == index.end() ? nullptr : found->second;
+        T* const* found = index.Find(id);
+        return found ? *found : nullptr;
     }
 
     void LinkProject();
@@ -129,20 +128,18 @@ private:
 
     // The windows of the table in walk order, taken once: no pass enters or removes a window.
     std::vector<CWindowKav*> tableWindows_;
-    std::pmr::monotonic_buffer_resource pool_;
-    std::pmr::monotonic_buffer_resource keyBytes_;
-    Index<CFileKav> files_{&pool_};
-    Index<CWindowKav> windows_{&pool_};
-    Index<CTransitionKav> transitions_{&pool_};
-    Index<CTaskKav> tasks_{&pool_};
+    Index<CFileKav> files_;
+    Index<CWindowKav> windows_;
+    Index<CTransitionKav> transitions_;
+    Index<CTaskKav> tasks_;
     // The first task step of each identifier, for the base steps of test steps: indexed when
     // the first one is looked up, as most projects hold no test step then.
     CTaskStep* FindTaskStep(std::string_view id);
-    Index<CTaskStep> taskSteps_{&pool_};
+    Index<CTaskStep> taskSteps_;
     bool taskStepsIndexed_ = false;
     StepPositions stepPositions_;
-    Index<CDataSet> dataSets_{&pool_};
-    Index<CRequirement> requirements_{&pool_};
+    Index<CDataSet> dataSets_;
+    Index<CRequirement> requirements_;
 
     bool startedUnlinked_ = true;
     // Every window and task, and so every step, lies in the main file (no pass moves one).
