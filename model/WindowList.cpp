@@ -49,7 +49,7 @@ int CWindowList::HashName(const std::string& name) { return FoldName(name).bucke
 CWindowList::NameEntries& CWindowList::IndexEntryOf(const std::string& name) {
     FoldedName folded = FoldName(name);
     // A load enters thousands of windows: growing four-fold at a time, the index moves its
-    // nodes, which lie all over the heap, half as often as doubling would.
+    // nodes, which lie all over the heap, a third as often as doubling would.
     if (entriesByName_.size() >= entriesByName_.bucket_count()) entriesByName_.reserve(4 * entriesByName_.size() + 16);
     return *entriesByName_.try_emplace(std::move(folded.key), NamedEntries{folded.bucket, {}}).first;
 }
