@@ -62,7 +62,7 @@ private:
     std::string_view KeyOf(const Slot& slot) const { return std::string_view(keys_).substr(slot.keyAt, slot.length); }
 
     bool Holds(const Slot& slot, std::uint64_t hash, std::string_view id) const {
-        return slot.hashHigh == HashHigh(hash) && slot.length == id.size() && KeyOf(slot) == id;
+        return slot.hashHigh == HashHigh(hash) && KeyOf(slot) == id;
     }
 
     void Grow() {

@@ -22,6 +22,7 @@ TEST(IdentifierTableTest, KeepsTheFirstValueOfEachIdentifierWhileItGrows) {
             ASSERT_NE(value, nullptr) << i;
             EXPECT_EQ(*value, i);
         }
+        ASSERT_NE(table.Find(""), nullptr);
         EXPECT_EQ(*table.Find(""), -1);
         EXPECT_EQ(table.Find("w5000"), nullptr);
         EXPECT_EQ(table.Find("w1 "), nullptr);
@@ -30,6 +31,7 @@ TEST(IdentifierTableTest, KeepsTheFirstValueOfEachIdentifierWhileItGrows) {
         table.Reset(1);
         EXPECT_EQ(table.Find("w1"), nullptr);
         EXPECT_TRUE(table.AddFirst("w1", 9));
+        ASSERT_NE(table.Find("w1"), nullptr);
         EXPECT_EQ(*table.Find("w1"), 9);
     }
 }
