@@ -188,6 +188,33 @@ TEST_F(ConditionEvaluation, BoolResultsTypesAndTexts) {
     EXPECT_EQ(type, 0);
 }
 
+// Event arguments are mostly quoted texts, which the evaluation of a text takes without a parse
+// where it can: what it gives must be what the parse gives, escapes and all.
+TEST(ConditionValues, AQuotedTextEvaluatesAsItsParse) {
+    const auto evaluated = [](const std::string& text) {
+        ClearGlobalMessage();
+        std::string value;
+        bool constant = false;
+        int type = 0;
+        if (EvaluateConditionText(InitConditionContext(), text, value, constant, type, CCombination()) != 1)
+            return GetGlobalMessageBuffer();
+        return std::to_string(type) + ":" + value + (constant ? "" : " (not constant)");
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("OK")", "4:OK"},
+        {R"("")", "4:"},
+        {R"("C:\temp")", "4:C:temp"},
+        {R"("C:\\temp")", R"(4:C:\temp)"},
+        {R"("say \"hi\"")", R"(4:say "hi")"},
+        {R"("ends in \")", "Syntax Error: String constant missing (in double quotes)! [W0110]"},
+        {"\"M\xC3\xBCller\"", "4:M\xC3\xBCller"},
+    };
+    for (const auto& [text, outcome] : cases) {
+        EXPECT_EQ(Outcome(text), outcome) << text;
+        EXPECT_EQ(evaluated(text), outcome) << text;
+    }
+}
+
 TEST(ConditionTreeEvaluation, RefusesNodesOutsideTheLanguage) {
     CCombination none;
     int type = 0;
