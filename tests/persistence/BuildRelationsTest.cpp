@@ -348,6 +348,28 @@ TEST_F(RelationsTest, ConnectionsLinkOnceAndOnlyTheOneClosingACycleIsRefused) {
     EXPECT_EQ(std::count(log_.Lines().begin(), log_.Lines().end(), FormatMessageId(44588)), 1);
 }
 
+// A chain s1 -> s2 -> s3 with one connection more that closes a cycle, wherever it stands: that
+// connection alone is refused, a step's connection to itself included.
+TEST_F(RelationsTest, TheConnectionClosingACycleIsRefusedWhereverItStands) {
+    const std::pair<int, int> closing[] = {{3, 3}, {1, 1}, {2, 2}, {3, 2}, {3, 1}, {2, 1}};
+    for (const auto& [from, to] : closing) {
+        std::string steps;
+        for (int step = 1; step <= 3; ++step) {
+            steps += "<TASKSTEP ID=\"s" + std::to_string(step) + "\">";
+            if (step < 3) steps += "<CONNECT DestStepID=\"s" + std::to_string(step + 1) + "\"/>";
+            if (step == from) steps += "<CONNECT DestStepID=\"s" + std::to_string(to) + "\"/>";
+            steps += "</TASKSTEP>";
+        }
+        const std::string connection = "s" + std::to_string(from) + " -> s" + std::to_string(to);
+        EXPECT_EQ(LoadElements(kRootTask + PlainTask(steps)), -2) << connection;
+        EXPECT_EQ(std::count(log_.Lines().begin(), log_.Lines().end(), FormatMessageId(44588)), 1) << connection;
+        const auto& linked = Task("t1")->GetSteps();
+        for (int step = 1; step < 3; ++step)
+            EXPECT_EQ(linked[step - 1]->GetSuccessors(), std::vector<CTaskStep*>{linked[step]}) << connection;
+        EXPECT_TRUE(linked[2]->GetSuccessors().empty()) << connection;
+    }
+}
+
 // A successor identifier names the first step of it in the connecting task, even when another
 // task (a folder among them) has a step of the same identifier first; a step of another task
 // only is no successor.
