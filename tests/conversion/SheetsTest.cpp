@@ -1,6 +1,7 @@
 // The tab-separated sheets: the ALM import sheet and the block-information sheets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -14,20 +15,39 @@
 
 namespace {
 
-// The field count of every row as Python's csv reader sees the file (UTF-16, tab-separated).
-std::string ColumnsByPython(const std::filesystem::path& file) {
+// The rows of the file as Python's csv reader sees them (UTF-16, tab-separated).
+std::vector<std::vector<std::string>> RowsByPython(const std::filesystem::path& file) {
+    // Fields and rows are told apart by the ASCII separators, which no sheet holds.
     const std::string command =
         "python3 -c \"import csv,sys; f=open(sys.argv[1],encoding='utf-16',newline=''); "
-        "print(' '.join(str(len(r)) for r in csv.reader(f, delimiter='\\t')))\" '" +
+        "sys.stdout.buffer.write('\\x1e'.join('\\x1f'.join(r) for r in csv.reader(f, delimiter='\\t'))"
+        ".encode())\" '" +
         file.string() + "' 2>&1";
     std::string output;
+    int status = -1;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buffer[4096];
         while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-        ::pclose(pipe);
+        status = ::pclose(pipe);
     }
-    if (!output.empty() && output.back() == '\n') output.pop_back();
-    return output;
+    EXPECT_EQ(status, 0) << output;
+    std::vector<std::vector<std::string>> rows;
+    if (status != 0 || output.empty()) return rows;
+    rows.emplace_back(1);
+    for (char c : output) {
+        if (c == '\x1e') rows.emplace_back(1);
+        else if (c == '\x1f') rows.back().emplace_back();
+        else rows.back().back() += c;
+    }
+    return rows;
+}
+
+// The field count of every row as Python's csv reader sees the file.
+std::string ColumnsByPython(const std::filesystem::path& file) {
+    std::string counts;
+    for (const std::vector<std::string>& row : RowsByPython(file))
+        counts += (counts.empty() ? "" : " ") + std::to_string(row.size());
+    return counts;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -103,6 +123,37 @@ TEST_F(SheetsTest, TheAlmTypeFollowsTheProjectsOwnFormat) {
         ConvertInBatch(kFormatAlmSheet);
         EXPECT_EQ(Lines(Sheet("Top"))[1], std::string("Top\tTop_001\t\"\"\t") + type + "\tImported\tTop step 1\t\"\"\t\"\"")
             << format;
+    }
+}
+
+// A text that starts with a double quote is quoted even without a tab or line break in it, or a
+// reader would take its quotes for the field's own: the reader gets each such text as written.
+TEST_F(SheetsTest, TextsWithQuotesReadBackAsWritten) {
+    const std::string pressed = "\"OK\" pressed";
+    task->SetTestGoal(pressed);
+    task->SetConfiguration(pressed);
+    CTestCase* testCase = AddTaskTestCase(task, 1, 0);
+    AddBlockStep(testCase, "Enter");
+    AddStep(testCase, pressed, nullptr, "", "");
+    const auto timesRead = [&](const std::string& package) {
+        int times = 0;
+        for (const std::vector<std::string>& row : RowsByPython(ProjectFolder() / (package + ".csv")))
+            times += static_cast<int>(std::count(row.begin(), row.end(), pressed));
+        return times;
+    };
+    struct Sheet {
+        int format;
+        int projectFormat;
+        const char* package;
+        int times;  // step name; test goal and configuration
+    };
+    const Sheet sheets[] = {{kFormatAlmSheet, kFormatUft, "Task", 1},
+                            {kFormatBlockInfoSheet, kFormatUft, "Demo", 2},
+                            {kFormatBlockInfoSheet, kFormatEsaDovaXml, "Demo", 2}};
+    for (const Sheet& sheet : sheets) {
+        app.SetOutputFormat(sheet.projectFormat);
+        ConvertInBatch(sheet.format);
+        EXPECT_EQ(timesRead(sheet.package), sheet.times) << sheet.format << " in a project of " << sheet.projectFormat;
     }
 }
 
