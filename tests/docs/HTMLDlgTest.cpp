@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "DocsFixture.h"
 #include "model/ShellServices.h"
 #include "platform/UserFolders.h"
+#include "tests/support/FileModes.h"
 
 namespace {
 
@@ -69,9 +69,8 @@ TEST_F(HTMLDlgTest, AFolderThatCannotBeWrittenIsRefused) {
     const std::filesystem::path locked = folder.Path() / "locked";
     std::filesystem::create_directory(locked);
     ::chmod(locked.c_str(), 0500);
-    if (::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "the test runs with rights to write anywhere";
     dialog.SetTargetFolder(locked.string());
-    EXPECT_FALSE(dialog.OnOK());
+    BoundByFileModes([&] { EXPECT_FALSE(dialog.OnOK()); });
     ASSERT_EQ(TestInteraction().Texts(), std::vector<std::string>{"Cannot change into directory! [W0577]"});
     EXPECT_EQ(TestInteraction().messages[0].caption, "Directory Error");
     ::chmod(locked.c_str(), 0700);

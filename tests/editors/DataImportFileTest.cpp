@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "persistence/XMLDataManager.h"
 #include "platform/MessageBuffer.h"
 #include "platform/ToolRunner.h"
+#include "tests/support/FileModes.h"
 #include "tests/support/GlobalState.h"
 #include "tests/support/ProjectBuilder.h"
 #include "tests/support/ScratchFolder.h"
@@ -195,11 +195,12 @@ TEST_F(DataImportFileTest, FilesThatCannotBeReadSayWhy) {
     EXPECT_EQ(ImportPath(folder.Path().string(), ";"), 0);
     EXPECT_EQ(GetGlobalMessageBuffer(), "Could not open file '" + folder.Path().string() + "' for reading! [W0517]");
     EXPECT_TRUE(set->GetFields().empty());
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const std::string locked = folder.Write("locked.txt", "A\n1\n");
     ::chmod(locked.c_str(), 0);
-    EXPECT_EQ(ImportPath(locked, ";"), 0);
-    EXPECT_EQ(GetGlobalMessageBuffer(), "Cannot open file '" + locked + "': Access denied! [W0519]");
+    BoundByFileModes([&] {
+        EXPECT_EQ(ImportPath(locked, ";"), 0);
+        EXPECT_EQ(GetGlobalMessageBuffer(), "Cannot open file '" + locked + "': Access denied! [W0519]");
+    });
 }
 
 TEST_F(DataImportFileTest, TheSeparatorSplitsAtWholeOccurrencesAndQuotesStay) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "model/FileKav.h"
 #include "PersistenceFixture.h"
 #include "RecordingReader.h"
+#include "tests/support/FileModes.h"
 #include "WrittenFiles.h"
 
 namespace fs = std::filesystem;
@@ -82,12 +82,13 @@ TEST_F(FileAccessTest, ACancelledDialogOrAFolderGivesW0857) {
 }
 
 TEST_F(FileAccessTest, AnUnreadableFileGivesW0882) {
-    if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the super-user";
     const std::string path = WriteFile("locked.xml", "<a/>");
     fs::permissions(path, fs::perms::none);
-    std::string used;
-    EXPECT_FALSE(reader_.OpenProjectFile(path, false, used));
-    EXPECT_EQ(Message(), "Cannot open file '" + path + "': Access denied! [W0882]");
+    BoundByFileModes([&] {
+        std::string used;
+        EXPECT_FALSE(reader_.OpenProjectFile(path, false, used));
+        EXPECT_EQ(Message(), "Cannot open file '" + path + "': Access denied! [W0882]");
+    });
 }
 
 TEST_F(FileAccessTest, AWrittenFileHasTheRootTagsAndLoadsAgain) {
@@ -159,13 +160,14 @@ TEST_F(FileAccessTest, AFailedOrAbandonedWriteLeavesThePreviousFile) {
 }
 
 TEST_F(FileAccessTest, AWriteProtectedFolderGivesW0881) {
-    if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the super-user";
     const fs::path locked = folder_ / "locked";
     fs::create_directories(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    std::string used;
-    EXPECT_FALSE(reader_.OpenProjectFile((locked / "P.xml").string(), true, used));
-    EXPECT_EQ(Message(), "Can not write file '" + (locked / "P.xml").string() + "': Access denied! [W0881]");
+    BoundByFileModes([&] {
+        std::string used;
+        EXPECT_FALSE(reader_.OpenProjectFile((locked / "P.xml").string(), true, used));
+        EXPECT_EQ(Message(), "Can not write file '" + (locked / "P.xml").string() + "': Access denied! [W0881]");
+    });
     fs::permissions(locked, fs::perms::owner_all);
 }
 
