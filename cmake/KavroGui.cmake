@@ -22,6 +22,8 @@ if(KAVRO_DBUS_RUN_SESSION)
   set(KAVRO_SESSION_RUNNER ${KAVRO_DBUS_RUN_SESSION} --)
 endif()
 
+# A test that starts a toolkit and an X server of its own takes seconds, not minutes.
+set(KAVRO_GUI_TEST_TIMEOUT 120)
 set(KAVRO_GUI_TEST_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/support/gui)
 
 # kavro_gui_test(<name> SOURCES ... [DEPS ...]): a GoogleTest executable whose tests drive real
@@ -36,7 +38,7 @@ function(kavro_gui_test name)
       ${KAVRO_GUI_TEST_SUPPORT_DIR}/GuiTest.cpp ${KAVRO_GUI_TEST_SUPPORT_DIR}/GuiTestMain.cpp
       ${KAVRO_GUI_TEST_SUPPORT_DIR}/PrivateDisplay.cpp ${KAVRO_GUI_TEST_SUPPORT_DIR}/ToolkitCriticals.cpp)
     target_link_libraries(kavro_gui_test_support PUBLIC kavro_options kavro_wx GTest::gtest
-      PRIVATE PkgConfig::KAVRO_GLIB X11::X11)
+      PRIVATE PkgConfig::KAVRO_GLIB X11::X11 kavro_test_exit)
     target_compile_definitions(kavro_gui_test_support PRIVATE
       KAVRO_SCREENSHOT_DIR="${PROJECT_BINARY_DIR}/screenshots"
       KAVRO_FONT_CONFIG="${PROJECT_SOURCE_DIR}/tests/support/fonts.conf")
@@ -45,8 +47,5 @@ function(kavro_gui_test name)
   target_link_libraries(${name} PRIVATE kavro_options ${ARG_DEPS} kavro_gui_test_support
     GTest::gmock GTest::gtest)
   kavro_precompile(${name} TESTS WX)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${KAVRO_DISCOVERY_TIMEOUT}
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES TIMEOUT 120 LABELS gui)
+  kavro_register_tests(${name} DEFAULT_TIMEOUT ${KAVRO_GUI_TEST_TIMEOUT} PROPERTIES LABELS gui)
 endfunction()

@@ -58,9 +58,10 @@ function(kavro_uses_wx result name)
   set(${result} ${uses} PARENT_SCOPE)
 endfunction()
 
-# Listing a sanitized test program's tests can take far longer than CMake's five seconds on a busy
-# machine, and a listing cut short fails the whole run.
-set(KAVRO_DISCOVERY_TIMEOUT 120)
+include(KavroTestRegistration)
+# The time limit of a test unless its program's registration gives another: far above what any
+# of them takes in the sanitizer build on two busy cores.
+set(KAVRO_TEST_TIMEOUT 60)
 
 # kavro_library(<name> SOURCES ... [DEPS ...])
 function(kavro_library name)
@@ -76,12 +77,12 @@ function(kavro_library name)
 endfunction()
 
 # kavro_test(<name> SOURCES ... [DEPS ...] [PROPERTIES ...]): one GoogleTest executable, each test
-# registered with CTest (with the test properties given); the macros KAVRO_SOURCE_DIR and
-# KAVRO_BINARY_DIR name the source and build trees.
+# registered with CTest (with the test properties given, a TIMEOUT among them where the default
+# is too short); the macros KAVRO_SOURCE_DIR and KAVRO_BINARY_DIR name the source and build trees.
 function(kavro_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE kavro_options ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE kavro_options ${ARG_DEPS} GTest::gmock GTest::gtest kavro_test_main)
   kavro_uses_wx(wx ${name} ${ARG_DEPS})
   if(wx)
     kavro_precompile(${name} TESTS WX)
@@ -91,12 +92,7 @@ function(kavro_test name)
   # Tests find their fixtures and scratch space through these two paths.
   target_compile_definitions(${name} PRIVATE
     KAVRO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KAVRO_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  set(properties)
-  if(ARG_PROPERTIES)
-    set(properties PROPERTIES ${ARG_PROPERTIES})
-  endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${KAVRO_DISCOVERY_TIMEOUT}
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${properties})
+  kavro_register_tests(${name} DEFAULT_TIMEOUT ${KAVRO_TEST_TIMEOUT} PROPERTIES ${ARG_PROPERTIES})
 endfunction()
 
 # kavro_bench(<name> SOURCES ... [DEPS ...])

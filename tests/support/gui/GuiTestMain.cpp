@@ -15,6 +15,7 @@
 
 #include "tests/support/gui/PrivateDisplay.h"
 #include "tests/support/gui/ToolkitCriticals.h"
+#include "tests/support/main/TestProgramExit.h"
 
 // LeakSanitizer reads this at start-up: GTK, GLib and fontconfig keep caches and one-time
 // allocations until the process ends, none of them ours.
@@ -94,5 +95,5 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new WxEnvironment);
     WatchToolkitCriticals(::testing::UnitTest::GetInstance()->listeners());
-    return RUN_ALL_TESTS();
+    return TestProgramExitCode(RUN_ALL_TESTS());
 }

@@ -1,0 +1,8 @@
+#pragma once
+// How a test program ends, for CTest, which counts a test as skipped by its exit code alone and
+// never by what the test printed (a failing test may well print another program's banner).
+
+// The exit code for what RUN_ALL_TESTS returned: KAVRO_SKIPPED_EXIT_CODE when every test the run
+// selected was skipped; a failure when the filter selected none, so that a test that vanished
+// from its program cannot pass.
+int TestProgramExitCode(int runResult);

@@ -1,0 +1,40 @@
+# Builds the throwaway project beside this file and runs its tests with CTest: each test must be
+# reported as what it did, whatever it printed, a hang by its name, and the run must fail.
+# cmake -DSOURCE=<source tree> -DBUILD=<scratch build folder> -P CheckRegistration.cmake
+
+function(run what)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS ${ARGN}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  set(result ${result} PARENT_SCOPE)
+  set(output "${output}" PARENT_SCOPE)
+  if(what STREQUAL "must succeed" AND NOT result EQUAL 0)
+    message(FATAL_ERROR "${ARGN} failed (${result}):\n${output}")
+  endif()
+endfunction()
+
+find_program(CCACHE ccache)
+set(launcher)
+if(CCACHE)
+  set(launcher -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE})
+endif()
+file(REMOVE_RECURSE "${BUILD}")
+run("must succeed" ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${BUILD} -DKAVRO_SOURCE_DIR=${SOURCE}
+  -DKAVRO_PCH=OFF ${launcher})
+run("must succeed" ${CMAKE_COMMAND} --build ${BUILD})
+run("may fail" ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD})
+
+set(failures)
+if(result EQUAL 0)
+  list(APPEND failures "the run passed")
+endif()
+foreach(expected IN ITEMS "Outcomes.Passes [.]+ +Passed" "Outcomes.IsSkipped [.]+[*]+Skipped"
+    "Outcomes.FailsAfterPrintingTheSkipBanner [.]+[*]+Failed" "Outcomes.Hangs [.]+[*]+Timeout"
+    "Outcomes.DISABLED_RunsNothing [.]+[*]+Not Run [(]Disabled[)]")
+  if(NOT output MATCHES "${expected}")
+    list(APPEND failures "no line matches \"${expected}\"")
+  endif()
+endforeach()
+if(failures)
+  list(JOIN failures "\n  " failures)
+  message(FATAL_ERROR "CTest reported the tests of known outcome otherwise:\n  ${failures}\n${output}")
+endif()

@@ -1,0 +1,21 @@
+// Tests whose outcome is known, for the check of how tests are registered with CTest.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+TEST(Outcomes, Passes) {}
+
+TEST(Outcomes, IsSkipped) { GTEST_SKIP() << "on purpose"; }
+
+// The output of a failing test may hold GoogleTest's banner of a skipped test, printed by a
+// program that the test ran.
+TEST(Outcomes, FailsAfterPrintingTheSkipBanner) {
+    std::puts("[  SKIPPED ] Child.Test (0 ms)");
+    FAIL() << "on purpose";
+}
+
+TEST(Outcomes, Hangs) { std::this_thread::sleep_for(std::chrono::minutes(5)); }
+
+TEST(Outcomes, DISABLED_RunsNothing) {}
