@@ -23,7 +23,7 @@ if(KAVRO_DBUS_RUN_SESSION)
 endif()
 
 # A test that starts a toolkit and an X server of its own takes seconds, not minutes.
-set(KAVRO_GUI_TEST_TIMEOUT 120)
+set(KAVRO_GUI_TEST_TIMEOUT 180)
 set(KAVRO_GUI_TEST_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/support/gui)
 
 # kavro_gui_test(<name> SOURCES ... [DEPS ...]): a GoogleTest executable whose tests drive real

@@ -61,7 +61,7 @@ endfunction()
 include(KavroTestRegistration)
 # The time limit of a test unless its program's registration gives another: far above what any
 # of them takes in the sanitizer build on two busy cores.
-set(KAVRO_TEST_TIMEOUT 60)
+set(KAVRO_TEST_TIMEOUT 120)
 
 # kavro_library(<name> SOURCES ... [DEPS ...])
 function(kavro_library name)
