@@ -1,6 +1,7 @@
 #include "import/MasterSynchronisation.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <unordered_set>
 
 #include "import/ImportFrame.h"
@@ -14,6 +15,7 @@
 #include "persistence/TreeTops.h"
 #include "persistence/XMLDataManager.h"
 #include "platform/Format.h"
+#include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
 #include "platform/MessageLog.h"
 #include "platform/UniqueId.h"
@@ -24,6 +26,8 @@ namespace {
 constexpr int kMastersMissing = 45200;     // [W1200]
 constexpr int kTaskCycle = 44586;          // [W0586]
 constexpr int kRequirementCycle = 44997;   // [W0997]
+constexpr int kReadOnlyMasterChanges = 43052;  // [Q0052]
+constexpr int kSyncCaption = 47900;
 
 // A project of its own for one master file, as the import flow makes one for the other project.
 // Its file keeps the master's identifier, which the window classes read from it name.
@@ -74,6 +78,22 @@ void Rehome(CKavroObj& object, CFileKav* file) {
     object.SetFileId(file ? file->GetID() : std::string());
 }
 
+// Save writes the project's changed writable files together with its main file. The main file is
+// written once the synchronisation is through; here it goes to a file beside it, removed again.
+int SaveChangedFurtherFiles(CApplicationKav& project) {
+    CFileKav& mainFile = *project.GetMainFile();
+    const std::string path = mainFile.GetFullPath();
+    const std::filesystem::path aside = std::filesystem::path(path).replace_filename(
+        "~" + std::filesystem::path(path).filename().string() + "." + MakeUniqueId());
+    mainFile.SetFullPath(aside.string());
+    CXMLDataManager writer;
+    const int saved = writer.SaveProjectFiles(project);
+    mainFile.SetFullPath(path);
+    std::error_code ignored;
+    std::filesystem::remove(aside, ignored);
+    return saved;
+}
+
 }  // namespace
 
 MasterSynchronisation::MasterSynchronisation(CApplicationKav& other, int requirementRule, MessageLog* log,
@@ -93,6 +113,7 @@ int MasterSynchronisation::Run() {
         Log(LoadMessage(kMastersMissing));
         return 0;
     }
+    if (!KeepUnsavedChanges(*openMaster)) return 0;
     target_ = LoadMaster(*openMaster, true, log_);
     source_ = target_ ? LoadMaster(*otherMaster, false, log_) : nullptr;
     if (!target_ || !source_) return 0;
@@ -111,6 +132,23 @@ int MasterSynchronisation::Run() {
     target_->UpdateStepAttributes();
     if (!ApplyMasterRenames()) return 0;
     return SaveAndReload(openMaster->GetFullPath());
+}
+
+// The project is loaded again at the end, its master from disk: what the user changed there since
+// the last save would be gone. A writable master gets it first, as Save writes it (with any other
+// changed writable file); a read-only one Save never writes, and the user decides whether to go on.
+bool MasterSynchronisation::KeepUnsavedChanges(const CFileKav& master) {
+    CApplicationKav& open = *CurrentApplication;
+    if (!open.IsModified() || !open.GetMainFile()) return true;
+    if (master.IsReadOnly())
+        return GetInteraction().ShowMessage({FormatMessageId(kReadOnlyMasterChanges, master.GetName()),
+                                             LoadMessage(kSyncCaption), MessageButtons::YesNo, MessageIcon::Warning,
+                                             MessageAnswer::No}) == MessageAnswer::Yes;
+    ClearGlobalMessage();
+    if (SaveChangedFurtherFiles(open) == 1) return true;
+    Log("Failed to save master project:");
+    Log(GetGlobalMessageBuffer());
+    return false;
 }
 
 void MasterSynchronisation::IndexSource() {

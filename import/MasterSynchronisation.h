@@ -10,6 +10,7 @@
 #include "import/ObjectsById.h"
 
 class CApplicationKav;
+class CFileKav;
 class CImportTreeItem;
 class CKavroObj;
 class CRequirement;
@@ -33,6 +34,9 @@ public:
 
 private:
     void Log(const std::string& line);
+    // False when the user's unsaved changes to the master could not be kept and the
+    // synchronisation must not go on.
+    bool KeepUnsavedChanges(const CFileKav& master);
     void IndexSource();
     bool SourceIsFreeOfCycles() const;
     void Collect(CRequirement* requirement);

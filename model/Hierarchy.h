@@ -18,6 +18,14 @@ bool IsNodeOrAncestor(const T* node, const T* candidate) {
     return false;
 }
 
+// The same, asked only where the answer can be yes: every ancestor of the node has a child, so a
+// candidate without children closes a cycle only with itself. A tree built a fresh child at a
+// time is then built in time linear in its size, whatever its depth.
+template <class T>
+bool WouldCloseCycle(const T* node, const T* candidate) {
+    return candidate == node || (!candidate->GetChildren().empty() && IsNodeOrAncestor(node, candidate));
+}
+
 // Takes the child out of the list; false when it is not there.
 template <class T>
 bool EraseChild(std::vector<T*>& children, const T* child) {

@@ -32,7 +32,7 @@ bool CTaskKav::SetName(const std::string& name) {
 }
 
 bool CTaskKav::AddChild(CTaskKav* task) {
-    if (task && task->parent_ != this && IsNodeOrAncestor(this, task)) {
+    if (task && task->parent_ != this && WouldCloseCycle(this, task)) {
         SetMessage(44586);
         return false;
     }

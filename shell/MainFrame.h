@@ -469,6 +469,7 @@ private:
     // The frame's part of a load: a fresh undo history, the bars, the load errors, the title.
     int AfterProjectLoaded(const std::string& path, int result);
     void SendVornakExit();
+    void EndWaitUnlessVornakWorks();
     void SwitchLanguage();
     CommandState GetLanguageState(bool german) const;
     // Whether the command is one that the Test Data page carries out, and that page is active.

@@ -60,9 +60,9 @@ CommandState CMainFrame::SaveProjectState() const {
 
 CommandState CMainFrame::ProjectOpenState() const { return {IsProjectOpen(), false}; }
 
-// The dialog, or in VORNAK mode the interface that asks for the libraries first.
+// The dialog, or in VORNAK mode the active interface, which asks VORNAK for the libraries first.
 CommandState CMainFrame::ProjectPropertiesState() const {
-    const bool editor = VornakMode ? static_cast<bool>(vornak_) : static_cast<bool>(projectDialog_);
+    const bool editor = VornakMode ? vornak_ && vornak_->GetState() == 1 : static_cast<bool>(projectDialog_);
     return {IsProjectOpen() && editor, false};
 }
 

@@ -233,9 +233,7 @@ int CMainFrame::NewProject() {
 
 void CMainFrame::EditProjectProperties() {
     if (VornakMode) {
-        if (!vornak_) return;
-        window_.SetWaitCursor(true);
-        vornak_->RequestLibraryList();
+        if (vornak_ && vornak_->RequestLibraryList()) window_.SetWaitCursor(true);
         return;
     }
     if (!projectDialog_ || SaveOrSendProject(1) != 1) return;

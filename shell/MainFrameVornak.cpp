@@ -27,6 +27,7 @@ void CMainFrame::OnVornakConnectionLost() {
     if (!vornak_) return;
     if (LogLevel() >= kLogNormal) vornak_->WriteLog(ReceivedLine("TM_SIF_LOST_CON"));
     vornak_->OnConnectionLost();
+    EndWaitUnlessVornakWorks();
 }
 
 void CMainFrame::OnVornakMessage(std::string text) {
@@ -35,6 +36,7 @@ void CMainFrame::OnVornakMessage(std::string text) {
     vornak_->OnCommandFromManager(std::move(text));
     // An inactive interface (after VORNAK's exit command) ends the program.
     if (vornak_->GetState() == 0) window_.RequestFrameClose();
+    EndWaitUnlessVornakWorks();
 }
 
 void CMainFrame::OnVornakState(int state) {
@@ -47,12 +49,22 @@ void CMainFrame::OnVornakState(int state) {
 }
 
 void CMainFrame::OnVornakError(int messageId, int errorCode) {
+    // What the socket found after the program ended the exchange is no news to the user.
+    if (vornak_ && vornak_->HasEndedExchange()) return;
     SetGlobalMessage(FormatMessageId(messageId, errorCode));
     ShowGlobalMessage(0, MessageIcon::Error);
     ClearGlobalMessage();
     if (!vornak_) return;
     for (int connectionError : kConnectionErrors)
         if (messageId == connectionError) vornak_->OnConnectionLost();
+    EndWaitUnlessVornakWorks();
+}
+
+// The user waits while VORNAK works for the interface; once it is active, or lost, the user
+// works again.
+void CMainFrame::EndWaitUnlessVornakWorks() {
+    const int state = vornak_ ? vornak_->GetState() : 0;
+    if (state == 1 || state == 2) window_.SetWaitCursor(false);
 }
 
 void CMainFrame::SetProjectOpen(int open) { session_->SetProjectOpen(open != 0); }

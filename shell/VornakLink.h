@@ -15,6 +15,8 @@ public:
     // The interface's state; 1 while it is active.
     virtual int GetState() const = 0;
     virtual bool IsConnectionLost() const = 0;
+    // The program has ended the exchange; nothing more of the connection is shown.
+    virtual bool HasEndedExchange() const = 0;
     // Hands a command to the interface thread, which sends it to VORNAK.
     virtual void SendCommand(int command) = 0;
     // Asks the interface thread to close its socket.
@@ -22,8 +24,9 @@ public:
     // Sends the project data to VORNAK: 1 sent, else 0 with the message in the global buffer.
     virtual int SendProject() = 0;
     // Empties the list of VORNAK's libraries and asks VORNAK for it again; the project dialog
-    // opens when the answer arrives.
-    virtual void RequestLibraryList() = 0;
+    // opens when the answer arrives. Only while the interface is active: false when nothing was
+    // asked.
+    virtual bool RequestLibraryList() = 0;
     // Whether VORNAK allows importing project data now.
     virtual bool AllowsImports() const = 0;
     // VORNAK's libraries as its last library list gave them, which the project administration

@@ -87,8 +87,9 @@ void CVornakIF::ProcessReceivedCommands() {
         }
         receivedCommand_ = received.receivedCommand;
         errorCode_ = received.readError;
-        // The first message that could be read names the peer, whether it is taken or not.
-        if (read && received.processId) processId_ = *received.processId;
+        // The first well-formed message names the peer, whether it is taken or not: one read to
+        // its end, or one whose content the reader refused where expat had found no fault.
+        if (received.processId && (read || received.refusedContent)) processId_ = *received.processId;
         if ((!read && errorCode_ == kVornakNoError) || !parsed) errorCode_ = kVornakUnreadableMessage;
         CheckReceivedCommand();
         if (errorCode_ == kVornakNoError) TakeReceived(received, text);
@@ -135,6 +136,7 @@ int CVornakIF::AdvanceState() {
     const int command = receivedCommand_;
     if (state_ == kVornakIdle && command == kCmdExit) {
         Acknowledge();
+        ended_ = true;
         DeclareLost();
         ShowText(FormatMessageId(kClosedByVornak), false);
         return kStopPass;
@@ -143,8 +145,9 @@ int CVornakIF::AdvanceState() {
         const MessageAnswer answer = GetInteraction().ShowMessage(
             {FormatMessageId(kReallyClose), {}, MessageButtons::YesNo, MessageIcon::Question, MessageAnswer::No});
         if (answer == MessageAnswer::Yes) {
+            ended_ = true;
             host_->CloseProject();
-            state_ = kVornakEnded;
+            SetState(kVornakEnded);
             PostToThread(VornakRequestKind::StopReceive);
         }
     } else if (errorCode_ == kVornakLibraryDeleted) {
@@ -169,25 +172,26 @@ int CVornakIF::AdvanceState() {
     switch (state_) {
         case kVornakAwaitingExit:
             if (!Acknowledge()) return kDrop;
+            ended_ = true;
             host_->CloseProject();
             PostToThread(VornakRequestKind::KillPingTimer);
             PostToThread(VornakRequestKind::KillAnswerTimer);
-            state_ = kVornakEnded;
+            SetState(kVornakEnded);
             PostToThread(VornakRequestKind::StopReceive);
             return kStopPass;
         case kVornakAwaitingTaskListOk:
             changedTaskIds_.clear();
-            state_ = kVornakAwaitingStructureOk;
+            SetState(kVornakAwaitingStructureOk);
             if (SendCommand(kCmdDataTs) == 1) return kGoOn;
-            state_ = kVornakIdle;
+            SetState(kVornakIdle);
             return kDrop;
         case kVornakAwaitingDataOk:
-            state_ = kVornakAwaitingTaskListOk;
+            SetState(kVornakAwaitingTaskListOk);
             if (SendCommand(kCmdChangedTaskList) == 1) return kGoOn;
-            state_ = kVornakIdle;
+            SetState(kVornakIdle);
             return kDrop;
-        case kVornakAwaitingStructureOk: state_ = kVornakAwaitingExit; return kGoOn;
-        case kVornakConnected: state_ = kVornakHasStructure; break;
+        case kVornakAwaitingStructureOk: SetState(kVornakAwaitingExit); return kGoOn;
+        case kVornakConnected: SetState(kVornakHasStructure); break;
         default: break;
     }
     return Acknowledge() ? kGoOn : kDrop;
@@ -199,7 +203,7 @@ int CVornakIF::HandleRefusedSending() {
     if (state_ == kVornakAwaitingStructureOk) {
         ShowBuffer(true);
         ClearGlobalMessage();
-        state_ = kVornakIdle;
+        SetState(kVornakIdle);
         return kDrop;
     }
     const bool taskList = state_ == kVornakAwaitingTaskListOk;
@@ -210,7 +214,7 @@ int CVornakIF::HandleRefusedSending() {
                                       MessageButtons::RetryCancel, MessageIcon::Question, MessageAnswer::Retry});
     const bool resent = answer == MessageAnswer::Retry &&
                         (taskList ? SendCommand(kCmdChangedTaskList) == 1 : SendProjectData() == 1);
-    if (!resent) state_ = kVornakIdle;
+    if (!resent) SetState(kVornakIdle);
     return kDrop;
 }
 
@@ -243,7 +247,7 @@ void CVornakIF::StartUserWork() {
     if (restoreFromFile_) {
         if (RestoreFromFile() != 1) {
             ShowBuffer(false);
-            state_ = kVornakIdle;
+            SetState(kVornakIdle);
             return;
         }
     } else if (reader_.LoadedProjects().empty()) {
@@ -257,7 +261,7 @@ void CVornakIF::StartUserWork() {
 
 int CVornakIF::SendProjectData() {
     if (SendCommand(kCmdDataKavro) != 1) return 0;
-    state_ = kVornakAwaitingDataOk;
+    SetState(kVornakAwaitingDataOk);
     return 1;
 }
 

@@ -14,10 +14,15 @@ VornakFrameLink::VornakFrameLink(std::unique_ptr<VornakSink> sink, std::unique_p
                                  VornakSocketOptions options)
     : sink_(std::move(sink)), host_(std::move(host)), vornak_(*sink_, options, host_.get()) {}
 
-void VornakFrameLink::RequestLibraryList() {
+// Waiting for the list in any other state would break the exchange under way, or take a lost
+// one for alive.
+bool VornakFrameLink::RequestLibraryList() {
+    if (!vornak_.IsIdle()) return false;
     vornak_.ClearLibraries();
     vornak_.SetState(kVornakAwaitingLibraryList);
-    vornak_.SendCommand(kCmdRequestLibList);
+    if (vornak_.SendCommand(kCmdRequestLibList) == 1) return true;
+    vornak_.SetState(kVornakIdle);
+    return false;
 }
 
 std::unique_ptr<VornakLink> StartVornakLink(std::unique_ptr<VornakSink> sink, std::unique_ptr<VornakHost> host,

@@ -16,11 +16,12 @@ public:
 
     int GetState() const override { return vornak_.GetState(); }
     bool IsConnectionLost() const override { return vornak_.IsConnectionLost(); }
+    bool HasEndedExchange() const override { return vornak_.HasEndedExchange(); }
     void SendCommand(int command) override { vornak_.SendCommand(command); }
     void CloseSocket() override { vornak_.CloseConnection(); }
     int SendProject() override { return vornak_.SendProjectData(); }
     // The project administration opens when VORNAK's list of libraries arrives.
-    void RequestLibraryList() override;
+    bool RequestLibraryList() override;
     // Imports change the project only while the user works with it.
     bool AllowsImports() const override { return vornak_.IsIdle(); }
     const VornakLibraryMap& Libraries() const override { return vornak_; }

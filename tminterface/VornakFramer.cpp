@@ -105,10 +105,13 @@ std::optional<std::string> VornakFramer::NextMessage() {
     const std::size_t end = endTag + kVornakEndTag.size();
     const std::size_t start = buffer_.find_first_not_of(kWhiteSpace, begin_);
     std::string message;
-    if (end == buffer_.size()) {
-        // The usual case, and the one that matters for a long message: it is all there is.
-        message = std::move(buffer_);
-        buffer_.clear();
+    if (buffer_.size() - end <= end - start) {
+        // The message is most of what is held, as a long one always is: the buffer becomes the
+        // message, and the few bytes after it (a line feed, the start of the next) move to a
+        // buffer of their own, so that nothing of the long one's room stays behind.
+        std::string rest = buffer_.substr(end);
+        message = std::exchange(buffer_, std::move(rest));
+        message.resize(end);
         message.erase(0, start);
         begin_ = 0;
     } else {

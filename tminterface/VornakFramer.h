@@ -17,6 +17,8 @@ public:
     std::optional<std::string> NextMessage();
     // The bytes received that belong to no message yet.
     std::size_t PendingSize() const { return buffer_.size() - begin_; }
+    // The room the framer holds for bytes, taken or not.
+    std::size_t HeldBytes() const { return buffer_.capacity(); }
 
 private:
     std::string buffer_;

@@ -9,6 +9,7 @@
 #include "model/TaskKav.h"
 #include "platform/CommandLineSettings.h"
 #include "platform/Format.h"
+#include "platform/MessageBuffer.h"
 #include "shell/VornakHost.h"
 #include "tminterface/VornakCommands.h"
 #include "tminterface/VornakThread.h"
@@ -86,12 +87,22 @@ int CVornakIF::StartThread(unsigned port) {
 
 int CVornakIF::SendCommand(int command) {
     log_.WriteCommand("NEW COMMAND from KAVRO", command);
+    // What is sent on a connection that is gone reaches nobody, whether the loss has reached the
+    // exchange yet or the worker alone knows of it.
+    if (state_ == kVornakLost || !thread_ || thread_->IsConnectionGone()) {
+        SetMessage(kCannotSend);
+        return 0;
+    }
     std::string payload;
     if (VornakCommandHasPayload(command)) {
         payload = BuildPayload(command);
         if (payload.empty()) return 0;
     }
-    return thread_ && thread_->Post(VornakRequest::Send(command, std::move(payload))) ? 1 : 0;
+    return thread_->Post(VornakRequest::Send(command, std::move(payload))) ? 1 : 0;
+}
+
+void CVornakIF::SetState(int state) {
+    if (state_ != kVornakLost) state_ = state;
 }
 
 bool CVornakIF::PostToThread(VornakRequestKind kind) { return thread_ && thread_->Post(VornakRequest::Of(kind)); }

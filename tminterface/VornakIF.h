@@ -80,7 +80,7 @@ public:
     int StartThread(unsigned port);
     // Builds the payload of 1, 2, 5, 7 and 14 and hands the command to the worker. 0 without
     // sending when a payload comes out empty (the reason shown or in the message buffer), or
-    // when the worker does not run; else 1.
+    // when the connection is gone ([F0107] in the message buffer); else 1.
     int SendCommand(int command);
     // Sends are refused from now on and the socket is closed.
     int CloseConnection() { return PostToThread(VornakRequestKind::Close) ? 1 : 0; }
@@ -119,6 +119,9 @@ public:
     int RestoreFromFile();
 
     bool IsConnectionLost() const { return state_ == kVornakLost; }
+    // The program has ended the exchange: it answered VORNAK's exit, or the user closed the
+    // project at VORNAK's request. Nothing more of the connection concerns the user.
+    bool HasEndedExchange() const { return ended_; }
     bool IsIdle() const { return state_ == kVornakIdle; }
     const std::string& GetTaskToShow() const { return taskToShow_; }
     // Set while a protocol file is read from disk: no CMD_FAIL goes back.
@@ -139,7 +142,8 @@ public:
 
     CApplicationKav* GetProject() override { return ownProject_.get(); }
     int GetState() const override { return state_; }
-    void SetState(int state) override { state_ = state; }
+    // A lost connection stays lost: no command, message or answer brings the exchange back.
+    void SetState(int state) override;
     void SetReadError(int error) override { errorCode_ = error; }
     int GetProcessId() const override { return processId_; }
     void SetProcessId(int processId) override { processId_ = processId; }
@@ -240,6 +244,7 @@ private:
     CFileKav* currentLibrary_ = nullptr;
     bool noAnswer_ = false;
     int state_ = kVornakIdle;
+    bool ended_ = false;
     bool restoreFromFile_ = false;
     std::string taskToShow_;
     std::string receivedLibraryId_;

@@ -86,7 +86,7 @@ int CVornakIF::RequestLibrary(CFileKav* file) {
     if (CApplicationKav* sent = reader_.FindProjectFile(file->GetID(), true))
         return MergeLibrary(host_->Project(), *sent) == 1 ? 2 : 0;
     currentLibrary_ = file;
-    state_ = kVornakAwaitingLibrary;
+    SetState(kVornakAwaitingLibrary);
     return SendCommand(kCmdRequestLib) == 1 ? 1 : 0;
 }
 
@@ -97,7 +97,7 @@ void CVornakIF::RequestLibrariesFrom(std::size_t index) {
         const int requested = RequestLibrary(files[i]);
         if (requested == 1) return;
         if (requested == 0) {
-            state_ = kVornakIdle;
+            SetState(kVornakIdle);
             return;
         }
     }
@@ -106,7 +106,7 @@ void CVornakIF::RequestLibrariesFrom(std::size_t index) {
 
 int CVornakIF::AskForLibraryList() {
     libraries_.clear();
-    state_ = kVornakCheckingLibraries;
+    SetState(kVornakCheckingLibraries);
     return SendCommand(kCmdRequestLibList);
 }
 
@@ -148,7 +148,7 @@ void CVornakIF::TakeLibraryList() {
     OwningList<CApplicationKav>& references = reader_.LoadedProjects();
     if (state_ == kVornakAwaitingLibraryList) {
         if (host_->EditProject(project, false) != 1) {
-            state_ = kVornakIdle;
+            SetState(kVornakIdle);
             return;
         }
         host_->MarkModified();
@@ -158,7 +158,7 @@ void CVornakIF::TakeLibraryList() {
     } else if (references.empty() || !reader_.AskEditLibraries(kEditLibrariesQuestion, references.front())) {
         references.DeleteAll();
         host_->RevertToSnapshot();
-        state_ = kVornakIdle;
+        SetState(kVornakIdle);
         return;
     }
     host_->CloseProject();

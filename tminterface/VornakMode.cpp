@@ -55,7 +55,7 @@ int CVornakIF::EnterVornakMode() {
             ShowBuffer(false);
             errorCode_ = kVornakNoMainFile;
             host_->RevertToSnapshot();
-            state_ = kVornakIdle;
+            SetState(kVornakIdle);
             return -1;
         }
         NameAfterProject(*mainFile, project.GetName());
@@ -81,7 +81,7 @@ int CVornakIF::EnterVornakMode() {
     } else if (linked == kLoadStopped && withLibraries) {
         ShowBuffer(true);
         host_->RevertToSnapshot();
-        state_ = kVornakIdle;
+        SetState(kVornakIdle);
         return 0;
     } else if (linked == kLibraryProblem && withLibraries) {
         ShowBuffer(false);
@@ -95,14 +95,14 @@ int CVornakIF::EnterVornakMode() {
             ShowBuffer(false);
         }
         errorCode_ = kVornakNoRelations;
-        state_ = kVornakIdle;
+        SetState(kVornakIdle);
         return 0;
     }
     if (!setUp_) {
         ClearGlobalMessage();
         if (SynchronizeTestStructure() != 1 || CreateUseCaseTasks() != 1) {
             ShowBuffer(false);
-            state_ = kVornakIdle;
+            SetState(kVornakIdle);
         }
         setUp_ = true;
     }
@@ -126,7 +126,7 @@ int CVornakIF::EnterVornakMode() {
             }
         }
     }
-    state_ = kVornakIdle;
+    SetState(kVornakIdle);
     if (loadErrors) {
         host_->SetLoadErrors(true);
         host_->HighlightLoadErrors();

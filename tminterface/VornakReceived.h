@@ -11,6 +11,7 @@
 
 #include "model/ApplicationKav.h"
 #include "persistence/VornakInterface.h"
+#include "tminterface/VornakCommands.h"
 
 class VornakReceived : public VornakInterface {
 public:
@@ -36,7 +37,15 @@ public:
     CApplicationKav* GetProject() override { return project_ ? project_.get() : exchange_.GetProject(); }
     int GetState() const override { return exchange_.GetState(); }
     void SetState(int state) override { exchange_.SetState(state); }
-    void SetReadError(int error) override { readError = error; }
+    // The code of a CMD_FAIL is VORNAK's; any other comes from the reader refusing what it read,
+    // which ends the parse.
+    void SetReadError(int error) override {
+        if (receivedCommand == kCmdFail && !failureCodeRead)
+            failureCodeRead = true;
+        else
+            refusedContent = true;
+        readError = error;
+    }
     int GetProcessId() const override { return processId ? *processId : exchange_.GetProcessId(); }
     void SetProcessId(int id) override { processId = id; }
     void SetReceivedCommand(int command) override { receivedCommand = command; }
@@ -55,6 +64,8 @@ public:
 
     int receivedCommand = 0;
     int readError = 0;
+    bool failureCodeRead = false;
+    bool refusedContent = false;
     std::optional<int> processId;
     std::optional<std::pair<std::string, std::string>> library;  // id and name
     std::optional<bool> restoreFromFile;

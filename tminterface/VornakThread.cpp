@@ -25,10 +25,10 @@ int PollTimeout(const std::optional<CVornakSocket::TimePoint>& deadline) {
 
 CVornakThread::CVornakThread(unsigned port, std::string processId, VornakSink& sink, VornakSocketOptions options,
                              int logLevel)
-    : sink_(sink),
+    : sink_(sink, connectionGone_),
       log_("VornakSocket.txt", logLevel),
       wakeDescriptor_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-      socket_(std::make_unique<CVornakSocket>(port, std::move(processId), sink, options, log_)) {}
+      socket_(std::make_unique<CVornakSocket>(port, std::move(processId), sink_, options, log_)) {}
 
 CVornakThread::~CVornakThread() {
     if (thread_.joinable()) {
@@ -72,6 +72,7 @@ bool CVornakThread::Post(VornakRequest request) {
 
 void CVornakThread::Run() {
     if (InitInstance()) Loop();
+    connectionGone_ = true;
     ExitInstance();
     std::lock_guard lock(mutex_);
     running_ = false;
@@ -106,6 +107,8 @@ void CVornakThread::Loop() {
         if (count == 2 && descriptors[1].revents != 0 && socket_->GetDescriptor() == descriptors[1].fd)
             socket_->OnReady(descriptors[1].revents, now);
         socket_->OnTimers(now);
+        // A socket closed without a loss (VORNAK went after the exchange ended) is gone as well.
+        if (socket_->GetDescriptor() < 0) connectionGone_ = true;
     }
 }
 
@@ -124,7 +127,10 @@ bool CVornakThread::ProcessRequests() {
                 socket_->SendCommand(request.command);
                 break;
             case VornakRequestKind::StopReceive: socket_->StopReceiving(); break;
-            case VornakRequestKind::Close: socket_->Close(); break;
+            case VornakRequestKind::Close:
+                socket_->Close();
+                connectionGone_ = true;
+                break;
             case VornakRequestKind::KillPingTimer: socket_->KillPingTimer(); break;
             case VornakRequestKind::KillAnswerTimer: socket_->KillAnswerTimer(); break;
             case VornakRequestKind::Quit: return false;

@@ -3,6 +3,7 @@
 // the socket and the queue of requests from the user-interface thread (an eventfd wakes it),
 // with the socket's timers as the loop's deadlines. It touches neither the model nor the
 // message buffer; what it has to say goes to the sink.
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,8 @@ public:
     int GetThreadId() const { return threadId_; }
     // Hands the request to the worker; false when the worker is not running.
     bool Post(VornakRequest request);
+    // Whether the connection, once made, has been closed or lost: nothing sent reaches the peer.
+    bool IsConnectionGone() const { return connectionGone_.load(); }
 
 private:
     void Run();
@@ -40,7 +43,23 @@ private:
     void DrainWakeUps();
     bool IsQuitRequested();
 
-    VornakSink& sink_;
+    // The worker's posts pass through here: the connection counts as gone before its loss is
+    // posted, so that no send can succeed once the window may have heard of it.
+    class LossWatch : public VornakSink {
+    public:
+        LossWatch(VornakSink& sink, std::atomic<bool>& gone) : sink_(sink), gone_(gone) {}
+        void Post(VornakPost post) override {
+            if (post.kind == VornakPostKind::LostConnection) gone_ = true;
+            sink_.Post(std::move(post));
+        }
+
+    private:
+        VornakSink& sink_;
+        std::atomic<bool>& gone_;
+    };
+
+    std::atomic<bool> connectionGone_{false};
+    LossWatch sink_;
     // "VornakSocket.txt", which the worker shares with its socket.
     InterfaceLog log_;
 

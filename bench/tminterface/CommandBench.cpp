@@ -1,6 +1,7 @@
 // The commands' work on the user-interface thread: a CMD_DATA_KAVRO of 5,000 windows and 2,000
-// tasks parsed, copied and installed as the project; and a test structure of 1,000 folders
-// synchronised with a project of 2,000, deleting 1,000.
+// tasks parsed, copied and installed as the project; a test structure of 1,000 folders
+// synchronised with a project of 2,000, deleting 1,000; and a test structure of packages nested
+// n deep taken into VORNAK mode.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -113,5 +114,50 @@ void BM_TestStructureSynchronised(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(PeakMegabytes());
 }
 BENCHMARK(BM_TestStructureSynchronised)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// VORNAK's project: its root task and the package at the top of the test structure.
+std::string ReleaseMessage() {
+    CApplicationKav project;
+    project.GetFiles().Add(new CFileKav("Release"));
+    project.SetId("P");
+    project.SetName("Release");
+    CTaskKav* root = AddStructureTask(project, "Project Release", "root", kTaskFolder, nullptr);
+    project.SetRootTask(root);
+    AddStructureTask(project, "Release", "R1", kTaskFolder, root)->SetQuVornakTask(1);
+    std::string text;
+    CXMLDataManager writer;
+    Require(writer.SaveProject(false, "", project, text) == 1, "write");
+    return VornakMessage("<CMD_DATA_KAVRO><KAVRO_DATA Version=\"12.4\">" + text + "</KAVRO_DATA></CMD_DATA_KAVRO>");
+}
+
+// The test structure: packages d0 to d(n-1), each inside the one before, below the release.
+std::string NestedStructureMessage(int levels) {
+    std::string structure = "<CMD_DATA_TS RestoreFromFile=\"0\"><VORNAK_EXCHANGE><PROJECT name=\"Release\"><TS>"
+                            "<TP name=\"Release\" user_defined_id=\"R1\">";
+    for (int level = 0; level < levels; ++level)
+        structure += "<TP name=\"Level " + std::to_string(level) + "\" user_defined_id=\"d" + std::to_string(level) + "\">";
+    for (int level = 0; level < levels; ++level) structure += "</TP>";
+    return VornakMessage(structure + "</TP></TS></PROJECT></VORNAK_EXCHANGE></CMD_DATA_TS>");
+}
+
+// The packages nested n deep below the release arrive, then the project, then the task to show:
+// VORNAK mode begins with the folders as deep and a use case in the deepest.
+void BM_NestedTestStructureTaken(benchmark::State& state) {
+    const int levels = static_cast<int>(state.range(0));
+    const std::string structure = NestedStructureMessage(levels);
+    const std::string data = ReleaseMessage();
+    const std::string show = VornakMessage("<CMD_SHOW_TASK TaskID=\"d" + std::to_string(levels - 1) + "\"/>");
+    Connection connection;
+    for (auto _ : state) {
+        connection.vornak->SetState(kVornakConnected);
+        for (const std::string* message : {&structure, &data, &show}) {
+            connection.vornak->OnCommandFromManager(*message);
+            Require(connection.peer.ReadMessage().has_value(), "acknowledgement");
+        }
+        Require(connection.vornak->IsIdle() && connection.host.Project().GetTasks().size() == levels + 3u, "taken");
+    }
+    state.SetItemsProcessed(state.iterations() * levels);
+}
+BENCHMARK(BM_NestedTestStructureTaken)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -9,6 +9,8 @@
 //   tag is handled, which no reader of expat avoids: 2x is that floor.
 // - Sent: the project with a requirement of the size sent back to VORNAK, which reads it at
 //   1 MiB/s and keeps no copy.
+// - Framed: the framer alone cutting a message out of the stream, with or without a line feed
+//   after its end tag.
 // Under the sanitizers, run with ASAN_OPTIONS=quarantine_size_mb=0 so that freed memory leaves.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -21,6 +23,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "model/ApplicationKav.h"
 #include "model/FileKav.h"
@@ -31,6 +34,7 @@
 #include "platform/UserFolders.h"
 #include "tests/tminterface/LoopbackPeer.h"
 #include "tminterface/VornakCommands.h"
+#include "tminterface/VornakFramer.h"
 #include "tminterface/VornakIF.h"
 
 namespace {
@@ -183,6 +187,44 @@ double SendProject(std::size_t size, int logLevel) {
     CurrentApplication = nullptr;
     return peak;
 }
+
+// The framer alone, fed a message of the size in the socket's pieces, with or without the line
+// feed that ends the messages the tool writes: its peak above the base as a multiple of the size,
+// and what stays resident above the base once the message has been taken and let go, in MiB.
+std::pair<double, double> FrameLargeMessage(std::size_t size, bool lineFeed) {
+    constexpr std::size_t kPiece = 0x3FFFF;
+    const std::string head = "<VORNAK_KAVRO_INTERFACE><COMMAND><CMD_SHOW_TASK TaskID=\"";
+    const std::string tail = std::string("\"/></COMMAND>") + std::string(kVornakEndTag) + (lineFeed ? "\n" : "");
+    const std::string piece(kPiece, 't');
+    malloc_trim(0);
+    const long base = StatusKiB("VmRSS");
+    std::ofstream("/proc/self/clear_refs") << "5";
+    VornakFramer framer;
+    framer.Append(head);
+    for (std::size_t sent = head.size() + tail.size(); sent < size; sent += piece.size())
+        framer.Append(std::string_view(piece).substr(0, std::min(piece.size(), size - sent)));
+    framer.Append(tail);
+    std::optional<std::string> message = framer.NextMessage();
+    Require(message && message->size() + (lineFeed ? 1 : 0) >= size, "message");
+    message.reset();
+    const double peak = static_cast<double>(StatusKiB("VmHWM") - base) * 1024 / static_cast<double>(size);
+    const double resident = static_cast<double>(StatusKiB("VmRSS") - base) / 1024;
+    return {peak, resident};
+}
+
+void BM_LargeMessageFramed(benchmark::State& state) {
+    const std::size_t size = static_cast<std::size_t>(state.range(0)) << 20;
+    double peak = 0;
+    double resident = 0;
+    for (auto _ : state) {
+        peak = InOwnProcess([&] { return FrameLargeMessage(size, state.range(1) == 1).first; });
+        resident = InOwnProcess([&] { return FrameLargeMessage(size, state.range(1) == 1).second; });
+    }
+    state.counters["peak_x"] = peak;
+    state.counters["resident_MB"] = resident;
+}
+// Message size in MiB; 1 with the line feed after the end tag.
+BENCHMARK(BM_LargeMessageFramed)->ArgsProduct({{100}, {0, 1}})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LargeMessageRefused(benchmark::State& state) {
     const std::size_t size = static_cast<std::size_t>(state.range(0)) << 20;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 
 #include "import/ProjectDataImportDlg.h"
 #include "platform/AtomicFile.h"
@@ -61,6 +63,13 @@ protected:
         const CTaskKav* task = root_.FindTask(taskId, true);
         EXPECT_NE(task, nullptr) << taskId;
         return *task->GetSteps()[0];
+    }
+
+    // The names in the test's folder.
+    std::set<std::string> FolderEntries() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.insert(entry.path().filename());
+        return names;
     }
 
     std::string masterA_, subA_, subB_;
@@ -129,6 +138,65 @@ TEST_F(MasterSyncTest, AWritableMasterAndTheSubProjectEachKeepTheirOwnObjects) {
     GetImportFrame().CloseProject();
     ASSERT_EQ(Load(masterA_), 1) << Message();
     EXPECT_EQ(root_.FindTask("bb", true)->GetName(), "Block1");
+}
+
+// The user changed a requirement of the writable master in the open project and did not save:
+// the change reaches the master before the synchronisation reads it, as Save would write it, and
+// comes back with the reload. The sub project's file is written once, at the end.
+TEST_F(MasterSyncTest, UnsavedChangesToAWritableMastersObjectsAreWrittenToItFirst) {
+    WriteMasterA("<REQ ID=\"ra1\" Name=\"RA1\" Descr=\"as saved\"/>");
+    GetImportFrame().CloseProject();
+    ASSERT_EQ(Load(subA_), 1) << Message();
+    ASSERT_FALSE(root_.GetMasterFile()->IsReadOnly());
+    root_.FindRequirement("ra1", true)->SetDescription("changed in the sub project");
+    root_.SetModified(1);
+    const auto folderBefore = FolderEntries();
+
+    RecordingImportFrame frame;
+    ASSERT_EQ(Import(), 1) << ::testing::PrintToString(log_.Lines());
+    EXPECT_EQ(Asked().size(), 1u) << "only whether to synchronise";
+    const std::string master = ReadFile(masterA_);
+    EXPECT_NE(master.find("changed in the sub project"), std::string::npos) << master;
+    EXPECT_NE(master.find("ID=\"bb\""), std::string::npos) << "the synchronised block is there too";
+    ASSERT_NE(root_.FindRequirement("ra1", true), nullptr);
+    EXPECT_EQ(root_.FindRequirement("ra1", true)->GetDescription(), "changed in the sub project");
+    EXPECT_EQ(FolderEntries(), folderBefore) << "nothing is left beside the files";
+}
+
+// A read-only master is not written by Save, so a change made to its objects in the open project
+// would go with the reload: the user is told first and may cancel, which writes nothing.
+TEST_F(MasterSyncTest, UnsavedChangesToAReadOnlyMastersObjectsAreNotDroppedUnasked) {
+    WriteMasterA("<REQ ID=\"ra1\" Name=\"RA1\" Descr=\"as saved\"/>");
+    WriteFile("SubA.xml", "<KAVRO_DATA Version=\"12.4\"><PROJECT ID=\"pSubA\" Name=\"SubA\" MasterProjectID=\"mSubA\">"
+                          "<FILE ID=\"mSubA\" Path=\"MasterA.xml\" ReadOnly=\"1\"/></PROJECT>" +
+                              Task("ra", "", "SubA", 2) + "</KAVRO_DATA>");
+    const std::string question =
+        "The master project MasterA is included read-only: changes made to its objects in this project are not "
+        "saved, and the synchronisation loads the project again without them. Continue? [Q0052]";
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        SCOPED_TRACE(answer == MessageAnswer::Yes ? "continued" : "cancelled");
+        GetImportFrame().CloseProject();
+        ASSERT_EQ(Load(subA_), 1) << Message();
+        ASSERT_TRUE(root_.GetMasterFile()->IsReadOnly());
+        root_.FindRequirement("ra1", true)->SetDescription("changed in the sub project");
+        root_.SetModified(1);
+        const std::string masterBefore = ReadFile(masterA_), subBefore = ReadFile(subA_);
+        interaction_->messages.clear();
+        interaction_->answers = {MessageAnswer::Yes, answer};
+        log_.Clear();
+
+        RecordingImportFrame frame;
+        EXPECT_EQ(Import(), answer == MessageAnswer::Yes ? 1 : 0) << ::testing::PrintToString(log_.Lines());
+        ASSERT_EQ(Asked().size(), 2u);
+        EXPECT_EQ(Asked()[1], question);
+        if (answer == MessageAnswer::No) {
+            EXPECT_EQ(ReadFile(masterA_), masterBefore);
+            EXPECT_EQ(ReadFile(subA_), subBefore);
+            EXPECT_EQ(root_.FindRequirement("ra1", true)->GetDescription(), "changed in the sub project");
+        } else {
+            EXPECT_NE(ReadFile(masterA_).find("ID=\"bb\""), std::string::npos);
+        }
+    }
 }
 
 TEST_F(MasterSyncTest, AnsweringNoMergesWithoutSynchronising) {

@@ -245,13 +245,18 @@ class FakeVornakLink : public VornakLink {
 public:
     int GetState() const override { return state; }
     bool IsConnectionLost() const override { return connectionLost; }
+    bool HasEndedExchange() const override { return endedExchange; }
     void SendCommand(int command) override { commands->push_back("command " + std::to_string(command)); }
     void CloseSocket() override { commands->push_back("close socket"); }
     int SendProject() override {
         commands->push_back("send project");
         return 1;
     }
-    void RequestLibraryList() override { commands->push_back("request library list"); }
+    bool RequestLibraryList() override {
+        if (state != 1) return false;
+        commands->push_back("request library list");
+        return true;
+    }
     bool AllowsImports() const override { return importsAllowed; }
     const VornakLibraryMap& Libraries() const override { return libraries; }
     void OnConnectionLost() override {
@@ -268,6 +273,7 @@ public:
 
     int state = 1;
     bool connectionLost = false;
+    bool endedExchange = false;
     bool importsAllowed = false;
     ListedVornakLibraries libraries;
     // Outlive the link, which the frame deletes on close.

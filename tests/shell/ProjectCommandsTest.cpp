@@ -327,6 +327,9 @@ TEST_F(ProjectCommandsTest, VornakModeOffersToSendAndAsksVornakForItsLibraries) 
     EXPECT_TRUE(frame_.GetCommandState(command::kSaveProject).enabled);
     vornak.connectionLost = false;
 
+    // VORNAK's libraries are asked for only while the interface is active.
+    EXPECT_FALSE(frame_.GetCommandState(command::kProjectProperties).enabled);
+    vornak.state = 1;
     frame_.OnCommand(command::kProjectProperties);
     EXPECT_EQ(commands->back(), "request library list");
     EXPECT_TRUE(window_.waitCursor);

@@ -7,6 +7,7 @@
 #include "persistence/XMLDataManager.h"
 #include "platform/MessageBuffer.h"
 #include "tminterface/VornakCommands.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/ProjectBuilder.h"
 
 namespace {
@@ -85,24 +86,80 @@ TEST_F(ExchangeTest, VornakEndingTheExchangeWhileTheUserWorksLosesTheConnection)
     EXPECT_EQ(vornak->GetState(), kVornakLost);
 }
 
-// The peer is the process of the first message that could be read, taken or refused; a message
-// that cannot be read names nobody.
-TEST_F(ExchangeTest, TheFirstReadableMessageFixesThePeer) {
-    Receive("<CMD_SHOW_TASK TaskID=\"uc\"><unclosed></CMD_SHOW_TASK>");
-    EXPECT_NE(NextSent().find("<CMD_FAIL ErrorCode="), std::string::npos);
-    vornak->OnCommandFromManager(VornakMessage("<CMD_SHOW_TASK TaskID=\"uc\"/>", "4242"));
-    EXPECT_NE(NextSent().find("<CMD_FAIL ErrorCode=\"1\""), std::string::npos);
-    EXPECT_EQ(vornak->GetProcessId(), 4242);
-    EXPECT_EQ(vornak->GetState(), kVornakConnected);
-    // Another process cannot take the peer's place.
-    vornak->OnCommandFromManager(VornakMessage(TestStructure(), "77"));
-    EXPECT_NE(NextSent().find("<CMD_FAIL ErrorCode="), std::string::npos);
-    EXPECT_EQ(vornak->GetState(), kVornakConnected);
-    vornak->OnCommandFromManager(VornakMessage(TestStructure(), "4242"));
-    EXPECT_EQ(NextSent(), OwnMessage("<CMD_OK/>"));
-    EXPECT_EQ(vornak->GetState(), kVornakHasStructure);
-    EXPECT_EQ(vornak->GetProcessId(), 4242);
-    EXPECT_TRUE(host.calls.empty());
+// The peer is the process of the first well-formed message, taken or refused, whatever the
+// reader makes of its content; a message that is not well-formed names nobody.
+TEST_F(ExchangeTest, TheFirstWellFormedMessageFixesThePeer) {
+    struct Case {
+        const char* what;
+        // From process 4242, each refused; only the last is well-formed.
+        std::vector<std::string> commands;
+    };
+    const Case cases[] = {
+        {"a command the state refuses", {"<CMD_SHOW_TASK TaskID=\"uc\"/>"}},
+        {"an element the protocol does not know", {"<CMD_DATA_TS RestoreFromFile=\"0\"><UNKNOWN/></CMD_DATA_TS>"}},
+        {"a command at the wrong place", {"<CMD_DATA_TS RestoreFromFile=\"0\"><CMD_OK/></CMD_DATA_TS>"}},
+        {"a package without a name",
+         {"<CMD_DATA_TS><VORNAK_EXCHANGE><PROJECT name=\"R\"><TS><TP name=\"\"/></TS></PROJECT></VORNAK_EXCHANGE>"
+          "</CMD_DATA_TS>"}},
+        {"a malformed message first",
+         {"<CMD_SHOW_TASK TaskID=\"uc\"><unclosed></CMD_SHOW_TASK>", "<CMD_SHOW_TASK TaskID=\"uc\"/>"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reconnect();
+        for (const std::string& command : c.commands) {
+            vornak->OnCommandFromManager(VornakMessage(command, "4242"));
+            EXPECT_NE(NextSent().find("<CMD_FAIL ErrorCode="), std::string::npos);
+            EXPECT_EQ(vornak->GetProcessId(), &command == &c.commands.back() ? 4242 : 0);
+        }
+        EXPECT_EQ(vornak->GetState(), kVornakConnected);
+        // Another process cannot take the peer's place.
+        vornak->OnCommandFromManager(VornakMessage(TestStructure(), "77"));
+        EXPECT_NE(NextSent().find("<CMD_FAIL ErrorCode="), std::string::npos);
+        EXPECT_EQ(vornak->GetState(), kVornakConnected);
+        vornak->OnCommandFromManager(VornakMessage(TestStructure(), "4242"));
+        EXPECT_EQ(NextSent(), OwnMessage("<CMD_OK/>"));
+        EXPECT_EQ(vornak->GetState(), kVornakHasStructure);
+        EXPECT_EQ(vornak->GetProcessId(), 4242);
+        EXPECT_TRUE(host.calls.empty());
+    }
+}
+
+// The peer has gone before the interface heard of it: what is sent then is reported as failed.
+TEST_F(ExchangeTest, ASendThePeerCannotReceiveFails) {
+    vornak->SetState(kVornakIdle);
+    peer.CloseConnection(true);
+    EXPECT_EQ(TakePosts(2), (std::vector<std::string>{"error 41106 code 0", "lost"}));
+    ClearGlobalMessage();
+    EXPECT_EQ(vornak->SendProjectData(), 0);
+    EXPECT_EQ(GetGlobalMessageBuffer(), "Fatal Error: Connection Lost! Cannot send cmd over socket! [F0107]");
+    EXPECT_EQ(vornak->GetState(), kVornakIdle);
+    EXPECT_EQ(vornak->SendCommand(kCmdOk), 0);
+}
+
+// Packages nested thousands of levels deep become folders as deep, the deepest with its use case,
+// on a stack too small for a walk with a call per level.
+TEST_F(ExchangeTest, ADeepTestStructureIsTakenWhole) {
+    constexpr int kLevels = 5000;
+    std::string packages;
+    for (int level = 0; level < kLevels; ++level)
+        packages += "<TP name=\"Level " + std::to_string(level) + "\" user_defined_id=\"d" + std::to_string(level) + "\">";
+    for (int level = 0; level < kLevels; ++level) packages += "</TP>";
+    const std::string deepest = "d" + std::to_string(kLevels - 1);
+    RunOnSmallStack([&] {
+        Receive("<CMD_DATA_TS RestoreFromFile=\"0\"><VORNAK_EXCHANGE><PROJECT name=\"Release\"><TS>"
+                "<TP name=\"Release\" user_defined_id=\"R1\">" +
+                packages + "</TP></TS></PROJECT></VORNAK_EXCHANGE></CMD_DATA_TS>");
+        Receive(ProjectData());
+        Receive("<CMD_SHOW_TASK TaskID=\"" + deepest + "\"/>");
+    });
+    EXPECT_EQ(vornak->GetState(), kVornakIdle) << ::testing::PrintToString(Boxes().Texts());
+    const CTaskKav* folder = host.Project().FindTask(deepest, true);
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->GetDepth(), kLevels + 1);
+    ASSERT_EQ(folder->GetChildren().size(), 1u);
+    EXPECT_EQ(folder->GetChildren()[0]->GetType(), kTaskPlain);
+    EXPECT_EQ(host.Project().FindTask("f1", true), nullptr) << "the folder VORNAK no longer has is gone";
 }
 
 TEST_F(ExchangeTest, AnUnexpectedCommandIsRefusedWithItsReason) {
@@ -291,7 +348,8 @@ TEST_F(ExchangeTest, ALostConnectionOffersToSaveOnlyWhileTheUserWorks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
-        Boxes().messages.clear();
+        // A lost connection stays lost: each case on a connection of its own.
+        Reconnect();
         Boxes().answers = {c.answer};
         host.calls.clear();
         host.projectOpen = c.projectOpen;

@@ -57,11 +57,18 @@ protected:
     void Deliver() {
         const std::optional<VornakPost> post = posts.Take(kPatience);
         ASSERT_TRUE(post);
-        switch (post->kind) {
+        Hand(*post);
+    }
+    // Every post of the worker in turn, until none comes for a second.
+    void DeliverAll() {
+        while (const std::optional<VornakPost> post = posts.Take(1000ms)) Hand(*post);
+    }
+    void Hand(const VornakPost& post) {
+        switch (post.kind) {
             case VornakPostKind::LostConnection: frame.OnVornakConnectionLost(); break;
-            case VornakPostKind::MessageFromSocket: frame.OnVornakMessage(post->text); break;
-            case VornakPostKind::SetState: frame.OnVornakState(post->value); break;
-            case VornakPostKind::Error: frame.OnVornakError(post->value, post->code); break;
+            case VornakPostKind::MessageFromSocket: frame.OnVornakMessage(post.text); break;
+            case VornakPostKind::SetState: frame.OnVornakState(post.value); break;
+            case VornakPostKind::Error: frame.OnVornakError(post.value, post.code); break;
         }
     }
     // VORNAK sends the message; the tool answers CMD_OK (after any pings).

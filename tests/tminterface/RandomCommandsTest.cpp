@@ -50,16 +50,17 @@ class RandomCommandsTest : public ExchangeTest {
 protected:
     void SetUp() override {
         ExchangeTest::SetUp();
-        // The tool's answers are read away, so that the connection never fills up.
-        drain_ = std::thread([this] {
-            while (!stop_)
-                if (!peer.ReadMessage(20ms)) std::this_thread::sleep_for(5ms);
-        });
+        StartDraining();
     }
     void TearDown() override {
-        stop_ = true;
-        drain_.join();
+        StopDraining();
         ExchangeTest::TearDown();
+    }
+    // A lost connection stays lost: the next run takes a connection of its own.
+    void ConnectAgain() {
+        StopDraining();
+        Reconnect();
+        StartDraining();
     }
 
     std::string Body(const CommandCase& command, std::mt19937& random, int& errorCode) {
@@ -96,6 +97,19 @@ protected:
     }
 
 private:
+    // The tool's answers are read away, so that the connection never fills up.
+    void StartDraining() {
+        stop_ = false;
+        drain_ = std::thread([this] {
+            while (!stop_)
+                if (!peer.ReadMessage(20ms)) std::this_thread::sleep_for(5ms);
+        });
+    }
+    void StopDraining() {
+        stop_ = true;
+        drain_.join();
+    }
+
     std::atomic<bool> stop_{false};
     std::thread drain_;
 };
@@ -115,6 +129,7 @@ TEST_F(RandomCommandsTest, AnyCommandInAnyStateKeepsTheExchangeSound) {
     std::mt19937 random(seed);
     for (int run = 0; run < 400; ++run) {
         const int state = static_cast<int>(random() % 12);
+        if (vornak->IsConnectionLost()) ConnectAgain();
         vornak->SetState(state);
         Boxes().messages.clear();
         const bool garbage = random() % 6 == 0;

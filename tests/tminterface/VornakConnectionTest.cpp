@@ -148,8 +148,8 @@ TEST_F(InterfaceTest, APeerThatStopsReadingLosesTheConnectionOnceTheWriteIsStuck
     SetGlobalMessage(std::string(16u << 20, 'x'));
     ASSERT_EQ(vornak->SendCommand(kCmdFail), 1);
     EXPECT_EQ(TakePosts(2), (std::vector<std::string>{"error 41107 code 0", "lost"}));
-    // Sends are refused from then on; the window is told nothing more.
-    ASSERT_EQ(vornak->SendCommand(kCmdOk), 1);
+    // Sends fail from then on; the window is told nothing more.
+    ASSERT_EQ(vornak->SendCommand(kCmdOk), 0);
     peer.CloseConnection(true);
     vornak.reset();
     EXPECT_EQ(PostsSoFar(), std::vector<std::string>{});

@@ -103,6 +103,29 @@ TEST(VornakFramer, TakingManySmallMessagesLeavesNothingBehind) {
     EXPECT_EQ(framer.PendingSize(), 0u);
 }
 
+// A large message leaves the framer as small as what follows it, whatever that is: nothing,
+// the line feed that ends every message the tool writes, or the start of the next message.
+TEST(VornakFramer, ALargeMessageLeavesOnlyWhatFollowsIt) {
+    const std::string large = "<VORNAK_KAVRO_INTERFACE><COMMAND><CMD_SHOW_TASK TaskID=\"" + std::string(4 << 20, 't') +
+                              "\"/></COMMAND></VORNAK_KAVRO_INTERFACE>";
+    const std::string next = "<VORNAK_KAVRO_INTERFACE><COMMAND><CMD_OK/>";
+    constexpr std::size_t kPiece = 0x3FFFF;
+    constexpr std::size_t kSmall = 64 * 1024;
+    for (const std::string& after : {std::string(), std::string("\n"), std::string("\r\n") + next}) {
+        SCOPED_TRACE(after.size());
+        const std::string stream = large + after;
+        VornakFramer framer;
+        for (std::size_t at = 0; at < stream.size(); at += kPiece) framer.Append(std::string_view(stream).substr(at, kPiece));
+        EXPECT_EQ(framer.NextMessage(), large);
+        EXPECT_EQ(framer.NextMessage(), std::nullopt);
+        EXPECT_LT(framer.HeldBytes(), kSmall);
+        framer.Append("</COMMAND></VORNAK_KAVRO_INTERFACE>");
+        if (after.size() > 2) {
+            EXPECT_EQ(framer.NextMessage(), next + "</COMMAND></VORNAK_KAVRO_INTERFACE>");
+        }
+    }
+}
+
 TEST(VornakFramer, AMessageIsToldByTheElementInsideCommand) {
     const std::string root = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<VORNAK_KAVRO_INTERFACE ProcessID=\"5\">\n";
     struct Case {
