@@ -1,7 +1,6 @@
 #include "import/MasterSynchronisation.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <unordered_set>
 
 #include "import/ImportFrame.h"
@@ -78,22 +77,6 @@ void Rehome(CKavroObj& object, CFileKav* file) {
     object.SetFileId(file ? file->GetID() : std::string());
 }
 
-// Save writes the project's changed writable files together with its main file. The main file is
-// written once the synchronisation is through; here it goes to a file beside it, removed again.
-int SaveChangedFurtherFiles(CApplicationKav& project) {
-    CFileKav& mainFile = *project.GetMainFile();
-    const std::string path = mainFile.GetFullPath();
-    const std::filesystem::path aside = std::filesystem::path(path).replace_filename(
-        "~" + std::filesystem::path(path).filename().string() + "." + MakeUniqueId());
-    mainFile.SetFullPath(aside.string());
-    CXMLDataManager writer;
-    const int saved = writer.SaveProjectFiles(project);
-    mainFile.SetFullPath(path);
-    std::error_code ignored;
-    std::filesystem::remove(aside, ignored);
-    return saved;
-}
-
 }  // namespace
 
 MasterSynchronisation::MasterSynchronisation(CApplicationKav& other, int requirementRule, MessageLog* log,
@@ -145,7 +128,7 @@ bool MasterSynchronisation::KeepUnsavedChanges(const CFileKav& master) {
                                              LoadMessage(kSyncCaption), MessageButtons::YesNo, MessageIcon::Warning,
                                              MessageAnswer::No}) == MessageAnswer::Yes;
     ClearGlobalMessage();
-    if (SaveChangedFurtherFiles(open) == 1) return true;
+    if (CXMLDataManager().SaveFurtherFiles(open) == 1) return true;
     Log("Failed to save master project:");
     Log(GetGlobalMessageBuffer());
     return false;

@@ -22,7 +22,7 @@ bool CRequirement::SetID(const std::string& id) {
 }
 
 bool CRequirement::AddChild(CRequirement* child) {
-    if (child && child->parent_ != this && IsNodeOrAncestor(this, child)) {
+    if (child && child->parent_ != this && WouldCloseCycle(this, child)) {
         SetMessage(44997);
         return false;
     }

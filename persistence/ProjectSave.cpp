@@ -162,11 +162,13 @@ OutputFile CXMLDataManager::BuildFile(CApplicationKav& application, const CFileK
     return FinishOutput();
 }
 
-int CXMLDataManager::SaveProjectFiles(CApplicationKav& application) { return SaveOwnObjects(application, true); }
+int CXMLDataManager::SaveProjectFiles(CApplicationKav& application) { return SaveOwnObjects(application, true, true); }
 
-int CXMLDataManager::SaveMainFile(CApplicationKav& application) { return SaveOwnObjects(application, false); }
+int CXMLDataManager::SaveMainFile(CApplicationKav& application) { return SaveOwnObjects(application, false, true); }
 
-int CXMLDataManager::SaveOwnObjects(CApplicationKav& application, bool furtherFiles) {
+int CXMLDataManager::SaveFurtherFiles(CApplicationKav& application) { return SaveOwnObjects(application, true, false); }
+
+int CXMLDataManager::SaveOwnObjects(CApplicationKav& application, bool furtherFiles, bool mainFileToo) {
     CFileKav* mainFile = application.GetMainFile();
     if (!mainFile) return 0;
     std::vector<OutputFile> files;
@@ -184,8 +186,10 @@ int CXMLDataManager::SaveOwnObjects(CApplicationKav& application, bool furtherFi
         files.push_back(std::move(text));
     }
     // The main file goes last: a rename that fails leaves it as it was.
-    if (!CheckWritable(mainFile->GetFullPath())) return 0;
-    files.push_back(BuildFile(application, *mainFile, nullptr, replaced));
+    if (mainFileToo) {
+        if (!CheckWritable(mainFile->GetFullPath())) return 0;
+        files.push_back(BuildFile(application, *mainFile, nullptr, replaced));
+    }
 
     std::vector<FileReplacement> replacements;
     for (const OutputFile& file : files) replacements.push_back({file.Path(), file.Bytes()});

@@ -230,6 +230,9 @@ public:
     // Writes the main file alone, with its own objects, as SaveProjectFiles writes it; the
     // further files stay as they are on disk.
     int SaveMainFile(CApplicationKav& application);
+    // Writes the changed writable further files as SaveProjectFiles writes them; the main file
+    // stays as it is on disk.
+    int SaveFurtherFiles(CApplicationKav& application);
     // Turns the identifier texts that the readers kept into links, builds the window, task and
     // requirement trees and the task flows, and reports every reference it cannot resolve,
     // logged when log is set. 1 complete; -1 repaired by clearing references; -2 references
@@ -527,8 +530,9 @@ private:
     // The text of one file of the project, held back for writing.
     OutputFile BuildFile(CApplicationKav& project, const CFileKav& file, const FurtherFileParts* further,
                          int& replaced);
-    // SaveProjectFiles, or with furtherFiles clear SaveMainFile.
-    int SaveOwnObjects(CApplicationKav& project, bool furtherFiles);
+    // The changed writable further files when furtherFiles is set, then the main file when
+    // mainFileToo is set, replaced together or none.
+    int SaveOwnObjects(CApplicationKav& project, bool furtherFiles, bool mainFileToo);
     // Whether the file may be written or replaced; else false with [W0856] or [W0881].
     bool CheckWritable(const std::string& path);
     // Starts the text of the file with the declaration and the root start tag.
