@@ -21,10 +21,13 @@ endif()
 target_include_directories(kavro_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 # Precompiled headers: most of a translation unit's time is spent in the standard library's,
-# GoogleTest's and the toolkit's headers, so each target parses them once.
-option(KAVRO_PCH "Precompile the standard, test and toolkit headers of each target" ON)
+# GoogleTest's and the toolkit's headers, so they are parsed once. With GCC the targets of one kind
+# (library or program, with or without GoogleTest and the toolkit) share one header: one of its own
+# per target took some 150 MB of disk and half a minute of a core each, over fifty times.
+option(KAVRO_PCH "Precompile the standard, test and toolkit headers" ON)
 set(KAVRO_STD_HEADERS <algorithm> <cstdint> <functional> <map> <memory> <optional> <set> <string>
   <string_view> <unordered_map> <utility> <vector>)
+set(KAVRO_PCH_CARRIER ${CMAKE_CURRENT_LIST_DIR}/PchCarrier.cpp)
 
 # kavro_precompile(<target> [TESTS] [WX]): the standard headers, and GoogleTest's and the
 # toolkit's where the target uses them.
@@ -40,7 +43,42 @@ function(kavro_precompile target)
   if(ARG_WX)
     list(APPEND headers <wx/wx.h>)
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Clang refuses a precompiled header built with other macros than the unit's own.
+    target_precompile_headers(${target} PRIVATE ${headers})
+    return()
+  endif()
+  # Libraries compile position independent, programs as executables: two kinds of code that
+  # cannot share one header.
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set(kind program)
+  else()
+    set(kind library)
+  endif()
+  if(ARG_TESTS)
+    string(APPEND kind _tests)
+  endif()
+  if(ARG_WX)
+    string(APPEND kind _wx)
+  endif()
+  set(carrier kavro_pch_${kind})
+  if(NOT TARGET ${carrier})
+    if(type STREQUAL "EXECUTABLE")
+      add_executable(${carrier} ${KAVRO_PCH_CARRIER})
+    else()
+      add_library(${carrier} STATIC ${KAVRO_PCH_CARRIER})
+    endif()
+    target_link_libraries(${carrier} PRIVATE kavro_options)
+    if(ARG_TESTS)
+      target_link_libraries(${carrier} PRIVATE GTest::gtest)
+    endif()
+    if(ARG_WX)
+      target_link_libraries(${carrier} PRIVATE kavro_wx)
+    endif()
+    target_precompile_headers(${carrier} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${carrier})
 endfunction()
 
 # Whether a target with these dependencies is GUI code (it sees the toolkit's headers).

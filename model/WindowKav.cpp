@@ -56,9 +56,7 @@ bool CWindowKav::AddChild(CWindowKav* child, CApplicationKav* application) {
         SetMessage(44528, child->name_, name_);
         return false;
     }
-    // Parents list their children, so a window without children is nobody's ancestor: only a
-    // child with children of its own needs the walk up.
-    if (child == this || (!child->children_.empty() && IsNodeOrAncestor(this, child))) {
+    if (WouldCloseCycle(this, child)) {
         SetMessage(44527);
         return false;
     }
