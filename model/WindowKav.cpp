@@ -37,7 +37,10 @@ WindowFields CWindowKav::GetFields() const {
 bool CWindowKav::SetName(const std::string& name, bool updateToolData) {
     if (!CheckName(name, {44524, 44525, 50, 44526})) return false;
     name_ = name;
-    if (updateToolData && toolData_) toolData_->SetAttributeValue("Name", name);
+    if (updateToolData && toolData_) {
+        CXMLElement* description = GetUftDescription();
+        (description ? description : toolData_)->SetAttributeValue("Name", name);
+    }
     return true;
 }
 

@@ -94,7 +94,8 @@ public:
     std::string GetName() const { return name_; }
     // Not empty (W0524), at most 50 characters (W0525), identifier characters only (W0526);
     // a leading digit is allowed here. Uniqueness is the window table's business. With
-    // updateToolData, a "Name" attribute of the tool data takes the new name too.
+    // updateToolData, the UFT description takes the new name as its "Name" wherever it lives;
+    // other tool data takes it in a "Name" attribute of its own.
     bool SetName(const std::string& name, bool updateToolData = false);
     std::string GetCaption() const { return caption_; }
     // Characters below U+0020 are stored as blanks.
@@ -169,15 +170,19 @@ public:
     CXMLElement* GetToolData() const { return toolData_; }
     // Does not delete an element it replaces: the caller owns that one.
     bool SetToolData(CXMLElement* toolData) { return StoreField(toolData_, toolData); }
+    // The UFT description in the tool data (see WindowToolData.h), or null.
+    CXMLElement* GetUftDescription() const;
     // The value of the named child of a "smurfData" tool-data element, else "".
     std::string GetSmurfValue(const std::string& name) const;
     // Sets the named child's value (the tool data becomes a "smurfData" element when there is
-    // none); recursive does the same for every descendant. The application (when given) then
+    // none, see SmurfDataOf); recursive does the same for every descendant. The application (when given) then
     // refreshes the building-block calls of all these windows in one pass over its tasks.
     void SetSmurfValue(const std::string& name, const std::string& value, CApplicationKav* application, bool recursive);
-    // The "qtpRep:Value" (else "qtpRep:Parameter") of the first "qtpRep:Property" named so, or "".
+    // The "qtpRep:Value" (else "qtpRep:Parameter") of the UFT description's first
+    // "qtpRep:Property" named so, or "".
     std::string GetQtpPropertyValue(const std::string& property) const;
-    // Removes every "qtpRep:Property" named so and every "qtpRep:PropertyRef" to it.
+    // Removes every "qtpRep:Property" of the UFT description named so and every
+    // "qtpRep:PropertyRef" to it.
     void RemoveQtpProperty(const std::string& property);
 
 protected:

@@ -1,4 +1,6 @@
-// The window's lookups in its tool data: named "smurfData" values and UFT repository properties.
+// The window's lookups in its tool data: named "smurfData" values and its UFT description.
+#include "model/WindowToolData.h"
+
 #include "model/ApplicationKav.h"
 #include "model/WindowKav.h"
 #include "model/XMLElement.h"
@@ -6,24 +8,30 @@
 
 namespace {
 
-constexpr const char* kSmurfRoot = "smurfData";
 constexpr const char* kQtpProperty = "qtpRep:Property";
-constexpr const char* kQtpObject = "qtpRep:Object";
 
-// The SMURF data of the window's tool data, made when there is none. A UFT description moves
-// below it, so that the two live side by side; any other tool's data takes the values as it is.
-CXMLElement* SmurfRoot(CXMLElement*& toolData) {
-    if (!toolData) return toolData = new CXMLElement(kSmurfRoot);
-    if (!EqualsNoCase(toolData->GetName(), kQtpObject)) return toolData;
-    auto* root = new CXMLElement(kSmurfRoot);
+}  // namespace
+
+bool IsSmurfData(const CXMLElement* toolData) { return toolData && toolData->GetName() == kSmurfDataElement; }
+
+CXMLElement* FindUftDescription(CXMLElement* toolData) {
+    if (!toolData) return nullptr;
+    if (IsSmurfData(toolData)) return toolData->FindChild(kUftObjectElement);
+    return EqualsNoCase(toolData->GetName(), kUftObjectElement) ? toolData : nullptr;
+}
+
+CXMLElement* SmurfDataOf(CXMLElement*& toolData) {
+    if (!toolData) return toolData = new CXMLElement(kSmurfDataElement);
+    if (FindUftDescription(toolData) != toolData) return toolData;
+    auto* root = new CXMLElement(kSmurfDataElement);
     root->GetChildren().Add(toolData);
     return toolData = root;
 }
 
-}  // namespace
+CXMLElement* CWindowKav::GetUftDescription() const { return FindUftDescription(toolData_); }
 
 std::string CWindowKav::GetSmurfValue(const std::string& name) const {
-    if (!toolData_ || toolData_->GetName() != kSmurfRoot) return {};
+    if (!IsSmurfData(toolData_)) return {};
     const CXMLElement* element = toolData_->FindChild(name);
     return element ? element->GetValue() : std::string();
 }
@@ -35,7 +43,7 @@ void CWindowKav::SetSmurfValue(const std::string& name, const std::string& value
     while (!pending.empty()) {
         CWindowKav* window = pending.back();
         pending.pop_back();
-        CXMLElement* root = SmurfRoot(window->toolData_);
+        CXMLElement* root = SmurfDataOf(window->toolData_);
         CXMLElement* element = root->FindChild(name);
         if (!element) element = root->GetChildren().Add(new CXMLElement(name));
         element->SetValue(value);
@@ -46,8 +54,8 @@ void CWindowKav::SetSmurfValue(const std::string& name, const std::string& value
 }
 
 std::string CWindowKav::GetQtpPropertyValue(const std::string& property) const {
-    if (!toolData_) return {};
-    const CXMLElement* element = toolData_->FindByAttribute(kQtpProperty, "name", property);
+    CXMLElement* description = GetUftDescription();
+    const CXMLElement* element = description ? description->FindByAttribute(kQtpProperty, "name", property) : nullptr;
     if (!element) return {};
     const CXMLElement* value = element->FindChild("qtpRep:Value");
     if (!value) value = element->FindChild("qtpRep:Parameter");
@@ -55,7 +63,8 @@ std::string CWindowKav::GetQtpPropertyValue(const std::string& property) const {
 }
 
 void CWindowKav::RemoveQtpProperty(const std::string& property) {
-    if (!toolData_) return;
-    toolData_->RemoveByAttribute(kQtpProperty, "name", property);
-    toolData_->RemoveByNameAndValue("qtpRep:PropertyRef", property);
+    CXMLElement* description = GetUftDescription();
+    if (!description) return;
+    description->RemoveByAttribute(kQtpProperty, "name", property);
+    description->RemoveByNameAndValue("qtpRep:PropertyRef", property);
 }

@@ -10,6 +10,7 @@
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
 #include "model/WindowKav.h"
+#include "model/WindowToolData.h"
 #include "model/XMLElement.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Paths.h"
@@ -25,10 +26,6 @@ constexpr const char* kHeader =
     "<TestObjects xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
     "xsi:noNamespaceSchemaLocation=\"TestObjects.xsd\">\n";
 constexpr const char* kFooter = "</TestObjects>\n";
-
-bool CarriesSmurfData(const CWindowKav& window) {
-    return window.GetToolData() && window.GetToolData()->GetName() == "smurfData";
-}
 
 // The SMURF values that the test object names itself; every other child is extra data.
 bool IsOwnSmurfValue(const std::string& name) {
@@ -50,7 +47,7 @@ int CXMLConverter::ExportSmurfObjectMaps(const std::filesystem::path& baseFolder
     // map rather than overwrite each other's.
     std::vector<ObjectMap> maps;
     for (CWindowKav* window : CurrentApplication->GetWindowList().Snapshot()) {
-        if (window->GetParent() || !CarriesSmurfData(*window)) continue;
+        if (window->GetParent() || !IsSmurfData(window->GetToolData())) continue;
         const std::string application = window->GetSmurfValue("application");
         if (application.empty() || (!filter.empty() && application != filter)) continue;
 
@@ -82,15 +79,17 @@ int CXMLConverter::ExportSmurfObjectMaps(const std::filesystem::path& baseFolder
 }
 
 int CXMLConverter::WriteSmurfTestObject(const CWindowKav* window, ScriptFile& file) {
-    if (!window || !CarriesSmurfData(*window)) return 0;
+    if (!window || !IsSmurfData(window->GetToolData())) return 0;
     const CWindowKav* parent = window->GetParent();
     document_.SetDocument();
     document_.AppendElement("testObject", "");
     document_.AppendChildElement("symbolicName", window->GetInternalID());
     document_.AppendChildElement("className", window->GetClass());
     if (parent) document_.AppendChildElement("parentTestObject", parent->GetInternalID());
+    // The maps hold SMURF's data only: a UFT description beside it is UFT's.
+    const CXMLElement* description = window->GetUftDescription();
     for (const CXMLElement* extra : window->GetToolData()->GetChildren())
-        if (!IsOwnSmurfValue(extra->GetName())) WriteSmurfElement(extra);
+        if (extra != description && !IsOwnSmurfValue(extra->GetName())) WriteSmurfElement(extra);
 
     document_.AppendChildElement("vornakData", "");
     document_.EnterChild();

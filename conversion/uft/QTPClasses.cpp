@@ -86,7 +86,7 @@ const char* FallbackClass(int guiId) {
 
 std::string CQTPEventParser::GetQtpClass(const CWindowKav* window) {
     if (!window) return {};
-    if (const CXMLElement* description = uft::DescriptionOf(*window)) return description->GetAttributeValue("Class");
+    if (const CXMLElement* description = window->GetUftDescription()) return description->GetAttributeValue("Class");
     if (const char* fallback = FallbackClass(window->GetGuiID()))
         return window->GetClass().empty() ? fallback : window->GetClass();
     if (!IsWindowTypeCode(window->GetType())) return {};

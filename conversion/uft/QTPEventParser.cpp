@@ -83,7 +83,7 @@ std::string CQTPEventParser::GetObjectPath(const CWindowKav* window) {
     for (const CWindowKav* part = window; part; part = part->GetParent()) {
         std::string className = GetQtpClass(part);
         if (IsWindowUnsupported(part, 1) || className.empty()) continue;
-        const CXMLElement* description = uft::DescriptionOf(*part);
+        const CXMLElement* description = part->GetUftDescription();
         if (!description && !uft::HoldsOtherToolsData(*part)) return "ERROR";
         std::string name = description ? description->GetAttributeValue("Name") : part->GetName();
         DesignatorParts parts;

@@ -46,7 +46,7 @@ const char* EnvironmentOfGuiBuilder(int guiId) {
 
 std::string EnvironmentOf(const CWindowKav& window) {
     if (window.GetImportTool() != kFormatUft) return EnvironmentOfGuiBuilder(window.GetGuiID());
-    const CXMLElement* description = uft::DescriptionOf(window);
+    const CXMLElement* description = window.GetUftDescription();
     const CQTPWndType* entry = description ? FindClassEntry(description->GetAttributeValue("Class")) : nullptr;
     return entry ? entry->environment : std::string();
 }

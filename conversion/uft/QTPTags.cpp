@@ -79,7 +79,7 @@ void SortByLocation(std::vector<CWindowKav*>& group) {
 
 // Writes the ordinal into the window's description; false when the description cannot hold one.
 bool SetOrdinal(CWindowKav& window, const std::string& type, int ordinal) {
-    CXMLElement* description = uft::DescriptionOf(window);
+    CXMLElement* description = window.GetUftDescription();
     CXMLElement* identification = description ? description->FindChild(uft::kBasicIdentification) : nullptr;
     if (!identification) return false;
     CXMLElement* identifier = identification->FindChild(uft::kOrdinalIdentifier);
@@ -204,8 +204,8 @@ int CQTP::AssignOrdinalIdentifiers(CWindowKav* window) {
 }
 
 bool CQTP::HaveSameDescription(const CWindowKav* a, const CWindowKav* b) {
-    const CXMLElement* descriptionA = uft::DescriptionOf(*a);
-    const CXMLElement* descriptionB = uft::DescriptionOf(*b);
+    const CXMLElement* descriptionA = a->GetUftDescription();
+    const CXMLElement* descriptionB = b->GetUftDescription();
     const CXMLElement* first = descriptionA ? descriptionA->FindChild(uft::kProperties) : nullptr;
     const CXMLElement* second = descriptionB ? descriptionB->FindChild(uft::kProperties) : nullptr;
     if (!first || !second) {

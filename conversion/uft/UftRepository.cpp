@@ -39,7 +39,7 @@ CQTPEventParser& Parser() {
 // over.
 bool IsTestObject(const CWindowKav& window) {
     if (Parser().IsWindowUnsupported(&window, 1)) return false;
-    return uft::DescriptionOf(window) || !CQTPEventParser::GetQtpClass(&window).empty();
+    return window.GetUftDescription() || !CQTPEventParser::GetQtpClass(&window).empty();
 }
 
 // The test objects at the window or, for a window that is none, the nearest ones below it.
@@ -178,7 +178,7 @@ int CXMLConverter::ExportUftRepository(const std::filesystem::path& path) {
 }
 
 int CXMLConverter::WriteUftObject(const CWindowKav& window, bool top) {
-    const CXMLElement* description = uft::DescriptionOf(window);
+    const CXMLElement* description = window.GetUftDescription();
     std::unique_ptr<CXMLElement> described;
     if (!description && uft::HoldsOtherToolsData(window))
         description = (described = CQTP::Describe(window, kTagPreference)).get();

@@ -46,8 +46,8 @@ std::string RepositoryXmlPath(const std::string& path) {
 }
 
 bool HasProperty(const CWindowKav& window, const char* property) {
-    CXMLElement* data = window.GetToolData();
-    return data && data->FindByAttribute(uft::kProperty, "Name", property);
+    CXMLElement* description = window.GetUftDescription();
+    return description && description->FindByAttribute(uft::kProperty, "Name", property);
 }
 
 // The number the property holds; taken out of the description, as the rectangle holds it now.
@@ -72,9 +72,9 @@ public:
     explicit UftCompletion(MessageLog* log) : log_(log) {}
 
     bool Prepare(CWindowKav& window) override {
-        const CXMLElement* data = window.GetToolData();
-        const std::string name = data ? data->GetAttributeValue("Name") : std::string();
-        const std::string className = data ? data->GetAttributeValue("Class") : std::string();
+        const CXMLElement* description = window.GetUftDescription();
+        const std::string name = description ? description->GetAttributeValue("Name") : std::string();
+        const std::string className = description ? description->GetAttributeValue("Class") : std::string();
         const CQTPWndType* entry = FindClassEntry(className);
         const std::string environment = entry ? entry->environment : kStandardWindows;
 
@@ -103,14 +103,14 @@ public:
     }
 
     void Complete(CWindowKav& window) override {
-        const CXMLElement* data = window.GetToolData();
-        const std::string name = data ? data->GetAttributeValue("Name") : std::string();
+        const CXMLElement* description = window.GetUftDescription();
+        const std::string name = description ? description->GetAttributeValue("Name") : std::string();
         window.SetName(CurrentApplication->MakeValidObjectName(name, kKindWindow, window.GetType()));
     }
 
     CWindowKav* Joined(CWindowKav& window) override {
-        const CXMLElement* data = window.GetToolData();
-        if (!data || data->GetAttributeValue("Class") != "WinObject" ||
+        const CXMLElement* description = window.GetUftDescription();
+        if (!description || description->GetAttributeValue("Class") != "WinObject" ||
             window.GetQtpPropertyValue("regexpwndclass") != "Button")
             return &window;
         return CurrentApplication->GetWindowList().ChangeType(&window, kWndGroupBox);

@@ -3,6 +3,7 @@
 #include "conversion/xml/XMLConverter.h"
 #include "model/DisplayTexts.h"
 #include "model/WindowKav.h"
+#include "model/WindowToolData.h"
 #include "model/XMLElement.h"
 #include "platform/MessageBuffer.h"
 #include "resources/MessageCatalogue.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr int kTitleSmurf = 47118;
 constexpr int kCaptionInvalidXml = 47211;
 
-constexpr const char* kSmurfRoot = "smurfData";
 constexpr const char* kDescription = "description";
 constexpr const char* kType = "smurfType";
 constexpr const char* kApplication = "application";
@@ -44,7 +44,8 @@ std::unique_ptr<CXMLElement> CPropsSMURFDlg::EditSmurfProperties(const CWindowKa
     window_ = &window;
     readOnly_ = readOnly;
     changed_ = false;
-    copy_.reset(toolData ? toolData->Clone() : new CXMLElement(kSmurfRoot));
+    CXMLElement* copy = toolData ? toolData->Clone() : nullptr;
+    copy_.reset(SmurfDataOf(copy));
     const int end = Host().RunModal(*this);
     if (readOnly_ || end != kIdOk || !changed_) copy_.reset();
     return std::move(copy_);
@@ -54,7 +55,10 @@ void CPropsSMURFDlg::OnInitDialog() {
     SetTitle(LoadMessage(kTitleSmurf) + GetWindowTypeName(window_->GetType()) + " " + window_->GetName(), readOnly_);
     SetText(kSmurfSymbolicName, window_->GetInternalID());
     CXMLElement properties(kTestObject);
+    // A UFT description beside the data is UFT's, not one of SMURF's properties.
+    const CXMLElement* uftDescription = FindUftDescription(copy_.get());
     for (CXMLElement* child : copy_->GetChildren()) {
+        if (child == uftDescription) continue;
         const std::string name = child->GetName();
         if (name == kDescription) SetText(kSmurfDescription, child->GetValue());
         else if (name == kType) SetText(kSmurfType, child->GetValue());
@@ -75,12 +79,15 @@ bool CPropsSMURFDlg::OnOK() {
     std::unique_ptr<CXMLElement> parsed = CXMLConverter(XmlConverterMode::SmurfObjectMaps).ParseElementTree(GetText(kSmurfXml));
     if (!parsed) return RefuseWithText(GetGlobalMessageBuffer(), kCaptionInvalidXml, kSmurfXml);
     OwningList<CXMLElement>& children = copy_->GetChildren();
+    CXMLElement* uftDescription = FindUftDescription(copy_.get());
+    if (uftDescription) children.Release(uftDescription);
     children.DeleteAll();
     children.Add(MakeValue(kDescription, GetText(kSmurfDescription)));
     children.Add(MakeValue(kType, GetText(kSmurfType)));
     children.Add(MakeValue(kApplication, GetText(kSmurfApplication)));
     for (CXMLElement* child : parsed->GetChildren()) children.Add(child);
     parsed->GetChildren().Pointers().clear();
+    if (uftDescription) children.Add(uftDescription);
     changed_ = true;
     return true;
 }

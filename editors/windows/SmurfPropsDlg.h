@@ -1,7 +1,8 @@
 #pragma once
 // The SMURF properties of a window: the "smurfData" element with its description, SMURF type
 // and application, and the identification properties as XML text. It edits a copy; OK rebuilds
-// the copy with the three fixed children first and the parsed elements after them.
+// the copy with the three fixed children first and the parsed elements after them. A UFT
+// description beside the SMURF data is UFT's: it is not shown and stays, after them.
 #include <memory>
 #include <string>
 
@@ -26,8 +27,9 @@ public:
     explicit CPropsSMURFDlg(EditorHost& host);
     ~CPropsSMURFDlg() override;
 
-    // The edited copy of the tool data (a new "smurfData" element when there is none); null when
-    // nothing is to change (read-only or Cancel).
+    // The edited copy of the tool data (a new "smurfData" element when there is none, holding
+    // the UFT description when the window has that alone); null when nothing is to change
+    // (read-only or Cancel).
     std::unique_ptr<CXMLElement> EditSmurfProperties(const CWindowKav& window, const CXMLElement* toolData,
                                                      bool readOnly);
 

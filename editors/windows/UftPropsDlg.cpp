@@ -5,6 +5,7 @@
 #include "conversion/uft/UftClassTable.h"
 #include "model/DisplayTexts.h"
 #include "model/WindowKav.h"
+#include "model/WindowToolData.h"
 #include "model/XMLElement.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
@@ -109,14 +110,18 @@ std::unique_ptr<CXMLElement> CPropsQTPDlg::EditUftProperties(const CWindowKav& w
     window_ = &window;
     readOnly_ = readOnly;
     changed_ = false;
-    if (!toolData || !window.GetToolData()) {
+    std::unique_ptr<CXMLElement> copy(toolData ? toolData->Clone() : nullptr);
+    CXMLElement* description = FindUftDescription(copy.get());
+    if (!description || !window.GetToolData()) {
         GetInteraction().ShowMessage({LoadMessage(kNoUftProperties), LoadMessage(kCaptionNoUftWindow),
                                       MessageButtons::Ok, MessageIcon::Warning});
         return nullptr;
     }
-    copy_.reset(toolData->Clone());
+    copy_ = std::move(copy);
+    description_ = description;
     const int end = Host().RunModal(*this);
     properties_ = nullptr;
+    description_ = nullptr;
     if (readOnly_ || end != kIdOk || !changed_) copy_.reset();
     return std::move(copy_);
 }
@@ -137,12 +142,12 @@ void CPropsQTPDlg::SelectEntry(int id, const std::string& text) {
 
 void CPropsQTPDlg::OnInitDialog() {
     SetTitle(LoadMessage(kTitleUft) + GetWindowTypeName(window_->GetType()) + " " + window_->GetName(), readOnly_);
-    SetText(kUftName, copy_->GetAttributeValue("Name"));
-    SetText(kUftClass, copy_->GetAttributeValue("Class"));
+    SetText(kUftName, description_->GetAttributeValue("Name"));
+    SetText(kUftClass, description_->GetAttributeValue("Class"));
     const CQTPWndType* entry = FindClassEntry(GetText(kUftClass));
     SetText(kUftEnvironment, entry ? entry->environment : kUnknownEnvironment);
     SetText(kUftOrdinalType, "");
-    if (const CXMLElement* ordinal = copy_->FindByName(kOrdinalIdentifier)) {
+    if (const CXMLElement* ordinal = description_->FindByName(kOrdinalIdentifier)) {
         SelectEntry(kUftOrdinalType, ordinal->GetAttributeValue("Type"));
         if (const CXMLElement* value = ordinal->FindChild(kValue)) SetText(kUftOrdinalValue, value->GetValue());
     }
@@ -156,7 +161,7 @@ void CPropsQTPDlg::OnInitDialog() {
                      {LoadMessage(kColumnId), 28}});
     rows.SetSorted(true);
     rows.Clear();
-    properties_ = copy_->FindChild(kProperties);
+    properties_ = description_->FindChild(kProperties);
     if (!properties_) {
         ShowInvalidStructure();
         return;
@@ -266,7 +271,7 @@ void CPropsQTPDlg::OnPropertyChosen(CXMLElement* property) {
 }
 
 CXMLElement* CPropsQTPDlg::BasicIdentification() const {
-    return copy_->FindByName(kBasicIdentification);
+    return description_->FindByName(kBasicIdentification);
 }
 
 bool CPropsQTPDlg::IsBasicIdentificationProperty(const std::string& name) const {
@@ -345,7 +350,7 @@ void CPropsQTPDlg::OnDelete() {
     CXMLElement* property = List(kUftProperties).ItemAt<CXMLElement>(row);
     if (!property || !properties_ || !AskYesNo(kReallyDelete, kCaptionDeleteItem)) return;
     EditList(kUftProperties).RemoveRow(row);
-    copy_->RemoveByNameAndValue(kPropertyRef, property->GetAttributeValue("Name"));
+    description_->RemoveByNameAndValue(kPropertyRef, property->GetAttributeValue("Name"));
     properties_->GetChildren().Delete(property);
     changed_ = true;
     SetEditMode(kNewProperty);
@@ -370,8 +375,8 @@ bool CPropsQTPDlg::OnOK() {
     }
     if (!GetText(kUftPropertyName).empty() && !ApplyProperty()) return false;
 
-    copy_->SetAttributeValue("Name", GetText(kUftName));
-    copy_->SetAttributeValue("Class", GetText(kUftClass));
+    description_->SetAttributeValue("Name", GetText(kUftName));
+    description_->SetAttributeValue("Class", GetText(kUftClass));
     if (basic) {
         if (ordinalType.empty()) {
             basic->RemoveByName(kOrdinalIdentifier);

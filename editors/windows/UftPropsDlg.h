@@ -1,8 +1,9 @@
 #pragma once
 // The UFT identification properties of a window: its UFT name and class, the ordinal
 // identifier, and the identification properties with those used for basic identification, all
-// kept in the window's tool data in the layout of a UFT object repository entry. It edits a
-// copy, which it returns when something was applied and the dialog ended with OK.
+// kept in the window's UFT description in the layout of a UFT object repository entry. It edits
+// the description in a copy of the tool data (beside SMURF's data, when the window has that),
+// and returns the copy when something was applied and the dialog ended with OK.
 #include <memory>
 #include <string>
 
@@ -39,8 +40,8 @@ public:
     explicit CPropsQTPDlg(EditorHost& host);
     ~CPropsQTPDlg() override;
 
-    // The edited copy of the tool data, or null: no tool data (W1184), read-only, Cancel, or
-    // nothing applied.
+    // The edited copy of the tool data, or null: no UFT description (W1184), read-only, Cancel,
+    // or nothing applied.
     std::unique_ptr<CXMLElement> EditUftProperties(const CWindowKav& window, const CXMLElement* toolData,
                                                    bool readOnly);
 
@@ -81,6 +82,8 @@ private:
 
     const CWindowKav* window_ = nullptr;
     std::unique_ptr<CXMLElement> copy_;
+    // The description in the copy, which the dialog edits.
+    CXMLElement* description_ = nullptr;
     CXMLElement* properties_ = nullptr;
     bool readOnly_ = false;
     bool newEntry_ = true;

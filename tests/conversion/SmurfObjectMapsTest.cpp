@@ -6,12 +6,25 @@
 
 #include "ConversionFixture.h"
 #include "XmlLint.h"
+#include "conversion/framework/OutputFormats.h"
+#include "conversion/uft/QTP.h"
 #include "conversion/xml/XMLConverter.h"
+#include "model/ShellServices.h"
 #include "model/XMLElement.h"
+#include "persistence/XMLDataManager.h"
 #include "platform/MessageBuffer.h"
+#include "platform/MessageLog.h"
 #include "tests/support/GoldenFiles.h"
 
 namespace {
+
+const std::filesystem::path kGolden = std::filesystem::path(KAVRO_SOURCE_DIR) / "tests" / "golden" / "conversion";
+
+// The map is valid XML of the maps' layout as SMURF reads it, without a word from xmllint.
+::testing::AssertionResult PassesMapSchema(const std::filesystem::path& map) {
+    const std::filesystem::path schema = std::filesystem::path(KAVRO_SOURCE_DIR) / "tests" / "conversion" / "SmurfTestObjects.xsd";
+    return PassesReader("xmllint --noout --quiet --schema '" + schema.string() + "'", map);
+}
 
 constexpr const char* kHeader =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
@@ -35,6 +48,21 @@ protected:
         return window;
     }
 
+    // Reads the project file as opening a project does; it becomes the current project until
+    // the test ends.
+    void Load(const std::filesystem::path& file) {
+        CurrentApplication = &app;
+        loaded = std::make_unique<CApplicationKav>();
+        CurrentApplication = loaded.get();
+        CXMLDataManager reader;
+        MessageLog log;
+        ASSERT_GE(reader.LoadProject(file.string(), &log), 1) << GetGlobalMessageBuffer();
+    }
+    void TearDown() override {
+        CurrentApplication = &app;
+        ConversionTest::TearDown();
+    }
+
     std::filesystem::path Base() const { return folder_ / "maps"; }
     std::string Map(const std::string& application) const { return ReadBytes(Base() / application / "TestObjects.xml"); }
     int Export(const std::string& filter = {}, int expected = 1) {
@@ -44,6 +72,7 @@ protected:
     }
 
     CXMLConverter converter{XmlConverterMode::SmurfObjectMaps};
+    std::unique_ptr<CApplicationKav> loaded;
 };
 
 // Expected maps under tests/golden/conversion/smurf_object_maps/expected/ (refreshed by
@@ -66,7 +95,49 @@ TEST_F(SmurfObjectMapsTest, WindowsAndTheirDescendantsWithSmurfDataMatchTheGolde
     ExpectFolderMatchesGolden(Base(), std::filesystem::path(KAVRO_SOURCE_DIR) / "tests" / "golden" / "conversion" /
                                           "smurf_object_maps" / "expected");
     for (const char* application : {"Calc & Co", "Ünits"})
-        EXPECT_TRUE(PassesXmlLint(Base() / application / "TestObjects.xml")) << application;
+        EXPECT_TRUE(PassesMapSchema(Base() / application / "TestObjects.xml")) << application;
+}
+
+// The maps hold SMURF data only: the UFT descriptions that live beside it in a tagged project
+// leave them as the same project without descriptions writes them.
+TEST_F(SmurfObjectMapsTest, TheMapsOfATaggedProjectMatchTheGoldenMapsWithoutItsDescriptions) {
+    const std::filesystem::path golden = kGolden / "smurf_maps_tagged";
+    Load(golden / "project.xml");
+    EXPECT_EQ(Export(), 6);
+    ExpectFolderMatchesGolden(Base(), golden / "expected");
+    for (const char* application : {"Shop & Co", "Stock"})
+        EXPECT_TRUE(PassesMapSchema(Base() / application / "TestObjects.xml")) << application;
+
+    for (CWindowKav* window : loaded->GetWindowList().Snapshot())
+        if (CXMLElement* data = window->GetToolData(); data && data->GetName() == "smurfData")
+            data->GetChildren().Delete(data->FindChild("qtpRep:Object"));
+    std::filesystem::remove_all(Base());
+    EXPECT_EQ(Export(), 6);
+    for (const char* application : {"Shop & Co", "Stock"})
+        EXPECT_EQ(Map(application), ReadBytes(golden / "expected" / application / "TestObjects.xml")) << application;
+}
+
+// The ESA test item exports write the maps of their applications beside their file: a project
+// tagged for UFT writes the maps of the same project untagged.
+TEST_F(SmurfObjectMapsTest, TheEsaSideMapsOfATaggedProjectAreThoseOfTheUntaggedOne) {
+    const struct {
+        const char* name;
+        int format;
+        std::vector<const char*> applications;
+    } cases[] = {{"esa_dova", kFormatEsaDovaXml, {"Calc", "Helper"}}, {"esa_eud_art", kFormatEsaEudArtXml, {"Calc"}}};
+    for (const auto& c : cases) {
+        Load(kGolden / c.name / "project.xml");
+        for (CWindowKav* window : loaded->GetWindowList().Snapshot())
+            if (!window->GetParent()) GenerateUftTags(*window, 1);
+        std::filesystem::remove_all(Scripts());
+        ConvertInBatch(c.format);
+        for (const char* application : c.applications) {
+            const std::filesystem::path map = Scripts() / application / "TestObjects.xml";
+            EXPECT_EQ(ReadBytes(map), ReadBytes(kGolden / c.name / "expected" / "scripts" / application / "TestObjects.xml"))
+                << c.name << ": " << application;
+            EXPECT_TRUE(PassesMapSchema(map)) << c.name << ": " << application;
+        }
+    }
 }
 
 TEST_F(SmurfObjectMapsTest, WindowsShareTheMapOfTheirApplicationAndTheFilterPicksOne) {
@@ -79,7 +150,7 @@ TEST_F(SmurfObjectMapsTest, WindowsShareTheMapOfTheirApplicationAndTheFilterPick
     EXPECT_EQ(Export(), 3);
     EXPECT_EQ(FilesBelow(Base()), (std::vector<std::string>{"Alpha/TestObjects.xml", "Beta/TestObjects.xml"}));
     for (const char* application : {"Alpha", "Beta"})
-        EXPECT_TRUE(PassesXmlLint(Base() / application / "TestObjects.xml")) << application;
+        EXPECT_TRUE(PassesMapSchema(Base() / application / "TestObjects.xml")) << application;
     const std::string alpha = Map("Alpha");
     EXPECT_NE(alpha.find("id_A1"), std::string::npos);
     EXPECT_NE(alpha.find("id_A2"), std::string::npos);

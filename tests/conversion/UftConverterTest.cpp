@@ -519,6 +519,42 @@ TEST_F(UftConverterTest, SmurfDataLeavesTheRepositoryAsTheTaggingMadeIt) {
     EXPECT_EQ(go->GetSmurfValue("application"), "Shop");
 }
 
+// A window renamed after its tagging is named by its new name in the repository and the scripts,
+// so that a later window given the freed name is told apart from it: with SMURF data as without.
+class UftRenameTest : public UftConverterTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UftRenameTest, ARenamedWindowIsAddressedByItsNewName) {
+    if (GetParam()) {
+        login_->SetSmurfValue("application", "Shop", nullptr, true);
+        GenerateUftTags(*login_, 0);
+    }
+    ASSERT_TRUE(app.GetWindowList().RenameWindow(ok_, "Accept")) << GetGlobalMessageBuffer();
+    CWindowKav* cancel = AddSpecWindow(project, "OK", login_, {.rect = {60, 0, 100, 20}, .caption = "Cancel", .className = "Button"});
+    GenerateUftTags(*cancel, 0);
+    CTestCase* testCase = AddTaskTestCase(task_, 1, 0);
+    AddEventStep(testCase, "Accept", ok_, "Click");
+    AddEventStep(testCase, "Cancel", cancel, "Click");
+    ConvertInBatch(kFormatUft);
+    EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{});
+
+    const std::string script = ReadUtf16(ProjectFolder() / "SignIn" / "SignIn_001" / "Action1" / "Script.mts");
+    EXPECT_NE(script.find("Dialog(\"Login\").WinButton(\"Accept\").Click 1, 1, micLeftBtn\t\t' \n"
+                          "Dialog(\"Login\").WinButton(\"OK\").Click 1, 1, micLeftBtn\t\t' \n"),
+              std::string::npos)
+        << script;
+    const std::string repository = ReadBytes(Repository().string() + ".xml");
+    const size_t accept = repository.find("<qtpRep:Object Class=\"WinButton\" Name=\"Accept\">");
+    const size_t okay = repository.find("<qtpRep:Object Class=\"WinButton\" Name=\"OK\">");
+    ASSERT_NE(accept, std::string::npos) << repository;
+    ASSERT_NE(okay, std::string::npos) << repository;
+    EXPECT_EQ(repository.find("Name=\"OK\">", repository.find('>', okay)), std::string::npos) << "one object named OK";
+    EXPECT_LT(repository.find("<![CDATA[OK]]>", accept), repository.find("</qtpRep:Object>", accept));
+    EXPECT_LT(repository.find("<![CDATA[Cancel]]>", okay), repository.find("</qtpRep:Object>", okay));
+}
+
+INSTANTIATE_TEST_SUITE_P(SmurfData, UftRenameTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "With" : "Without"; });
+
 // A UFT run reports into its log, so the closing reports of the run go there too.
 TEST_F(UftConverterTest, TheRunReportsItsCountIntoTheLog) {
     WriteSetting("TCC_OUTPUT_FORMAT", "7");

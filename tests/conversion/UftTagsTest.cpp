@@ -207,13 +207,13 @@ TEST_F(UftTagsTest, AnotherToolsDataSurvivesTheTagging) {
     EXPECT_EQ(Generate(dialog, kCaption), 1);
     EXPECT_EQ(smurf->GetToolData()->GetName(), "smurfData");
     EXPECT_EQ(smurf->GetSmurfValue("application"), "Shop");
-    ASSERT_NE(uft::DescriptionOf(*smurf), nullptr);
-    EXPECT_EQ(uft::DescriptionOf(*smurf)->GetAttributeValue("Class"), "WinButton");
+    ASSERT_NE(smurf->GetUftDescription(), nullptr);
+    EXPECT_EQ(smurf->GetUftDescription()->GetAttributeValue("Class"), "WinButton");
     EXPECT_EQ(ranorex->GetToolData()->GetName(), "item");
     EXPECT_EQ(CQTPEventParser::GetQtpClass(smurf), "WinButton");
     EXPECT_EQ(plain->GetToolData()->GetAttributeValue("Class"), "WinButton");
     // The two buttons of one description are numbered; the other tool's window is not compared.
-    EXPECT_EQ(uft::DescriptionOf(*smurf)->FindByName("qtpRep:OrdinalIdentifier")->FindChild("qtpRep:Value")->GetValue(),
+    EXPECT_EQ(smurf->GetUftDescription()->FindByName("qtpRep:OrdinalIdentifier")->FindChild("qtpRep:Value")->GetValue(),
               "0");
     EXPECT_EQ(Ordinal(plain), "Location 1");
     EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{});

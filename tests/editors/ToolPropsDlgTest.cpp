@@ -238,6 +238,45 @@ TEST_F(UftPropsTest, MalformedToolDataIsReportedAndLeftAlone) {
     ASSERT_EQ(TestInteraction().messages.size(), 1u);
 }
 
+// A description beside SMURF data is the one the dialog shows and edits; the SMURF data comes
+// back with it as it was. SMURF data without a description has no UFT properties.
+TEST_F(UftPropsTest, ADescriptionBesideSmurfDataIsShownAndEditedInItsPlace) {
+    CXMLElement* smurfData = MakeElement("smurfData", "", {},
+                                         {MakeElement("application", "Shop"), button->GetToolData(),
+                                          MakeElement("description", "The OK button")});
+    button->SetToolData(smurfData);
+    auto edited = Run([&](CPropsQTPDlg& open) {
+        EXPECT_EQ(open.GetText(kUftName), "OK");
+        EXPECT_EQ(open.GetText(kUftClass), "WinButton");
+        EXPECT_EQ(open.GetText(kUftEnvironment), "Standard Windows");
+        EXPECT_EQ(open.GetText(kUftOrdinalType), "Index");
+        EXPECT_EQ(open.List(kUftProperties).RowCount(), 2);
+        open.SetText(kUftName, "Accept");
+        open.SetText(kUftOrdinalValue, "2");
+        open.SetText(kUftPropertyName, "width");
+        open.SetText(kUftValue, "80");
+        return open.OnOK() ? kIdOk : kIdCancel;
+    });
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->GetName(), "smurfData");
+    EXPECT_TRUE(edited->GetAttributes().empty());
+    ASSERT_EQ(edited->GetChildren().size(), 3u);
+    CXMLElement* object = edited->GetChildren()[1];
+    EXPECT_EQ(object->GetName(), "qtpRep:Object");
+    EXPECT_EQ(object->GetAttributeValue("Name"), "Accept");
+    EXPECT_EQ(object->FindByName("qtpRep:OrdinalIdentifier")->FindChild("qtpRep:Value")->GetValue(), "2");
+    EXPECT_TRUE(object->FindByAttribute("qtpRep:Property", "Name", "width"));
+    EXPECT_TRUE(edited->GetChildren()[0]->IsEqual(smurfData->GetChildren()[0]));
+    EXPECT_TRUE(edited->GetChildren()[2]->IsEqual(smurfData->GetChildren()[2]));
+
+    smurfData->GetChildren().Delete(smurfData->GetChildren()[1]);
+    EXPECT_FALSE(Run([](CPropsQTPDlg&) {
+        ADD_FAILURE() << "the dialog opened";
+        return kIdCancel;
+    }));
+    EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{"Window does not have UFT properties! [W1184]"});
+}
+
 TEST_F(UftPropsTest, TheWindowPropertyDialogPassesARenamedIdAndKeepsTheResult) {
     app.SetOutputFormat(7);
     FakeEditorHost frame;
@@ -312,6 +351,32 @@ TEST_F(SmurfPropsTest, ChildrenNamedInOtherCaseStayInTheXmlAndOrderIsRewritten) 
     EXPECT_EQ(ChildNames(*edited),
               (std::vector<std::string>{"description", "smurfType", "application", "Description", "locator"}));
     EXPECT_EQ(edited->GetChildren()[2]->GetValue(), "Shop");
+}
+
+// A UFT description is none of SMURF's identification properties: the XML shows SMURF's data
+// only, and OK keeps the description as it was, beside the SMURF data, also when the window had
+// the description alone.
+TEST_F(SmurfPropsTest, AUftDescriptionIsNeitherShownNorLost) {
+    const std::unique_ptr<CXMLElement> description(
+        MakeElement("qtpRep:Object", "", {{"Class", "WinEdit"}, {"Name", "Field"}},
+                    {MakeElement("qtpRep:Properties", "", {}, {MakeElement("qtpRep:Property", "", {{"Name", "text"}})}),
+                     MakeElement("qtpRep:BasicIdentification")}));
+    const std::unique_ptr<CXMLElement> beside(MakeElement(
+        "smurfData", "", {}, {MakeElement("application", "Shop"), description->Clone(), MakeElement("locator", "id=f")}));
+    for (const CXMLElement* data : {beside.get(), description.get()}) {
+        auto edited = Run(*field, data, [&](CPropsSMURFDlg& open) {
+            EXPECT_EQ(open.GetText(kSmurfXml).find("qtpRep"), std::string::npos) << open.GetText(kSmurfXml);
+            open.SetText(kSmurfXml, "<testObject><locator>id=g</locator></testObject>");
+            return open.OnOK() ? kIdOk : kIdCancel;
+        });
+        ASSERT_TRUE(edited) << data->GetName();
+        EXPECT_EQ(edited->GetName(), "smurfData");
+        ASSERT_EQ(ChildNames(*edited),
+                  (std::vector<std::string>{"description", "smurfType", "application", "locator", "qtpRep:Object"}))
+            << data->GetName();
+        EXPECT_EQ(edited->GetChildren()[3]->GetValue(), "id=g");
+        EXPECT_TRUE(edited->GetChildren()[4]->IsEqual(description.get())) << data->GetName();
+    }
 }
 
 TEST_F(SmurfPropsTest, BadXmlKeepsTheDialogOpenAndReadOnlyReturnsNothing) {

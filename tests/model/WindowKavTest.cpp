@@ -153,6 +153,53 @@ TEST(WindowKav, QtpPropertiesAreReadAndRemovedInTheToolData) {
     EXPECT_EQ(window->GetToolData()->GetAttributeValue("Name"), "Okay");
 }
 
+// A window's UFT description is its tool data, or a child of its SMURF data. A rename through the
+// window table and the UFT property look-ups reach the description in both places and leave
+// SMURF's own data as it was; another tool's data keeps following the rename by its own "Name".
+using UftDescriptionPlaces = ProjectTest;
+
+TEST_F(UftDescriptionPlaces, RenamesAndPropertyLookupsReachTheDescriptionWhereverItLives) {
+    const auto description = [] {
+        return MakeElement(
+            "qtpRep:Object", "", {{"Class", "WinButton"}, {"Name", "OK"}},
+            {MakeElement("qtpRep:Properties", "", {},
+                         {MakeElement("qtpRep:Property", "", {{"Name", "text"}}, {MakeElement("qtpRep:Value", "OK")})}),
+             MakeElement("qtpRep:BasicIdentification", "", {}, {MakeElement("qtpRep:PropertyRef", "text")})});
+    };
+    const auto smurfData = [&] {
+        return MakeElement("smurfData", "", {},
+                           {MakeElement("application", "Shop"), description(), MakeElement("description", "The OK button")});
+    };
+    struct Case {
+        const char* name;
+        CXMLElement* toolData;
+        bool described;
+    };
+    const Case cases[] = {
+        {"Bare", description(), true},
+        {"Beside", smurfData(), true},
+        {"Ranorex", MakeElement("item", "/button", {{"name", "OK"}}), false},
+    };
+    std::vector<CWindowKav*> windows;
+    for (const Case& c : cases) {
+        CWindowKav* window = windows.emplace_back(project.AddWindow(c.name, nullptr, kWndPushButton));
+        window->SetToolData(c.toolData);
+        ASSERT_TRUE(app.GetWindowList().RenameWindow(window, std::string(c.name) + "Renamed")) << c.name;
+        CXMLElement* data = window->GetToolData();
+        CXMLElement* object = data->FindByName("qtpRep:Object");
+        EXPECT_EQ((object ? object : data)->GetAttributeValue("Name"), std::string(c.name) + "Renamed") << c.name;
+        if (!c.described) continue;
+        EXPECT_EQ(window->GetQtpPropertyValue("text"), "OK") << c.name;
+        window->RemoveQtpProperty("text");
+        EXPECT_EQ(window->GetQtpPropertyValue("text"), "") << c.name;
+        EXPECT_FALSE(object->FindByName("qtpRep:PropertyRef")) << c.name;
+    }
+    const CXMLElement* beside = windows[1]->GetToolData();
+    EXPECT_TRUE(beside->GetAttributes().empty()) << "SMURF's data names nothing";
+    EXPECT_EQ(beside->GetChildren().size(), 3u);
+    EXPECT_EQ(windows[1]->GetSmurfValue("description"), "The OK button");
+}
+
 TEST(WindowKav, AbsoluteRectanglesCountFromTheNearestTitleBar) {
     auto dialog = MakeWindow("Dlg", kWndDialogBox, win32::WS_CAPTION);
     auto group = MakeWindow("Grp", kWndGroupBox);

@@ -119,6 +119,10 @@ TEST(CompareWindows, TheSortOrdersKeyDecidesThenTheNameWithoutCase) {
     CWindowKav* beta = WithUftClass(project.AddWindow("Beta", nullptr, kWndDialogBox), "Dialog");
     CWindowKav* gamma = WithUftClass(project.AddWindow("gamma", nullptr, kWndPushButton), "winbutton");
     CWindowKav* delta = project.AddWindow("Delta", nullptr, kWndCheckBox);
+    // The description beside SMURF data names the class.
+    CWindowKav* epsilon = project.AddWindow("epsilon", nullptr, kWndPushButton);
+    epsilon->SetToolData(MakeElement("smurfData", "", {},
+                                     {MakeElement("application", "Shop"), MakeElement("qtpRep:Object", "", {{"Class", "Dialog"}})}));
     const struct {
         const char* order;
         const CWindowKav* first;
@@ -138,6 +142,8 @@ TEST(CompareWindows, TheSortOrdersKeyDecidesThenTheNameWithoutCase) {
         {"QTP", delta, beta, -1},
         // Keys that differ only in case are not equal: they compare as keys, equal without case.
         {"QTP", gamma, alpha, 0},
+        {"QTP", epsilon, beta, 1},
+        {"QTP", epsilon, alpha, -1},
         {"Name", nullptr, alpha, -1},
         {"Name", alpha, nullptr, 1},
     };

@@ -22,8 +22,8 @@ constexpr int kDragWindowUndo = 48090;
 
 std::string SortKeyOf(const CWindowKav& window, const std::string& sortOrder) {
     if (sortOrder == kSortOrderUftClass) {
-        const CXMLElement* toolData = window.GetToolData();
-        return toolData ? toolData->GetAttributeValue("Class") : std::string();
+        const CXMLElement* description = window.GetUftDescription();
+        return description ? description->GetAttributeValue("Class") : std::string();
     }
     if (sortOrder == kSortOrderType) return GetWindowTypeName(window.GetType());
     return {};
