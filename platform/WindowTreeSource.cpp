@@ -39,21 +39,23 @@ const TreeMenuItem& WindowTreeSource::Item(MenuHandle menu, int position) const 
     return menus_.at(menu - 1).at(static_cast<std::size_t>(position));
 }
 
-WindowHandle WindowTreeSource::WindowAtPoint(int x, int y) const {
-    WindowHandle found = 0;
-    const std::vector<WindowHandle>* level = &topWindows_;
-    for (bool deeper = true; deeper;) {
-        deeper = false;
-        for (auto it = level->rbegin(); it != level->rend(); ++it) {
-            const ScreenRect& r = At(*it).data.rect;
-            if (!(At(*it).data.style & kVisibleWindowStyle)) continue;
-            if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) {
-                found = *it;
-                level = &At(*it).children;
-                deeper = true;
-                break;
-            }
+WindowHandle WindowTreeSource::WindowAtPoint(int x, int y) const { return DeepestAt(topWindows_, x, y); }
+
+WindowHandle WindowTreeSource::DeepestAt(const std::vector<WindowHandle>& siblings, int x, int y) const {
+    for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
+        const Node& node = At(*it);
+        if (!(node.data.style & kVisibleWindowStyle)) continue;
+        const ScreenRect& r = node.data.rect;
+        // Where a window lies is unknown: only what it holds may be under the point.
+        if (IsPlaceUnknown(r)) {
+            if (const WindowHandle inner = DeepestAt(node.children, x, y)) return inner;
+            continue;
+        }
+        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) {
+            const WindowHandle inner = DeepestAt(node.children, x, y);
+            return inner ? inner : *it;
         }
     }
-    return found;
+    return 0;
 }
+

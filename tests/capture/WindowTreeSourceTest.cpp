@@ -25,3 +25,17 @@ TEST(WindowTreeSourceTest, APointPicksTheDeepestVisibleWindowOnTop) {
     EXPECT_EQ(source.GetNextSibling(hidden), 0u);
     EXPECT_EQ(source.GetNextSibling(top), 0u);
 }
+
+// A window without a place (GTK 3's page tab, whose text view has one) is never under the pointer
+// itself, but what it holds may be; a hidden widget that Qt puts at the screen's origin is not.
+TEST(WindowTreeSourceTest, APointFindsWhatAWindowWithoutAPlaceHolds) {
+    WindowTreeSource source;
+    const WindowHandle top = source.Add(Shown({0, 0, 400, 300}));
+    const WindowHandle tabs = source.Add(Shown({0, 50, 400, 300}), top);
+    const WindowHandle tab = source.Add(Shown({-1, -1, -2, -2}), tabs);
+    const WindowHandle view = source.Add(Shown({1, 51, 399, 299}), tab);
+    source.Add(Shown({-2147483647 - 1, -2147483647 - 1, 10, 10}), top);
+    source.Add(Shown({}), top);
+    const std::tuple<int, int, WindowHandle> cases[] = {{100, 100, view}, {0, 50, tabs}, {0, 0, top}, {5, 5, top}};
+    for (const auto& [x, y, expected] : cases) EXPECT_EQ(source.WindowAtPoint(x, y), expected) << x << "," << y;
+}

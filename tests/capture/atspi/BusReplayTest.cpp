@@ -1,0 +1,138 @@
+// Programs nobody here wrote, as they answered the spy's reads on the accessibility bus, played
+// back from recordings (bus/): GTK 3's notebook page without extents.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DemoProgram.h"
+#include "capture/GuiSpyDlg.h"
+#include "model/GUIBuilderList.h"
+#include "model/WindowKav.h"
+#include "model/WindowList.h"
+#include "persistence/XMLDataManager.h"
+#include "platform/Interaction.h"
+#include "platform/MessageBuffer.h"
+#include "tests/capture/CaptureFixture.h"
+
+namespace {
+
+// A recorded program on the bus while the object lives.
+class ReplayedProgram {
+public:
+    explicit ReplayedProgram(const std::string& fixture) {
+        std::array<int, 2> input{-1, -1}, output{-1, -1};
+        if (::pipe(input.data()) != 0 || ::pipe(output.data()) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            ::dup2(input[0], STDIN_FILENO);
+            ::dup2(output[1], STDOUT_FILENO);
+            ::close(input[1]);
+            ::close(output[0]);
+            const std::string path = std::string(KAVRO_BUS_FIXTURES) + "/" + fixture;
+            execl(KAVRO_BUS_REPLAY, KAVRO_BUS_REPLAY, "play", path.c_str(), nullptr);
+            _exit(127);
+        }
+        ::close(input[0]);
+        ::close(output[1]);
+        input_ = input[1];
+        // It is on the bus once it says so.
+        FILE* said = fdopen(output[0], "r");
+        char line[256] = {};
+        ready_ = said && fgets(line, sizeof line, said) && std::string(line).starts_with("ready ");
+        if (said) fclose(said);
+    }
+    ReplayedProgram(const ReplayedProgram&) = delete;
+    ReplayedProgram& operator=(const ReplayedProgram&) = delete;
+    ~ReplayedProgram() {
+        if (input_ >= 0) ::close(input_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+
+    bool Ready() const { return ready_; }
+    pid_t Pid() const { return pid_; }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    bool ready_ = false;
+};
+
+// The first window of the tree, itself included, that passes the test.
+const CWindowKav* Find(const CWindowKav& window, const std::function<bool(const CWindowKav&)>& test) {
+    if (test(window)) return &window;
+    for (const CWindowKav* child : window.GetChildren()) {
+        if (const CWindowKav* found = Find(*child, test)) return found;
+    }
+    return nullptr;
+}
+
+const CWindowKav* ByClass(const CWindowKav& window, const std::string& className) {
+    return Find(window, [&](const CWindowKav& w) { return w.GetClass() == className; });
+}
+
+// Grows every ancestor round its descendants, as OK does when the capture enters the project.
+void FitParents(CWindowKav& window) {
+    for (CWindowKav* child : window.GetChildren()) {
+        FitParents(*child);
+        CWindowList::FitParents(child);
+    }
+}
+
+class BusReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallInteraction(std::make_unique<ScriptedInteraction>());
+        ASSERT_TRUE(CXMLDataManager().LoadPredefinedGuiBuilders()) << GetGlobalMessageBuffer();
+    }
+    void TearDown() override { GetGuiBuilderDatabase().DeleteAll(); }
+
+    static std::vector<std::string> Messages() { return static_cast<ScriptedInteraction&>(GetInteraction()).Texts(); }
+};
+
+}  // namespace
+
+// Mousepad's notebook page tab has the library's extents of -1s; its text view has a place. Both
+// are kept in the corner of the page tab's parent and named, no parent grows round them, and the
+// pointer finds the text view.
+TEST_F(BusReplayTest, AGtk3PageTabWithoutExtentsIsKeptInsideItsParent) {
+    const ReplayedProgram mousepad("mousepad.fixture");
+    ASSERT_TRUE(mousepad.Ready());
+    const AtspiWindowSource windows(mousepad.Pid(), AtspiRead::Cached);
+    ASSERT_FALSE(windows.GetTopWindows().empty());
+    const WindowHandle top = windows.GetTopWindows().at(0);
+    const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
+    const CapturedTree tree(spy.CaptureWindowTree(top, nullptr, 0));
+    ASSERT_NE(tree, nullptr);
+    const WindowRect size = tree->GetRect();
+    FitParents(*tree);
+    EXPECT_EQ(tree->GetRect(), size) << "no parent grows";
+    const CWindowKav* tab = ByClass(*tree, "gtk:page tab");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->GetRect(), (WindowRect{0, 0, 0, 0}));
+    const CWindowKav* view = ByClass(*tab, "gtk:text");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetRect(), (WindowRect{0, 0, 0, 0}));
+    const std::vector<std::string>& log = spy.GetCaptureLog();
+    const auto names = [&log](const std::string& what) {
+        return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.find(what) != std::string::npos; });
+    };
+    EXPECT_TRUE(names("(gtk:page tab)")) << testing::PrintToString(log);
+    EXPECT_TRUE(names("(gtk:text)")) << testing::PrintToString(log);
+
+    WindowHandle text = 0;
+    const std::function<void(WindowHandle)> findText = [&](WindowHandle w) {
+        if (windows.GetClassName(w) == "gtk:text" && windows.GetClassName(windows.GetParent(w)) == "gtk:page tab") text = w;
+        for (WindowHandle c = windows.GetFirstChild(w); c; c = windows.GetNextSibling(c)) findText(c);
+    };
+    findText(top);
+    ASSERT_NE(text, 0u);
+    const ScreenRect r = windows.GetRect(text);
+    EXPECT_EQ(windows.WindowAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), text);
+}
+
