@@ -106,7 +106,11 @@ private:
     };
 
     int ClassifyByRole(WindowHandle window, int childIndex, int type, std::string_view className) const;
-    CWindowKav* CreateCapturedWindow(WindowHandle window, int childIndex) const;
+    // Null for a window of an illegal class: a top window is refused with a warning, one below it
+    // is counted.
+    CWindowKav* CreateCapturedWindow(WindowHandle window, int childIndex, bool top) const;
+    // CaptureWindowTree within a capture that has begun; the top window is the one it began with.
+    CWindowKav* CaptureSubtree(WindowHandle window, CWindowKav* modelParent, int childIndex, bool top) const;
     // Relative to the parent and inside it; a top window at (0, 0).
     WindowRect RecordedRect(WindowHandle window) const;
     bool CaptureMenuBar(WindowHandle window, CWindowKav* captured) const;
@@ -140,6 +144,8 @@ private:
     CWindowKav* captured_ = nullptr;
     std::vector<std::string> information_;
     mutable std::vector<std::string> captureLog_;
+    // Windows of an illegal class left out of the capture under way.
+    mutable int illegalChildren_ = 0;
     PickedWindow last_;
     bool dragging_ = false;
     bool reading_ = false;

@@ -1,5 +1,5 @@
 // Programs nobody here wrote, as they answered the spy's reads on the accessibility bus, played
-// back from recordings (bus/): GTK 3's notebook page without extents.
+// back from recordings (bus/): GTK 3's notebook page without extents, and Firefox's main window.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,10 @@ const CWindowKav* ByClass(const CWindowKav& window, const std::string& className
     return Find(window, [&](const CWindowKav& w) { return w.GetClass() == className; });
 }
 
+const CWindowKav* ByCaption(const CWindowKav& window, const std::string& caption) {
+    return Find(window, [&](const CWindowKav& w) { return w.GetCaption() == caption; });
+}
+
 // Grows every ancestor round its descendants, as OK does when the capture enters the project.
 void FitParents(CWindowKav& window) {
     for (CWindowKav* child : window.GetChildren()) {
@@ -134,5 +139,25 @@ TEST_F(BusReplayTest, AGtk3PageTabWithoutExtentsIsKeptInsideItsParent) {
     ASSERT_NE(text, 0u);
     const ScreenRect r = windows.GetRect(text);
     EXPECT_EQ(windows.WindowAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), text);
+}
+
+// Firefox's main window holds a hidden pop-up menu for each of its menus: the capture names them
+// in one warning with their count.
+TEST_F(BusReplayTest, FirefoxsHiddenMenusAreNamedInOneWarning) {
+    const ReplayedProgram firefox("firefox-window.fixture");
+    ASSERT_TRUE(firefox.Ready());
+    const AtspiWindowSource windows(firefox.Pid(), AtspiRead::Cached);
+    ASSERT_FALSE(windows.GetTopWindows().empty());
+    const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
+    const CapturedTree tree(spy.CaptureWindowTree(windows.GetTopWindows().at(0), nullptr, 0));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_NE(ByCaption(*tree, "Reload"), nullptr);
+    const std::vector<std::string> messages = Messages();
+    ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+    std::smatch count;
+    ASSERT_TRUE(std::regex_match(messages[0], count,
+                                 std::regex(R"(Recording Error: Illegal Window Class! (\d+) windows were left out\. \[W1843\])")))
+        << messages[0];
+    EXPECT_GE(std::stoi(count[1]), 20);
 }
 
