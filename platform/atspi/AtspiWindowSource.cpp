@@ -33,11 +33,16 @@ struct TreeObject {
 
 bool IsDialogWindow(const TreeObject& object) { return object.tree.IsDialogWindow(object.node); }
 
-// Every role of the bus that stands for one of the capture's roles.
-int RoleNumber(const TreeObject& accessible, AtspiRole role, const std::string& name) {
+// Every role of the bus that stands for one of the capture's roles; a top window's own.
+int RoleNumber(const TreeObject& accessible, AtspiRole role, const std::string& name, bool top) {
     switch (role) {
     case ATSPI_ROLE_FRAME: return IsDialogWindow(accessible) ? kRoleDialog : kRoleApplication;
     case ATSPI_ROLE_DIALOG: return kRoleDialog;
+    // Dialogs that the bus calls after what they show; inside a dialog the chooser is its pane.
+    case ATSPI_ROLE_FILE_CHOOSER: case ATSPI_ROLE_COLOR_CHOOSER: case ATSPI_ROLE_FONT_CHOOSER:
+        return top ? kRoleDialog : kRolePane;
+    // A message box; inside a window an alert is a live region of a page.
+    case ATSPI_ROLE_ALERT: return top ? kRoleDialog : kRoleOther;
     case ATSPI_ROLE_PANEL: return name.empty() ? kRoleOther : kRoleGrouping;
     case ATSPI_ROLE_GROUPING: return kRoleGrouping;
     case ATSPI_ROLE_ROOT_PANE: case ATSPI_ROLE_LAYERED_PANE: case ATSPI_ROLE_GLASS_PANE: case ATSPI_ROLE_SPLIT_PANE:
@@ -141,7 +146,7 @@ private:
     WindowHandle AddWindow(AtspiNode node, AtspiRole role, const std::string& name, AtspiStates states,
                            WindowHandle parent) {
         TreeWindow window;
-        window.role = RoleNumber({tree_, node}, role, name);
+        window.role = RoleNumber({tree_, node}, role, name, parent == 0);
         window.className = toolkit_ + ":" + tree_.RoleName(node);
         window.text = name;
         window.style = StyleOf(states, *window.role);

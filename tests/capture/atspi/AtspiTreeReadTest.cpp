@@ -8,9 +8,11 @@
 #include <memory>
 
 #include "DemoProgram.h"
+#include "model/GUIBuilderList.h"
 #include "platform/atspi/AtspiCachedTree.h"
 #include "platform/atspi/AtspiObjectTree.h"
 #include "platform/atspi/ReaderWire.h"
+#include "tests/capture/CaptureFixture.h"
 
 namespace {
 
@@ -98,6 +100,41 @@ TEST(AtspiTreeRead, ATopFillerIsAWindowAndAFillerBelowItIsNot) {
     EXPECT_EQ(windows.WindowAtPoint(50, 20), save);
     EXPECT_EQ(windows.GetClassName(windows.GetTopWindows()[1]), "qt:panel") << "an unnamed panel on top is a window too";
     EXPECT_NE(windows.GetRole(windows.GetTopWindows()[1]), kRoleOther);
+}
+
+// A dialog that the bus calls after what it shows (GTK's file, colour and font choosers, a message
+// box, which GTK and Qt call an alert) is a dialog; the chooser inside it is its pane, and an
+// alert inside a window (a live region of a page) stays a custom window.
+TEST(AtspiTreeRead, ChoosersAndMessageBoxesAreDialogs) {
+    constexpr int kRoleDialog = 18, kRolePane = 16;
+    const struct {
+        AtspiRole role;
+        int top;
+        int inner;
+    } cases[] = {
+        {ATSPI_ROLE_FILE_CHOOSER, kRoleDialog, kRolePane},
+        {ATSPI_ROLE_COLOR_CHOOSER, kRoleDialog, kRolePane},
+        {ATSPI_ROLE_FONT_CHOOSER, kRoleDialog, kRolePane},
+        {ATSPI_ROLE_ALERT, kRoleDialog, kRoleOther},
+    };
+    for (const auto& c : cases) {
+        ScriptedTree tree;
+        const AtspiNode top = tree.Add({.role = c.role, .name = "Open File", .extents = {0, 0, 600, 400}});
+        tree.Add({.role = c.role, .name = "Chooser", .extents = {10, 10, 590, 390}}, top);
+        const WindowTreeSource windows = ReadAtspiWindows(tree, "gtk", {});
+        const WindowHandle dialog = windows.GetTopWindows().at(0);
+        EXPECT_EQ(windows.GetRole(dialog), c.top) << c.role;
+        EXPECT_EQ(windows.GetStyle(dialog) & kFrame, kFrame) << c.role;
+        EXPECT_EQ(windows.GetRole(windows.GetFirstChild(dialog)), c.inner) << c.role;
+        if (c.role != ATSPI_ROLE_FILE_CHOOSER) continue;
+        // The file dialog is recorded as a dialog box holding a dialog box.
+        const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
+        const CapturedTree captured(spy.CaptureWindowTree(dialog, nullptr, 0));
+        ASSERT_NE(captured, nullptr);
+        EXPECT_EQ(captured->GetType(), kWndDialogBox);
+        ASSERT_EQ(captured->GetChildren().size(), 1u);
+        EXPECT_EQ(captured->GetChildren()[0]->GetType(), kWndDialogBox);
+    }
 }
 
 // Extents that come only at the end of the read land on their windows, and the read tells how
