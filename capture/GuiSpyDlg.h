@@ -75,8 +75,9 @@ public:
     // stops it too and ends the drag, capturing what was framed before.
     bool IsReading() const { return reading_; }
     void StopRead() { stopRead_ = reading_; }
-    // The line listed while a read goes on.
+    // The line listed while a read goes on, and while the program has not yet given its tree.
     static std::string FormatReadProgress(std::size_t controlsRead);
+    static std::string FormatWaitProgress(int secondsWaited);
     const std::vector<std::string>& GetWindowInformation() const { return information_; }
     // What the last capture of a window tree has to say about it: the windows it had to place
     // itself. After a drag the window information ends with these lines (or with those of the
@@ -127,6 +128,9 @@ private:
     PointedWindow LocateWindow(int x, int y);
     void ListWindowData(const PointedWindow& pointed);
     void SetInformation(std::vector<std::string> lines);
+    // The program under the pointer shows no windows, as the read ended: nothing is framed, and
+    // the list says why.
+    void ShowReadFailure(WindowRead read);
     // The lines of what a capture had to say, after the window information.
     void ListCaptureLog(const std::vector<std::string>& log);
     void EndDrag();

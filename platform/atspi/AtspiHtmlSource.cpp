@@ -197,18 +197,6 @@ private:
     AtspiVisits visits_;
 };
 
-AtspiAccessible* FindApplication(pid_t process) {
-    AtspiRef<AtspiAccessible> desktop(atspi_get_desktop(0));
-    for (int i = 0; i < AtspiChildCount(desktop.get()); ++i) {
-        AtspiAccessible* application = atspi_accessible_get_child_at_index(desktop.get(), i, nullptr);
-        if (application && atspi_accessible_get_process_id(application, nullptr) == static_cast<guint>(process)) {
-            return application;
-        }
-        if (application) g_object_unref(application);
-    }
-    return nullptr;
-}
-
 AtspiAccessible* FindTopWindow(AtspiAccessible* application, int x, int y) {
     for (int i = 0; i < AtspiChildCount(application); ++i) {
         AtspiAccessible* window = atspi_accessible_get_child_at_index(application, i, nullptr);
@@ -257,7 +245,7 @@ void AtspiHtmlSource::Forget() {
 
 BrowserLookup AtspiHtmlSource::FindDocument(const BrowserWindow& window, HtmlDocument& document) {
     document = 0;
-    AtspiRef<AtspiAccessible> application(FindApplication(window.process));
+    AtspiRef<AtspiAccessible> application(FindAtspiApplication(window.process));
     if (!application.get()) return BrowserLookup::NoBrowsers;
     AtspiRef<AtspiAccessible> topWindow(FindTopWindow(application.get(), window.screenX, window.screenY));
     if (!topWindow.get()) return BrowserLookup::NotReachable;

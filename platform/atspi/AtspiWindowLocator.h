@@ -18,9 +18,13 @@ public:
     void Forget() override { sources_.clear(); }
 
 private:
-    // No windows when the reader fails or the read is stopped.
-    std::unique_ptr<WindowTreeSource> ReadWindows(pid_t process, const WindowReadProgress& progress);
+    struct ProgramWindows {
+        WindowTreeSource windows;
+        WindowRead read = WindowRead::Done;
+    };
+    // No windows unless the read is done.
+    std::unique_ptr<ProgramWindows> ReadWindows(pid_t process, const WindowReadProgress& progress);
 
     AtspiReaderProcess& reader_;
-    std::map<pid_t, std::unique_ptr<WindowTreeSource>> sources_;
+    std::map<pid_t, std::unique_ptr<ProgramWindows>> sources_;
 };

@@ -153,7 +153,7 @@ private:
         const WindowHandle handle = source_.Add(std::move(window), parent);
         tree_.ReadExtents(node, [this, handle](const ScreenRect& rect) {
             source_.Window(handle).rect = rect;
-            if (++controls_ % kProgressEvery == 0 && progress_) progress_(controls_);
+            if (++controls_ % kProgressEvery == 0 && progress_) progress_({.controls = controls_, .secondsWaited = 0});
         });
         return handle;
     }
@@ -196,25 +196,35 @@ WindowTreeSource ReadAtspiWindows(AtspiObjectTree& tree, const std::string& tool
     return windows;
 }
 
-AtspiWindowSource::AtspiWindowSource(pid_t process, AtspiRead read, const AtspiReadProgress& progress) {
-    atspi_init();
-    AtspiRef<AtspiAccessible> desktop(atspi_get_desktop(0));
-    for (int i = 0; i < AtspiChildCount(desktop.get()); ++i) {
-        AtspiRef<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), i, nullptr));
-        if (!application.get() || atspi_accessible_get_process_id(application.get(), nullptr) != static_cast<guint>(process)) continue;
-        const std::string toolkit = Lowered(TakeAtspiString(atspi_accessible_get_toolkit_name(application.get(), nullptr)));
-        if (read == AtspiRead::Cached) {
-            AtspiCachedTree cache(application.get());
-            WindowTreeSource windows = ReadAtspiWindows(cache, toolkit, progress);
-            if (cache.Complete()) {
-                WindowTreeSource::operator=(std::move(windows));
-                readBy_ = AtspiRead::Cached;
-                return;
-            }
+AtspiWindowSource::AtspiWindowSource(pid_t process, AtspiRead read, const AtspiReadProgress& progress,
+                                     const AtspiReadLimits& limits) {
+    AtspiRef<AtspiAccessible> application(FindAtspiApplication(process));
+    if (!application.get()) return;
+    const std::string toolkit = Lowered(TakeAtspiString(atspi_accessible_get_toolkit_name(application.get(), nullptr)));
+    const auto windowsExpected = [&application] { return AtspiChildCount(application.get()) > 0; };
+    if (read == AtspiRead::Cached) {
+        AtspiCachedTree cache(application.get(), limits, [&progress](int seconds) {
+            if (progress) progress({.controls = 0, .secondsWaited = seconds});
+        });
+        WindowTreeSource windows = ReadAtspiWindows(cache, toolkit, progress);
+        // A program that did not answer in time is busy: a plain walk would wait for it as long.
+        if (cache.Complete() || cache.Trouble() != WindowRead::Done) {
+            readBy_ = AtspiRead::Cached;
+            Keep(std::move(windows), cache.Trouble(), windowsExpected);
+            return;
         }
-        AtspiLiveTree live(application.get());
-        WindowTreeSource::operator=(ReadAtspiWindows(live, toolkit, progress));
-        readBy_ = AtspiRead::Plain;
-        return;
     }
+    AtspiLiveTree live(application.get());
+    WindowTreeSource windows = ReadAtspiWindows(live, toolkit, progress);
+    readBy_ = AtspiRead::Plain;
+    Keep(std::move(windows), live.Trouble(), windowsExpected);
+}
+
+void AtspiWindowSource::Keep(WindowTreeSource windows, WindowRead result, const std::function<bool()>& windowsExpected) {
+    // A program that says it has windows has not shown them when none were read.
+    if (result == WindowRead::Done && windows.GetTopWindows().empty()) {
+        result = windowsExpected() ? WindowRead::Failed : WindowRead::NoWindows;
+    }
+    result_ = result;
+    if (result == WindowRead::Done) WindowTreeSource::operator=(std::move(windows));
 }

@@ -441,3 +441,45 @@ TEST_F(SpyTest, EveryKindOfUnknownPlaceIsKeptInsideItsParentAndNamed) {
     for (const std::string& line : log) EXPECT_TRUE(line.ends_with("[W1841]")) << line;
 }
 
+// A read of a program's windows that does not end well frames and captures nothing and says why;
+// while the program has not yet given its tree the list says that it is still answering. A new
+// drag reads the program again.
+TEST_F(SpyTest, AReadThatDoesNotEndWellSaysSoAndCapturesNothing) {
+    const WindowHandle frame = locator_.source.Add({.className = "gtk:frame", .text = "Form", .rect = {0, 0, 500, 400},
+                                                    .style = kShown});
+    locator_.source.Add({.className = "gtk:push button", .text = "Go", .rect = {10, 10, 90, 40}, .style = kShown}, frame);
+    const struct {
+        WindowRead read;
+        std::string line;
+    } cases[] = {
+        {WindowRead::TimedOut, "The program did not give its windows in time: it may still be busy with them. Drag again "
+                               "to retry. [W1844]"},
+        {WindowRead::Failed, "The windows of the program could not be read from the accessibility bus. Drag again to "
+                             "retry. [W1845]"},
+        {WindowRead::NoWindows, "The program shows no windows on the accessibility bus: it may have been started "
+                                "without its bridge to it. [W1846]"},
+    };
+    for (const auto& [read, line] : cases) {
+        locator_.readResult = read;
+        locator_.readWaits = {1, 2};
+        host_.calls.clear();
+        Spy().OnLButtonDown(true);
+        Spy().OnMouseMove(50, 20);
+        EXPECT_EQ(host_.calls,
+                  (std::vector<std::string>{"capture mouse",
+                                            "events: Reading windows: the program is still answering after 1 s (Esc stops)",
+                                            "events: Reading windows: the program is still answering after 2 s (Esc stops)"}));
+        EXPECT_EQ(Spy().GetWindowInformation(), std::vector<std::string>{line});
+        Spy().OnMouseMove(60, 30);
+        EXPECT_EQ(host_.shownLines, std::vector<std::string>{line});
+        EXPECT_TRUE(host_.Highlights().empty());
+        Spy().OnLButtonUp();
+        EXPECT_EQ(Spy().GetCapturedWindow(), nullptr);
+    }
+    EXPECT_TRUE(TestInteraction().messages.empty());
+
+    locator_.readResult = WindowRead::Done;
+    Drag({{50, 20}});
+    ASSERT_NE(Spy().GetCapturedWindow(), nullptr);
+    EXPECT_EQ(Spy().GetCapturedWindow()->GetCaption(), "Go");
+}

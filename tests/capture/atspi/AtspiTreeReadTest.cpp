@@ -147,7 +147,7 @@ TEST(AtspiTreeRead, ExtentsComingLateLandOnTheirWindowsAndTheReadCountsThem) {
                  top);
     }
     std::vector<std::size_t> counts;
-    const WindowTreeSource windows = ReadAtspiWindows(tree, "gtk", [&](std::size_t n) { counts.push_back(n); });
+    const WindowTreeSource windows = ReadAtspiWindows(tree, "gtk", [&](const ReadSoFar& soFar) { counts.push_back(soFar.controls); });
     EXPECT_EQ(counts, (std::vector<std::size_t>{100, 200}));
     int i = 0;
     for (WindowHandle w = windows.GetFirstChild(windows.GetTopWindows()[0]); w; w = windows.GetNextSibling(w), ++i) {
@@ -225,7 +225,7 @@ TEST(AtspiTreeRead, TheCachedReadOfARealFormGivesTheTreeOfThePlainWalk) {
     const FormHost form({"150"});
     ASSERT_NE(form.Windows(), nullptr) << "the form host did not show up on the accessibility bus";
     std::vector<std::size_t> counts;
-    const AtspiWindowSource cached(form.Pid(), AtspiRead::Cached, [&](std::size_t n) { counts.push_back(n); });
+    const AtspiWindowSource cached(form.Pid(), AtspiRead::Cached, [&](const ReadSoFar& soFar) { counts.push_back(soFar.controls); });
     const AtspiWindowSource plain(form.Pid(), AtspiRead::Plain);
     EXPECT_EQ(cached.ReadBy(), AtspiRead::Cached) << "the program's cache did not serve the read";
     EXPECT_GE(CountWindows(plain), 450u);

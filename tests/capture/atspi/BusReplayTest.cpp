@@ -1,5 +1,6 @@
 // Programs nobody here wrote, as they answered the spy's reads on the accessibility bus, played
-// back from recordings (bus/): GTK 3's notebook page without extents, and Firefox's main window.
+// back from recordings (bus/): GTK 3's notebook page without extents, a program busy with its
+// tree, and Firefox's main window.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -139,6 +140,32 @@ TEST_F(BusReplayTest, AGtk3PageTabWithoutExtentsIsKeptInsideItsParent) {
     ASSERT_NE(text, 0u);
     const ScreenRect r = windows.GetRect(text);
     EXPECT_EQ(windows.WindowAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), text);
+}
+
+// A program still building its tree when the read's time is up (its cache waits 4 s to answer):
+// the read says so and gives no windows, and so does a read right after, which the program
+// answers only after the one before; a read that waits long enough gets the windows. While the
+// program has not answered, the read tells how long it has waited.
+TEST_F(BusReplayTest, AProgramBusyWithItsTreeGivesNoEmptyRead) {
+    const ReplayedProgram busy("form-host-slow.fixture");
+    ASSERT_TRUE(busy.Ready());
+    std::vector<int> waited;
+    const AtspiReadProgress progress = [&waited](const ReadSoFar& soFar) {
+        if (soFar.secondsWaited > 0) waited.push_back(soFar.secondsWaited);
+    };
+    const AtspiReadLimits shortWait{.tree = std::chrono::milliseconds(2500), .call = std::chrono::milliseconds(2500)};
+    for (int read = 0; read < 2; ++read) {
+        waited.clear();
+        const AtspiWindowSource windows(busy.Pid(), AtspiRead::Cached, progress, shortWait);
+        EXPECT_EQ(windows.Result(), WindowRead::TimedOut) << read;
+        EXPECT_TRUE(windows.GetTopWindows().empty()) << read;
+        EXPECT_EQ(waited, (std::vector<int>{1, 2})) << read;
+    }
+    const AtspiWindowSource windows(busy.Pid(), AtspiRead::Cached, {},
+                                    {.tree = std::chrono::seconds(30), .call = std::chrono::seconds(30)});
+    EXPECT_EQ(windows.Result(), WindowRead::Done);
+    EXPECT_EQ(windows.ReadBy(), AtspiRead::Cached);
+    EXPECT_GE(CountWindows(windows), 7u);
 }
 
 // Firefox's main window holds a hidden pop-up menu for each of its menus: the capture names them
