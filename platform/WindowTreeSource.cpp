@@ -1,5 +1,7 @@
 #include "platform/WindowTreeSource.h"
 
+#include "platform/Coordinates.h"
+
 WindowHandle WindowTreeSource::Add(TreeWindow window, WindowHandle parent) {
     windows_.push_back({.data = std::move(window), .parent = parent, .children = {}, .siblingIndex = 0});
     const WindowHandle handle = windows_.size();
@@ -59,3 +61,15 @@ WindowHandle WindowTreeSource::DeepestAt(const std::vector<WindowHandle>& siblin
     return 0;
 }
 
+void WindowTreeSource::MoveWindowTree(WindowHandle window, int dx, int dy) {
+    std::vector<WindowHandle> open{window};
+    while (!open.empty()) {
+        Node& node = windows_.at(open.back() - 1);
+        open.pop_back();
+        ScreenRect& r = node.data.rect;
+        if (!IsPlaceUnknown(r)) {
+            r = {CoordinateSum(r.left, dx), CoordinateSum(r.top, dy), CoordinateSum(r.right, dx), CoordinateSum(r.bottom, dy)};
+        }
+        open.insert(open.end(), node.children.begin(), node.children.end());
+    }
+}

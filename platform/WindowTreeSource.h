@@ -39,6 +39,8 @@ public:
     // top), or 0. Hidden windows keep the place they last had: they are looked through. A window
     // whose place is unknown is never found itself, but what it holds may be.
     WindowHandle WindowAtPoint(int x, int y) const;
+    // Moves the window and everything below it on the screen; unknown places stay unknown.
+    void MoveWindowTree(WindowHandle window, int dx, int dy);
 
     std::string GetClassName(WindowHandle window) const override { return At(window).data.className; }
     std::string GetText(WindowHandle window) const override { return At(window).data.text; }

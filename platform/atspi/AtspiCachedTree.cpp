@@ -215,9 +215,16 @@ void AtspiCachedTree::LinkChildren() {
         // The application's parent is the desktop, another program's object of the same path.
         if (item.path == kRootPath) continue;
         const auto parent = byPath_.find(item.parentPath);
-        if (parent == byPath_.end()) continue;
+        // An object its parent does not list (GTK 3's are at -1) is not the parent's child.
+        if (parent == byPath_.end() || item.indexInParent < 0) continue;
+        const CacheItem& owner = items_[parent->second - 1];
         std::vector<AtspiNode>& siblings = items_[parent->second - 1].children;
-        if (item.indexInParent < 0 || static_cast<std::size_t>(item.indexInParent) >= siblings.size()) continue;
+        if (static_cast<std::size_t>(item.indexInParent) >= siblings.size()) {
+            // A parent that counts its children and has fewer than the object's place says: the
+            // cache cannot be trusted.
+            if (owner.childCount >= 0) complete_ = false;
+            continue;
+        }
         AtspiNode& slot = siblings[static_cast<std::size_t>(item.indexInParent)];
         if (!slot) slot = i + 1;
     }

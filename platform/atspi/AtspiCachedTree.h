@@ -25,7 +25,9 @@ public:
     // The application object stays the caller's.
     explicit AtspiCachedTree(AtspiAccessible* application, const AtspiReadLimits& limits = {}, const Waiting& waiting = {});
 
-    // False as soon as the cache failed to give what the reader asked for.
+    // False as soon as the cache failed to give what the reader asked for, or gave a tree whose
+    // counts of children disagree with the parents its objects name (GTK 4 counts no children of
+    // the application whose windows name it as their parent).
     bool Complete() const { return complete_; }
 
     std::vector<AtspiNode> TopObjects() override;

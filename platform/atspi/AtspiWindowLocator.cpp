@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/atspi/ReaderWire.h"
+#include "platform/atspi/TopWindowPlacement.h"
 #include "platform/atspi/X11Pointing.h"
 
 PointedWindow AtspiWindowLocator::WindowAt(int x, int y, const WindowReadProgress& progress) {
@@ -28,7 +29,10 @@ std::unique_ptr<AtspiWindowLocator::ProgramWindows> AtspiWindowLocator::ReadWind
         });
     if (reply) {
         WireReader in(*reply);
-        if (ReadWindowsReply(in, program->read, program->windows) && in.AtEnd()) return program;
+        if (ReadWindowsReply(in, program->read, program->windows) && in.AtEnd()) {
+            PlaceTopWindowsOnScreen(program->windows, FindTopWindowsOf(process));
+            return program;
+        }
     }
     program->windows = {};
     program->read = stopped ? WindowRead::Stopped : WindowRead::Failed;

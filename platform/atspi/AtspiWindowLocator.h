@@ -1,7 +1,8 @@
 #pragma once
 // The window under a screen point of the X11 desktop, from the accessibility bus: the top window
 // there names its program, whose windows the reader process reads once until the locator forgets
-// them.
+// them. Where the bus gives a top window's place in its own coordinates, the display's place of it
+// is taken.
 #include <sys/types.h>
 
 #include <map>

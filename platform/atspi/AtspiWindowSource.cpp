@@ -138,6 +138,16 @@ public:
         for (const AtspiNode child : tree_.Children(node)) ReadObject(child, window);
     }
 
+    // GTK 4 says of its top windows alone that they show: where no window below a top window
+    // shows, a visible window shows when the window that holds it does.
+    void ShowVisibleWindows() {
+        if (childShowing_) return;
+        for (const WindowHandle window : visible_) {
+            const WindowHandle parent = source_.GetParent(window);
+            if (parent && (source_.GetStyle(parent) & kVisibleWindowStyle)) source_.Window(window).style |= kVisibleWindowStyle;
+        }
+    }
+
 private:
     bool IsGroupsOwnLabel(AtspiRole role, const std::string& name, WindowHandle parent) const {
         return role == ATSPI_ROLE_LABEL && parent && source_.GetRole(parent) == kRoleGrouping && source_.GetText(parent) == name;
@@ -151,6 +161,8 @@ private:
         window.text = name;
         window.style = StyleOf(states, *window.role);
         const WindowHandle handle = source_.Add(std::move(window), parent);
+        if (parent && HasState(states, ATSPI_STATE_SHOWING)) childShowing_ = true;
+        if (parent && HasState(states, ATSPI_STATE_VISIBLE)) visible_.push_back(handle);
         tree_.ReadExtents(node, [this, handle](const ScreenRect& rect) {
             source_.Window(handle).rect = rect;
             if (++controls_ % kProgressEvery == 0 && progress_) progress_({.controls = controls_, .secondsWaited = 0});
@@ -185,6 +197,10 @@ private:
     const AtspiReadProgress& progress_;
     // A faulty program's tree may lead back to an object already read.
     std::unordered_set<AtspiNode> visits_;
+    // The windows below top windows that are visible, parents before children, and whether any
+    // of those shows.
+    std::vector<WindowHandle> visible_;
+    bool childShowing_ = false;
     std::size_t controls_ = 0;
 };
 
@@ -193,6 +209,7 @@ WindowTreeSource ReadAtspiWindows(AtspiObjectTree& tree, const std::string& tool
     AtspiReader reader(windows, tree, toolkit, progress);
     for (const AtspiNode top : tree.TopObjects()) reader.ReadObject(top, 0);
     tree.Finish();
+    reader.ShowVisibleWindows();
     return windows;
 }
 

@@ -34,8 +34,16 @@ TEST(WindowTreeSourceTest, APointFindsWhatAWindowWithoutAPlaceHolds) {
     const WindowHandle tabs = source.Add(Shown({0, 50, 400, 300}), top);
     const WindowHandle tab = source.Add(Shown({-1, -1, -2, -2}), tabs);
     const WindowHandle view = source.Add(Shown({1, 51, 399, 299}), tab);
-    source.Add(Shown({-2147483647 - 1, -2147483647 - 1, 10, 10}), top);
+    const WindowHandle drawnLater = source.Add(Shown({-2147483647 - 1, -2147483647 - 1, 10, 10}), top);
     source.Add(Shown({}), top);
     const std::tuple<int, int, WindowHandle> cases[] = {{100, 100, view}, {0, 50, tabs}, {0, 0, top}, {5, 5, top}};
     for (const auto& [x, y, expected] : cases) EXPECT_EQ(source.WindowAtPoint(x, y), expected) << x << "," << y;
+
+    // Moved with what it holds; places that are unknown stay so.
+    source.MoveWindowTree(top, 1000, 20);
+    EXPECT_EQ(source.GetRect(top), (ScreenRect{1000, 20, 1400, 320}));
+    EXPECT_EQ(source.GetRect(view), (ScreenRect{1001, 71, 1399, 319}));
+    EXPECT_EQ(source.GetRect(tab), (ScreenRect{-1, -1, -2, -2}));
+    EXPECT_EQ(source.GetRect(drawnLater).left, -2147483647 - 1);
+    EXPECT_EQ(source.WindowAtPoint(1100, 120), view);
 }

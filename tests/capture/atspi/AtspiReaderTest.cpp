@@ -11,6 +11,7 @@
 #include "platform/atspi/AtspiReaderProcess.h"
 #include "platform/atspi/ReaderHtmlSource.h"
 #include "platform/atspi/ReaderWire.h"
+#include "platform/atspi/TopWindowPlacement.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -373,6 +374,39 @@ TEST(ReaderProcess, WaitingForTheProgramKeepsTheReadGoingAndIsTold) {
     };
     EXPECT_EQ(reader.Ask("windows 1", record), "done");
     EXPECT_EQ(told, (std::vector<ReadSoFar>{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {100, 0}}));
+}
+
+// GTK 4 gives each top window's place as 0,0 on the bus: a top window that lies where the display
+// shows none of the program's is moved, with what it holds, to the one that has its size (its
+// content's, without a toolkit's shadows), the title deciding among several; windows the display
+// shows where the bus has them stay, and places that are unknown stay unknown.
+TEST(TopWindowPlacement, ATopWindowReadInItsOwnCoordinatesIsPutWhereTheDisplayShowsIt) {
+    const auto shown = [](ScreenRect rect, std::string title, ScreenRect content = {}) {
+        return ShownTopWindow{.drawn = rect, .content = content == ScreenRect{} ? rect : content, .title = std::move(title)};
+    };
+    WindowTreeSource windows;
+    const WindowHandle dialogs = windows.Add({.text = "Dialogs", .rect = {0, 0, 392, 139}, .style = kVisibleWindowStyle});
+    const WindowHandle button = windows.Add({.text = "OK", .rect = {25, 13, 129, 37}, .style = kVisibleWindowStyle}, dialogs);
+    const WindowHandle unplaced = windows.Add({.rect = {-1, -1, -2, -2}}, dialogs);
+    const WindowHandle settled = windows.Add({.text = "Main", .rect = {500, 600, 900, 900}, .style = kVisibleWindowStyle});
+    const WindowHandle twin = windows.Add({.text = "Second", .rect = {0, 0, 100, 50}, .style = kVisibleWindowStyle});
+    const WindowHandle hidden = windows.Add({.text = "Hidden", .rect = {0, 0, 392, 139}});
+    PlaceTopWindowsOnScreen(windows, {shown({500, 600, 900, 900}, "Main"), shown({30, 30, 130, 80}, "First"),
+                                      shown({1200, 32, 1416, 163}, "Dialogs", {1208, 40, 1600, 179}),
+                                      shown({60, 300, 160, 350}, "Second")});
+    EXPECT_EQ(windows.GetRect(dialogs), (ScreenRect{1208, 40, 1600, 179}));
+    EXPECT_EQ(windows.GetRect(button), (ScreenRect{1233, 53, 1337, 77}));
+    EXPECT_EQ(windows.GetRect(unplaced), (ScreenRect{-1, -1, -2, -2}));
+    EXPECT_EQ(windows.GetRect(settled), (ScreenRect{500, 600, 900, 900}));
+    EXPECT_EQ(windows.GetRect(twin), (ScreenRect{60, 300, 160, 350}));
+    EXPECT_EQ(windows.GetRect(hidden), (ScreenRect{0, 0, 392, 139}));
+    EXPECT_EQ(windows.WindowAtPoint(1250, 60), button);
+
+    // Two windows of its size and neither of its title: where it lies cannot be told.
+    WindowTreeSource same;
+    const WindowHandle alone = same.Add({.text = "Third", .rect = {0, 0, 100, 50}, .style = kVisibleWindowStyle});
+    PlaceTopWindowsOnScreen(same, {shown({30, 30, 130, 80}, "First"), shown({60, 300, 160, 350}, "Second")});
+    EXPECT_EQ(same.GetRect(alone), (ScreenRect{0, 0, 100, 50}));
 }
 
 // A reader that lost its pages (it was started again) sends a page that does not fit the copy:

@@ -137,6 +137,29 @@ TEST(AtspiTreeRead, ChoosersAndMessageBoxesAreDialogs) {
     }
 }
 
+// GTK 4 says of its top windows alone that they show: its visible controls show where their
+// window does. A toolkit that says it of its controls is taken at its word.
+TEST(AtspiTreeRead, VisibleControlsShowWhereTheToolkitSaysOnlyThatItsWindowShows) {
+    constexpr AtspiStates kVisible = AtspiStates{1} << ATSPI_STATE_VISIBLE;
+    constexpr AtspiStates kShowing = AtspiStates{1} << ATSPI_STATE_SHOWING;
+    for (const bool controlsShow : {false, true}) {
+        ScriptedTree tree;
+        const AtspiNode top = tree.Add({.role = ATSPI_ROLE_FRAME, .name = "Dialogs", .extents = {0, 0, 392, 139},
+                                        .states = kVisible | kShowing});
+        const AtspiNode panel = tree.Add({.role = ATSPI_ROLE_PANEL, .name = "Box", .extents = {8, 8, 384, 131},
+                                          .states = kVisible | (controlsShow ? kShowing : 0)}, top);
+        tree.Add({.role = ATSPI_ROLE_PUSH_BUTTON, .name = "Save", .extents = {25, 13, 129, 37}, .states = kVisible}, panel);
+        tree.Add({.role = ATSPI_ROLE_PUSH_BUTTON, .name = "Gone", .extents = {25, 50, 129, 80}, .states = 0}, panel);
+        const WindowTreeSource windows = ReadAtspiWindows(tree, "gtk", {});
+        const WindowHandle box = windows.GetFirstChild(windows.GetTopWindows().at(0));
+        const WindowHandle save = windows.GetFirstChild(box);
+        EXPECT_EQ(windows.GetStyle(box) & kVisibleWindowStyle, kVisibleWindowStyle) << controlsShow;
+        EXPECT_EQ(windows.GetStyle(save) & kVisibleWindowStyle, controlsShow ? 0u : kVisibleWindowStyle) << controlsShow;
+        EXPECT_EQ(windows.GetStyle(windows.GetNextSibling(save)) & kVisibleWindowStyle, 0u) << controlsShow;
+        EXPECT_EQ(windows.WindowAtPoint(50, 20), controlsShow ? box : save) << controlsShow;
+    }
+}
+
 // Extents that come only at the end of the read land on their windows, and the read tells how
 // many controls it has at every hundredth.
 TEST(AtspiTreeRead, ExtentsComingLateLandOnTheirWindowsAndTheReadCountsThem) {

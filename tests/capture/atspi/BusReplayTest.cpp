@@ -1,6 +1,6 @@
 // Programs nobody here wrote, as they answered the spy's reads on the accessibility bus, played
-// back from recordings (bus/): GTK 3's notebook page without extents, a program busy with its
-// tree, and Firefox's main window.
+// back from recordings (bus/): a GTK 4 window, GTK 3's notebook page without extents, a program
+// busy with its tree, and Firefox's main window.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +20,7 @@
 #include "persistence/XMLDataManager.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
+#include "platform/atspi/ReaderWire.h"
 #include "tests/capture/CaptureFixture.h"
 
 namespace {
@@ -65,6 +66,12 @@ private:
     bool ready_ = false;
 };
 
+std::string Wire(const WindowTreeSource& source) {
+    WireWriter out;
+    WriteWindowTree(source, out);
+    return out.Data();
+}
+
 // The first window of the tree, itself included, that passes the test.
 const CWindowKav* Find(const CWindowKav& window, const std::function<bool(const CWindowKav&)>& test) {
     if (test(window)) return &window;
@@ -102,6 +109,18 @@ protected:
 };
 
 }  // namespace
+
+// GTK 4's cache counts no children of the application, whose windows name it as their parent: the
+// read from the cache falls back to the plain walk and gives its windows.
+TEST_F(BusReplayTest, AGtk4WindowIsReadFromItsCacheAsThePlainWalkReadsIt) {
+    const ReplayedProgram demo("gtk4-demo-dialogs.fixture");
+    ASSERT_TRUE(demo.Ready());
+    const AtspiWindowSource cached(demo.Pid(), AtspiRead::Cached);
+    const AtspiWindowSource plain(demo.Pid(), AtspiRead::Plain);
+    EXPECT_EQ(cached.Result(), WindowRead::Done);
+    EXPECT_GE(CountWindows(plain), 10u);
+    EXPECT_EQ(Wire(cached), Wire(plain));
+}
 
 // Mousepad's notebook page tab has the library's extents of -1s; its text view has a place. Both
 // are kept in the corner of the page tab's parent and named, no parent grows round them, and the
