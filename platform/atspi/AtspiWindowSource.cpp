@@ -134,6 +134,7 @@ public:
         }
         // Lists, tables and trees that manage their descendants hold items, not windows, and
         // perhaps a great many of them; a browser view's document holds a web page.
+        if (role == ATSPI_ROLE_DOCUMENT_WEB && window != parent) documents_.push_back(window);
         if (HasState(states, ATSPI_STATE_MANAGES_DESCENDANTS) || role == ATSPI_ROLE_DOCUMENT_WEB) return;
         for (const AtspiNode child : tree_.Children(node)) ReadObject(child, window);
     }
@@ -145,6 +146,15 @@ public:
         for (const WindowHandle window : visible_) {
             const WindowHandle parent = source_.GetParent(window);
             if (parent && (source_.GetStyle(parent) & kVisibleWindowStyle)) source_.Window(window).style |= kVisibleWindowStyle;
+        }
+    }
+
+    // Firefox works out where a page lies only when it is first asked, and till then says its
+    // document has no extents: such a document fills the browser view that holds it.
+    void PlaceDocumentsInTheirViews() {
+        for (const WindowHandle window : documents_) {
+            const WindowHandle view = source_.GetParent(window);
+            if (view && IsPlaceUnknown(source_.GetRect(window))) source_.Window(window).rect = source_.GetRect(view);
         }
     }
 
@@ -197,6 +207,8 @@ private:
     const AtspiReadProgress& progress_;
     // A faulty program's tree may lead back to an object already read.
     std::unordered_set<AtspiNode> visits_;
+    // The browser views' documents, by the windows made of them.
+    std::vector<WindowHandle> documents_;
     // The windows below top windows that are visible, parents before children, and whether any
     // of those shows.
     std::vector<WindowHandle> visible_;
@@ -210,6 +222,7 @@ WindowTreeSource ReadAtspiWindows(AtspiObjectTree& tree, const std::string& tool
     for (const AtspiNode top : tree.TopObjects()) reader.ReadObject(top, 0);
     tree.Finish();
     reader.ShowVisibleWindows();
+    reader.PlaceDocumentsInTheirViews();
     return windows;
 }
 

@@ -1,6 +1,6 @@
 // Programs nobody here wrote, as they answered the spy's reads on the accessibility bus, played
 // back from recordings (bus/): a GTK 4 window, GTK 3's notebook page without extents, a program
-// busy with its tree, and Firefox's main window.
+// busy with its tree, and one page in Firefox and in WebKit.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,18 +8,21 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "DemoProgram.h"
 #include "capture/GuiSpyDlg.h"
+#include "capture/HtmlCapture.h"
 #include "model/GUIBuilderList.h"
 #include "model/WindowKav.h"
 #include "model/WindowList.h"
 #include "persistence/XMLDataManager.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
+#include "platform/atspi/AtspiHtmlSource.h"
 #include "platform/atspi/ReaderWire.h"
 #include "tests/capture/CaptureFixture.h"
 
@@ -87,6 +90,12 @@ const CWindowKav* ByClass(const CWindowKav& window, const std::string& className
 
 const CWindowKav* ByCaption(const CWindowKav& window, const std::string& caption) {
     return Find(window, [&](const CWindowKav& w) { return w.GetCaption() == caption; });
+}
+
+std::size_t Count(const CWindowKav& window, const std::function<bool(const CWindowKav&)>& test) {
+    std::size_t count = test(window) ? 1 : 0;
+    for (const CWindowKav* child : window.GetChildren()) count += Count(*child, test);
+    return count;
 }
 
 // Grows every ancestor round its descendants, as OK does when the capture enters the project.
@@ -187,6 +196,95 @@ TEST_F(BusReplayTest, AProgramBusyWithItsTreeGivesNoEmptyRead) {
     EXPECT_GE(CountWindows(windows), 7u);
 }
 
+namespace {
+
+// A page of the test's own (web/form.html) as a browser shows it, captured whole.
+struct CapturedPage {
+    std::string url;
+    CapturedTree page;
+};
+
+CapturedPage CaptureForm(pid_t browser) {
+    AtspiHtmlSource pages;
+    CHtmlCapture capture(pages, nullptr);
+    capture.InitBrowserInterface();
+    CWindowKav* page = nullptr;
+    WindowRect rect;
+    const BrowserWindow at{.process = browser, .topWindow = 0, .screenX = 300, .screenY = 200};
+    if (capture.CaptureAt(0, 0, true, true, at, page, rect) != 1) return {"", CapturedTree(page)};
+    HtmlDocument document = 0;
+    pages.FindDocument(at, document);
+    return {document ? pages.GetUrl(document) : "", CapturedTree(page)};
+}
+
+}  // namespace
+
+// The same form in Firefox and in WebKit gives the same windows: push buttons for "Send" and
+// "Reset" (Firefox gives every button a text), the image input an image, the file field alone an
+// input field; an image map's areas inside their image (Firefox shows the image holding them, in
+// page coordinates); one group per radio name with its fieldset's legend; a SELECT one combo box
+// (Firefox shows its list as a second one); an image by its alternative text; a frame with a
+// name and a title by the title, as the name is not on the bus; and the page's address.
+TEST_F(BusReplayTest, AFirefoxPageIsCapturedAsTheSamePageInWebKit) {
+    for (const char* fixture : {"firefox-form.fixture", "webkit-form.fixture"}) {
+        SCOPED_TRACE(fixture);
+        const ReplayedProgram browser(fixture);
+        ASSERT_TRUE(browser.Ready());
+        const CapturedPage captured = CaptureForm(browser.Pid());
+        ASSERT_NE(captured.page, nullptr) << GetGlobalMessageBuffer();
+        const CWindowKav& page = *captured.page;
+        EXPECT_TRUE(captured.url.starts_with("file:///") && captured.url.ends_with("/web/form.html")) << captured.url;
+        EXPECT_EQ(page.GetCaption(), "Order Form");
+
+        for (const char* button : {"Send", "Reset"}) {
+            const CWindowKav* found = ByCaption(page, button);
+            ASSERT_NE(found, nullptr) << button;
+            EXPECT_EQ(found->GetClass(), "html_push_button") << button;
+        }
+        const CWindowKav* upload = ByClass(page, "html_file");
+        ASSERT_NE(upload, nullptr);
+        EXPECT_EQ(upload->GetCaption(), "upload");
+        EXPECT_EQ(Count(page, [](const CWindowKav& w) { return w.GetClass() == "html_file"; }), 1u);
+        const CWindowKav* go = ByCaption(page, "go");
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->GetType(), kWndImage);
+
+        const CWindowKav* logo = ByCaption(page, "Logo");
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(logo->GetClass(), "html_rect");
+        EXPECT_EQ(logo->GetHtmlText(), "alt");
+        const CWindowKav* plan = ByCaption(page, "Plan");
+        ASSERT_NE(plan, nullptr);
+        ASSERT_EQ(plan->GetChildren().size(), 2u);
+        EXPECT_EQ(plan->GetChildren()[0]->GetClass(), "html_area");
+        EXPECT_EQ(plan->GetChildren()[0]->GetRect(), (WindowRect{0, 0, 100, 101}));
+        EXPECT_EQ(plan->GetChildren()[1]->GetRect(), (WindowRect{100, 0, 200, 101}));
+
+        std::map<std::string, std::vector<std::string>> radiosByGroup;
+        std::vector<std::string> groups;
+        for (const CWindowKav* child : page.GetChildren()) {
+            if (child->GetType() == kWndRadioButton) radiosByGroup[child->GetTag()].push_back(child->GetCaption());
+            if (child->GetType() == kWndGroupBox) groups.push_back(child->GetCaption());
+        }
+        EXPECT_EQ(radiosByGroup, (std::map<std::string, std::vector<std::string>>{{"Cup", {"Small", "Big"}},
+                                                                                  {"Drink", {"Tea", "Coffee"}}}));
+        EXPECT_EQ(groups, (std::vector<std::string>{"Drink", "Cup"}));
+
+        EXPECT_EQ(Count(page, [](const CWindowKav& w) { return w.GetType() == kWndComboBox; }), 1u);
+        const CWindowKav* size = ByClass(page, "html_combobox");
+        ASSERT_NE(size, nullptr);
+        EXPECT_EQ(size->GetCaption(), "size");
+        EXPECT_TRUE(size->GetChildren().empty());
+
+        const CWindowKav* frame = Find(page, [&](const CWindowKav& w) { return &w != &page && w.GetClass() == "html_frame"; });
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetCaption() + "/" + frame->GetHtmlText(), "Side frame/title");
+        const CWindowKav* inner = ByCaption(*frame, "Inner");
+        ASSERT_NE(inner, nullptr);
+        EXPECT_EQ(inner->GetClass(), "html_push_button");
+    }
+}
+
 // Firefox's main window holds a hidden pop-up menu for each of its menus: the capture names them
 // in one warning with their count.
 TEST_F(BusReplayTest, FirefoxsHiddenMenusAreNamedInOneWarning) {
@@ -207,3 +305,16 @@ TEST_F(BusReplayTest, FirefoxsHiddenMenusAreNamedInOneWarning) {
     EXPECT_GE(std::stoi(count[1]), 20);
 }
 
+// A Firefox that nobody asked before says its page has no extents when first asked: the page is
+// taken to fill its browser view, so that the spy finds it under the pointer.
+TEST_F(BusReplayTest, AFreshFirefoxsPageLiesInItsBrowserView) {
+    const ReplayedProgram firefox("firefox-window.fixture");
+    ASSERT_TRUE(firefox.Ready());
+    const AtspiWindowSource windows(firefox.Pid(), AtspiRead::Cached);
+    ASSERT_EQ(windows.Result(), WindowRead::Done);
+    const WindowHandle page = windows.WindowAtPoint(300, 200);
+    ASSERT_NE(page, 0u);
+    EXPECT_EQ(windows.GetClassName(page), "gecko:document web");
+    EXPECT_EQ(windows.GetText(page), "Order Form");
+    EXPECT_EQ(windows.GetRect(page), windows.GetRect(windows.GetParent(page)));
+}
