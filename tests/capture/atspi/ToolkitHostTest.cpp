@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "DemoProgram.h"
-#include "TopWindowMove.h"
+#include "LiveDesktop.h"
 #include "capture/GuiSpyDlg.h"
 #include "model/GUIBuilderList.h"
 #include "model/WindowKav.h"
@@ -49,16 +49,14 @@ class ToolkitHostTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!Program::kPath) return;
-        // A loaded machine may keep a new program off the bus for long: it is started once more.
-        for (int attempt = 0; attempt < 2 && !source_; ++attempt) {
-            if (attempt) StopProgram(pid_);
-            source_ = StartAndWaitForWindows(Program::kPath, pid_);
-        }
+        desktop_ = std::make_unique<AccessibilityBusOnDisplay>();
+        source_ = StartAndWaitForWindows(Program::kPath, pid_);
         moved_ = source_ && MoveTopWindow(pid_, kMovedLeft, kMovedTop);
     }
     static void TearDownTestSuite() {
         source_.reset();
         StopProgram(pid_);
+        desktop_.reset();
     }
     void SetUp() override {
         if (!Program::kPath) GTEST_SKIP() << "built without the toolkit's packages";
@@ -74,6 +72,7 @@ protected:
         return locator_.WindowAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, [](const ReadSoFar&) { return true; });
     }
 
+    static inline std::unique_ptr<AccessibilityBusOnDisplay> desktop_;
     static inline pid_t pid_ = 0;
     static inline std::unique_ptr<AtspiWindowSource> source_;
     static inline bool moved_ = false;

@@ -1,8 +1,11 @@
-#include "TopWindowMove.h"
+#include "LiveDesktop.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "platform/atspi/X11Pointing.h"
@@ -42,3 +45,29 @@ bool MoveTopWindow(pid_t pid, int left, int top) {
     return false;
 }
 
+
+std::string AccessibilityBusAddress() {
+    FILE* pipe = popen("dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus "
+                       "org.a11y.Bus.GetAddress 2>/dev/null", "r");
+    if (!pipe) return {};
+    std::string address;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) address += buffer;
+    pclose(pipe);
+    const std::size_t first = address.find_first_not_of(" \t\n");
+    const std::size_t last = address.find_last_not_of(" \t\n");
+    return first == std::string::npos ? std::string() : address.substr(first, last - first + 1);
+}
+
+AccessibilityBusOnDisplay::AccessibilityBusOnDisplay() : display_(XOpenDisplay(nullptr)) {
+    const std::string address = AccessibilityBusAddress();
+    if (!display_ || address.empty()) return;
+    XChangeProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, "AT_SPI_BUS", False), XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(address.c_str()),
+                    static_cast<int>(address.size()));
+    XSync(display_, False);
+}
+
+AccessibilityBusOnDisplay::~AccessibilityBusOnDisplay() {
+    if (display_) XCloseDisplay(display_);
+}
