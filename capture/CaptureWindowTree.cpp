@@ -13,6 +13,7 @@ namespace {
 constexpr int kIllegalWindowClass = 44368;
 constexpr int kRecordingErrorCaption = 47368;
 constexpr int kPlaceUnknown = 45841;
+constexpr int kIllegalWindows = 45843;
 constexpr int kNoBuilderGuiId = 999;
 constexpr int kFormsGuiId = 990;
 
@@ -53,12 +54,15 @@ bool CGuiSpyDlg::Attach(CWindowKav* parent, CWindowKav* child) {
     return false;
 }
 
-CWindowKav* CGuiSpyDlg::CreateCapturedWindow(WindowHandle window, int childIndex) const {
+CWindowKav* CGuiSpyDlg::CreateCapturedWindow(WindowHandle window, int childIndex, bool top) const {
     int guiId = 0;
     std::string className;
     const int type = ClassifyWindow(window, childIndex, guiId, className);
     if (type == kWndMenu || type == kWndMenuItem || !IsWindowTypeCode(type)) {
-        ShowRecordingError(LoadMessage(kIllegalWindowClass));
+        // A program may hold dozens of hidden pop-up menus: those below the window are counted,
+        // and named in one warning when the capture is done.
+        if (top) ShowRecordingError(LoadMessage(kIllegalWindowClass));
+        else ++illegalChildren_;
         return nullptr;
     }
     const std::uint32_t style = source_->GetStyle(window);
@@ -79,7 +83,15 @@ CWindowKav* CGuiSpyDlg::CreateCapturedWindow(WindowHandle window, int childIndex
 CWindowKav* CGuiSpyDlg::CaptureWindowTree(WindowHandle window, CWindowKav* modelParent, int childIndex) const {
     if (!window) return nullptr;
     if (!modelParent) captureLog_.clear();
-    CWindowKav* captured = CreateCapturedWindow(window, childIndex);
+    illegalChildren_ = 0;
+    CWindowKav* captured = CaptureSubtree(window, modelParent, childIndex, true);
+    if (illegalChildren_ == 1) ShowRecordingError(LoadMessage(kIllegalWindowClass));
+    if (illegalChildren_ > 1) ShowRecordingError(FormatMessageId(kIllegalWindows, illegalChildren_));
+    return captured;
+}
+
+CWindowKav* CGuiSpyDlg::CaptureSubtree(WindowHandle window, CWindowKav* modelParent, int childIndex, bool top) const {
+    CWindowKav* captured = CreateCapturedWindow(window, childIndex, top);
     if (!captured) return nullptr;
     if (modelParent && !Attach(modelParent, captured)) {
         DeleteWindowTree(captured);
@@ -89,7 +101,7 @@ CWindowKav* CGuiSpyDlg::CaptureWindowTree(WindowHandle window, CWindowKav* model
     if (captured->GetType() != kWndComboBox) {
         int index = 0;
         for (WindowHandle child = source_->GetFirstChild(window); child; child = source_->GetNextSibling(child)) {
-            CaptureWindowTree(child, captured, index++);
+            CaptureSubtree(child, captured, index++, false);
         }
     }
     if (!source_->GetParent(window) && !CaptureMenuBar(window, captured)) {

@@ -75,8 +75,9 @@ public:
     // stops it too and ends the drag, capturing what was framed before.
     bool IsReading() const { return reading_; }
     void StopRead() { stopRead_ = reading_; }
-    // The line listed while a read goes on.
+    // The line listed while a read goes on, and while the program has not yet given its tree.
     static std::string FormatReadProgress(std::size_t controlsRead);
+    static std::string FormatWaitProgress(int secondsWaited);
     const std::vector<std::string>& GetWindowInformation() const { return information_; }
     // What the last capture of a window tree has to say about it: the windows it had to place
     // itself. After a drag the window information ends with these lines (or with those of the
@@ -106,7 +107,11 @@ private:
     };
 
     int ClassifyByRole(WindowHandle window, int childIndex, int type, std::string_view className) const;
-    CWindowKav* CreateCapturedWindow(WindowHandle window, int childIndex) const;
+    // Null for a window of an illegal class: a top window is refused with a warning, one below it
+    // is counted.
+    CWindowKav* CreateCapturedWindow(WindowHandle window, int childIndex, bool top) const;
+    // CaptureWindowTree within a capture that has begun; the top window is the one it began with.
+    CWindowKav* CaptureSubtree(WindowHandle window, CWindowKav* modelParent, int childIndex, bool top) const;
     // Relative to the parent and inside it; a top window at (0, 0).
     WindowRect RecordedRect(WindowHandle window) const;
     bool CaptureMenuBar(WindowHandle window, CWindowKav* captured) const;
@@ -123,6 +128,9 @@ private:
     PointedWindow LocateWindow(int x, int y);
     void ListWindowData(const PointedWindow& pointed);
     void SetInformation(std::vector<std::string> lines);
+    // The program under the pointer shows no windows, as the read ended: nothing is framed, and
+    // the list says why.
+    void ShowReadFailure(WindowRead read);
     // The lines of what a capture had to say, after the window information.
     void ListCaptureLog(const std::vector<std::string>& log);
     void EndDrag();
@@ -140,6 +148,8 @@ private:
     CWindowKav* captured_ = nullptr;
     std::vector<std::string> information_;
     mutable std::vector<std::string> captureLog_;
+    // Windows of an illegal class left out of the capture under way.
+    mutable int illegalChildren_ = 0;
     PickedWindow last_;
     bool dragging_ = false;
     bool reading_ = false;

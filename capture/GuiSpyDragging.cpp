@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kBrowserErrorCaption = 47029;
+constexpr int kReadTimedOut = 45844, kReadFailed = 45845, kNoWindowsOnBus = 45846;
 constexpr int kHtmlTagLine = 49157, kHtmlClassLine = 49158, kHtmlCaptionLine = 49159, kHtmlRectLine = 49160;
 constexpr int kIdLine = 49161, kHandleLine = 49162, kClassLine = 49163, kCaptionLine = 49164, kRectLine = 49165;
 // The text buffers of the window data lines.
@@ -43,6 +44,10 @@ void CGuiSpyDlg::OnMouseMove(int x, int y) {
         OnLButtonUp();
         return;
     }
+    if (pointed.read != WindowRead::Done && pointed.read != WindowRead::Stopped) {
+        ShowReadFailure(pointed.read);
+        return;
+    }
     web_ = pointed.window && IsWebDocumentClass(pointed.source->GetClassName(pointed.window));
     ScreenRect elementRect;
     if (web_ && !ProbePage(pointed, x, y, elementRect)) return;
@@ -67,11 +72,14 @@ void CGuiSpyDlg::OnMouseMove(int x, int y) {
 PointedWindow CGuiSpyDlg::LocateWindow(int x, int y) {
     reading_ = true;
     stopRead_ = false;
-    std::optional<std::size_t> shown;
-    const PointedWindow pointed = locator_->WindowAt(x, y, [this, &shown](std::size_t controlsRead) {
+    std::optional<ReadSoFar> shown;
+    const PointedWindow pointed = locator_->WindowAt(x, y, [this, &shown](const ReadSoFar& soFar) {
         // The list shows how far the read got in place of the window's data.
-        if (shown != controlsRead) host_->ShowInformation({FormatReadProgress(controlsRead)});
-        shown = controlsRead;
+        if (shown != soFar) {
+            host_->ShowInformation({soFar.secondsWaited > 0 ? FormatWaitProgress(soFar.secondsWaited)
+                                                            : FormatReadProgress(soFar.controls)});
+        }
+        shown = soFar;
         host_->HandlePendingEvents();
         return !stopRead_;
     });
@@ -82,6 +90,17 @@ PointedWindow CGuiSpyDlg::LocateWindow(int x, int y) {
 
 std::string CGuiSpyDlg::FormatReadProgress(std::size_t controlsRead) {
     return "Reading windows: " + std::to_string(controlsRead) + " controls (Esc stops)";
+}
+
+std::string CGuiSpyDlg::FormatWaitProgress(int secondsWaited) {
+    return "Reading windows: the program is still answering after " + std::to_string(secondsWaited) + " s (Esc stops)";
+}
+
+void CGuiSpyDlg::ShowReadFailure(WindowRead read) {
+    if (last_.window) host_->RemoveHighlight();
+    last_ = {};
+    const int message = read == WindowRead::TimedOut ? kReadTimedOut : read == WindowRead::Failed ? kReadFailed : kNoWindowsOnBus;
+    SetInformation({LoadMessage(message)});
 }
 
 bool CGuiSpyDlg::ProbePage(const PointedWindow& pointed, int x, int y, ScreenRect& elementRect) {

@@ -17,11 +17,14 @@ struct ScreenRect {
     bool operator==(const ScreenRect&) const = default;
 };
 
-// A window whose place its program does not tell (GTK puts what it is not drawing at the lowest
-// int) has that value as its left or top edge; its width and height may still be right.
+// A window whose place its program does not tell. Programs say so in several ways: GTK puts what
+// it is not drawing at the lowest int (its width and height may still be right), the bus's
+// library gives a rectangle of -1s for extents it cannot have, which makes the far edges lie
+// before the near ones, and Qt gives hidden widgets an empty rectangle at the screen's origin.
 inline bool IsPlaceUnknown(const ScreenRect& rect) {
     constexpr int kUnknown = -2147483647 - 1;
-    return rect.left == kUnknown || rect.top == kUnknown;
+    return rect.left == kUnknown || rect.top == kUnknown || rect.right < rect.left || rect.bottom < rect.top ||
+           rect == ScreenRect{};
 }
 
 // The style bit of a window that shows on the screen.

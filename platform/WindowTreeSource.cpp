@@ -1,5 +1,7 @@
 #include "platform/WindowTreeSource.h"
 
+#include "platform/Coordinates.h"
+
 WindowHandle WindowTreeSource::Add(TreeWindow window, WindowHandle parent) {
     windows_.push_back({.data = std::move(window), .parent = parent, .children = {}, .siblingIndex = 0});
     const WindowHandle handle = windows_.size();
@@ -39,21 +41,35 @@ const TreeMenuItem& WindowTreeSource::Item(MenuHandle menu, int position) const 
     return menus_.at(menu - 1).at(static_cast<std::size_t>(position));
 }
 
-WindowHandle WindowTreeSource::WindowAtPoint(int x, int y) const {
-    WindowHandle found = 0;
-    const std::vector<WindowHandle>* level = &topWindows_;
-    for (bool deeper = true; deeper;) {
-        deeper = false;
-        for (auto it = level->rbegin(); it != level->rend(); ++it) {
-            const ScreenRect& r = At(*it).data.rect;
-            if (!(At(*it).data.style & kVisibleWindowStyle)) continue;
-            if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) {
-                found = *it;
-                level = &At(*it).children;
-                deeper = true;
-                break;
-            }
+WindowHandle WindowTreeSource::WindowAtPoint(int x, int y) const { return DeepestAt(topWindows_, x, y); }
+
+WindowHandle WindowTreeSource::DeepestAt(const std::vector<WindowHandle>& siblings, int x, int y) const {
+    for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
+        const Node& node = At(*it);
+        if (!(node.data.style & kVisibleWindowStyle)) continue;
+        const ScreenRect& r = node.data.rect;
+        // Where a window lies is unknown: only what it holds may be under the point.
+        if (IsPlaceUnknown(r)) {
+            if (const WindowHandle inner = DeepestAt(node.children, x, y)) return inner;
+            continue;
+        }
+        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) {
+            const WindowHandle inner = DeepestAt(node.children, x, y);
+            return inner ? inner : *it;
         }
     }
-    return found;
+    return 0;
+}
+
+void WindowTreeSource::MoveWindowTree(WindowHandle window, int dx, int dy) {
+    std::vector<WindowHandle> open{window};
+    while (!open.empty()) {
+        Node& node = windows_.at(open.back() - 1);
+        open.pop_back();
+        ScreenRect& r = node.data.rect;
+        if (!IsPlaceUnknown(r)) {
+            r = {CoordinateSum(r.left, dx), CoordinateSum(r.top, dy), CoordinateSum(r.right, dx), CoordinateSum(r.bottom, dy)};
+        }
+        open.insert(open.end(), node.children.begin(), node.children.end());
+    }
 }

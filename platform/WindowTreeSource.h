@@ -36,8 +36,11 @@ public:
     // The windows without parent, in the order added.
     const std::vector<WindowHandle>& GetTopWindows() const { return topWindows_; }
     // The deepest visible window whose rectangle holds the screen point (later siblings lie on
-    // top), or 0. Hidden windows keep the place they last had: they are looked through.
+    // top), or 0. Hidden windows keep the place they last had: they are looked through. A window
+    // whose place is unknown is never found itself, but what it holds may be.
     WindowHandle WindowAtPoint(int x, int y) const;
+    // Moves the window and everything below it on the screen; unknown places stay unknown.
+    void MoveWindowTree(WindowHandle window, int dx, int dy);
 
     std::string GetClassName(WindowHandle window) const override { return At(window).data.className; }
     std::string GetText(WindowHandle window) const override { return At(window).data.text; }
@@ -66,6 +69,8 @@ private:
     };
     const Node& At(WindowHandle window) const { return windows_.at(window - 1); }
     const TreeMenuItem& Item(MenuHandle menu, int position) const;
+    // WindowAtPoint among the siblings and what they hold.
+    WindowHandle DeepestAt(const std::vector<WindowHandle>& siblings, int x, int y) const;
 
     std::vector<Node> windows_;
     std::vector<std::vector<TreeMenuItem>> menus_;

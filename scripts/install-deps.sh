@@ -12,6 +12,8 @@ packages=(
   libatspi2.0-dev at-spi2-core dbus-daemon python3-gi
   libwxgtk-webview3.2-dev
   libxslt1-dev xsltproc
+  # Small programs of other toolkits that the capture tests record.
+  libgtk-4-dev qtbase5-dev
   # The fonts of the tests' pictures (tests/support/fonts.conf reads only these).
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35
 )

@@ -1,8 +1,12 @@
 #include "platform/atspi/AtspiCachedTree.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
+#include <limits>
+#include <mutex>
 #include <string_view>
+#include <thread>
 
 #include "platform/atspi/AtspiObjects.h"
 
@@ -61,6 +65,40 @@ bool HasComponent(DBusMessageIter* names) {
     return false;
 }
 
+// A reply the program did not give in time.
+bool IsTimeout(DBusMessage* reply) {
+    return dbus_message_get_type(reply) == DBUS_MESSAGE_TYPE_ERROR &&
+           (dbus_message_is_error(reply, DBUS_ERROR_NO_REPLY) || dbus_message_is_error(reply, DBUS_ERROR_TIMEOUT));
+}
+
+// Blocks until the reply came or its time ran out, telling the waiting every second meanwhile.
+void BlockTelling(DBusPendingCall* call, const AtspiCachedTree::Waiting& waiting) {
+    if (!waiting) {
+        dbus_pending_call_block(call);
+        return;
+    }
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool replied = false;
+    std::thread clock([&] {
+        std::unique_lock lock(mutex);
+        for (int seconds = 1; !ended.wait_for(lock, std::chrono::seconds(1), [&] { return replied; }); ++seconds) {
+            waiting(seconds);
+        }
+    });
+    dbus_pending_call_block(call);
+    {
+        const std::lock_guard lock(mutex);
+        replied = true;
+    }
+    ended.notify_one();
+    clock.join();
+}
+
+int Milliseconds(std::chrono::milliseconds limit) {
+    return static_cast<int>(std::min<std::int64_t>(limit.count(), std::numeric_limits<int>::max()));
+}
+
 // An array of two words of state bits.
 AtspiStates StatesOf(DBusMessageIter* words) {
     AtspiStates states = 0;
@@ -89,30 +127,52 @@ ScreenRect AtspiExtentsOfReply(DBusMessage* reply) {
     return AtspiExtentsRect(values[0], values[1], values[2], values[3]);
 }
 
-AtspiCachedTree::AtspiCachedTree(AtspiAccessible* application) {
+AtspiCachedTree::AtspiCachedTree(AtspiAccessible* application, const AtspiReadLimits& limits, const Waiting& waiting)
+    : treeTimeoutMs_(Milliseconds(limits.tree)), callTimeoutMs_(Milliseconds(limits.call)) {
     const AtspiApplication* owner = ATSPI_OBJECT(application)->app;
     if (owner && owner->bus && owner->bus_name) {
         bus_ = owner->bus;
         busName_ = owner->bus_name;
     }
-    complete_ = bus_ && LoadItems();
+    complete_ = bus_ && LoadItems(waiting);
     if (complete_) LinkChildren();
 }
 
+bool AtspiCachedTree::Answered(DBusMessage* reply) {
+    if (reply && IsTimeout(reply)) timedOut_ = true;
+    return reply && dbus_message_get_type(reply) == DBUS_MESSAGE_TYPE_METHOD_RETURN;
+}
+
 DBusMessage* AtspiCachedTree::Call(const std::string& path, const char* interface, const char* method,
-                                   const char* argument1, const char* argument2, int timeoutMs) const {
+                                   const char* argument1, const char* argument2) {
     MessageRef call(dbus_message_new_method_call(busName_.c_str(), path.c_str(), interface, method));
     if (!call.message) return nullptr;
     if (argument1 && !dbus_message_append_args(call.message, DBUS_TYPE_STRING, &argument1, DBUS_TYPE_STRING, &argument2,
                                                DBUS_TYPE_INVALID)) {
         return nullptr;
     }
-    return dbus_connection_send_with_reply_and_block(bus_, call.message, timeoutMs, nullptr);
+    DBusError error;
+    dbus_error_init(&error);
+    DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus_, call.message, callTimeoutMs_, &error);
+    if (dbus_error_is_set(&error)) {
+        if (dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY) || dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT)) {
+            timedOut_ = true;
+        }
+        dbus_error_free(&error);
+    }
+    return reply;
 }
 
-bool AtspiCachedTree::LoadItems() {
-    MessageRef reply(Call(kCachePath, kCacheInterface, "GetItems", nullptr, nullptr, kItemsTimeoutMs));
-    if (!reply.message || !dbus_message_has_signature(reply.message, kItemsSignature)) return false;
+bool AtspiCachedTree::LoadItems(const Waiting& waiting) {
+    MessageRef call(dbus_message_new_method_call(busName_.c_str(), kCachePath, kCacheInterface, "GetItems"));
+    DBusPendingCall* pending = nullptr;
+    if (!call.message || !dbus_connection_send_with_reply(bus_, call.message, &pending, treeTimeoutMs_) || !pending) {
+        return false;
+    }
+    BlockTelling(pending, waiting);
+    MessageRef reply(dbus_pending_call_steal_reply(pending));
+    dbus_pending_call_unref(pending);
+    if (!Answered(reply.message) || !dbus_message_has_signature(reply.message, kItemsSignature)) return false;
     DBusMessageIter top, list;
     dbus_message_iter_init(reply.message, &top);
     dbus_message_iter_recurse(&top, &list);
@@ -155,9 +215,16 @@ void AtspiCachedTree::LinkChildren() {
         // The application's parent is the desktop, another program's object of the same path.
         if (item.path == kRootPath) continue;
         const auto parent = byPath_.find(item.parentPath);
-        if (parent == byPath_.end()) continue;
+        // An object its parent does not list (GTK 3's are at -1) is not the parent's child.
+        if (parent == byPath_.end() || item.indexInParent < 0) continue;
+        const CacheItem& owner = items_[parent->second - 1];
         std::vector<AtspiNode>& siblings = items_[parent->second - 1].children;
-        if (item.indexInParent < 0 || static_cast<std::size_t>(item.indexInParent) >= siblings.size()) continue;
+        if (static_cast<std::size_t>(item.indexInParent) >= siblings.size()) {
+            // A parent that counts its children and has fewer than the object's place says: the
+            // cache cannot be trusted.
+            if (owner.childCount >= 0) complete_ = false;
+            continue;
+        }
         AtspiNode& slot = siblings[static_cast<std::size_t>(item.indexInParent)];
         if (!slot) slot = i + 1;
     }
@@ -172,7 +239,7 @@ void AtspiCachedTree::LinkChildren() {
 void AtspiCachedTree::LoadChildren(AtspiNode node) {
     std::vector<AtspiNode> children;
     MessageRef reply(Call(Item(node).path, kAccessibleInterface, "GetChildren"));
-    if (reply.message && dbus_message_has_signature(reply.message, "a(so)")) {
+    if (Answered(reply.message) && dbus_message_has_signature(reply.message, "a(so)")) {
         DBusMessageIter top, list;
         dbus_message_iter_init(reply.message, &top);
         for (dbus_message_iter_recurse(&top, &list); dbus_message_iter_get_arg_type(&list) == DBUS_TYPE_STRUCT;
@@ -280,8 +347,8 @@ void AtspiCachedTree::ReadExtents(AtspiNode node, std::function<void(const Scree
 }
 
 void AtspiCachedTree::Finish() {
-    // An incomplete read is read again plainly.
-    if (!complete_) pending_.clear();
+    // An incomplete read is read again plainly; one the program did not answer in time ends.
+    if (!complete_ || timedOut_) pending_.clear();
     // The calls go out while earlier replies are on their way: the application answers one
     // after the other without waiting for this process.
     std::deque<std::pair<DBusPendingCall*, std::size_t>> inFlight;
@@ -295,8 +362,7 @@ void AtspiCachedTree::Finish() {
             dbus_pending_call_unref(call);
         }
         MessageRef owned(reply);
-        pending_[index].deliver(
-            AtspiExtentsOfReply(reply && dbus_message_get_type(reply) == DBUS_MESSAGE_TYPE_METHOD_RETURN ? reply : nullptr));
+        pending_[index].deliver(AtspiExtentsOfReply(Answered(reply) ? reply : nullptr));
     };
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         DBusPendingCall* call = nullptr;
@@ -304,7 +370,7 @@ void AtspiCachedTree::Finish() {
                                                         kComponentInterface, "GetExtents"));
         const dbus_uint32_t screen = ATSPI_COORD_TYPE_SCREEN;
         if (message.message && dbus_message_append_args(message.message, DBUS_TYPE_UINT32, &screen, DBUS_TYPE_INVALID) &&
-            !dbus_connection_send_with_reply(bus_, message.message, &call, kCallTimeoutMs)) {
+            !dbus_connection_send_with_reply(bus_, message.message, &call, callTimeoutMs_)) {
             call = nullptr;
         }
         inFlight.emplace_back(call, i);

@@ -4,7 +4,8 @@
 // asked for many at a time. Where the cache does not know an object's children (GTK's menus, scroll
 // bars without a place), they are asked for over the bus. An application whose cache is missing
 // or of another form, or an object with children in another program, leaves the tree not
-// Complete: read it plainly then.
+// Complete: read it plainly then. A program that does not answer in time is in Trouble: it is
+// busy, and a plain read would fare no better.
 #include <dbus/dbus.h>
 
 #include <map>
@@ -18,10 +19,15 @@ ScreenRect AtspiExtentsOfReply(DBusMessage* reply);
 
 class AtspiCachedTree : public AtspiObjectTree {
 public:
-    // The application object stays the caller's.
-    explicit AtspiCachedTree(AtspiAccessible* application);
+    // Told every second while the program builds its tree, how long it has been waited for.
+    using Waiting = std::function<void(int secondsWaited)>;
 
-    // False as soon as the cache failed to give what the reader asked for.
+    // The application object stays the caller's.
+    explicit AtspiCachedTree(AtspiAccessible* application, const AtspiReadLimits& limits = {}, const Waiting& waiting = {});
+
+    // False as soon as the cache failed to give what the reader asked for, or gave a tree whose
+    // counts of children disagree with the parents its objects name (GTK 4 counts no children of
+    // the application whose windows name it as their parent).
     bool Complete() const { return complete_; }
 
     std::vector<AtspiNode> TopObjects() override;
@@ -33,6 +39,7 @@ public:
     bool IsDialogWindow(AtspiNode node) override;
     void ReadExtents(AtspiNode node, std::function<void(const ScreenRect&)> deliver) override;
     void Finish() override;
+    WindowRead Trouble() const override { return timedOut_ ? WindowRead::TimedOut : WindowRead::Done; }
 
 private:
     struct CacheItem {
@@ -54,28 +61,26 @@ private:
         std::function<void(const ScreenRect&)> deliver;
     };
 
-    bool LoadItems();
+    bool LoadItems(const Waiting& waiting);
     void LinkChildren();
     // Asks the object for its children, reading those the cache does not hold.
     void LoadChildren(AtspiNode node);
     // An object the cache does not hold, read with a call for each thing; 0 when it fails.
     AtspiNode LoadObject(const std::string& path);
     const CacheItem& Item(AtspiNode node) const { return items_.at(node - 1); }
-    static constexpr int kCallTimeoutMs = 25000;
-    // GTK 3 gives its tree in a time that grows with the square of a container's number of
-    // children (a form of 12,000 controls: 10 s, twice that on a busy machine); a read of the
-    // cache that gives up costs the plain walk, which takes longer still. The wait stays below
-    // the time the spy waits for its reader to report.
-    static constexpr int kItemsTimeoutMs = 50000;
+    // Notes a reply that did not come in time; true for one that came.
+    bool Answered(DBusMessage* reply);
 
     // The reply of a call to the object, or null; with two text arguments when given.
     DBusMessage* Call(const std::string& path, const char* interface, const char* method,
-                      const char* argument1 = nullptr, const char* argument2 = nullptr,
-                      int timeoutMs = kCallTimeoutMs) const;
+                      const char* argument1 = nullptr, const char* argument2 = nullptr);
 
     DBusConnection* bus_ = nullptr;
     std::string busName_;
+    int treeTimeoutMs_ = 0;
+    int callTimeoutMs_ = 0;
     bool complete_ = true;
+    bool timedOut_ = false;
     std::vector<CacheItem> items_;
     std::map<std::string, AtspiNode> byPath_;
     std::vector<PendingExtents> pending_;

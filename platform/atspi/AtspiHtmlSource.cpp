@@ -1,5 +1,6 @@
 #include "platform/atspi/AtspiHtmlSource.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/Coordinates.h"
@@ -31,20 +32,35 @@ std::string HyperlinkUri(AtspiAccessible* accessible) {
     return link.get() ? TakeAtspiString(atspi_hyperlink_get_uri(link.get(), 0, nullptr)) : "";
 }
 
-// An image's alternative text; an image map, which the bus shows without the image interface,
-// gives it as its name.
+// An image's alternative text: WebKit gives it as the image's description, Firefox (and WebKit
+// for an image map, which has no image interface) as its name.
 std::string ImageText(AtspiAccessible* accessible, const std::string& name) {
     AtspiRef<AtspiImage> image(atspi_accessible_get_image_iface(accessible));
-    return image.get() ? TakeAtspiString(atspi_image_get_image_description(image.get(), nullptr)) : name;
+    const std::string description =
+        image.get() ? TakeAtspiString(atspi_image_get_image_description(image.get(), nullptr)) : "";
+    return description.empty() ? name : description;
 }
 
-// The bus shows an INPUT element by its role. Of the push buttons an image has an address, and a
-// file field has text (the name of the chosen file).
-std::string InputType(AtspiAccessible* accessible, AtspiRole role, const std::string& address) {
+// The text a push button shows, if the bus gives one (Firefox does for each, WebKit for a file
+// field only).
+std::optional<std::string> ShownText(AtspiAccessible* accessible) {
+    AtspiRef<AtspiText> text(atspi_accessible_get_text_iface(accessible));
+    if (!text.get()) return std::nullopt;
+    return TakeAtspiString(atspi_text_get_text(text.get(), 0, -1, nullptr));
+}
+
+// The bus shows an INPUT element by its role. Of the push buttons, an image has an address
+// (WebKit) or shows no text beside its name, the alternative text (Firefox); a file field shows
+// a text other than its name (that no file is chosen, or the chosen file's).
+std::string InputType(AtspiAccessible* accessible, AtspiRole role, const std::string& address, const std::string& name) {
     switch (role) {
-    case ATSPI_ROLE_PUSH_BUTTON:
+    case ATSPI_ROLE_PUSH_BUTTON: {
         if (!address.empty()) return "image";
-        return AtspiRef<AtspiText>(atspi_accessible_get_text_iface(accessible)).get() ? "file" : "submit";
+        const std::optional<std::string> shown = ShownText(accessible);
+        if (!shown || *shown == name) return "submit";
+        if (shown->empty()) return "image";
+        return "file";
+    }
     case ATSPI_ROLE_CHECK_BOX: return "checkbox";
     case ATSPI_ROLE_RADIO_BUTTON: return "radio";
     case ATSPI_ROLE_ENTRY: case ATSPI_ROLE_TEXT: return "text";
@@ -58,17 +74,29 @@ class PageReader {
 public:
     explicit PageReader(HtmlTreeSource& tree) : tree_(tree) {}
 
-    HtmlDocument ReadDocument(AtspiAccessible* accessible) {
+    // A frame's document takes the frame's title, where it has one, as its own.
+    HtmlDocument ReadDocument(AtspiAccessible* accessible, const std::string& frameTitle = "") {
         visits_.FirstVisit(accessible);
         const ScreenRect origin = AtspiExtents(accessible);
-        std::string title = DocumentAttribute(accessible, "Title");
-        if (title.empty()) title = AtspiName(accessible);
-        const HtmlDocument document = tree_.AddDocument(title, DocumentAttribute(accessible, "URI"));
+        const HtmlDocument document = tree_.AddDocument(frameTitle.empty() ? DocumentTitle(accessible) : frameTitle,
+                                                        DocumentAddress(accessible));
         ReadChildren(accessible, document, origin);
         return document;
     }
 
 private:
+    // WebKit gives the title as the document's attribute; Firefox names the document by it.
+    static std::string DocumentTitle(AtspiAccessible* document) {
+        const std::string title = DocumentAttribute(document, "Title");
+        return title.empty() ? AtspiName(document) : title;
+    }
+
+    // WebKit's attribute, else Firefox's.
+    static std::string DocumentAddress(AtspiAccessible* document) {
+        const std::string address = DocumentAttribute(document, "URI");
+        return address.empty() ? DocumentAttribute(document, "DocURL") : address;
+    }
+
     // An object whose children are being read: an element (none: the document) with the
     // origin of its page and the name of the nearest named group around it (a fieldset by its
     // legend, a radio group by its label), which stands in for the name of its radio buttons.
@@ -111,13 +139,18 @@ private:
         GHashTable* attributes = atspi_accessible_get_attributes(accessible, nullptr);
         const std::string tag = ToUpperText(Attribute(attributes, "tag"));
         const std::string id = Attribute(attributes, "id");
-        const std::string groupRole = Attribute(attributes, "computed-role");
+        const bool grouping = IsGrouping(tag, role, Attribute(attributes, "computed-role"), Attribute(attributes, "xml-roles"));
+        const std::string source = Attribute(attributes, "src");
         if (attributes) g_hash_table_unref(attributes);
+        // Firefox shows a SELECT's list as a child of the same tag: it is part of the SELECT.
+        if (tag == "SELECT" && parent && tree_.GetTagName(parent) == "SELECT") return 0;
+        // An image map: WebKit says so by its role, Firefox shows the image with its areas.
+        const bool imageMap = role == ATSPI_ROLE_IMAGE_MAP || (tag == "IMG" && HoldsAreas(accessible));
         const std::string name = AtspiName(accessible);
         const ScreenRect r = AtspiExtents(accessible);
         AtspiRef<AtspiStateSet> states(atspi_accessible_get_state_set(accessible));
 
-        TreeElement element{.tag = role == ATSPI_ROLE_IMAGE_MAP ? "MAP" : tag,
+        TreeElement element{.tag = imageMap ? "MAP" : tag,
                             .offsets = {CoordinateDifference(r.left, origin.left), CoordinateDifference(r.top, origin.top),
                                         CoordinateDifference(r.right, r.left), CoordinateDifference(r.bottom, r.top)},
                             .visible = atspi_state_set_contains(states.get(), ATSPI_STATE_SHOWING) != 0,
@@ -127,30 +160,53 @@ private:
         const std::string address = tag == "A" || tag == "AREA" || tag == "INPUT" || tag == "IMG" ? HyperlinkUri(accessible) : "";
         if (tag == "A" || tag == "AREA") element.href = address;
         if (tag == "INPUT") {
-            element.inputType = InputType(accessible, role, address);
+            element.inputType = InputType(accessible, role, address, name);
             if (role == ATSPI_ROLE_PUSH_BUTTON || role == ATSPI_ROLE_RADIO_BUTTON) element.value = name;
         }
         if (tag == "IMG") {
             element.alt = ImageText(accessible, name);
-            element.fileName = address.substr(address.find_last_of('/') + 1);
+            // WebKit gives the image's address as its link, Firefox as an attribute; the link of
+            // Firefox's image map is its first area's.
+            const std::string image = source.empty() && !imageMap ? address : source;
+            element.fileName = image.substr(image.find_last_of('/') + 1);
         }
         if (element.tag == "MAP") element.useMap = "#" + id;
         if (tag == "AREA" && parent && tree_.GetTagName(parent) == "MAP") PlaceArea(element, r, origin, parent);
         const bool frame = tag == "FRAME" || tag == "IFRAME";
         if (frame) {
-            // A frame is named by what the bus calls it, else by what it calls the frame's
-            // document where that is not the document's title (the frame's name attribute).
+            // The bus calls a frame by its title. Its name it shows only where the frame has no
+            // title, as what it calls the frame's document when that is not the document's title
+            // (WebKit).
             std::string documentName;
-            element.frameDocument = ReadFrameDocument(accessible, documentName);
-            element.name = name.empty() ? documentName : name;
+            element.frameDocument = ReadFrameDocument(accessible, name, documentName);
+            element.name = name.empty() ? documentName : "";
         }
 
         const HtmlElement handle = tree_.Add(document, std::move(element), parent);
         // The image map is both the image and its map.
         if (tree_.Element(handle).tag == "MAP") tree_.AddImage(document, handle);
         if (frame) return 0;
-        if ((groupRole == "group" || groupRole == "radiogroup") && !name.empty()) group = name;
+        if (grouping && !name.empty()) group = name;
         return handle;
+    }
+
+    // A group that stands for the name of the radio buttons in it: a fieldset, named by its
+    // legend, or what the page calls a group or a radio group.
+    static bool IsGrouping(const std::string& tag, AtspiRole role, const std::string& computedRole,
+                           const std::string& xmlRoles) {
+        const auto group = [](const std::string& pageRole) { return pageRole == "group" || pageRole == "radiogroup"; };
+        return tag == "FIELDSET" || role == ATSPI_ROLE_GROUPING || group(computedRole) || group(xmlRoles);
+    }
+
+    // Firefox shows an image map as the image holding its areas.
+    static bool HoldsAreas(AtspiAccessible* image) {
+        if (AtspiChildCount(image) == 0) return false;
+        AtspiRef<AtspiAccessible> first(atspi_accessible_get_child_at_index(image, 0, nullptr));
+        if (!first.get()) return false;
+        GHashTable* attributes = atspi_accessible_get_attributes(first.get(), nullptr);
+        const bool area = EqualsNoCase(Attribute(attributes, "tag"), "area");
+        if (attributes) g_hash_table_unref(attributes);
+        return area;
     }
 
     // WebKit gives an area's place in its image, and never shows it: the area lies in its image
@@ -177,18 +233,18 @@ private:
         tree_.Element(element).areas = std::move(areas);
     }
 
-    // The document a frame element holds somewhere below it.
-    // The name the bus gives the document goes to documentName unless it is the document's title.
-    HtmlDocument ReadFrameDocument(AtspiAccessible* frame, std::string& documentName) {
+    // The document a frame element of that title holds somewhere below it. The name the bus
+    // gives the document goes to documentName unless it is the document's title.
+    HtmlDocument ReadFrameDocument(AtspiAccessible* frame, const std::string& frameTitle, std::string& documentName) {
         for (int i = 0; i < AtspiChildCount(frame); ++i) {
             AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(frame, i, nullptr));
             if (!child.get() || !visits_.FirstVisit(child.get())) continue;
             if (atspi_accessible_get_role(child.get(), nullptr) == ATSPI_ROLE_DOCUMENT_WEB) {
                 const std::string named = AtspiName(child.get());
-                if (named != DocumentAttribute(child.get(), "Title")) documentName = named;
-                return ReadDocument(child.get());
+                if (named != DocumentTitle(child.get())) documentName = named;
+                return ReadDocument(child.get(), frameTitle);
             }
-            if (const HtmlDocument document = ReadFrameDocument(child.get(), documentName)) return document;
+            if (const HtmlDocument document = ReadFrameDocument(child.get(), frameTitle, documentName)) return document;
         }
         return 0;
     }
@@ -196,18 +252,6 @@ private:
     HtmlTreeSource& tree_;
     AtspiVisits visits_;
 };
-
-AtspiAccessible* FindApplication(pid_t process) {
-    AtspiRef<AtspiAccessible> desktop(atspi_get_desktop(0));
-    for (int i = 0; i < AtspiChildCount(desktop.get()); ++i) {
-        AtspiAccessible* application = atspi_accessible_get_child_at_index(desktop.get(), i, nullptr);
-        if (application && atspi_accessible_get_process_id(application, nullptr) == static_cast<guint>(process)) {
-            return application;
-        }
-        if (application) g_object_unref(application);
-    }
-    return nullptr;
-}
 
 AtspiAccessible* FindTopWindow(AtspiAccessible* application, int x, int y) {
     for (int i = 0; i < AtspiChildCount(application); ++i) {
@@ -257,7 +301,7 @@ void AtspiHtmlSource::Forget() {
 
 BrowserLookup AtspiHtmlSource::FindDocument(const BrowserWindow& window, HtmlDocument& document) {
     document = 0;
-    AtspiRef<AtspiAccessible> application(FindApplication(window.process));
+    AtspiRef<AtspiAccessible> application(FindAtspiApplication(window.process));
     if (!application.get()) return BrowserLookup::NoBrowsers;
     AtspiRef<AtspiAccessible> topWindow(FindTopWindow(application.get(), window.screenX, window.screenY));
     if (!topWindow.get()) return BrowserLookup::NotReachable;

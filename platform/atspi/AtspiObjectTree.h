@@ -39,6 +39,10 @@ public:
     // Finish: a tree may ask for many together.
     virtual void ReadExtents(AtspiNode node, std::function<void(const ScreenRect&)> deliver) = 0;
     virtual void Finish() {}
+    // Done while every call came back; else the worst trouble met: a call the program did not
+    // answer in time (TimedOut), or a program that went away (Failed). Objects that went away
+    // on their own are just left out.
+    virtual WindowRead Trouble() const { return WindowRead::Done; }
 };
 
 // The windows and menus of the tree; the toolkit's name begins their class names ("gtk" gives

@@ -4,6 +4,19 @@
 #include <cstdint>
 #include <limits>
 
+AtspiAccessible* FindAtspiApplication(pid_t process) {
+    atspi_init();
+    AtspiRef<AtspiAccessible> desktop(atspi_get_desktop(0));
+    for (int i = 0; i < AtspiChildCount(desktop.get()); ++i) {
+        AtspiAccessible* application = atspi_accessible_get_child_at_index(desktop.get(), i, nullptr);
+        if (application && atspi_accessible_get_process_id(application, nullptr) == static_cast<guint>(process)) {
+            return application;
+        }
+        if (application) g_object_unref(application);
+    }
+    return nullptr;
+}
+
 std::string TakeAtspiString(gchar* text) {
     std::string result = text ? text : "";
     g_free(text);

@@ -2,6 +2,7 @@
 // Small helpers over the objects of the AT-SPI library, shared by the readers of windows and of
 // web pages.
 #include <atspi/atspi.h>
+#include <sys/types.h>
 
 #include <string>
 #include <unordered_set>
@@ -24,6 +25,8 @@ private:
     T* object_;
 };
 
+// The application of the process on the bus, with a reference; null when it has none.
+AtspiAccessible* FindAtspiApplication(pid_t process);
 // Takes a string the library allocated; "" for none.
 std::string TakeAtspiString(gchar* text);
 int AtspiChildCount(AtspiAccessible* accessible);

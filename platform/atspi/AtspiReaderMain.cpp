@@ -40,10 +40,15 @@ std::string Answer(Reader& reader, const std::string& request) {
     WireWriter out;
     if (word == kAskWindows) {
         pid_t process = 0;
-        const AtspiReadProgress progress = [&reader](std::size_t controls) {
-            WriteAll(reader.replies, AtspiReaderProcess::kProgressMark + std::to_string(controls) + "\n");
+        const AtspiReadProgress progress = [&reader](const ReadSoFar& soFar) {
+            const bool waiting = soFar.secondsWaited > 0;
+            WriteAll(reader.replies, (waiting ? AtspiReaderProcess::kWaitingMark : AtspiReaderProcess::kProgressMark) +
+                                         std::to_string(waiting ? soFar.secondsWaited : soFar.controls) + "\n");
         };
-        if (words >> process) WriteWindowTree(AtspiWindowSource(process, AtspiRead::Cached, progress), out);
+        if (words >> process) {
+            const AtspiWindowSource windows(process, AtspiRead::Cached, progress);
+            WriteWindowsReply(windows.Result(), windows, out);
+        }
     } else if (word == kAskConnect) {
         out.Number(reader.pages.Connect());
     } else if (word == kAskPage) {

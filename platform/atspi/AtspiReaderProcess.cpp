@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <limits>
 
 #include "platform/InstallationData.h"
 
@@ -38,7 +39,7 @@ std::optional<std::string> AtspiReaderProcess::Ask(std::string_view request, con
     if (process_ < 0 && !Start()) return std::nullopt;
     deadline_ = std::chrono::steady_clock::now() + replyLimit_;
     progress_ = progress ? &progress : nullptr;
-    countSoFar_ = 0;
+    soFar_ = {};
     std::string line(request);
     line += '\n';
     std::size_t size = 0;
@@ -101,12 +102,18 @@ bool AtspiReaderProcess::ReceiveLength(std::size_t& size) {
     std::string digits;
     for (;;) {
         if (!ReceiveNumberLine(digits)) return false;
-        if (digits.empty() || digits[0] != kProgressMark) break;
-        const auto [end, error] = std::from_chars(digits.data() + 1, digits.data() + digits.size(), countSoFar_);
+        if (digits.empty() || (digits[0] != kProgressMark && digits[0] != kWaitingMark)) break;
+        std::size_t value = 0;
+        const auto [end, error] = std::from_chars(digits.data() + 1, digits.data() + digits.size(), value);
         if (error != std::errc() || end != digits.data() + digits.size()) return false;
+        if (digits[0] == kProgressMark) {
+            soFar_ = {.controls = value, .secondsWaited = 0};
+        } else {
+            soFar_.secondsWaited = static_cast<int>(std::min<std::size_t>(value, std::numeric_limits<int>::max()));
+        }
         // The limit counts from the last sign of life.
         deadline_ = std::chrono::steady_clock::now() + replyLimit_;
-        if (progress_ && !(*progress_)(countSoFar_)) return false;
+        if (progress_ && !(*progress_)(soFar_)) return false;
     }
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
     return !digits.empty() && error == std::errc() && end == digits.data() + digits.size() && size <= kMaxReply;
@@ -144,6 +151,6 @@ bool AtspiReaderProcess::WaitReadable() {
         const int ready = ::poll(&watch, 1, static_cast<int>(std::min(left, kProgressPoll).count()));
         if (ready > 0) return true;
         if (ready < 0 && errno != EINTR) return false;
-        if (progress_ && !(*progress_)(countSoFar_)) return false;
+        if (progress_ && !(*progress_)(soFar_)) return false;
     }
 }

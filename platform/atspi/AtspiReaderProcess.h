@@ -5,7 +5,8 @@
 // So the reads run in a program of their own, installed beside this one, started at the first
 // request and ended with this object. A request is one line; the reply is its length, a line
 // break, and that many bytes. Before it, a long read sends lines of "+" and the count of what it
-// has read so far.
+// has read so far, and while it waits for the program it reads, lines of "~" and the seconds it
+// has waited.
 #include <sys/types.h>
 
 #include <chrono>
@@ -15,14 +16,17 @@
 #include <string>
 #include <string_view>
 
-// Called with the count of each progress line, and again every tenth of a second while the reply
-// is awaited; false stops the request.
-using ReaderProgress = std::function<bool(std::size_t countSoFar)>;
+#include "platform/WindowSourceLocator.h"
+
+// Called with what each progress line tells, and again every tenth of a second while the reply is
+// awaited; false stops the request.
+using ReaderProgress = std::function<bool(const ReadSoFar& soFar)>;
 
 class AtspiReaderProcess {
 public:
     static constexpr const char* kProgramName = "kavro-atspi-reader";
     static constexpr char kProgressMark = '+';
+    static constexpr char kWaitingMark = '~';
 
     // A reader that neither answers nor tells its progress within the limit is ended.
     explicit AtspiReaderProcess(std::filesystem::path program,
@@ -58,5 +62,5 @@ private:
     // Of the request under way.
     std::chrono::steady_clock::time_point deadline_{};
     const ReaderProgress* progress_ = nullptr;
-    std::size_t countSoFar_ = 0;
+    ReadSoFar soFar_;
 };

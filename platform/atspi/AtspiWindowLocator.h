@@ -1,7 +1,8 @@
 #pragma once
 // The window under a screen point of the X11 desktop, from the accessibility bus: the top window
 // there names its program, whose windows the reader process reads once until the locator forgets
-// them.
+// them. Where the bus gives a top window's place in its own coordinates, the display's place of it
+// is taken.
 #include <sys/types.h>
 
 #include <map>
@@ -18,9 +19,13 @@ public:
     void Forget() override { sources_.clear(); }
 
 private:
-    // No windows when the reader fails or the read is stopped.
-    std::unique_ptr<WindowTreeSource> ReadWindows(pid_t process, const WindowReadProgress& progress);
+    struct ProgramWindows {
+        WindowTreeSource windows;
+        WindowRead read = WindowRead::Done;
+    };
+    // No windows unless the read is done.
+    std::unique_ptr<ProgramWindows> ReadWindows(pid_t process, const WindowReadProgress& progress);
 
     AtspiReaderProcess& reader_;
-    std::map<pid_t, std::unique_ptr<WindowTreeSource>> sources_;
+    std::map<pid_t, std::unique_ptr<ProgramWindows>> sources_;
 };

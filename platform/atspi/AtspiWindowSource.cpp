@@ -33,11 +33,16 @@ struct TreeObject {
 
 bool IsDialogWindow(const TreeObject& object) { return object.tree.IsDialogWindow(object.node); }
 
-// Every role of the bus that stands for one of the capture's roles.
-int RoleNumber(const TreeObject& accessible, AtspiRole role, const std::string& name) {
+// Every role of the bus that stands for one of the capture's roles; a top window's own.
+int RoleNumber(const TreeObject& accessible, AtspiRole role, const std::string& name, bool top) {
     switch (role) {
     case ATSPI_ROLE_FRAME: return IsDialogWindow(accessible) ? kRoleDialog : kRoleApplication;
     case ATSPI_ROLE_DIALOG: return kRoleDialog;
+    // Dialogs that the bus calls after what they show; inside a dialog the chooser is its pane.
+    case ATSPI_ROLE_FILE_CHOOSER: case ATSPI_ROLE_COLOR_CHOOSER: case ATSPI_ROLE_FONT_CHOOSER:
+        return top ? kRoleDialog : kRolePane;
+    // A message box; inside a window an alert is a live region of a page.
+    case ATSPI_ROLE_ALERT: return top ? kRoleDialog : kRoleOther;
     case ATSPI_ROLE_PANEL: return name.empty() ? kRoleOther : kRoleGrouping;
     case ATSPI_ROLE_GROUPING: return kRoleGrouping;
     case ATSPI_ROLE_ROOT_PANE: case ATSPI_ROLE_LAYERED_PANE: case ATSPI_ROLE_GLASS_PANE: case ATSPI_ROLE_SPLIT_PANE:
@@ -129,8 +134,28 @@ public:
         }
         // Lists, tables and trees that manage their descendants hold items, not windows, and
         // perhaps a great many of them; a browser view's document holds a web page.
+        if (role == ATSPI_ROLE_DOCUMENT_WEB && window != parent) documents_.push_back(window);
         if (HasState(states, ATSPI_STATE_MANAGES_DESCENDANTS) || role == ATSPI_ROLE_DOCUMENT_WEB) return;
         for (const AtspiNode child : tree_.Children(node)) ReadObject(child, window);
+    }
+
+    // GTK 4 says of its top windows alone that they show: where no window below a top window
+    // shows, a visible window shows when the window that holds it does.
+    void ShowVisibleWindows() {
+        if (childShowing_) return;
+        for (const WindowHandle window : visible_) {
+            const WindowHandle parent = source_.GetParent(window);
+            if (parent && (source_.GetStyle(parent) & kVisibleWindowStyle)) source_.Window(window).style |= kVisibleWindowStyle;
+        }
+    }
+
+    // Firefox works out where a page lies only when it is first asked, and till then says its
+    // document has no extents: such a document fills the browser view that holds it.
+    void PlaceDocumentsInTheirViews() {
+        for (const WindowHandle window : documents_) {
+            const WindowHandle view = source_.GetParent(window);
+            if (view && IsPlaceUnknown(source_.GetRect(window))) source_.Window(window).rect = source_.GetRect(view);
+        }
     }
 
 private:
@@ -141,14 +166,16 @@ private:
     WindowHandle AddWindow(AtspiNode node, AtspiRole role, const std::string& name, AtspiStates states,
                            WindowHandle parent) {
         TreeWindow window;
-        window.role = RoleNumber({tree_, node}, role, name);
+        window.role = RoleNumber({tree_, node}, role, name, parent == 0);
         window.className = toolkit_ + ":" + tree_.RoleName(node);
         window.text = name;
         window.style = StyleOf(states, *window.role);
         const WindowHandle handle = source_.Add(std::move(window), parent);
+        if (parent && HasState(states, ATSPI_STATE_SHOWING)) childShowing_ = true;
+        if (parent && HasState(states, ATSPI_STATE_VISIBLE)) visible_.push_back(handle);
         tree_.ReadExtents(node, [this, handle](const ScreenRect& rect) {
             source_.Window(handle).rect = rect;
-            if (++controls_ % kProgressEvery == 0 && progress_) progress_(controls_);
+            if (++controls_ % kProgressEvery == 0 && progress_) progress_({.controls = controls_, .secondsWaited = 0});
         });
         return handle;
     }
@@ -180,6 +207,12 @@ private:
     const AtspiReadProgress& progress_;
     // A faulty program's tree may lead back to an object already read.
     std::unordered_set<AtspiNode> visits_;
+    // The browser views' documents, by the windows made of them.
+    std::vector<WindowHandle> documents_;
+    // The windows below top windows that are visible, parents before children, and whether any
+    // of those shows.
+    std::vector<WindowHandle> visible_;
+    bool childShowing_ = false;
     std::size_t controls_ = 0;
 };
 
@@ -188,28 +221,40 @@ WindowTreeSource ReadAtspiWindows(AtspiObjectTree& tree, const std::string& tool
     AtspiReader reader(windows, tree, toolkit, progress);
     for (const AtspiNode top : tree.TopObjects()) reader.ReadObject(top, 0);
     tree.Finish();
+    reader.ShowVisibleWindows();
+    reader.PlaceDocumentsInTheirViews();
     return windows;
 }
 
-AtspiWindowSource::AtspiWindowSource(pid_t process, AtspiRead read, const AtspiReadProgress& progress) {
-    atspi_init();
-    AtspiRef<AtspiAccessible> desktop(atspi_get_desktop(0));
-    for (int i = 0; i < AtspiChildCount(desktop.get()); ++i) {
-        AtspiRef<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), i, nullptr));
-        if (!application.get() || atspi_accessible_get_process_id(application.get(), nullptr) != static_cast<guint>(process)) continue;
-        const std::string toolkit = Lowered(TakeAtspiString(atspi_accessible_get_toolkit_name(application.get(), nullptr)));
-        if (read == AtspiRead::Cached) {
-            AtspiCachedTree cache(application.get());
-            WindowTreeSource windows = ReadAtspiWindows(cache, toolkit, progress);
-            if (cache.Complete()) {
-                WindowTreeSource::operator=(std::move(windows));
-                readBy_ = AtspiRead::Cached;
-                return;
-            }
+AtspiWindowSource::AtspiWindowSource(pid_t process, AtspiRead read, const AtspiReadProgress& progress,
+                                     const AtspiReadLimits& limits) {
+    AtspiRef<AtspiAccessible> application(FindAtspiApplication(process));
+    if (!application.get()) return;
+    const std::string toolkit = Lowered(TakeAtspiString(atspi_accessible_get_toolkit_name(application.get(), nullptr)));
+    const auto windowsExpected = [&application] { return AtspiChildCount(application.get()) > 0; };
+    if (read == AtspiRead::Cached) {
+        AtspiCachedTree cache(application.get(), limits, [&progress](int seconds) {
+            if (progress) progress({.controls = 0, .secondsWaited = seconds});
+        });
+        WindowTreeSource windows = ReadAtspiWindows(cache, toolkit, progress);
+        // A program that did not answer in time is busy: a plain walk would wait for it as long.
+        if (cache.Complete() || cache.Trouble() != WindowRead::Done) {
+            readBy_ = AtspiRead::Cached;
+            Keep(std::move(windows), cache.Trouble(), windowsExpected);
+            return;
         }
-        AtspiLiveTree live(application.get());
-        WindowTreeSource::operator=(ReadAtspiWindows(live, toolkit, progress));
-        readBy_ = AtspiRead::Plain;
-        return;
     }
+    AtspiLiveTree live(application.get());
+    WindowTreeSource windows = ReadAtspiWindows(live, toolkit, progress);
+    readBy_ = AtspiRead::Plain;
+    Keep(std::move(windows), live.Trouble(), windowsExpected);
+}
+
+void AtspiWindowSource::Keep(WindowTreeSource windows, WindowRead result, const std::function<bool()>& windowsExpected) {
+    // A program that says it has windows has not shown them when none were read.
+    if (result == WindowRead::Done && windows.GetTopWindows().empty()) {
+        result = windowsExpected() ? WindowRead::Failed : WindowRead::NoWindows;
+    }
+    result_ = result;
+    if (result == WindowRead::Done) WindowTreeSource::operator=(std::move(windows));
 }

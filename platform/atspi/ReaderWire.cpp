@@ -234,6 +234,21 @@ bool ReadWindowTree(WireReader& in, WindowTreeSource& source) {
     return true;
 }
 
+void WriteWindowsReply(WindowRead read, const WindowTreeSource& source, WireWriter& out) {
+    out.Number(static_cast<int>(read));
+    WriteWindowTree(source, out);
+}
+
+bool ReadWindowsReply(WireReader& in, WindowRead& read, WindowTreeSource& source) {
+    std::int64_t result = 0;
+    if (!in.Number(result, static_cast<int>(WindowRead::Done), static_cast<int>(WindowRead::Stopped)) ||
+        !ReadWindowTree(in, source)) {
+        return false;
+    }
+    read = static_cast<WindowRead>(result);
+    return read == WindowRead::Done || source.GetTopWindows().empty();
+}
+
 PageCounts CountPages(const HtmlTreeSource& pages) { return {pages.GetDocumentCount(), pages.GetElementCount()}; }
 
 void WritePagesSince(const HtmlTreeSource& pages, const PageCounts& since, WireWriter& out) {

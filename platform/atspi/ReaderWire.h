@@ -8,10 +8,11 @@
 #include <string_view>
 
 #include "platform/HtmlTreeSource.h"
+#include "platform/WindowSourceLocator.h"
 #include "platform/WindowTreeSource.h"
 
 // The requests, each a line: the word, then its numbers separated by blanks. The reply to
-// "windows" (process) is the window tree; to "connect" 1 or 0; to "page" (process, top window,
+// "windows" (process) is how the read ended and the window tree; to "connect" 1 or 0; to "page" (process, top window,
 // screen x, screen y) the lookup, the document and the pages read for it; to "forget" nothing.
 inline constexpr std::string_view kAskWindows = "windows";
 inline constexpr std::string_view kAskConnect = "connect";
@@ -47,6 +48,10 @@ private:
 void WriteWindowTree(const WindowTreeSource& source, WireWriter& out);
 // Into an empty source; false on malformed data (the source may then hold part of it).
 bool ReadWindowTree(WireReader& in, WindowTreeSource& source);
+// The reply to "windows": how the read ended, then the windows read.
+void WriteWindowsReply(WindowRead read, const WindowTreeSource& source, WireWriter& out);
+// False on malformed data, or on windows of a read that was not done.
+bool ReadWindowsReply(WireReader& in, WindowRead& read, WindowTreeSource& source);
 
 // How many documents and elements a page source held before a read added to them.
 struct PageCounts {

@@ -6,61 +6,136 @@
 
 namespace {
 
-// The _NET_WM_PID of the window or of its first descendant that has one (a window manager may
-// have put the program's window into a frame of its own).
-pid_t NamedProcess(Display* display, Window window, Atom pidAtom) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char* data = nullptr;
-    pid_t pid = 0;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
-                           &data) == Success && data) {
-        if (type == XA_CARDINAL && format == 32 && count == 1) pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
-        XFree(data);
-    }
-    if (pid) return pid;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int childCount = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &childCount)) return 0;
-    for (unsigned int i = 0; i < childCount && !pid; ++i) pid = NamedProcess(display, children[i], pidAtom);
-    if (children) XFree(children);
-    return pid;
-}
-
 // Windows may go away while they are looked at; Xlib's own handler would end the program on the
 // error that follows. A failed call just finds nothing.
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
-}  // namespace
+// Up to that many 32-bit items of the window's property of that type.
+std::vector<unsigned long> CardinalProperty(Display* display, Window window, Atom property, long items) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display, window, property, 0, items, False, XA_CARDINAL, &type, &format, &count, &remaining,
+                           &data) == Success && data) {
+        if (type == XA_CARDINAL && format == 32) {
+            const auto* items32 = reinterpret_cast<unsigned long*>(data);
+            values.assign(items32, items32 + count);
+        }
+        XFree(data);
+    }
+    return values;
+}
 
-TopWindowAtPoint FindTopWindowAt(int x, int y) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return {};
-    const XErrorHandler previousHandler = XSetErrorHandler(IgnoreError);
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
+// The window itself or its first descendant that names its program (_NET_WM_PID), with that
+// program: a window manager may have put the program's window into a frame of its own.
+std::pair<Window, pid_t> NamedWindow(Display* display, Window window, Atom pidAtom) {
+    const std::vector<unsigned long> pid = CardinalProperty(display, window, pidAtom, 1);
+    if (pid.size() == 1 && pid[0]) return {window, static_cast<pid_t>(pid[0])};
+    std::pair<Window, pid_t> named{0, 0};
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int childCount = 0;
-    TopWindowAtPoint found;
-    if (pidAtom != None && XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &childCount)) {
-        // Children come bottom first.
-        for (unsigned int i = childCount; i-- > 0 && !found.process;) {
-            XWindowAttributes attributes;
-            if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) continue;
-            if (x < attributes.x || x >= attributes.x + attributes.width || y < attributes.y ||
-                y >= attributes.y + attributes.height) {
-                continue;
-            }
-            const pid_t process = NamedProcess(display, children[i], pidAtom);
-            if (attributes.override_redirect && process == getpid()) continue;
-            found = {process, children[i]};
-        }
-        if (children) XFree(children);
+    if (!XQueryTree(display, window, &root, &parent, &children, &childCount)) return named;
+    for (unsigned int i = 0; i < childCount && !named.second; ++i) named = NamedWindow(display, children[i], pidAtom);
+    if (children) XFree(children);
+    return named;
+}
+
+pid_t NamedProcess(Display* display, Window window, Atom pidAtom) { return NamedWindow(display, window, pidAtom).second; }
+
+std::string Title(Display* display, Window window) {
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False, utf8, &type,
+                           &format, &count, &remaining, &data) == Success && data) {
+        if (type == utf8 && format == 8) title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
     }
+    return title;
+}
+
+// The display's viewable top windows, the topmost first, each with the visit; stops when it says so.
+template <class Visit>
+void ForTopWindows(Display* display, Visit visit) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int childCount = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &childCount)) return;
+    for (unsigned int i = childCount; i-- > 0;) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+        if (!visit(children[i], attributes)) break;
+    }
+    if (children) XFree(children);
+}
+
+// Opens the display with an error handler that lets every failed call just find nothing, and
+// closes it after the work.
+template <class Work>
+void WithDisplay(Work work) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return;
+    const XErrorHandler previousHandler = XSetErrorHandler(IgnoreError);
+    work(display);
     XSync(display, False);
     XSetErrorHandler(previousHandler);
     XCloseDisplay(display);
+}
+
+
+}  // namespace
+
+TopWindowAtPoint FindTopWindowAt(int x, int y) {
+    TopWindowAtPoint found;
+    WithDisplay([&](Display* display) {
+        const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
+        if (pidAtom == None) return;
+        ForTopWindows(display, [&](Window window, const XWindowAttributes& attributes) {
+            if (x < attributes.x || x >= attributes.x + attributes.width || y < attributes.y ||
+                y >= attributes.y + attributes.height) {
+                return true;
+            }
+            const pid_t process = NamedProcess(display, window, pidAtom);
+            if (attributes.override_redirect && process == getpid()) return true;
+            found = {process, window};
+            return false;
+        });
+    });
     return found;
+}
+
+std::vector<ShownTopWindow> FindTopWindowsOf(pid_t process) {
+    std::vector<ShownTopWindow> shown;
+    WithDisplay([&](Display* display) {
+        const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
+        const Atom frameAtom = XInternAtom(display, "_GTK_FRAME_EXTENTS", False);
+        if (pidAtom == None) return;
+        ForTopWindows(display, [&](Window window, const XWindowAttributes&) {
+            const auto [named, pid] = NamedWindow(display, window, pidAtom);
+            XWindowAttributes attributes;
+            int left = 0, top = 0;
+            Window child = 0;
+            if (pid != process || !XGetWindowAttributes(display, named, &attributes) ||
+                !XTranslateCoordinates(display, named, DefaultRootWindow(display), 0, 0, &left, &top, &child)) {
+                return true;
+            }
+            const ScreenRect drawn{left, top, left + attributes.width, top + attributes.height};
+            // The shadows round the content: left, right, top, bottom.
+            const std::vector<unsigned long> shadow = CardinalProperty(display, named, frameAtom, 4);
+            const ScreenRect content = shadow.size() != 4 ? drawn
+                                                          : ScreenRect{drawn.left + static_cast<int>(shadow[0]),
+                                                                       drawn.top + static_cast<int>(shadow[2]),
+                                                                       drawn.right - static_cast<int>(shadow[1]),
+                                                                       drawn.bottom - static_cast<int>(shadow[3])};
+            shown.push_back({.drawn = drawn, .content = content, .title = Title(display, named)});
+            return true;
+        });
+    });
+    return shown;
 }

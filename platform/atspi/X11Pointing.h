@@ -1,6 +1,12 @@
 #pragma once
-// The program whose top window lies under a screen point of the X11 display.
+// The program whose top window lies under a screen point of the X11 display, and where a
+// program's top windows lie.
 #include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/WindowSource.h"
 
 struct TopWindowAtPoint {
     pid_t process = 0;
@@ -14,3 +20,15 @@ struct TopWindowAtPoint {
 TopWindowAtPoint FindTopWindowAt(int x, int y);
 
 inline pid_t ProcessAtPoint(int x, int y) { return FindTopWindowAt(x, y).process; }
+
+// A top window of a program as the display shows it: the screen rectangle of what the program
+// draws (without the window manager's frame), and of its content without the shadows a toolkit
+// draws round it.
+struct ShownTopWindow {
+    ScreenRect drawn{};
+    ScreenRect content{};
+    std::string title{};
+};
+
+// The viewable top windows that name the program; none without a display.
+std::vector<ShownTopWindow> FindTopWindowsOf(pid_t process);

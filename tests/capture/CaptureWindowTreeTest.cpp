@@ -194,3 +194,19 @@ TEST_F(CaptureTest, CoordinatesNearTheIntegerLimitsStayInTheModelsRange) {
         EXPECT_EQ(tree->GetChildren()[0]->GetRect(), c.childRecorded);
     }
 }
+
+// A browser's main window holds a hidden pop-up menu for each of its menus: they are left out and
+// named in one warning with their count; a single one gets the warning of its own.
+TEST_F(CaptureTest, TheMenusHeldByAWindowAreNamedInOneWarning) {
+    const WindowHandle top = source_.Add({.className = "gecko:frame", .text = "Firefox", .role = 14});
+    for (int i = 0; i < 28; ++i) source_.Add({.className = "gecko:menu", .role = 11}, top);
+    source_.Add({.className = "gecko:push button", .text = "Back", .role = 43}, top);
+    const CapturedTree tree = Capture(top);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(Captions(*tree), std::vector<std::string>{"Back"});
+    EXPECT_EQ(tree->GetChildren()[0]->GetTabNr(), 28);
+    EXPECT_EQ(TestInteraction().Texts(),
+              std::vector<std::string>{"Recording Error: Illegal Window Class! 28 windows were left out. [W1843]"});
+    EXPECT_EQ(TestInteraction().messages[0].caption, "Recording Error");
+    EXPECT_EQ(TestInteraction().messages[0].icon, MessageIcon::Warning);
+}

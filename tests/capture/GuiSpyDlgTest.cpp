@@ -400,3 +400,86 @@ TEST_F(SpyTest, ControlsWithoutAKnownPlaceAreKeptInsideTheirParentsAndListed) {
     EXPECT_EQ(Spy().GetCaptureLog(), std::vector<std::string>(lines.begin() + 5, lines.end()));
     EXPECT_TRUE(TestInteraction().messages.empty());
 }
+
+// The bus says "no place" in other ways too: the library's rectangle of -1s (GTK 3's page tab of
+// a notebook, whose text view has a place of its own), and Qt's empty rectangle at the screen's
+// origin for a hidden widget. Each such window and what lies in it is kept in its parent's corner
+// and named; the dialog keeps its size. Under the pointer the text view is found through its tab.
+TEST_F(SpyTest, EveryKindOfUnknownPlaceIsKeptInsideItsParentAndNamed) {
+    WindowTreeSource& s = locator_.source;
+    const WindowHandle frame = s.Add({.className = "gtk:frame", .text = "Untitled 1 - Mousepad", .rect = {959, 64, 1601, 569},
+                                      .style = kShown | kCaptionBar});
+    const WindowHandle tabs = s.Add({.className = "gtk:page tab list", .rect = {959, 115, 1599, 542}, .style = kShown}, frame);
+    const WindowHandle tab = s.Add({.className = "gtk:page tab", .rect = {-1, -1, -2, -2}, .style = kShown}, tabs);
+    const ScreenRect viewRect{960, 116, 1598, 541};
+    s.Add({.className = "gtk:text", .text = "Text", .rect = viewRect, .style = kShown}, tab);
+    s.Add({.className = "qt:push button", .text = "Hidden", .rect = {}}, frame);
+    locator_.topWindowIds[frame] = 0x2A0011;
+
+    host_.steps = [&] {
+        Spy().OnLButtonDown(true);
+        Spy().OnMouseMove(1200, 300);
+        EXPECT_EQ(host_.Highlights(), (std::vector<std::string>{"highlight 960,116,1598,541"}));
+        Spy().OnMouseMove(1000, 80);
+        Spy().OnLButtonUp();
+        return static_cast<int>(CGuiSpyDlg::kOk);
+    };
+    CWindowKav* window = Spy().RunCapture();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetRect(), (WindowRect{0, 0, 642, 505})) << "no parent grows";
+    ExpectInsideParents(*window);
+    const CWindowKav* tabWindow = window->GetChildren()[0]->GetChildren()[0];
+    EXPECT_EQ(tabWindow->GetRect(), (WindowRect{0, 0, 0, 0}));
+    ASSERT_EQ(tabWindow->GetChildren().size(), 1u);
+    EXPECT_EQ(tabWindow->GetChildren()[0]->GetRect(), (WindowRect{0, 0, 0, 0}));
+
+    const std::vector<std::string>& log = Spy().GetCaptureLog();
+    ASSERT_EQ(log.size(), 3u) << testing::PrintToString(log);
+    EXPECT_NE(log[0].find("'' (gtk:page tab)"), std::string::npos);
+    EXPECT_NE(log[1].find("'Text' (gtk:text)"), std::string::npos);
+    EXPECT_NE(log[2].find("'Hidden' (qt:push button)"), std::string::npos);
+    for (const std::string& line : log) EXPECT_TRUE(line.ends_with("[W1841]")) << line;
+}
+
+// A read of a program's windows that does not end well frames and captures nothing and says why;
+// while the program has not yet given its tree the list says that it is still answering. A new
+// drag reads the program again.
+TEST_F(SpyTest, AReadThatDoesNotEndWellSaysSoAndCapturesNothing) {
+    const WindowHandle frame = locator_.source.Add({.className = "gtk:frame", .text = "Form", .rect = {0, 0, 500, 400},
+                                                    .style = kShown});
+    locator_.source.Add({.className = "gtk:push button", .text = "Go", .rect = {10, 10, 90, 40}, .style = kShown}, frame);
+    const struct {
+        WindowRead read;
+        std::string line;
+    } cases[] = {
+        {WindowRead::TimedOut, "The program did not give its windows in time: it may still be busy with them. Drag again "
+                               "to retry. [W1844]"},
+        {WindowRead::Failed, "The windows of the program could not be read from the accessibility bus. Drag again to "
+                             "retry. [W1845]"},
+        {WindowRead::NoWindows, "The program shows no windows on the accessibility bus: it may have been started "
+                                "without its bridge to it. [W1846]"},
+    };
+    for (const auto& [read, line] : cases) {
+        locator_.readResult = read;
+        locator_.readWaits = {1, 2};
+        host_.calls.clear();
+        Spy().OnLButtonDown(true);
+        Spy().OnMouseMove(50, 20);
+        EXPECT_EQ(host_.calls,
+                  (std::vector<std::string>{"capture mouse",
+                                            "events: Reading windows: the program is still answering after 1 s (Esc stops)",
+                                            "events: Reading windows: the program is still answering after 2 s (Esc stops)"}));
+        EXPECT_EQ(Spy().GetWindowInformation(), std::vector<std::string>{line});
+        Spy().OnMouseMove(60, 30);
+        EXPECT_EQ(host_.shownLines, std::vector<std::string>{line});
+        EXPECT_TRUE(host_.Highlights().empty());
+        Spy().OnLButtonUp();
+        EXPECT_EQ(Spy().GetCapturedWindow(), nullptr);
+    }
+    EXPECT_TRUE(TestInteraction().messages.empty());
+
+    locator_.readResult = WindowRead::Done;
+    Drag({{50, 20}});
+    ASSERT_NE(Spy().GetCapturedWindow(), nullptr);
+    EXPECT_EQ(Spy().GetCapturedWindow()->GetCaption(), "Go");
+}

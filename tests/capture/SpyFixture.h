@@ -27,14 +27,20 @@ public:
         if (!read) {
             // A program read for the first time tells its progress, and may be stopped.
             read = true;
-            for (const std::size_t count : readProgress) {
-                if (!progress(count)) {
+            std::vector<ReadSoFar> steps;
+            for (const int seconds : readWaits) steps.push_back({.controls = 0, .secondsWaited = seconds});
+            for (const std::size_t count : readProgress) steps.push_back({.controls = count, .secondsWaited = 0});
+            for (const ReadSoFar& step : steps) {
+                if (!progress(step)) {
                     stopped = true;
                     break;
                 }
             }
         }
         if (stopped) return {};
+        if (readResult != WindowRead::Done) {
+            return {.source = &empty, .window = 0, .process = kProcess, .topWindow = 0, .own = false, .read = readResult};
+        }
         const WindowHandle window = source.WindowAtPoint(x, y);
         if (!window) return {};
         WindowHandle top = window;
@@ -51,8 +57,13 @@ public:
     std::map<WindowHandle, std::uint64_t> topWindowIds;
     std::set<WindowHandle> own;
     int forgotten = 0;
-    // The counts the first read tells, one by one; a stopped read shows nothing.
+    // The counts the first read tells, one by one, after the seconds it waited for the program;
+    // a stopped read shows nothing.
     std::vector<std::size_t> readProgress;
+    std::vector<int> readWaits;
+    // How the read ends: a program whose read failed shows no windows.
+    WindowRead readResult = WindowRead::Done;
+    WindowTreeSource empty;
     bool read = false;
     bool stopped = false;
 };

@@ -192,10 +192,11 @@ TEST_F(TarnelCapture, TheReaderProgramSendsTheWindowsAsTheBusShowsThem) {
     AtspiReaderProcess reader(KAVRO_ATSPI_READER);
     const std::optional<std::string> reply = reader.Ask(std::string(kAskWindows) + " " + std::to_string(pid_));
     ASSERT_TRUE(reply.has_value());
-    WireWriter expected;
-    WriteWindowTree(*source_, expected);
+    WireWriter expected, none;
+    WriteWindowsReply(WindowRead::Done, *source_, expected);
     EXPECT_EQ(*reply, expected.Data());
-    EXPECT_EQ(reader.Ask(std::string(kAskWindows) + " 0"), "0 0 ") << "no program, no windows";
+    WriteWindowsReply(WindowRead::NoWindows, WindowTreeSource(), none);
+    EXPECT_EQ(reader.Ask(std::string(kAskWindows) + " 0"), none.Data()) << "no program, no windows";
 }
 
 // Menus, groups and their own labels come the same from the program's cache as from the plain walk.

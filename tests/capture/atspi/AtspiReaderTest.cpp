@@ -11,6 +11,7 @@
 #include "platform/atspi/AtspiReaderProcess.h"
 #include "platform/atspi/ReaderHtmlSource.h"
 #include "platform/atspi/ReaderWire.h"
+#include "platform/atspi/TopWindowPlacement.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -96,6 +97,28 @@ TEST(ReaderWire, AWindowTreeArrivesWithEveryWindowMenuAndOrder) {
     WindowTreeSource none;
     ASSERT_TRUE(Reads(Written(WindowTreeSource()), none));
     EXPECT_TRUE(none.GetTopWindows().empty());
+}
+
+// The reply to a read of windows says how the read ended; only a read that is done has windows.
+TEST(ReaderWire, AReadOfWindowsArrivesWithHowItEnded) {
+    const WindowTreeSource sample = SampleWindows();
+    for (const WindowRead read : {WindowRead::Done, WindowRead::NoWindows, WindowRead::TimedOut, WindowRead::Failed}) {
+        WireWriter out;
+        WriteWindowsReply(read, read == WindowRead::Done ? sample : WindowTreeSource(), out);
+        WireReader in(out.Data());
+        WindowTreeSource received;
+        WindowRead result = WindowRead::Stopped;
+        EXPECT_TRUE(ReadWindowsReply(in, result, received) && in.AtEnd()) << static_cast<int>(read);
+        EXPECT_EQ(result, read);
+        EXPECT_EQ(received.GetTopWindows().size(), read == WindowRead::Done ? sample.GetTopWindows().size() : 0u);
+    }
+    for (const std::string& malformed : {"3 " + Written(sample), "9 " + Written(WindowTreeSource()),
+                                         "-1 " + Written(WindowTreeSource()), std::string("0 ")}) {
+        WireReader in(malformed);
+        WindowTreeSource received;
+        WindowRead result = WindowRead::Done;
+        EXPECT_FALSE(ReadWindowsReply(in, result, received) && in.AtEnd()) << malformed.substr(0, 20);
+    }
 }
 
 // Every cut-off reply, and replies whose references would lead a walk round in a ring or out of
@@ -318,21 +341,72 @@ TEST(ReaderProcess, ProgressKeepsALongReadGoingAndCanStopIt) {
         "done\n");
     AtspiReaderProcess reader(slow.Path(), std::chrono::milliseconds(1000));
     std::vector<std::size_t> counts;
-    const auto record = [&counts](std::size_t count) {
-        if (counts.empty() || counts.back() != count) counts.push_back(count);
+    const auto record = [&counts](const ReadSoFar& soFar) {
+        if (counts.empty() || counts.back() != soFar.controls) counts.push_back(soFar.controls);
         return true;
     };
     EXPECT_EQ(reader.Ask("windows 1", record), "done") << "1.6 s in all, but never 1 s without news";
     EXPECT_EQ(counts, (std::vector<std::size_t>{0, 100, 200, 300, 400}));
 
     counts.clear();
-    const auto stopAt200 = [&](std::size_t count) { return record(count) && count < 200; };
+    const auto stopAt200 = [&](const ReadSoFar& soFar) { return record(soFar) && soFar.controls < 200; };
     const auto asked = std::chrono::steady_clock::now();
     EXPECT_EQ(reader.Ask("windows 1", stopAt200), std::nullopt);
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1500));
     EXPECT_EQ(counts.back(), 200u);
-    EXPECT_EQ(reader.Ask("windows 1", [](std::size_t) { return false; }), std::nullopt);
+    EXPECT_EQ(reader.Ask("windows 1", [](const ReadSoFar&) { return false; }), std::nullopt);
     EXPECT_EQ(ScratchFolder::Read(slow.File("starts")), "started\nstarted\n") << "a stopped reader is ended";
+}
+
+// While the program under the read has not yet given its tree, the reader tells how long it has
+// waited: that keeps the read going past the limit, and the caller hears of it.
+TEST(ReaderProcess, WaitingForTheProgramKeepsTheReadGoingAndIsTold) {
+    const FakeReader busy(
+        "read line\n"
+        "for n in 1 2 3 4; do sleep 0.4; printf '~%s\\n' $n; done\n"
+        "printf '+100\\n4\\ndone'\n"
+        "exec sleep 30\n");
+    AtspiReaderProcess reader(busy.Path(), std::chrono::milliseconds(1000));
+    std::vector<ReadSoFar> told;
+    const auto record = [&told](const ReadSoFar& soFar) {
+        if (told.empty() || told.back() != soFar) told.push_back(soFar);
+        return true;
+    };
+    EXPECT_EQ(reader.Ask("windows 1", record), "done");
+    EXPECT_EQ(told, (std::vector<ReadSoFar>{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {100, 0}}));
+}
+
+// GTK 4 gives each top window's place as 0,0 on the bus: a top window that lies where the display
+// shows none of the program's is moved, with what it holds, to the one that has its size (its
+// content's, without a toolkit's shadows), the title deciding among several; windows the display
+// shows where the bus has them stay, and places that are unknown stay unknown.
+TEST(TopWindowPlacement, ATopWindowReadInItsOwnCoordinatesIsPutWhereTheDisplayShowsIt) {
+    const auto shown = [](ScreenRect rect, std::string title, ScreenRect content = {}) {
+        return ShownTopWindow{.drawn = rect, .content = content == ScreenRect{} ? rect : content, .title = std::move(title)};
+    };
+    WindowTreeSource windows;
+    const WindowHandle dialogs = windows.Add({.text = "Dialogs", .rect = {0, 0, 392, 139}, .style = kVisibleWindowStyle});
+    const WindowHandle button = windows.Add({.text = "OK", .rect = {25, 13, 129, 37}, .style = kVisibleWindowStyle}, dialogs);
+    const WindowHandle unplaced = windows.Add({.rect = {-1, -1, -2, -2}}, dialogs);
+    const WindowHandle settled = windows.Add({.text = "Main", .rect = {500, 600, 900, 900}, .style = kVisibleWindowStyle});
+    const WindowHandle twin = windows.Add({.text = "Second", .rect = {0, 0, 100, 50}, .style = kVisibleWindowStyle});
+    const WindowHandle hidden = windows.Add({.text = "Hidden", .rect = {0, 0, 392, 139}});
+    PlaceTopWindowsOnScreen(windows, {shown({500, 600, 900, 900}, "Main"), shown({30, 30, 130, 80}, "First"),
+                                      shown({1200, 32, 1416, 163}, "Dialogs", {1208, 40, 1600, 179}),
+                                      shown({60, 300, 160, 350}, "Second")});
+    EXPECT_EQ(windows.GetRect(dialogs), (ScreenRect{1208, 40, 1600, 179}));
+    EXPECT_EQ(windows.GetRect(button), (ScreenRect{1233, 53, 1337, 77}));
+    EXPECT_EQ(windows.GetRect(unplaced), (ScreenRect{-1, -1, -2, -2}));
+    EXPECT_EQ(windows.GetRect(settled), (ScreenRect{500, 600, 900, 900}));
+    EXPECT_EQ(windows.GetRect(twin), (ScreenRect{60, 300, 160, 350}));
+    EXPECT_EQ(windows.GetRect(hidden), (ScreenRect{0, 0, 392, 139}));
+    EXPECT_EQ(windows.WindowAtPoint(1250, 60), button);
+
+    // Two windows of its size and neither of its title: where it lies cannot be told.
+    WindowTreeSource same;
+    const WindowHandle alone = same.Add({.text = "Third", .rect = {0, 0, 100, 50}, .style = kVisibleWindowStyle});
+    PlaceTopWindowsOnScreen(same, {shown({30, 30, 130, 80}, "First"), shown({60, 300, 160, 350}, "Second")});
+    EXPECT_EQ(same.GetRect(alone), (ScreenRect{0, 0, 100, 50}));
 }
 
 // A reader that lost its pages (it was started again) sends a page that does not fit the copy:

@@ -8,9 +8,11 @@
 #include <memory>
 
 #include "DemoProgram.h"
+#include "model/GUIBuilderList.h"
 #include "platform/atspi/AtspiCachedTree.h"
 #include "platform/atspi/AtspiObjectTree.h"
 #include "platform/atspi/ReaderWire.h"
+#include "tests/capture/CaptureFixture.h"
 
 namespace {
 
@@ -100,6 +102,64 @@ TEST(AtspiTreeRead, ATopFillerIsAWindowAndAFillerBelowItIsNot) {
     EXPECT_NE(windows.GetRole(windows.GetTopWindows()[1]), kRoleOther);
 }
 
+// A dialog that the bus calls after what it shows (GTK's file, colour and font choosers, a message
+// box, which GTK and Qt call an alert) is a dialog; the chooser inside it is its pane, and an
+// alert inside a window (a live region of a page) stays a custom window.
+TEST(AtspiTreeRead, ChoosersAndMessageBoxesAreDialogs) {
+    constexpr int kRoleDialog = 18, kRolePane = 16;
+    const struct {
+        AtspiRole role;
+        int top;
+        int inner;
+    } cases[] = {
+        {ATSPI_ROLE_FILE_CHOOSER, kRoleDialog, kRolePane},
+        {ATSPI_ROLE_COLOR_CHOOSER, kRoleDialog, kRolePane},
+        {ATSPI_ROLE_FONT_CHOOSER, kRoleDialog, kRolePane},
+        {ATSPI_ROLE_ALERT, kRoleDialog, kRoleOther},
+    };
+    for (const auto& c : cases) {
+        ScriptedTree tree;
+        const AtspiNode top = tree.Add({.role = c.role, .name = "Open File", .extents = {0, 0, 600, 400}});
+        tree.Add({.role = c.role, .name = "Chooser", .extents = {10, 10, 590, 390}}, top);
+        const WindowTreeSource windows = ReadAtspiWindows(tree, "gtk", {});
+        const WindowHandle dialog = windows.GetTopWindows().at(0);
+        EXPECT_EQ(windows.GetRole(dialog), c.top) << c.role;
+        EXPECT_EQ(windows.GetStyle(dialog) & kFrame, kFrame) << c.role;
+        EXPECT_EQ(windows.GetRole(windows.GetFirstChild(dialog)), c.inner) << c.role;
+        if (c.role != ATSPI_ROLE_FILE_CHOOSER) continue;
+        // The file dialog is recorded as a dialog box holding a dialog box.
+        const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
+        const CapturedTree captured(spy.CaptureWindowTree(dialog, nullptr, 0));
+        ASSERT_NE(captured, nullptr);
+        EXPECT_EQ(captured->GetType(), kWndDialogBox);
+        ASSERT_EQ(captured->GetChildren().size(), 1u);
+        EXPECT_EQ(captured->GetChildren()[0]->GetType(), kWndDialogBox);
+    }
+}
+
+// GTK 4 says of its top windows alone that they show: its visible controls show where their
+// window does. A toolkit that says it of its controls is taken at its word.
+TEST(AtspiTreeRead, VisibleControlsShowWhereTheToolkitSaysOnlyThatItsWindowShows) {
+    constexpr AtspiStates kVisible = AtspiStates{1} << ATSPI_STATE_VISIBLE;
+    constexpr AtspiStates kShowing = AtspiStates{1} << ATSPI_STATE_SHOWING;
+    for (const bool controlsShow : {false, true}) {
+        ScriptedTree tree;
+        const AtspiNode top = tree.Add({.role = ATSPI_ROLE_FRAME, .name = "Dialogs", .extents = {0, 0, 392, 139},
+                                        .states = kVisible | kShowing});
+        const AtspiNode panel = tree.Add({.role = ATSPI_ROLE_PANEL, .name = "Box", .extents = {8, 8, 384, 131},
+                                          .states = kVisible | (controlsShow ? kShowing : 0)}, top);
+        tree.Add({.role = ATSPI_ROLE_PUSH_BUTTON, .name = "Save", .extents = {25, 13, 129, 37}, .states = kVisible}, panel);
+        tree.Add({.role = ATSPI_ROLE_PUSH_BUTTON, .name = "Gone", .extents = {25, 50, 129, 80}, .states = 0}, panel);
+        const WindowTreeSource windows = ReadAtspiWindows(tree, "gtk", {});
+        const WindowHandle box = windows.GetFirstChild(windows.GetTopWindows().at(0));
+        const WindowHandle save = windows.GetFirstChild(box);
+        EXPECT_EQ(windows.GetStyle(box) & kVisibleWindowStyle, kVisibleWindowStyle) << controlsShow;
+        EXPECT_EQ(windows.GetStyle(save) & kVisibleWindowStyle, controlsShow ? 0u : kVisibleWindowStyle) << controlsShow;
+        EXPECT_EQ(windows.GetStyle(windows.GetNextSibling(save)) & kVisibleWindowStyle, 0u) << controlsShow;
+        EXPECT_EQ(windows.WindowAtPoint(50, 20), controlsShow ? box : save) << controlsShow;
+    }
+}
+
 // Extents that come only at the end of the read land on their windows, and the read tells how
 // many controls it has at every hundredth.
 TEST(AtspiTreeRead, ExtentsComingLateLandOnTheirWindowsAndTheReadCountsThem) {
@@ -110,7 +170,7 @@ TEST(AtspiTreeRead, ExtentsComingLateLandOnTheirWindowsAndTheReadCountsThem) {
                  top);
     }
     std::vector<std::size_t> counts;
-    const WindowTreeSource windows = ReadAtspiWindows(tree, "gtk", [&](std::size_t n) { counts.push_back(n); });
+    const WindowTreeSource windows = ReadAtspiWindows(tree, "gtk", [&](const ReadSoFar& soFar) { counts.push_back(soFar.controls); });
     EXPECT_EQ(counts, (std::vector<std::size_t>{100, 200}));
     int i = 0;
     for (WindowHandle w = windows.GetFirstChild(windows.GetTopWindows()[0]); w; w = windows.GetNextSibling(w), ++i) {
@@ -188,7 +248,7 @@ TEST(AtspiTreeRead, TheCachedReadOfARealFormGivesTheTreeOfThePlainWalk) {
     const FormHost form({"150"});
     ASSERT_NE(form.Windows(), nullptr) << "the form host did not show up on the accessibility bus";
     std::vector<std::size_t> counts;
-    const AtspiWindowSource cached(form.Pid(), AtspiRead::Cached, [&](std::size_t n) { counts.push_back(n); });
+    const AtspiWindowSource cached(form.Pid(), AtspiRead::Cached, [&](const ReadSoFar& soFar) { counts.push_back(soFar.controls); });
     const AtspiWindowSource plain(form.Pid(), AtspiRead::Plain);
     EXPECT_EQ(cached.ReadBy(), AtspiRead::Cached) << "the program's cache did not serve the read";
     EXPECT_GE(CountWindows(plain), 450u);

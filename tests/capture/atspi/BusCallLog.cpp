@@ -12,20 +12,9 @@
 #include <sstream>
 #include <thread>
 
-namespace {
+#include "LiveDesktop.h"
 
-std::string AccessibilityBusAddress() {
-    FILE* pipe = popen("dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus "
-                       "org.a11y.Bus.GetAddress 2>/dev/null", "r");
-    if (!pipe) return {};
-    std::string address;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) address += buffer;
-    pclose(pipe);
-    const std::size_t first = address.find_first_not_of(" \t\n");
-    const std::size_t last = address.find_last_not_of(" \t\n");
-    return first == std::string::npos ? std::string() : address.substr(first, last - first + 1);
-}
+namespace {
 
 std::string Contents(const std::string& file) {
     std::ifstream in(file);

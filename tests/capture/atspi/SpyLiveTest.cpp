@@ -403,7 +403,8 @@ TEST_F(WebSpyTest, AFileFieldAndTwoRadioGroupsAreCapturedAsThePageMakesThem) {
 // What WebKit puts on the bus differs from a browser's offsets: an image map's areas come in the
 // image's coordinates and are never shown, a radio button's box holds its label, and a frame
 // without a title is named by its document. The image keeps its size with its areas inside it, a
-// probe over an area lists the area, the radio buttons do not overlap, and the frame has its name.
+// probe over an area lists the area, the radio buttons do not overlap, a frame with a title has
+// it, and one without its name.
 TEST_F(WebSpyTest, ImageMapsRadioButtonsAndNamedFramesAreCapturedAsThePageShowsThem) {
     const ScreenRect view = source_->GetRect(WebHost::View(*source_));
     const CWindowKav* page = CapturePage(*dialog_, view);
@@ -429,7 +430,7 @@ TEST_F(WebSpyTest, ImageMapsRadioButtonsAndNamedFramesAreCapturedAsThePageShowsT
     for (const CWindowKav* child : page->GetChildren()) {
         if (child->GetClass() == "html_frame") frames.push_back(child->GetCaption() + "/" + child->GetHtmlText());
     }
-    EXPECT_EQ(frames, (std::vector<std::string>{"Side/name", "extra/name"}));
+    EXPECT_EQ(frames, (std::vector<std::string>{"Side/title", "extra/name"}));
 
     CGuiSpyDlg& spy = dialog_->Spy();
     spy.SetCompletePage(false);

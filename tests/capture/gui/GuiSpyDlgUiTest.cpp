@@ -36,7 +36,7 @@ public:
     PointedWindow WindowAt(int, int, const WindowReadProgress& progress) override {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         for (std::size_t count = 0; std::chrono::steady_clock::now() < end; count += 100) {
-            if (!progress(count)) {
+            if (!progress({.controls = count, .secondsWaited = 0})) {
                 stopped = true;
                 return {};
             }

@@ -1,0 +1,320 @@
+// Programs nobody here wrote, as they answered the spy's reads on the accessibility bus, played
+// back from recordings (bus/): a GTK 4 window, GTK 3's notebook page without extents, a program
+// busy with its tree, and one page in Firefox and in WebKit.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "DemoProgram.h"
+#include "capture/GuiSpyDlg.h"
+#include "capture/HtmlCapture.h"
+#include "model/GUIBuilderList.h"
+#include "model/WindowKav.h"
+#include "model/WindowList.h"
+#include "persistence/XMLDataManager.h"
+#include "platform/Interaction.h"
+#include "platform/MessageBuffer.h"
+#include "platform/atspi/AtspiHtmlSource.h"
+#include "platform/atspi/ReaderWire.h"
+#include "tests/capture/CaptureFixture.h"
+
+namespace {
+
+// A recorded program on the bus while the object lives.
+class ReplayedProgram {
+public:
+    explicit ReplayedProgram(const std::string& fixture) {
+        std::array<int, 2> input{-1, -1}, output{-1, -1};
+        if (::pipe(input.data()) != 0 || ::pipe(output.data()) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            ::dup2(input[0], STDIN_FILENO);
+            ::dup2(output[1], STDOUT_FILENO);
+            ::close(input[1]);
+            ::close(output[0]);
+            const std::string path = std::string(KAVRO_BUS_FIXTURES) + "/" + fixture;
+            execl(KAVRO_BUS_REPLAY, KAVRO_BUS_REPLAY, "play", path.c_str(), nullptr);
+            _exit(127);
+        }
+        ::close(input[0]);
+        ::close(output[1]);
+        input_ = input[1];
+        // It is on the bus once it says so.
+        FILE* said = fdopen(output[0], "r");
+        char line[256] = {};
+        ready_ = said && fgets(line, sizeof line, said) && std::string(line).starts_with("ready ");
+        if (said) fclose(said);
+    }
+    ReplayedProgram(const ReplayedProgram&) = delete;
+    ReplayedProgram& operator=(const ReplayedProgram&) = delete;
+    ~ReplayedProgram() {
+        if (input_ >= 0) ::close(input_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+
+    bool Ready() const { return ready_; }
+    pid_t Pid() const { return pid_; }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    bool ready_ = false;
+};
+
+std::string Wire(const WindowTreeSource& source) {
+    WireWriter out;
+    WriteWindowTree(source, out);
+    return out.Data();
+}
+
+// The first window of the tree, itself included, that passes the test.
+const CWindowKav* Find(const CWindowKav& window, const std::function<bool(const CWindowKav&)>& test) {
+    if (test(window)) return &window;
+    for (const CWindowKav* child : window.GetChildren()) {
+        if (const CWindowKav* found = Find(*child, test)) return found;
+    }
+    return nullptr;
+}
+
+const CWindowKav* ByClass(const CWindowKav& window, const std::string& className) {
+    return Find(window, [&](const CWindowKav& w) { return w.GetClass() == className; });
+}
+
+const CWindowKav* ByCaption(const CWindowKav& window, const std::string& caption) {
+    return Find(window, [&](const CWindowKav& w) { return w.GetCaption() == caption; });
+}
+
+std::size_t Count(const CWindowKav& window, const std::function<bool(const CWindowKav&)>& test) {
+    std::size_t count = test(window) ? 1 : 0;
+    for (const CWindowKav* child : window.GetChildren()) count += Count(*child, test);
+    return count;
+}
+
+// Grows every ancestor round its descendants, as OK does when the capture enters the project.
+void FitParents(CWindowKav& window) {
+    for (CWindowKav* child : window.GetChildren()) {
+        FitParents(*child);
+        CWindowList::FitParents(child);
+    }
+}
+
+class BusReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallInteraction(std::make_unique<ScriptedInteraction>());
+        ASSERT_TRUE(CXMLDataManager().LoadPredefinedGuiBuilders()) << GetGlobalMessageBuffer();
+    }
+    void TearDown() override { GetGuiBuilderDatabase().DeleteAll(); }
+
+    static std::vector<std::string> Messages() { return static_cast<ScriptedInteraction&>(GetInteraction()).Texts(); }
+};
+
+}  // namespace
+
+// GTK 4's cache counts no children of the application, whose windows name it as their parent: the
+// read from the cache falls back to the plain walk and gives its windows.
+TEST_F(BusReplayTest, AGtk4WindowIsReadFromItsCacheAsThePlainWalkReadsIt) {
+    const ReplayedProgram demo("gtk4-demo-dialogs.fixture");
+    ASSERT_TRUE(demo.Ready());
+    const AtspiWindowSource cached(demo.Pid(), AtspiRead::Cached);
+    const AtspiWindowSource plain(demo.Pid(), AtspiRead::Plain);
+    EXPECT_EQ(cached.Result(), WindowRead::Done);
+    EXPECT_GE(CountWindows(plain), 10u);
+    EXPECT_EQ(Wire(cached), Wire(plain));
+}
+
+// Mousepad's notebook page tab has the library's extents of -1s; its text view has a place. Both
+// are kept in the corner of the page tab's parent and named, no parent grows round them, and the
+// pointer finds the text view.
+TEST_F(BusReplayTest, AGtk3PageTabWithoutExtentsIsKeptInsideItsParent) {
+    const ReplayedProgram mousepad("mousepad.fixture");
+    ASSERT_TRUE(mousepad.Ready());
+    const AtspiWindowSource windows(mousepad.Pid(), AtspiRead::Cached);
+    ASSERT_FALSE(windows.GetTopWindows().empty());
+    const WindowHandle top = windows.GetTopWindows().at(0);
+    const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
+    const CapturedTree tree(spy.CaptureWindowTree(top, nullptr, 0));
+    ASSERT_NE(tree, nullptr);
+    const WindowRect size = tree->GetRect();
+    FitParents(*tree);
+    EXPECT_EQ(tree->GetRect(), size) << "no parent grows";
+    const CWindowKav* tab = ByClass(*tree, "gtk:page tab");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->GetRect(), (WindowRect{0, 0, 0, 0}));
+    const CWindowKav* view = ByClass(*tab, "gtk:text");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetRect(), (WindowRect{0, 0, 0, 0}));
+    const std::vector<std::string>& log = spy.GetCaptureLog();
+    const auto names = [&log](const std::string& what) {
+        return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.find(what) != std::string::npos; });
+    };
+    EXPECT_TRUE(names("(gtk:page tab)")) << testing::PrintToString(log);
+    EXPECT_TRUE(names("(gtk:text)")) << testing::PrintToString(log);
+
+    WindowHandle text = 0;
+    const std::function<void(WindowHandle)> findText = [&](WindowHandle w) {
+        if (windows.GetClassName(w) == "gtk:text" && windows.GetClassName(windows.GetParent(w)) == "gtk:page tab") text = w;
+        for (WindowHandle c = windows.GetFirstChild(w); c; c = windows.GetNextSibling(c)) findText(c);
+    };
+    findText(top);
+    ASSERT_NE(text, 0u);
+    const ScreenRect r = windows.GetRect(text);
+    EXPECT_EQ(windows.WindowAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), text);
+}
+
+// A program still building its tree when the read's time is up (its cache waits 4 s to answer):
+// the read says so and gives no windows, and so does a read right after, which the program
+// answers only after the one before; a read that waits long enough gets the windows. While the
+// program has not answered, the read tells how long it has waited.
+TEST_F(BusReplayTest, AProgramBusyWithItsTreeGivesNoEmptyRead) {
+    const ReplayedProgram busy("form-host-slow.fixture");
+    ASSERT_TRUE(busy.Ready());
+    std::vector<int> waited;
+    const AtspiReadProgress progress = [&waited](const ReadSoFar& soFar) {
+        if (soFar.secondsWaited > 0) waited.push_back(soFar.secondsWaited);
+    };
+    const AtspiReadLimits shortWait{.tree = std::chrono::milliseconds(2500), .call = std::chrono::milliseconds(2500)};
+    for (int read = 0; read < 2; ++read) {
+        waited.clear();
+        const AtspiWindowSource windows(busy.Pid(), AtspiRead::Cached, progress, shortWait);
+        EXPECT_EQ(windows.Result(), WindowRead::TimedOut) << read;
+        EXPECT_TRUE(windows.GetTopWindows().empty()) << read;
+        EXPECT_EQ(waited, (std::vector<int>{1, 2})) << read;
+    }
+    const AtspiWindowSource windows(busy.Pid(), AtspiRead::Cached, {},
+                                    {.tree = std::chrono::seconds(30), .call = std::chrono::seconds(30)});
+    EXPECT_EQ(windows.Result(), WindowRead::Done);
+    EXPECT_EQ(windows.ReadBy(), AtspiRead::Cached);
+    EXPECT_GE(CountWindows(windows), 7u);
+}
+
+namespace {
+
+// A page of the test's own (web/form.html) as a browser shows it, captured whole.
+struct CapturedPage {
+    std::string url;
+    CapturedTree page;
+};
+
+CapturedPage CaptureForm(pid_t browser) {
+    AtspiHtmlSource pages;
+    CHtmlCapture capture(pages, nullptr);
+    capture.InitBrowserInterface();
+    CWindowKav* page = nullptr;
+    WindowRect rect;
+    const BrowserWindow at{.process = browser, .topWindow = 0, .screenX = 300, .screenY = 200};
+    if (capture.CaptureAt(0, 0, true, true, at, page, rect) != 1) return {"", CapturedTree(page)};
+    HtmlDocument document = 0;
+    pages.FindDocument(at, document);
+    return {document ? pages.GetUrl(document) : "", CapturedTree(page)};
+}
+
+}  // namespace
+
+// The same form in Firefox and in WebKit gives the same windows: push buttons for "Send" and
+// "Reset" (Firefox gives every button a text), the image input an image, the file field alone an
+// input field; an image map's areas inside their image (Firefox shows the image holding them, in
+// page coordinates); one group per radio name with its fieldset's legend; a SELECT one combo box
+// (Firefox shows its list as a second one); an image by its alternative text; a frame with a
+// name and a title by the title, as the name is not on the bus; and the page's address.
+TEST_F(BusReplayTest, AFirefoxPageIsCapturedAsTheSamePageInWebKit) {
+    for (const char* fixture : {"firefox-form.fixture", "webkit-form.fixture"}) {
+        SCOPED_TRACE(fixture);
+        const ReplayedProgram browser(fixture);
+        ASSERT_TRUE(browser.Ready());
+        const CapturedPage captured = CaptureForm(browser.Pid());
+        ASSERT_NE(captured.page, nullptr) << GetGlobalMessageBuffer();
+        const CWindowKav& page = *captured.page;
+        EXPECT_TRUE(captured.url.starts_with("file:///") && captured.url.ends_with("/web/form.html")) << captured.url;
+        EXPECT_EQ(page.GetCaption(), "Order Form");
+
+        for (const char* button : {"Send", "Reset"}) {
+            const CWindowKav* found = ByCaption(page, button);
+            ASSERT_NE(found, nullptr) << button;
+            EXPECT_EQ(found->GetClass(), "html_push_button") << button;
+        }
+        const CWindowKav* upload = ByClass(page, "html_file");
+        ASSERT_NE(upload, nullptr);
+        EXPECT_EQ(upload->GetCaption(), "upload");
+        EXPECT_EQ(Count(page, [](const CWindowKav& w) { return w.GetClass() == "html_file"; }), 1u);
+        const CWindowKav* go = ByCaption(page, "go");
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->GetType(), kWndImage);
+
+        const CWindowKav* logo = ByCaption(page, "Logo");
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(logo->GetClass(), "html_rect");
+        EXPECT_EQ(logo->GetHtmlText(), "alt");
+        const CWindowKav* plan = ByCaption(page, "Plan");
+        ASSERT_NE(plan, nullptr);
+        ASSERT_EQ(plan->GetChildren().size(), 2u);
+        EXPECT_EQ(plan->GetChildren()[0]->GetClass(), "html_area");
+        EXPECT_EQ(plan->GetChildren()[0]->GetRect(), (WindowRect{0, 0, 100, 101}));
+        EXPECT_EQ(plan->GetChildren()[1]->GetRect(), (WindowRect{100, 0, 200, 101}));
+
+        std::map<std::string, std::vector<std::string>> radiosByGroup;
+        std::vector<std::string> groups;
+        for (const CWindowKav* child : page.GetChildren()) {
+            if (child->GetType() == kWndRadioButton) radiosByGroup[child->GetTag()].push_back(child->GetCaption());
+            if (child->GetType() == kWndGroupBox) groups.push_back(child->GetCaption());
+        }
+        EXPECT_EQ(radiosByGroup, (std::map<std::string, std::vector<std::string>>{{"Cup", {"Small", "Big"}},
+                                                                                  {"Drink", {"Tea", "Coffee"}}}));
+        EXPECT_EQ(groups, (std::vector<std::string>{"Drink", "Cup"}));
+
+        EXPECT_EQ(Count(page, [](const CWindowKav& w) { return w.GetType() == kWndComboBox; }), 1u);
+        const CWindowKav* size = ByClass(page, "html_combobox");
+        ASSERT_NE(size, nullptr);
+        EXPECT_EQ(size->GetCaption(), "size");
+        EXPECT_TRUE(size->GetChildren().empty());
+
+        const CWindowKav* frame = Find(page, [&](const CWindowKav& w) { return &w != &page && w.GetClass() == "html_frame"; });
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetCaption() + "/" + frame->GetHtmlText(), "Side frame/title");
+        const CWindowKav* inner = ByCaption(*frame, "Inner");
+        ASSERT_NE(inner, nullptr);
+        EXPECT_EQ(inner->GetClass(), "html_push_button");
+    }
+}
+
+// Firefox's main window holds a hidden pop-up menu for each of its menus: the capture names them
+// in one warning with their count.
+TEST_F(BusReplayTest, FirefoxsHiddenMenusAreNamedInOneWarning) {
+    const ReplayedProgram firefox("firefox-window.fixture");
+    ASSERT_TRUE(firefox.Ready());
+    const AtspiWindowSource windows(firefox.Pid(), AtspiRead::Cached);
+    ASSERT_FALSE(windows.GetTopWindows().empty());
+    const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
+    const CapturedTree tree(spy.CaptureWindowTree(windows.GetTopWindows().at(0), nullptr, 0));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_NE(ByCaption(*tree, "Reload"), nullptr);
+    const std::vector<std::string> messages = Messages();
+    ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+    std::smatch count;
+    ASSERT_TRUE(std::regex_match(messages[0], count,
+                                 std::regex(R"(Recording Error: Illegal Window Class! (\d+) windows were left out\. \[W1843\])")))
+        << messages[0];
+    EXPECT_GE(std::stoi(count[1]), 20);
+}
+
+// A Firefox that nobody asked before says its page has no extents when first asked: the page is
+// taken to fill its browser view, so that the spy finds it under the pointer.
+TEST_F(BusReplayTest, AFreshFirefoxsPageLiesInItsBrowserView) {
+    const ReplayedProgram firefox("firefox-window.fixture");
+    ASSERT_TRUE(firefox.Ready());
+    const AtspiWindowSource windows(firefox.Pid(), AtspiRead::Cached);
+    ASSERT_EQ(windows.Result(), WindowRead::Done);
+    const WindowHandle page = windows.WindowAtPoint(300, 200);
+    ASSERT_NE(page, 0u);
+    EXPECT_EQ(windows.GetClassName(page), "gecko:document web");
+    EXPECT_EQ(windows.GetText(page), "Order Form");
+    EXPECT_EQ(windows.GetRect(page), windows.GetRect(windows.GetParent(page)));
+}

@@ -1,0 +1,30 @@
+/* A program under capture made with GTK 4, whose windows give their places on the accessibility
+   bus in their own coordinates: a window of a button, a field and a check box. */
+#include <gtk/gtk.h>
+#include <stdlib.h>
+
+static void Activate(GtkApplication* application, gpointer data) {
+    (void)data;
+    GtkWidget* window = gtk_application_window_new(application);
+    gtk_window_set_title(GTK_WINDOW(window), "GTK 4 Host");
+    GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 8);
+    gtk_widget_set_margin_start(box, 12);
+    gtk_widget_set_margin_end(box, 12);
+    gtk_widget_set_margin_top(box, 12);
+    gtk_widget_set_margin_bottom(box, 12);
+    gtk_box_append(GTK_BOX(box), gtk_button_new_with_label("Save"));
+    gtk_box_append(GTK_BOX(box), gtk_entry_new());
+    gtk_box_append(GTK_BOX(box), gtk_check_button_new_with_label("Agree"));
+    gtk_window_set_child(GTK_WINDOW(window), box);
+    gtk_window_present(GTK_WINDOW(window));
+}
+
+int main(int argc, char** argv) {
+    /* The test display has no GL. */
+    setenv("GSK_RENDERER", "cairo", 1);
+    GtkApplication* application = gtk_application_new(NULL, G_APPLICATION_NON_UNIQUE);
+    g_signal_connect(application, "activate", G_CALLBACK(Activate), NULL);
+    const int status = g_application_run(G_APPLICATION(application), argc, argv);
+    g_object_unref(application);
+    return status;
+}
