@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kBrowserErrorCaption = 47029;
-constexpr int kReadTimedOut = 45844, kReadFailed = 45845, kNoWindowsOnBus = 45846;
+constexpr int kReadTimedOut = 45844, kReadFailed = 45845, kNoWindowsOnBus = 45846, kWindowsUnplaced = 45847;
 constexpr int kHtmlTagLine = 49157, kHtmlClassLine = 49158, kHtmlCaptionLine = 49159, kHtmlRectLine = 49160;
 constexpr int kIdLine = 49161, kHandleLine = 49162, kClassLine = 49163, kCaptionLine = 49164, kRectLine = 49165;
 // The text buffers of the window data lines.
@@ -99,7 +99,10 @@ std::string CGuiSpyDlg::FormatWaitProgress(int secondsWaited) {
 void CGuiSpyDlg::ShowReadFailure(WindowRead read) {
     if (last_.window) host_->RemoveHighlight();
     last_ = {};
-    const int message = read == WindowRead::TimedOut ? kReadTimedOut : read == WindowRead::Failed ? kReadFailed : kNoWindowsOnBus;
+    const int message = read == WindowRead::TimedOut ? kReadTimedOut
+                        : read == WindowRead::Failed ? kReadFailed
+                        : read == WindowRead::Unplaced ? kWindowsUnplaced
+                                                       : kNoWindowsOnBus;
     SetInformation({LoadMessage(message)});
 }
 

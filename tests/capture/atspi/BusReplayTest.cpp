@@ -24,6 +24,7 @@
 #include "platform/MessageBuffer.h"
 #include "platform/atspi/AtspiHtmlSource.h"
 #include "platform/atspi/ReaderWire.h"
+#include "platform/atspi/TopWindowPlacement.h"
 #include "tests/capture/CaptureFixture.h"
 
 namespace {
@@ -283,6 +284,34 @@ TEST_F(BusReplayTest, AFirefoxPageIsCapturedAsTheSamePageInWebKit) {
         ASSERT_NE(inner, nullptr);
         EXPECT_EQ(inner->GetClass(), "html_push_button");
     }
+}
+
+// gnome-calculator (GTK 4 with libadwaita) gives its top window at 0,0 in its own coordinates, and
+// its X window keeps a border of 5 pixels round it to be resized by, without _GTK_FRAME_EXTENTS
+// (the fixture notes how the display showed it): the window is placed inside that border and the
+// pointer finds its keys.
+TEST_F(BusReplayTest, ALibadwaitaWindowIsPlacedInsideItsResizeBorder) {
+    const ReplayedProgram calculator("gnome-calculator.fixture");
+    ASSERT_TRUE(calculator.Ready());
+    AtspiWindowSource windows(calculator.Pid(), AtspiRead::Cached);
+    ASSERT_EQ(windows.Result(), WindowRead::Done);
+    ASSERT_EQ(windows.GetTopWindows().size(), 1u);
+    const WindowHandle top = windows.GetTopWindows()[0];
+    EXPECT_EQ(windows.GetText(top), "Calculator");
+    ASSERT_EQ(windows.GetRect(top), (ScreenRect{0, 0, 355, 498}));
+    const ScreenRect shown{617, 264, 617 + 365, 264 + 508};
+    PlaceTopWindowsOnScreen(windows, {{.drawn = shown, .content = shown, .title = "Calculator"}});
+    EXPECT_EQ(windows.GetRect(top), (ScreenRect{622, 269, 977, 767}));
+    WindowHandle seven = 0;
+    const std::function<void(WindowHandle)> findSeven = [&](WindowHandle w) {
+        if (windows.GetText(w) == "7") seven = w;
+        for (WindowHandle c = windows.GetFirstChild(w); c; c = windows.GetNextSibling(c)) findSeven(c);
+    };
+    findSeven(top);
+    ASSERT_NE(seven, 0u);
+    const ScreenRect r = windows.GetRect(seven);
+    EXPECT_GE(r.left, 622);
+    EXPECT_EQ(windows.WindowAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), seven);
 }
 
 // Firefox's main window holds a hidden pop-up menu for each of its menus: the capture names them
