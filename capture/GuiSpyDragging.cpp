@@ -37,13 +37,25 @@ void CGuiSpyDlg::OnLButtonDown(bool onTargetImage) {
 }
 
 void CGuiSpyDlg::OnMouseMove(int x, int y) {
-    // Moves that come while a read goes on wait for its end.
-    if (!dragging_ || reading_) return;
-    const PointedWindow pointed = LocateWindow(x, y);
-    if (std::exchange(releasedWhileReading_, false)) {
-        OnLButtonUp();
+    if (!dragging_) return;
+    pointerX_ = x;
+    pointerY_ = y;
+    // A move that comes while a read goes on is answered when it ends, for where the pointer is then.
+    if (reading_) {
+        movedWhileReading_ = true;
         return;
     }
+    PointedWindow pointed;
+    do {
+        movedWhileReading_ = false;
+        pointed = LocateWindow(pointerX_, pointerY_);
+    } while (movedWhileReading_);
+    ShowPointed(pointed, pointerX_, pointerY_);
+    // The release that came during the read takes what lies where it was.
+    if (std::exchange(releasedWhileReading_, false)) OnLButtonUp();
+}
+
+void CGuiSpyDlg::ShowPointed(const PointedWindow& pointed, int x, int y) {
     if (pointed.read != WindowRead::Done && pointed.read != WindowRead::Stopped) {
         ShowReadFailure(pointed.read);
         return;
@@ -148,7 +160,7 @@ void CGuiSpyDlg::OnLButtonUp() {
     if (!dragging_) return;
     if (reading_) {
         // The read in progress ends first; the drag ends after it.
-        stopRead_ = releasedWhileReading_ = true;
+        releasedWhileReading_ = true;
         return;
     }
     EndDrag();

@@ -117,7 +117,12 @@ GuiSpyDlgUi::GuiSpyDlgUi(wxWindow* mainWindow, WindowLocator& locator, HtmlDocum
         const wxPoint screen = target_->ClientToScreen(event.GetPosition());
         spy_->OnMouseMove(screen.x, screen.y);
     });
-    target_->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { spy_->OnLButtonUp(); });
+    // The release takes what lies where it is, which the moves before it may not have reached.
+    target_->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
+        const wxPoint screen = target_->ClientToScreen(event.GetPosition());
+        spy_->OnMouseMove(screen.x, screen.y);
+        spy_->OnLButtonUp();
+    });
     target_->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { spy_->OnLButtonUp(); });
     completePage_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) { spy_->SetCompletePage(event.IsChecked()); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {

@@ -242,24 +242,34 @@ TEST_F(SpyTest, AReadShowsItsProgressAndCanBeStopped) {
     EXPECT_EQ(Spy().GetCapturedWindow()->GetCaption(), "Go");
 }
 
-// Releasing the mouse while a read goes on stops the read and ends the drag once the read has
-// returned; moves that come meanwhile are left alone.
-TEST_F(LoginSpyTest, ReleasingTheMouseDuringAReadEndsTheDragAfterIt) {
-    locator_.readProgress = {100, 200};
-    int events = 0;
-    host_.duringRead = [&] {
-        ++events;
-        Spy().OnMouseMove(170, 115);
-        Spy().OnLButtonUp();
-        EXPECT_TRUE(Spy().IsDragging());
-    };
-    Spy().OnLButtonDown(true);
-    Spy().OnMouseMove(120, 115);
-    EXPECT_EQ(events, 1) << "the release stopped the read";
-    EXPECT_FALSE(Spy().IsDragging());
-    EXPECT_EQ(host_.calls.back(), "release mouse");
-    EXPECT_TRUE(host_.Highlights().empty());
-    EXPECT_EQ(Spy().GetCapturedWindow(), nullptr) << "nothing was framed before the read";
+// Moves that come while a read goes on are answered when it ends, for where the pointer is then:
+// the window there is framed and listed, not the one where the read began; a release meanwhile
+// lets the read end and records what lies under the pointer at the release.
+TEST_F(LoginSpyTest, AfterAReadTheSpyAnswersForWhereThePointerIsThen) {
+    for (const bool release : {false, true}) {
+        SCOPED_TRACE(release);
+        locator_.Forget();
+        locator_.readProgress = {100, 200};
+        host_.calls.clear();
+        int events = 0;
+        host_.duringRead = [&] {
+            ++events;
+            Spy().OnMouseMove(130, 112);
+            Spy().OnMouseMove(170, 115);
+            if (release) Spy().OnLButtonUp();
+            EXPECT_TRUE(Spy().IsDragging());
+        };
+        Spy().OnLButtonDown(true);
+        Spy().OnMouseMove(120, 115);
+        EXPECT_EQ(events, 2) << "the read went on to its end";
+        ASSERT_FALSE(host_.Highlights().empty());
+        EXPECT_EQ(host_.Highlights().front(), "highlight 160,108,300,124");
+        EXPECT_EQ(Spy().GetWindowInformation().at(2), "Class: Edit");
+        EXPECT_EQ(Spy().IsDragging(), !release);
+        if (!release) Spy().OnLButtonUp();
+        ASSERT_NE(Spy().GetCapturedWindow(), nullptr);
+        EXPECT_EQ(Spy().GetCapturedWindow()->GetClass(), "Edit");
+    }
 }
 
 // The list's texts are read as far as buffers of 99 and 199 characters hold them.

@@ -26,6 +26,7 @@
 #include "platform/atspi/ReaderWire.h"
 #include "platform/atspi/TopWindowPlacement.h"
 #include "tests/capture/CaptureFixture.h"
+#include "tests/capture/SpyFixture.h"
 
 namespace {
 
@@ -195,6 +196,63 @@ TEST_F(BusReplayTest, AProgramBusyWithItsTreeGivesNoEmptyRead) {
     EXPECT_EQ(windows.Result(), WindowRead::Done);
     EXPECT_EQ(windows.ReadBy(), AtspiRead::Cached);
     EXPECT_GE(CountWindows(windows), 7u);
+}
+
+namespace {
+
+// The desktop of a spy test: left of x = 500 the replayed program, read as the spy's reader reads
+// it; right of it an editor of the test's own.
+class ReplayedDesktop : public WindowLocator {
+public:
+    explicit ReplayedDesktop(pid_t program) : program_(program) {
+        const WindowHandle editor = editor_.Add({.className = "gtk:frame", .text = "Editor", .rect = {600, 0, 900, 300},
+                                                 .style = kVisibleWindowStyle});
+        editor_.Add({.className = "gtk:text", .rect = {610, 40, 890, 290}, .style = kVisibleWindowStyle}, editor);
+    }
+
+    PointedWindow WindowAt(int x, int y, const WindowReadProgress& progress) override {
+        if (x >= 500) return {.source = &editor_, .window = editor_.WindowAtPoint(x, y), .process = 2, .topWindow = 2};
+        if (!read_) {
+            read_ = std::make_unique<AtspiWindowSource>(program_, AtspiRead::Cached,
+                                                        [&progress](const ReadSoFar& soFar) { progress(soFar); });
+        }
+        return {.source = read_.get(), .window = read_->WindowAtPoint(x, y), .process = program_, .topWindow = 1,
+                .read = read_->Result()};
+    }
+    void Forget() override { read_.reset(); }
+
+private:
+    pid_t program_;
+    std::unique_ptr<AtspiWindowSource> read_;
+    WindowTreeSource editor_;
+};
+
+}  // namespace
+
+// The pointer leaves a program whose tree takes seconds to come (the recorded slow GetItems) and
+// rests on an editor before the read ends: the spy then frames and lists the editor's window under
+// the pointer, and the release records it, not the program where the read began.
+TEST_F(BusReplayTest, AfterASlowReadTheSpyFramesWhatLiesUnderThePointerThen) {
+    const ReplayedProgram busy("form-host-slow.fixture");
+    ASSERT_TRUE(busy.Ready());
+    TestProject project;
+    ReplayedDesktop desktop(busy.Pid());
+    HtmlTreeSource pages;
+    RecordingSpyHost host;
+    CGuiSpyDlg spy(host, desktop, pages, project.App(), GetGuiBuilderDatabase());
+    int waits = 0;
+    host.duringRead = [&] {
+        if (++waits == 1) spy.OnMouseMove(700, 100);
+    };
+    spy.OnLButtonDown(true);
+    spy.OnMouseMove(100, 100);
+    EXPECT_GE(waits, 2) << "the read waited for the program";
+    EXPECT_EQ(host.Highlights(), std::vector<std::string>{"highlight 610,40,890,290"});
+    ASSERT_FALSE(spy.GetWindowInformation().empty());
+    EXPECT_EQ(spy.GetWindowInformation().at(2), "Class: gtk:text");
+    spy.OnLButtonUp();
+    ASSERT_NE(spy.GetCapturedWindow(), nullptr);
+    EXPECT_EQ(spy.GetCapturedWindow()->GetClass(), "gtk:text");
 }
 
 namespace {
