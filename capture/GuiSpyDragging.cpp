@@ -5,6 +5,7 @@
 
 #include "capture/GuiSpyDlg.h"
 #include "model/WindowKav.h"
+#include "platform/Coordinates.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
 #include "resources/MessageCatalogue.h"
@@ -133,6 +134,8 @@ bool CGuiSpyDlg::ProbePage(const PointedWindow& pointed, int x, int y, ScreenRec
     if (result == 0) return false;
     lastPointX_ = x - view.left;
     lastPointY_ = y - view.top;
+    // The page itself comes without a rectangle: it fills the view.
+    if (rect == WindowRect{}) rect = {0, 0, CoordinateDifference(view.right, view.left), CoordinateDifference(view.bottom, view.top)};
     SetInformation({FormatMessageId(kHtmlTagLine, probe->GetName()), FormatMessageId(kHtmlClassLine, probe->GetClass()),
                     FormatMessageId(kHtmlCaptionLine, probe->GetCaption()),
                     FormatMessageId(kHtmlRectLine, rect.left, rect.top, rect.right, rect.bottom)});

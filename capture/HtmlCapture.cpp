@@ -75,28 +75,38 @@ int CHtmlCapture::CaptureAt(int x, int y, bool completePage, bool capture, const
     case BrowserLookup::NoDocument: return FailWith(kNoDocument);
     case BrowserLookup::Found: break;
     }
-    if (completePage) {
-        CWindowKav* page = NewPageWindow("BrowserMain", documents_.GetTitle(document), "name");
-        if (CaptureDocument(document, x, y, page) != 1) {
-            CGuiSpyDlg::DeleteWindowTree(page);
-            return -1;
-        }
-        window = page;
-        return 1;
-    }
+    if (completePage) return CapturePage(document, x, y, window);
     HtmlElement element = 0;
     if (capture) {
+        if (!rememberedDocument_) return 0;
         document = rememberedDocument_;
         element = rememberedElement_;
+        // The probe found the page itself.
+        if (!element) return CapturePage(document, x, y, window);
     } else {
         element = documents_.ElementFromPoint(document, x, y);
     }
-    if (!element) return 0;
     CWindowKav* made = nullptr;
-    const int result = CaptureElement(document, element, x, y, nullptr, capture, made, rect);
+    const int result = element ? CaptureElement(document, element, x, y, nullptr, capture, made, rect) : 1;
     if (result == -1) return -1;
+    // A point on the page's text, or on no element, finds the page itself.
+    if (!made && !capture) {
+        Remember(document, 0);
+        rect = {};
+        made = NewPageWindow("BrowserMain", documents_.GetTitle(document), "name");
+    }
     window = made;
     return made ? 1 : 0;
+}
+
+int CHtmlCapture::CapturePage(HtmlDocument document, int x, int y, CWindowKav*& window) {
+    CWindowKav* page = NewPageWindow("BrowserMain", documents_.GetTitle(document), "name");
+    if (CaptureDocument(document, x, y, page) != 1) {
+        CGuiSpyDlg::DeleteWindowTree(page);
+        return -1;
+    }
+    window = page;
+    return 1;
 }
 
 int CHtmlCapture::CaptureElement(HtmlDocument document, HtmlElement element, int x, int y, CWindowKav* parent,

@@ -313,15 +313,36 @@ TEST_F(WebSpyTest, OverAPageTheElementIsListedFramedAndCaptured) {
     EXPECT_EQ(Spy().GetWindowInformation(), (std::vector<std::string>{"HTML Tag: A", "Class: html_text_link",
                                                                        "Caption: Go home", "Rect: (20/30), (100/48)"}));
     EXPECT_EQ(host_.Highlights(), (std::vector<std::string>{"highlight 20,130,100,148"}));
-    // Plain text: the list and the frame stay.
-    Spy().OnMouseMove(100, 165);
-    EXPECT_EQ(host_.Highlights().size(), 1u);
     Spy().OnLButtonUp();
     const CWindowKav* captured = Spy().GetCapturedWindow();
     ASSERT_NE(captured, nullptr);
     EXPECT_EQ(captured->GetType(), kWndLink);
     EXPECT_EQ(static_cast<const CLinkKav*>(captured)->GetInitialValue(), "file:///next.html");
     EXPECT_EQ(host_.Cursor(), SpyCursor::Arrow);
+}
+
+// A point on the page's text, or on no element at all, finds the page itself: the browser view is
+// framed and the page listed, and the release records the complete page, with or without "Record
+// complete webpage", as it does from a field.
+TEST_F(WebSpyTest, OnThePagesTextThePageIsFramedAndRecorded) {
+    for (const bool completePage : {false, true}) {
+        SCOPED_TRACE(completePage);
+        Spy().SetCompletePage(completePage);
+        host_.calls.clear();
+        Spy().OnLButtonDown(true);
+        Spy().OnMouseMove(30, 135);
+        Spy().OnMouseMove(100, 165);
+        EXPECT_EQ(Spy().GetWindowInformation(), (std::vector<std::string>{"HTML Tag: BrowserMain", "Class: html_frame",
+                                                                           "Caption: Web Host Page",
+                                                                           "Rect: (0/0), (800/600)"}));
+        EXPECT_EQ(host_.Highlights(), (std::vector<std::string>{"highlight 20,130,100,148", "remove highlight",
+                                                                 "highlight 0,100,800,700"}));
+        Spy().OnLButtonUp();
+        const CWindowKav* captured = Spy().GetCapturedWindow();
+        ASSERT_NE(captured, nullptr);
+        EXPECT_EQ(captured->GetName(), "BrowserMain");
+        EXPECT_EQ(captured->GetChildren().size(), 1u);
+    }
 }
 
 TEST_F(WebSpyTest, RecordCompleteWebpageCapturesThePage) {

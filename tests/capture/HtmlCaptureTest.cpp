@@ -144,7 +144,8 @@ TEST_F(HtmlCaptureTest, SelectionListsKeepTheirKind) {
 }
 
 // A point over a SPAN inside a link reports the link; tiny elements report their relevant
-// ancestor; plain text reports nothing.
+// ancestor; plain text, and a point on no element, report the page itself, without a rectangle,
+// and the release then records the complete page.
 TEST_F(HtmlCaptureTest, AProbeReportsTheRelevantElementUnderThePoint) {
     const HtmlElement link = Add({.tag = "A", .offsets = {10, 10, 80, 20}, .innerText = "Go home", .href = "http://shop/next"});
     Add(Box("SPAN", 12, 12, 40, 16), link);
@@ -165,9 +166,17 @@ TEST_F(HtmlCaptureTest, AProbeReportsTheRelevantElementUnderThePoint) {
 
     ASSERT_EQ(Probe(205, 12, window, rect), 1);
     EXPECT_EQ(window->GetCaption(), "Tiny");
-    EXPECT_EQ(Probe(50, 45, window, rect), 0);
-    EXPECT_EQ(window, nullptr);
-    EXPECT_EQ(Probe(900, 900, window, rect), 0);
+    for (const auto& [x, y] : {std::pair{50, 45}, {900, 900}}) {
+        ASSERT_EQ(Probe(x, y, window, rect), 1) << x;
+        EXPECT_EQ(window->GetName(), "BrowserMain");
+        EXPECT_EQ(window->GetClass(), "html_frame");
+        EXPECT_EQ(window->GetCaption(), "Shop");
+        EXPECT_EQ(rect, WindowRect{});
+        const Tree page = Capture(false);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetName(), "BrowserMain");
+        EXPECT_EQ(page->GetChildren().size(), 2u);
+    }
 
     // The release captures the element found last, not what lies at the point given.
     ASSERT_EQ(Probe(20, 20, window, rect), 1);
@@ -191,7 +200,8 @@ TEST_F(HtmlCaptureTest, SkippedElementsTakeWhatTheyHoldWithThem) {
     EXPECT_EQ(result, 0);
     Tree window;
     WindowRect rect;
-    EXPECT_EQ(Probe(110, 75, window, rect), 0);
+    ASSERT_EQ(Probe(110, 75, window, rect), 1);
+    EXPECT_EQ(window->GetName(), "BrowserMain") << "no element there makes a window: the page is found";
     const Tree page = Capture(true);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->GetChildren().empty());
@@ -456,7 +466,8 @@ TEST_F(HtmlCaptureTest, OffsetsNearTheIntegerLimitAddUpWithinTheModelsRange) {
     EXPECT_EQ(capture_.GetElementRect(far), (WindowRect{kCoordinateLimit, 5, kCoordinateLimit, 25}));
     Tree pointed;
     WindowRect rect;
-    EXPECT_EQ(Probe(50, 50, pointed, rect), 0);
+    ASSERT_EQ(Probe(50, 50, pointed, rect), 1);
+    EXPECT_EQ(pointed->GetName(), "BrowserMain");
 }
 
 // A page nested deeper than any stack reaches: the pointer finds its deepest element, and the
