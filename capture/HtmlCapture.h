@@ -5,6 +5,7 @@
 // window keeps the name of the attribute that recognises its element as its identification
 // property. Failures leave their message in the global message buffer.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ public:
     // Attaches the windows of every element of the document to the parent, then groups its radio
     // buttons.
     int CaptureDocument(HtmlDocument document, int x, int y, CWindowKav* parent);
-    // One group box per name of the parent's radio buttons, framing them.
+    // One group box per name of the parent's radio buttons, framing them, captioned by the label of
+    // the group round them where it holds no others, else by the name.
     void GroupRadioButtons(CWindowKav* parent) const;
     // Page coordinates, without scrolling.
     WindowRect GetElementRect(HtmlElement element) const;
@@ -85,4 +87,6 @@ private:
     HtmlElement rememberedElement_ = 0;
     bool connected_ = false;
     std::vector<std::string> captureLog_;
+    // The label of the group round each radio button window made (a fieldset's legend).
+    std::map<const CWindowKav*, std::string> radioGroups_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -283,6 +284,39 @@ TEST_F(HtmlCaptureTest, RadioButtonsAreGroupedByName) {
     EXPECT_EQ(page->GetChildren()[4]->GetCaption(), "b");
     EXPECT_EQ(page->GetChildren()[4]->GetRect(), (WindowRect{43, -2, 67, 27}));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(page->GetChildren()[i]->GetParent(), page.get());
+}
+
+// A captured page groups its radio buttons by their own names, one group per name: two names in
+// one fieldset are two groups, each captioned by its name; a fieldset that holds one name alone
+// captions its group with its legend; names outside any fieldset are groups of their own.
+TEST_F(HtmlCaptureTest, RadioButtonsOfAPageAreGroupedByTheirOwnNames) {
+    const struct {
+        std::string name, value, group;
+    } radios[] = {{"colour", "Red", "Choice"}, {"size", "Small", "Choice"}, {"colour", "Blue", "Choice"},
+                  {"size", "Medium", "Choice"}, {"drink", "Tea", "Drink"},  {"drink", "Coffee", "Drink"},
+                  {"extra", "Yes", ""},         {"more", "A", ""},          {"extra", "No", ""}};
+    const HtmlElement choice = Add(Box("FIELDSET", 10, 10, 300, 100));
+    const HtmlElement drink = Add(Box("FIELDSET", 10, 120, 300, 50));
+    int top = 20;
+    for (const auto& [name, value, group] : radios) {
+        const HtmlElement holder = group == "Choice" ? choice : group == "Drink" ? drink : body_;
+        Add({.tag = "INPUT", .offsets = {20, top += 20, 13, 13}, .value = value, .name = name, .inputType = "radio",
+             .group = group},
+            holder);
+    }
+    int result = 0;
+    const Tree page = Capture(true, &result);
+    ASSERT_EQ(result, 1);
+    std::vector<std::string> captions;
+    std::map<std::string, std::vector<std::string>> byName;
+    for (const CWindowKav* child : page->GetChildren()) {
+        if (child->GetType() == kWndGroupBox) captions.push_back(child->GetCaption());
+        if (child->GetType() == kWndRadioButton) byName[child->GetTag()].push_back(child->GetCaption());
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"colour", "size", "Drink", "extra", "more"}));
+    EXPECT_EQ(byName, (std::map<std::string, std::vector<std::string>>{
+                          {"colour", {"Red", "Blue"}}, {"size", {"Small", "Medium"}}, {"drink", {"Tea", "Coffee"}},
+                          {"extra", {"Yes", "No"}}, {"more", {"A"}}}));
 }
 
 // Windows directly under the page or a frame keep page coordinates; deeper ones are placed in

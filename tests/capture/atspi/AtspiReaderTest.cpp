@@ -254,7 +254,7 @@ TEST(ReaderWire, MalformedPagesAreRefused) {
     // frame document, areas, extra image.
     const auto element = [](const std::string& document, const std::string& parent, const std::string& offsetParent,
                             const std::string& frame, const std::string& areas) {
-        return document + " " + parent + " 3:DIV0 0 5 5 " + offsetParent + " 1 0 0:0:0:0:0:0:0:0:" + frame + " " + areas +
+        return document + " " + parent + " 3:DIV0 0 5 5 " + offsetParent + " 1 0 0:0:0:0:0:0:0:0:0:" + frame + " " + areas +
                "0 ";
     };
     const struct {

@@ -263,6 +263,20 @@ struct CapturedPage {
     CapturedTree page;
 };
 
+// What the spy's probe finds at a point of the form's client area: the name and caption of the
+// window made for it.
+std::string ProbeForm(pid_t browser, int x, int y) {
+    AtspiHtmlSource pages;
+    CHtmlCapture capture(pages, nullptr);
+    capture.InitBrowserInterface();
+    CWindowKav* probe = nullptr;
+    WindowRect rect;
+    const BrowserWindow at{.process = browser, .topWindow = 0, .screenX = 300, .screenY = 200};
+    if (capture.CaptureAt(x, y, false, false, at, probe, rect) != 1) return "nothing: " + GetGlobalMessageBuffer();
+    const CapturedTree found(probe);
+    return found->GetName() + " " + found->GetCaption();
+}
+
 CapturedPage CaptureForm(pid_t browser) {
     AtspiHtmlSource pages;
     CHtmlCapture capture(pages, nullptr);
@@ -278,14 +292,16 @@ CapturedPage CaptureForm(pid_t browser) {
 
 }  // namespace
 
-// The same form in Firefox and in WebKit gives the same windows: push buttons for "Send" and
-// "Reset" (Firefox gives every button a text), the image input an image, the file field alone an
-// input field; an image map's areas inside their image (Firefox shows the image holding them, in
-// page coordinates); one group per radio name with its fieldset's legend; a SELECT one combo box
-// (Firefox shows its list as a second one); an image by its alternative text; a frame with a
-// name and a title by the title, as the name is not on the bus; and the page's address.
-TEST_F(BusReplayTest, AFirefoxPageIsCapturedAsTheSamePageInWebKit) {
-    for (const char* fixture : {"firefox-form.fixture", "webkit-form.fixture"}) {
+// The same form in Firefox, in WebKit and in Chromium gives the same windows: push buttons for
+// "Send" and "Reset" (Firefox gives every button a text), the image input an image, the file field
+// alone an input field (Chromium names it a push button "Choose File: No file chosen"); an image
+// map's areas inside their image (Firefox shows the image holding them, in page coordinates); one
+// group per radio name with its fieldset's legend; a SELECT one combo box (Firefox shows its list
+// as a second one); an image by its alternative text (Chromium adds a hint of its own to a short
+// one); a frame with a name and a title by the title, as the name is not on the bus; and the
+// page's address. The probe finds the element under the point, and on the page's text the page.
+TEST_F(BusReplayTest, AFirefoxPageIsCapturedAsTheSamePageInWebKitAndChromium) {
+    for (const char* fixture : {"firefox-form.fixture", "webkit-form.fixture", "chromium-form.fixture"}) {
         SCOPED_TRACE(fixture);
         const ReplayedProgram browser(fixture);
         ASSERT_TRUE(browser.Ready());
@@ -319,14 +335,19 @@ TEST_F(BusReplayTest, AFirefoxPageIsCapturedAsTheSamePageInWebKit) {
         EXPECT_EQ(plan->GetChildren()[0]->GetRect(), (WindowRect{0, 0, 100, 101}));
         EXPECT_EQ(plan->GetChildren()[1]->GetRect(), (WindowRect{100, 0, 200, 101}));
 
-        std::map<std::string, std::vector<std::string>> radiosByGroup;
+        // The radio buttons' names: Chromium gives their own, the others their fieldsets' legends.
+        std::vector<std::vector<std::string>> radiosByName;
+        std::map<std::string, std::size_t> names;
         std::vector<std::string> groups;
         for (const CWindowKav* child : page.GetChildren()) {
-            if (child->GetType() == kWndRadioButton) radiosByGroup[child->GetTag()].push_back(child->GetCaption());
+            if (child->GetType() == kWndRadioButton) {
+                const auto [name, added] = names.emplace(child->GetTag(), radiosByName.size());
+                if (added) radiosByName.emplace_back();
+                radiosByName[name->second].push_back(child->GetCaption());
+            }
             if (child->GetType() == kWndGroupBox) groups.push_back(child->GetCaption());
         }
-        EXPECT_EQ(radiosByGroup, (std::map<std::string, std::vector<std::string>>{{"Cup", {"Small", "Big"}},
-                                                                                  {"Drink", {"Tea", "Coffee"}}}));
+        EXPECT_EQ(radiosByName, (std::vector<std::vector<std::string>>{{"Tea", "Coffee"}, {"Small", "Big"}}));
         EXPECT_EQ(groups, (std::vector<std::string>{"Drink", "Cup"}));
 
         EXPECT_EQ(Count(page, [](const CWindowKav& w) { return w.GetType() == kWndComboBox; }), 1u);
@@ -341,7 +362,45 @@ TEST_F(BusReplayTest, AFirefoxPageIsCapturedAsTheSamePageInWebKit) {
         const CWindowKav* inner = ByCaption(*frame, "Inner");
         ASSERT_NE(inner, nullptr);
         EXPECT_EQ(inner->GetClass(), "html_push_button");
+
+        EXPECT_EQ(ProbeForm(browser.Pid(), 30, 70), "INPUT Send");
+        EXPECT_EQ(ProbeForm(browser.Pid(), 40, 187), "BrowserMain Order Form") << "the legend's text";
     }
+}
+
+// Chromium gives each radio button its own HTML name: two names in one fieldset are two groups,
+// captioned by their names; a fieldset that holds one name alone captions its group by its
+// legend; names outside any fieldset are groups of their own.
+TEST_F(BusReplayTest, ChromiumsRadioButtonsAreGroupedByTheirOwnNames) {
+    const ReplayedProgram chromium("chromium-radios.fixture");
+    ASSERT_TRUE(chromium.Ready());
+    const CapturedPage captured = CaptureForm(chromium.Pid());
+    ASSERT_NE(captured.page, nullptr) << GetGlobalMessageBuffer();
+    std::map<std::string, std::vector<std::string>> radiosByName;
+    std::vector<std::string> groups;
+    for (const CWindowKav* child : captured.page->GetChildren()) {
+        if (child->GetType() == kWndRadioButton) radiosByName[child->GetTag()].push_back(child->GetCaption());
+        if (child->GetType() == kWndGroupBox) groups.push_back(child->GetCaption());
+    }
+    EXPECT_EQ(radiosByName, (std::map<std::string, std::vector<std::string>>{{"colour", {"Red", "Blue"}},
+                                                                             {"size", {"Small", "Medium"}},
+                                                                             {"drink", {"Tea", "Coffee"}},
+                                                                             {"extra", {"Yes", "No"}},
+                                                                             {"more", {"A"}}}));
+    EXPECT_EQ(groups, (std::vector<std::string>{"colour", "size", "Drink", "extra", "more"}));
+}
+
+// Chromium shows its page in a document below its frame: the pointer over the page finds it, to be
+// probed for the element there.
+TEST_F(BusReplayTest, ChromiumsPageLiesUnderThePointer) {
+    const ReplayedProgram chromium("chromium-form.fixture");
+    ASSERT_TRUE(chromium.Ready());
+    const AtspiWindowSource windows(chromium.Pid(), AtspiRead::Cached);
+    ASSERT_EQ(windows.Result(), WindowRead::Done);
+    const WindowHandle page = windows.WindowAtPoint(300, 300);
+    ASSERT_NE(page, 0u);
+    EXPECT_EQ(windows.GetClassName(page), "chromium:document web");
+    EXPECT_EQ(windows.GetRect(page), (ScreenRect{104, 193, 996, 746}));
 }
 
 // gnome-calculator (GTK 4 with libadwaita) gives its top window at 0,0 in its own coordinates, and
