@@ -124,7 +124,8 @@ bool CGuiSpyDlg::ProbePage(const PointedWindow& pointed, int x, int y, ScreenRec
     lastBrowser_ = {pointed.process, pointed.topWindow, x, y};
     CWindowKav* probe = nullptr;
     WindowRect rect;
-    const int result = html_->CaptureAt(x - view.left, y - view.top, false, false, lastBrowser_, probe, rect);
+    const int clientX = CoordinateDifference(x, view.left), clientY = CoordinateDifference(y, view.top);
+    const int result = html_->CaptureAt(clientX, clientY, false, false, lastBrowser_, probe, rect);
     if (result == -1) {
         // A browser that fails while probing would fail on every move.
         EndDrag();
@@ -132,15 +133,16 @@ bool CGuiSpyDlg::ProbePage(const PointedWindow& pointed, int x, int y, ScreenRec
         return false;
     }
     if (result == 0) return false;
-    lastPointX_ = x - view.left;
-    lastPointY_ = y - view.top;
+    lastPointX_ = clientX;
+    lastPointY_ = clientY;
     // The page itself comes without a rectangle: it fills the view.
     if (rect == WindowRect{}) rect = {0, 0, CoordinateDifference(view.right, view.left), CoordinateDifference(view.bottom, view.top)};
     SetInformation({FormatMessageId(kHtmlTagLine, probe->GetName()), FormatMessageId(kHtmlClassLine, probe->GetClass()),
                     FormatMessageId(kHtmlCaptionLine, probe->GetCaption()),
                     FormatMessageId(kHtmlRectLine, rect.left, rect.top, rect.right, rect.bottom)});
     DeleteWindowTree(probe);
-    elementRect = {rect.left + view.left, rect.top + view.top, rect.right + view.left, rect.bottom + view.top};
+    elementRect = {CoordinateSum(rect.left, view.left), CoordinateSum(rect.top, view.top), CoordinateSum(rect.right, view.left),
+                   CoordinateSum(rect.bottom, view.top)};
     return true;
 }
 
