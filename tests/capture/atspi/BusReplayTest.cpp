@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -390,19 +391,6 @@ TEST_F(BusReplayTest, ChromiumsRadioButtonsAreGroupedByTheirOwnNames) {
     EXPECT_EQ(groups, (std::vector<std::string>{"colour", "size", "Drink", "extra", "more"}));
 }
 
-// Chromium shows its page in a document below its frame: the pointer over the page finds it, to be
-// probed for the element there.
-TEST_F(BusReplayTest, ChromiumsPageLiesUnderThePointer) {
-    const ReplayedProgram chromium("chromium-form.fixture");
-    ASSERT_TRUE(chromium.Ready());
-    const AtspiWindowSource windows(chromium.Pid(), AtspiRead::Cached);
-    ASSERT_EQ(windows.Result(), WindowRead::Done);
-    const WindowHandle page = windows.WindowAtPoint(300, 300);
-    ASSERT_NE(page, 0u);
-    EXPECT_EQ(windows.GetClassName(page), "chromium:document web");
-    EXPECT_EQ(windows.GetRect(page), (ScreenRect{104, 193, 996, 746}));
-}
-
 // gnome-calculator (GTK 4 with libadwaita) gives its top window at 0,0 in its own coordinates, and
 // its X window keeps a border of 5 pixels round it to be resized by, without _GTK_FRAME_EXTENTS
 // (the fixture notes how the display showed it): the window is placed inside that border and the
@@ -451,16 +439,29 @@ TEST_F(BusReplayTest, FirefoxsHiddenMenusAreNamedInOneWarning) {
     EXPECT_GE(std::stoi(count[1]), 20);
 }
 
-// A Firefox that nobody asked before says its page has no extents when first asked: the page is
-// taken to fill its browser view, so that the spy finds it under the pointer.
-TEST_F(BusReplayTest, AFreshFirefoxsPageLiesInItsBrowserView) {
-    const ReplayedProgram firefox("firefox-window.fixture");
-    ASSERT_TRUE(firefox.Ready());
-    const AtspiWindowSource windows(firefox.Pid(), AtspiRead::Cached);
-    ASSERT_EQ(windows.Result(), WindowRead::Done);
-    const WindowHandle page = windows.WindowAtPoint(300, 200);
-    ASSERT_NE(page, 0u);
-    EXPECT_EQ(windows.GetClassName(page), "gecko:document web");
-    EXPECT_EQ(windows.GetText(page), "Order Form");
-    EXPECT_EQ(windows.GetRect(page), windows.GetRect(windows.GetParent(page)));
+// A browser's page lies under the pointer: Chromium shows it in a document below its frame; a
+// Firefox that nobody asked before says its page has no extents when first asked, and the page is
+// taken to fill its browser view.
+TEST_F(BusReplayTest, ABrowsersPageLiesUnderThePointer) {
+    const struct {
+        const char* fixture;
+        int x, y;
+        const char* className;
+        std::optional<ScreenRect> rect;
+    } cases[] = {
+        {"firefox-window.fixture", 300, 200, "gecko:document web", std::nullopt},
+        {"chromium-form.fixture", 300, 300, "chromium:document web", ScreenRect{104, 193, 996, 746}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const ReplayedProgram browser(c.fixture);
+        ASSERT_TRUE(browser.Ready());
+        const AtspiWindowSource windows(browser.Pid(), AtspiRead::Cached);
+        ASSERT_EQ(windows.Result(), WindowRead::Done);
+        const WindowHandle page = windows.WindowAtPoint(c.x, c.y);
+        ASSERT_NE(page, 0u);
+        EXPECT_EQ(windows.GetClassName(page), c.className);
+        EXPECT_EQ(windows.GetText(page), "Order Form");
+        EXPECT_EQ(windows.GetRect(page), c.rect ? *c.rect : windows.GetRect(windows.GetParent(page)));
+    }
 }
