@@ -71,8 +71,9 @@ public:
     bool IsCompletePage() const { return completePage_; }
     bool IsDragging() const { return dragging_; }
     // While the windows of the program under the pointer are read: the user may stop the read
-    // (that program then shows nothing until the next drag). A release of the mouse meanwhile
-    // stops it too and ends the drag, capturing what was framed before.
+    // (that program then shows nothing until the next drag). Moves meanwhile are answered when the
+    // read ends, for the pointer's last place; a release meanwhile ends the drag then, capturing
+    // what lies there.
     bool IsReading() const { return reading_; }
     void StopRead() { stopRead_ = reading_; }
     // The line listed while a read goes on, and while the program has not yet given its tree.
@@ -126,6 +127,8 @@ private:
     bool ProbePage(const PointedWindow& pointed, int x, int y, ScreenRect& elementRect);
     // The window under the point, its program's windows read first when they are not yet.
     PointedWindow LocateWindow(int x, int y);
+    // Frames and lists what lies under the point, or says why nothing can be.
+    void ShowPointed(const PointedWindow& pointed, int x, int y);
     void ListWindowData(const PointedWindow& pointed);
     void SetInformation(std::vector<std::string> lines);
     // The program under the pointer shows no windows, as the read ended: nothing is framed, and
@@ -155,6 +158,9 @@ private:
     bool reading_ = false;
     bool stopRead_ = false;
     bool releasedWhileReading_ = false;
+    bool movedWhileReading_ = false;
+    // Where the pointer was at the last move of the drag.
+    int pointerX_ = 0, pointerY_ = 0;
     bool completePage_ = false;
     // The pointer was over a browser view at the last move.
     bool web_ = false;

@@ -5,6 +5,7 @@
 
 #include "capture/GuiSpyDlg.h"
 #include "model/WindowKav.h"
+#include "platform/Coordinates.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
 #include "resources/MessageCatalogue.h"
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr int kBrowserErrorCaption = 47029;
-constexpr int kReadTimedOut = 45844, kReadFailed = 45845, kNoWindowsOnBus = 45846;
+constexpr int kReadTimedOut = 45844, kReadFailed = 45845, kNoWindowsOnBus = 45846, kWindowsUnplaced = 45847;
 constexpr int kHtmlTagLine = 49157, kHtmlClassLine = 49158, kHtmlCaptionLine = 49159, kHtmlRectLine = 49160;
 constexpr int kIdLine = 49161, kHandleLine = 49162, kClassLine = 49163, kCaptionLine = 49164, kRectLine = 49165;
 // The text buffers of the window data lines.
@@ -37,13 +38,25 @@ void CGuiSpyDlg::OnLButtonDown(bool onTargetImage) {
 }
 
 void CGuiSpyDlg::OnMouseMove(int x, int y) {
-    // Moves that come while a read goes on wait for its end.
-    if (!dragging_ || reading_) return;
-    const PointedWindow pointed = LocateWindow(x, y);
-    if (std::exchange(releasedWhileReading_, false)) {
-        OnLButtonUp();
+    if (!dragging_) return;
+    pointerX_ = x;
+    pointerY_ = y;
+    // A move that comes while a read goes on is answered when it ends, for where the pointer is then.
+    if (reading_) {
+        movedWhileReading_ = true;
         return;
     }
+    PointedWindow pointed;
+    do {
+        movedWhileReading_ = false;
+        pointed = LocateWindow(pointerX_, pointerY_);
+    } while (movedWhileReading_);
+    ShowPointed(pointed, pointerX_, pointerY_);
+    // The release that came during the read takes what lies where it was.
+    if (std::exchange(releasedWhileReading_, false)) OnLButtonUp();
+}
+
+void CGuiSpyDlg::ShowPointed(const PointedWindow& pointed, int x, int y) {
     if (pointed.read != WindowRead::Done && pointed.read != WindowRead::Stopped) {
         ShowReadFailure(pointed.read);
         return;
@@ -99,7 +112,10 @@ std::string CGuiSpyDlg::FormatWaitProgress(int secondsWaited) {
 void CGuiSpyDlg::ShowReadFailure(WindowRead read) {
     if (last_.window) host_->RemoveHighlight();
     last_ = {};
-    const int message = read == WindowRead::TimedOut ? kReadTimedOut : read == WindowRead::Failed ? kReadFailed : kNoWindowsOnBus;
+    const int message = read == WindowRead::TimedOut ? kReadTimedOut
+                        : read == WindowRead::Failed ? kReadFailed
+                        : read == WindowRead::Unplaced ? kWindowsUnplaced
+                                                       : kNoWindowsOnBus;
     SetInformation({LoadMessage(message)});
 }
 
@@ -108,7 +124,8 @@ bool CGuiSpyDlg::ProbePage(const PointedWindow& pointed, int x, int y, ScreenRec
     lastBrowser_ = {pointed.process, pointed.topWindow, x, y};
     CWindowKav* probe = nullptr;
     WindowRect rect;
-    const int result = html_->CaptureAt(x - view.left, y - view.top, false, false, lastBrowser_, probe, rect);
+    const int clientX = CoordinateDifference(x, view.left), clientY = CoordinateDifference(y, view.top);
+    const int result = html_->CaptureAt(clientX, clientY, false, false, lastBrowser_, probe, rect);
     if (result == -1) {
         // A browser that fails while probing would fail on every move.
         EndDrag();
@@ -116,13 +133,16 @@ bool CGuiSpyDlg::ProbePage(const PointedWindow& pointed, int x, int y, ScreenRec
         return false;
     }
     if (result == 0) return false;
-    lastPointX_ = x - view.left;
-    lastPointY_ = y - view.top;
+    lastPointX_ = clientX;
+    lastPointY_ = clientY;
+    // The page itself comes without a rectangle: it fills the view.
+    if (rect == WindowRect{}) rect = {0, 0, CoordinateDifference(view.right, view.left), CoordinateDifference(view.bottom, view.top)};
     SetInformation({FormatMessageId(kHtmlTagLine, probe->GetName()), FormatMessageId(kHtmlClassLine, probe->GetClass()),
                     FormatMessageId(kHtmlCaptionLine, probe->GetCaption()),
                     FormatMessageId(kHtmlRectLine, rect.left, rect.top, rect.right, rect.bottom)});
     DeleteWindowTree(probe);
-    elementRect = {rect.left + view.left, rect.top + view.top, rect.right + view.left, rect.bottom + view.top};
+    elementRect = {CoordinateSum(rect.left, view.left), CoordinateSum(rect.top, view.top), CoordinateSum(rect.right, view.left),
+                   CoordinateSum(rect.bottom, view.top)};
     return true;
 }
 
@@ -145,7 +165,7 @@ void CGuiSpyDlg::OnLButtonUp() {
     if (!dragging_) return;
     if (reading_) {
         // The read in progress ends first; the drag ends after it.
-        stopRead_ = releasedWhileReading_ = true;
+        releasedWhileReading_ = true;
         return;
     }
     EndDrag();

@@ -1,6 +1,9 @@
 #include "capture/HtmlCapture.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -65,7 +68,10 @@ void CHtmlCapture::Remember(HtmlDocument document, HtmlElement element) {
 int CHtmlCapture::CaptureAt(int x, int y, bool completePage, bool capture, const BrowserWindow& topWindow,
                             CWindowKav*& window, WindowRect& rect) {
     window = nullptr;
-    if (capture) captureLog_.clear();
+    if (capture) {
+        captureLog_.clear();
+        radioGroups_.clear();
+    }
     // Without a connection no browser can be counted.
     if (!connected_) return FailWith(kNoBrowsers);
     HtmlDocument document = 0;
@@ -75,28 +81,38 @@ int CHtmlCapture::CaptureAt(int x, int y, bool completePage, bool capture, const
     case BrowserLookup::NoDocument: return FailWith(kNoDocument);
     case BrowserLookup::Found: break;
     }
-    if (completePage) {
-        CWindowKav* page = NewPageWindow("BrowserMain", documents_.GetTitle(document), "name");
-        if (CaptureDocument(document, x, y, page) != 1) {
-            CGuiSpyDlg::DeleteWindowTree(page);
-            return -1;
-        }
-        window = page;
-        return 1;
-    }
+    if (completePage) return CapturePage(document, x, y, window);
     HtmlElement element = 0;
     if (capture) {
+        if (!rememberedDocument_) return 0;
         document = rememberedDocument_;
         element = rememberedElement_;
+        // The probe found the page itself.
+        if (!element) return CapturePage(document, x, y, window);
     } else {
         element = documents_.ElementFromPoint(document, x, y);
     }
-    if (!element) return 0;
     CWindowKav* made = nullptr;
-    const int result = CaptureElement(document, element, x, y, nullptr, capture, made, rect);
+    const int result = element ? CaptureElement(document, element, x, y, nullptr, capture, made, rect) : 1;
     if (result == -1) return -1;
+    // A point on the page's text, or on no element, finds the page itself.
+    if (!made && !capture) {
+        Remember(document, 0);
+        rect = {};
+        made = NewPageWindow("BrowserMain", documents_.GetTitle(document), "name");
+    }
     window = made;
     return made ? 1 : 0;
+}
+
+int CHtmlCapture::CapturePage(HtmlDocument document, int x, int y, CWindowKav*& window) {
+    CWindowKav* page = NewPageWindow("BrowserMain", documents_.GetTitle(document), "name");
+    if (CaptureDocument(document, x, y, page) != 1) {
+        CGuiSpyDlg::DeleteWindowTree(page);
+        return -1;
+    }
+    window = page;
+    return 1;
 }
 
 int CHtmlCapture::CaptureElement(HtmlDocument document, HtmlElement element, int x, int y, CWindowKav* parent,
@@ -174,21 +190,37 @@ int CHtmlCapture::CaptureDocument(HtmlDocument document, int x, int y, CWindowKa
 }
 
 void CHtmlCapture::GroupRadioButtons(CWindowKav* parent) const {
-    std::vector<std::pair<std::string, WindowRect>> groups;
+    struct Group {
+        std::string name;
+        WindowRect frame;
+        // The label of the group round every radio button of the name, or none.
+        std::optional<std::string> label;
+    };
+    std::vector<Group> groups;
+    // Labels round radio buttons of more than one name caption none of them.
+    std::map<std::string, std::string> namesByLabel;
+    std::set<std::string> sharedLabels;
     for (const CWindowKav* child : parent->GetChildren()) {
         if (child->GetType() != kWndRadioButton) continue;
+        const auto found = radioGroups_.find(child);
+        const std::string label = found == radioGroups_.end() ? "" : found->second;
+        if (const auto [named, added] = namesByLabel.emplace(label, child->GetTag()); !added && named->second != child->GetTag()) {
+            sharedLabels.insert(label);
+        }
         const WindowRect& r = child->GetRect();
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == child->GetTag(); });
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.name == child->GetTag(); });
         if (group == groups.end()) {
-            groups.emplace_back(child->GetTag(), r);
+            groups.push_back({child->GetTag(), r, label});
             continue;
         }
-        WindowRect& frame = group->second;
+        if (group->label != label) group->label.reset();
+        WindowRect& frame = group->frame;
         frame = {std::min(frame.left, r.left), std::min(frame.top, r.top), std::max(frame.right, r.right),
                  std::max(frame.bottom, r.bottom)};
     }
-    for (const auto& [name, r] : groups) {
-        CWindowKav* box = NewWindow(kWndGroupBox, "GROUP", "html_group", 0x10000007, name, "name");
+    for (const auto& [name, r, label] : groups) {
+        const bool labelled = label && !label->empty() && !sharedLabels.contains(*label);
+        CWindowKav* box = NewWindow(kWndGroupBox, "GROUP", "html_group", 0x10000007, labelled ? *label : name, "name");
         box->SetRect({r.left - 7, r.top - 12, r.right + 7, r.bottom + 7});
         AttachOrDiscard(parent, box);
     }

@@ -5,6 +5,7 @@
 // window keeps the name of the attribute that recognises its element as its identification
 // property. Failures leave their message in the global message buffer.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,10 @@ public:
 
     // x and y lie in the client area of the browser view in the top window. Probing (capture
     // false) finds the element at the point, gives a window for it (the caller deletes it) with
-    // the element's rectangle in the client area, and remembers the element; capturing takes the
-    // remembered element with its descendants, or the complete page. -1 failure, 0 nothing, 1 a
-    // window, owned by the caller.
+    // the element's rectangle in the client area, and remembers the element; where no element is
+    // (the page's text), it finds the page, without a rectangle: the page fills the view.
+    // Capturing takes the remembered element with its descendants, or the complete page. -1
+    // failure, 0 nothing, 1 a window, owned by the caller.
     int CaptureAt(int x, int y, bool completePage, bool capture, const BrowserWindow& topWindow, CWindowKav*& window,
                   WindowRect& rect);
     // The window of the element (of its nearest relevant ancestor when probing); capturing also
@@ -40,7 +42,8 @@ public:
     // Attaches the windows of every element of the document to the parent, then groups its radio
     // buttons.
     int CaptureDocument(HtmlDocument document, int x, int y, CWindowKav* parent);
-    // One group box per name of the parent's radio buttons, framing them.
+    // One group box per name of the parent's radio buttons, framing them, captioned by the label of
+    // the group round them where it holds no others, else by the name.
     void GroupRadioButtons(CWindowKav* parent) const;
     // Page coordinates, without scrolling.
     WindowRect GetElementRect(HtmlElement element) const;
@@ -62,6 +65,8 @@ private:
                           CWindowKav*& window, WindowRect& rect);
     int MakeFrameWindow(HtmlDocument document, HtmlElement frame, int x, int y, bool capture, CWindowKav*& window,
                         WindowRect& rect);
+    // The complete page with its frames, as "BrowserMain".
+    int CapturePage(HtmlDocument document, int x, int y, CWindowKav*& window);
     int MakeMapWindow(HtmlDocument document, HtmlElement map, HtmlElement pointed, bool capture, CWindowKav*& window,
                       WindowRect& rect);
     // CaptureElement for an element that many levels below the document's roots.
@@ -82,4 +87,6 @@ private:
     HtmlElement rememberedElement_ = 0;
     bool connected_ = false;
     std::vector<std::string> captureLog_;
+    // The label of the group round each radio button window made (a fieldset's legend).
+    std::map<const CWindowKav*, std::string> radioGroups_;
 };

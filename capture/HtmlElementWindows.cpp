@@ -86,6 +86,7 @@ int CHtmlCapture::MakeElementWindow(HtmlDocument document, HtmlElement element, 
         const Caption value{text(ElementText::Value), "value"};
         window = NewWindow(kWndRadioButton, tag, "html_radio_button", kRadioButtonStyle, value.text, value.property);
         window->SetTag(name.text);
+        radioGroups_[window] = text(ElementText::Group);
         if (!documents_.BoxesHoldLabels()) WidenForLabel(page, window->GetCaption());
     } else if (tag == "INPUT" && (inputType == "text" || inputType == "textarea" || inputType == "password")) {
         window = NewWindow(kWndInputField, tag, "html_edit", kTabStopStyle, name.text, name.property);

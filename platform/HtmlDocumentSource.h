@@ -49,6 +49,8 @@ enum class ElementText {
     // The last part of an image's address.
     FileName,
     UseMap,
+    // The label of the nearest named group round a radio button: a fieldset's legend.
+    Group,
 };
 
 class HtmlDocumentSource {

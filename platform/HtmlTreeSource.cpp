@@ -110,6 +110,7 @@ std::string HtmlTreeSource::GetText(HtmlElement element, ElementText text) const
     case ElementText::Alt: return data.alt;
     case ElementText::FileName: return data.fileName;
     case ElementText::UseMap: return data.useMap;
+    case ElementText::Group: return data.group;
     }
     return {};
 }

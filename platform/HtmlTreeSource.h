@@ -23,6 +23,7 @@ struct TreeElement {
     std::string alt{};
     std::string fileName{};
     std::string useMap{};
+    std::string group{};
     HtmlDocument frameDocument = 0;
     std::vector<HtmlElement> areas{};
 };

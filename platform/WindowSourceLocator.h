@@ -21,6 +21,9 @@ enum class WindowRead {
     Failed,
     // The user stopped it.
     Stopped,
+    // The windows were read, but the bus gives their places in their own coordinates and none of
+    // the display's windows of the program fits them: where they lie cannot be told.
+    Unplaced,
 };
 
 struct PointedWindow {

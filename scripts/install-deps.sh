@@ -13,7 +13,7 @@ packages=(
   libwxgtk-webview3.2-dev
   libxslt1-dev xsltproc
   # Small programs of other toolkits that the capture tests record.
-  libgtk-4-dev qtbase5-dev
+  libgtk-4-dev libadwaita-1-dev qtbase5-dev
   # The fonts of the tests' pictures (tests/support/fonts.conf reads only these).
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35
 )

@@ -1,5 +1,7 @@
 #include "capture/wx/GuiSpyDlgUi.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -37,7 +39,16 @@ public:
     }
 };
 
-wxRect ToWx(const ScreenRect& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+// A program may say its window reaches far past the display: the frame round it is drawn as far
+// as the display reaches, its sides beyond it out of sight.
+wxRect ToWx(const ScreenRect& r) {
+    const wxSize display = wxGetDisplaySize();
+    const auto clip = [](int coordinate, int size) {
+        return std::clamp(coordinate, -HighlightFrame::kWidth, size + HighlightFrame::kWidth);
+    };
+    const int left = clip(r.left, display.x), top = clip(r.top, display.y);
+    return {left, top, clip(r.right, display.x) - left, clip(r.bottom, display.y) - top};
+}
 
 }  // namespace
 
@@ -117,7 +128,12 @@ GuiSpyDlgUi::GuiSpyDlgUi(wxWindow* mainWindow, WindowLocator& locator, HtmlDocum
         const wxPoint screen = target_->ClientToScreen(event.GetPosition());
         spy_->OnMouseMove(screen.x, screen.y);
     });
-    target_->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { spy_->OnLButtonUp(); });
+    // The release takes what lies where it is, which the moves before it may not have reached.
+    target_->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
+        const wxPoint screen = target_->ClientToScreen(event.GetPosition());
+        spy_->OnMouseMove(screen.x, screen.y);
+        spy_->OnLButtonUp();
+    });
     target_->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { spy_->OnLButtonUp(); });
     completePage_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) { spy_->SetCompletePage(event.IsChecked()); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <thread>
 
-#include "platform/atspi/AtspiObjects.h"
 
 namespace {
 
@@ -138,6 +137,11 @@ AtspiCachedTree::AtspiCachedTree(AtspiAccessible* application, const AtspiReadLi
     if (complete_) LinkChildren();
 }
 
+AtspiCachedTree::AtspiCachedTree(DBusMessage* items) {
+    complete_ = Answered(items) && ReadItems(items);
+    if (complete_) LinkChildren();
+}
+
 bool AtspiCachedTree::Answered(DBusMessage* reply) {
     if (reply && IsTimeout(reply)) timedOut_ = true;
     return reply && dbus_message_get_type(reply) == DBUS_MESSAGE_TYPE_METHOD_RETURN;
@@ -145,6 +149,7 @@ bool AtspiCachedTree::Answered(DBusMessage* reply) {
 
 DBusMessage* AtspiCachedTree::Call(const std::string& path, const char* interface, const char* method,
                                    const char* argument1, const char* argument2) {
+    if (!bus_) return nullptr;
     MessageRef call(dbus_message_new_method_call(busName_.c_str(), path.c_str(), interface, method));
     if (!call.message) return nullptr;
     if (argument1 && !dbus_message_append_args(call.message, DBUS_TYPE_STRING, &argument1, DBUS_TYPE_STRING, &argument2,
@@ -172,9 +177,13 @@ bool AtspiCachedTree::LoadItems(const Waiting& waiting) {
     BlockTelling(pending, waiting);
     MessageRef reply(dbus_pending_call_steal_reply(pending));
     dbus_pending_call_unref(pending);
-    if (!Answered(reply.message) || !dbus_message_has_signature(reply.message, kItemsSignature)) return false;
+    return Answered(reply.message) && ReadItems(reply.message);
+}
+
+bool AtspiCachedTree::ReadItems(DBusMessage* reply) {
+    if (!dbus_message_has_signature(reply, kItemsSignature)) return false;
     DBusMessageIter top, list;
-    dbus_message_iter_init(reply.message, &top);
+    dbus_message_iter_init(reply, &top);
     dbus_message_iter_recurse(&top, &list);
     for (; dbus_message_iter_get_arg_type(&list) == DBUS_TYPE_STRUCT; dbus_message_iter_next(&list)) {
         DBusMessageIter field;
@@ -193,7 +202,7 @@ bool AtspiCachedTree::LoadItems(const Waiting& waiting) {
         dbus_message_iter_next(&field);
         item.name = Text(&field);
         dbus_message_iter_next(&field);
-        item.role = static_cast<AtspiRole>(Basic<dbus_uint32_t>(&field));
+        item.role = Basic<dbus_uint32_t>(&field);
         dbus_message_iter_next(&field);
         dbus_message_iter_next(&field);
         item.states = StatesOf(&field);
@@ -209,7 +218,11 @@ bool AtspiCachedTree::LoadItems(const Waiting& waiting) {
 }
 
 void AtspiCachedTree::LinkChildren() {
-    for (CacheItem& item : items_) item.children.assign(static_cast<std::size_t>(std::max(item.childCount, 0)), 0);
+    // A program may claim any number of children: no object has more places for them than the
+    // cache has items.
+    for (CacheItem& item : items_) {
+        item.children.assign(std::min(static_cast<std::size_t>(std::max(item.childCount, 0)), items_.size()), 0);
+    }
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const CacheItem& item = items_[i];
         // The application's parent is the desktop, another program's object of the same path.
@@ -219,20 +232,23 @@ void AtspiCachedTree::LinkChildren() {
         if (parent == byPath_.end() || item.indexInParent < 0) continue;
         const CacheItem& owner = items_[parent->second - 1];
         std::vector<AtspiNode>& siblings = items_[parent->second - 1].children;
-        if (static_cast<std::size_t>(item.indexInParent) >= siblings.size()) {
+        if (item.indexInParent >= owner.childCount) {
             // A parent that counts its children and has fewer than the object's place says: the
             // cache cannot be trusted.
             if (owner.childCount >= 0) complete_ = false;
             continue;
         }
+        // A place past the cache's items cannot be filled: the parent's children are asked for.
+        if (static_cast<std::size_t>(item.indexInParent) >= siblings.size()) continue;
         AtspiNode& slot = siblings[static_cast<std::size_t>(item.indexInParent)];
         if (!slot) slot = i + 1;
     }
     for (CacheItem& item : items_) {
         // A filler without children may be a socket that embeds another program's objects,
         // which the cache does not count.
-        item.childrenKnown = item.childCount >= 0 && std::find(item.children.begin(), item.children.end(), 0) == item.children.end() &&
-                             !(item.role == ATSPI_ROLE_FILLER && item.childCount == 0);
+        item.childrenKnown = item.childCount >= 0 && static_cast<std::size_t>(item.childCount) == item.children.size() &&
+                             std::find(item.children.begin(), item.children.end(), 0) == item.children.end() &&
+                             !(KnownAtspiRole(item.role) == ATSPI_ROLE_FILLER && item.childCount == 0);
     }
 }
 
@@ -291,7 +307,7 @@ AtspiNode AtspiCachedTree::LoadObject(const std::string& path) {
     CacheItem item{.path = path};
     DBusMessageIter top, inner;
     dbus_message_iter_init(role.message, &top);
-    item.role = static_cast<AtspiRole>(Basic<dbus_uint32_t>(&top));
+    item.role = Basic<dbus_uint32_t>(&top);
     dbus_message_iter_init(states.message, &top);
     item.states = StatesOf(&top);
     dbus_message_iter_init(interfaces.message, &top);
@@ -316,8 +332,8 @@ std::vector<AtspiNode> AtspiCachedTree::Children(AtspiNode node) {
 
 std::string AtspiCachedTree::RoleName(AtspiNode node) {
     // As the library names a role it knows; the application names the others.
-    const AtspiRole role = Item(node).role;
-    if (role >= 0 && role < ATSPI_ROLE_COUNT && role != ATSPI_ROLE_EXTENDED) return TakeAtspiString(atspi_role_get_name(role));
+    const std::uint32_t role = Item(node).role;
+    if (role < ATSPI_ROLE_COUNT && role != ATSPI_ROLE_EXTENDED) return TakeAtspiString(atspi_role_get_name(KnownAtspiRole(role)));
     MessageRef reply(Call(Item(node).path, kAccessibleInterface, "GetRoleName"));
     if (!reply.message || !dbus_message_has_signature(reply.message, "s")) return "";
     DBusMessageIter top;
@@ -349,6 +365,10 @@ void AtspiCachedTree::ReadExtents(AtspiNode node, std::function<void(const Scree
 void AtspiCachedTree::Finish() {
     // An incomplete read is read again plainly; one the program did not answer in time ends.
     if (!complete_ || timedOut_) pending_.clear();
+    if (!bus_) {
+        for (PendingExtents& extents : pending_) extents.deliver(AtspiExtentsOfReply(nullptr));
+        pending_.clear();
+    }
     // The calls go out while earlier replies are on their way: the application answers one
     // after the other without waiting for this process.
     std::deque<std::pair<DBusPendingCall*, std::size_t>> inFlight;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/atspi/AtspiObjectTree.h"
+#include "platform/atspi/AtspiObjects.h"
 
 // The screen rectangle in a reply to GetExtents, as the plain walk makes it of the same extents;
 // the library's rectangle of -1s when the reply holds none.
@@ -24,6 +25,9 @@ public:
 
     // The application object stays the caller's.
     explicit AtspiCachedTree(AtspiAccessible* application, const AtspiReadLimits& limits = {}, const Waiting& waiting = {});
+    // The tree of a cache's reply to GetItems alone, without a bus to ask: what the reply does
+    // not hold leaves the tree not Complete, and extents are unknown. The reply stays the caller's.
+    explicit AtspiCachedTree(DBusMessage* items);
 
     // False as soon as the cache failed to give what the reader asked for, or gave a tree whose
     // counts of children disagree with the parents its objects name (GTK 4 counts no children of
@@ -31,7 +35,7 @@ public:
     bool Complete() const { return complete_; }
 
     std::vector<AtspiNode> TopObjects() override;
-    AtspiRole Role(AtspiNode node) override { return Item(node).role; }
+    AtspiRole Role(AtspiNode node) override { return KnownAtspiRole(Item(node).role); }
     std::string RoleName(AtspiNode node) override;
     std::string Name(AtspiNode node) override { return Item(node).name; }
     AtspiStates States(AtspiNode node) override { return Item(node).states; }
@@ -51,7 +55,8 @@ private:
         // The cache gave a place to each child; else they are asked for when needed.
         bool childrenKnown = false;
         std::string name{};
-        AtspiRole role = ATSPI_ROLE_INVALID;
+        // As the program gave it: a number the library may not know.
+        std::uint32_t role = ATSPI_ROLE_INVALID;
         AtspiStates states = 0;
         // By index in the parent; 0 where the cache holds no child.
         std::vector<AtspiNode> children{};
@@ -62,6 +67,8 @@ private:
     };
 
     bool LoadItems(const Waiting& waiting);
+    // False for a reply that is no cache's.
+    bool ReadItems(DBusMessage* reply);
     void LinkChildren();
     // Asks the object for its children, reading those the cache does not hold.
     void LoadChildren(AtspiNode node);

@@ -32,13 +32,18 @@ std::string HyperlinkUri(AtspiAccessible* accessible) {
     return link.get() ? TakeAtspiString(atspi_hyperlink_get_uri(link.get(), 0, nullptr)) : "";
 }
 
-// An image's alternative text: WebKit gives it as the image's description, Firefox (and WebKit
-// for an image map, which has no image interface) as its name.
-std::string ImageText(AtspiAccessible* accessible, const std::string& name) {
+// An image's alternative text: WebKit gives it as the image's description, Firefox, Chromium (and
+// WebKit for an image map, which has no image interface) as its name. A browser that describes an
+// image itself where the page's text says little (Chromium) says so by a role description and adds
+// its own last sentence to the name.
+std::string ImageText(AtspiAccessible* accessible, const std::string& name, bool describedByBrowser) {
     AtspiRef<AtspiImage> image(atspi_accessible_get_image_iface(accessible));
     const std::string description =
         image.get() ? TakeAtspiString(atspi_image_get_image_description(image.get(), nullptr)) : "";
-    return description.empty() ? name : description;
+    if (!description.empty()) return description;
+    if (!describedByBrowser) return name;
+    const std::size_t pageTextEnd = name.rfind(". ");
+    return pageTextEnd == std::string::npos ? "" : name.substr(0, pageTextEnd);
 }
 
 // The text a push button shows, if the bus gives one (Firefox does for each, WebKit for a file
@@ -50,14 +55,17 @@ std::optional<std::string> ShownText(AtspiAccessible* accessible) {
 }
 
 // The bus shows an INPUT element by its role. Of the push buttons, an image has an address
-// (WebKit) or shows no text beside its name, the alternative text (Firefox); a file field shows
-// a text other than its name (that no file is chosen, or the chosen file's).
-std::string InputType(AtspiAccessible* accessible, AtspiRole role, const std::string& address, const std::string& name) {
+// (WebKit) or shows no text beside its name, the alternative text (Firefox, Chromium); a file
+// field shows a text other than its name (that no file is chosen, or the chosen file's), or, where
+// the browser names a button by what it shows (Chromium), the choice after its label
+// ("Choose File: No file chosen").
+std::string InputType(AtspiAccessible* accessible, AtspiRole role, const std::string& address, const std::string& name,
+                      const std::string& nameFrom) {
     switch (role) {
     case ATSPI_ROLE_PUSH_BUTTON: {
         if (!address.empty()) return "image";
         const std::optional<std::string> shown = ShownText(accessible);
-        if (!shown || *shown == name) return "submit";
+        if (!shown || *shown == name) return nameFrom == "contents" && name.find(": ") != std::string::npos ? "file" : "submit";
         if (shown->empty()) return "image";
         return "file";
     }
@@ -123,7 +131,7 @@ private:
             }
             AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(level.accessible, level.next++, nullptr));
             if (!child.get() || !visits_.FirstVisit(child.get())) continue;
-            if (atspi_accessible_get_role(child.get(), nullptr) == ATSPI_ROLE_DOCUMENT_WEB) continue;
+            if (AtspiRoleOf(child.get()) == ATSPI_ROLE_DOCUMENT_WEB) continue;
             std::string group = level.group;
             const ScreenRect childOrigin = level.origin;
             const HtmlElement element = ReadElement(child.get(), document, level.element, childOrigin, group);
@@ -135,12 +143,16 @@ private:
     // document of its own). The group becomes the one around its children.
     HtmlElement ReadElement(AtspiAccessible* accessible, HtmlDocument document, HtmlElement parent,
                             const ScreenRect& origin, std::string& group) {
-        const AtspiRole role = atspi_accessible_get_role(accessible, nullptr);
+        const AtspiRole role = AtspiRoleOf(accessible);
         GHashTable* attributes = atspi_accessible_get_attributes(accessible, nullptr);
         const std::string tag = ToUpperText(Attribute(attributes, "tag"));
         const std::string id = Attribute(attributes, "id");
         const bool grouping = IsGrouping(tag, role, Attribute(attributes, "computed-role"), Attribute(attributes, "xml-roles"));
         const std::string source = Attribute(attributes, "src");
+        // Chromium gives a form control its own HTML name.
+        const std::string htmlName = Attribute(attributes, "html-input-name");
+        const std::string nameFrom = Attribute(attributes, "name-from");
+        const bool describedByBrowser = !Attribute(attributes, "roledescription").empty();
         if (attributes) g_hash_table_unref(attributes);
         // Firefox shows a SELECT's list as a child of the same tag: it is part of the SELECT.
         if (tag == "SELECT" && parent && tree_.GetTagName(parent) == "SELECT") return 0;
@@ -156,15 +168,16 @@ private:
                             .visible = atspi_state_set_contains(states.get(), ATSPI_STATE_SHOWING) != 0,
                             .multiple = atspi_state_set_contains(states.get(), ATSPI_STATE_MULTISELECTABLE) != 0,
                             .innerText = name,
-                            .name = role == ATSPI_ROLE_RADIO_BUTTON ? group : id};
+                            .name = !htmlName.empty() ? htmlName : role == ATSPI_ROLE_RADIO_BUTTON ? group : id};
+        if (role == ATSPI_ROLE_RADIO_BUTTON) element.group = group;
         const std::string address = tag == "A" || tag == "AREA" || tag == "INPUT" || tag == "IMG" ? HyperlinkUri(accessible) : "";
         if (tag == "A" || tag == "AREA") element.href = address;
         if (tag == "INPUT") {
-            element.inputType = InputType(accessible, role, address, name);
+            element.inputType = InputType(accessible, role, address, name, nameFrom);
             if (role == ATSPI_ROLE_PUSH_BUTTON || role == ATSPI_ROLE_RADIO_BUTTON) element.value = name;
         }
         if (tag == "IMG") {
-            element.alt = ImageText(accessible, name);
+            element.alt = ImageText(accessible, name, describedByBrowser);
             // WebKit gives the image's address as its link, Firefox as an attribute; the link of
             // Firefox's image map is its first area's.
             const std::string image = source.empty() && !imageMap ? address : source;
@@ -239,7 +252,7 @@ private:
         for (int i = 0; i < AtspiChildCount(frame); ++i) {
             AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(frame, i, nullptr));
             if (!child.get() || !visits_.FirstVisit(child.get())) continue;
-            if (atspi_accessible_get_role(child.get(), nullptr) == ATSPI_ROLE_DOCUMENT_WEB) {
+            if (AtspiRoleOf(child.get()) == ATSPI_ROLE_DOCUMENT_WEB) {
                 const std::string named = AtspiName(child.get());
                 if (named != DocumentTitle(child.get())) documentName = named;
                 return ReadDocument(child.get(), frameTitle);
@@ -267,7 +280,7 @@ AtspiAccessible* FindDocumentAt(AtspiAccessible* object, int x, int y, AtspiVisi
     for (int i = 0; i < AtspiChildCount(object); ++i) {
         AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(object, i, nullptr));
         if (!child.get() || !visits.FirstVisit(child.get()) || !MayHold(AtspiExtents(child.get()), x, y)) continue;
-        const AtspiRole role = atspi_accessible_get_role(child.get(), nullptr);
+        const AtspiRole role = AtspiRoleOf(child.get());
         if (role == ATSPI_ROLE_DOCUMENT_WEB) {
             if (HasAtspiState(child.get(), ATSPI_STATE_SHOWING)) return static_cast<AtspiAccessible*>(g_object_ref(child.get()));
             continue;

@@ -1,9 +1,10 @@
 #pragma once
-// The web pages of browser views as their programs show them on the AT-SPI bus (WebKitGTK and
-// Firefox give a document-web object of elements with "tag" and "id" attributes). A page is read
-// into memory when it is first looked for, and kept until the source forgets it. The bus knows no
-// HTML names or radio values: the id stands in for the name, a radio button's label for its
-// value, and the named group around a radio button (a fieldset or radio group) for its name.
+// The web pages of browser views as their programs show them on the AT-SPI bus (WebKitGTK, Firefox
+// and Chromium give a document-web object of elements with "tag" and "id" attributes). A page is
+// read into memory when it is first looked for, and kept until the source forgets it. The bus
+// knows no radio values: a radio button's label stands in. Only Chromium gives a form control's
+// HTML name; elsewhere the id stands in for it, and the named group around a radio button (a
+// fieldset or radio group) for a radio button's, which is also its group's label.
 #include <utility>
 #include <vector>
 

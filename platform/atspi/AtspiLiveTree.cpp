@@ -8,7 +8,7 @@ AtspiLiveTree::~AtspiLiveTree() {
     for (AtspiAccessible* object : held_) g_object_unref(object);
 }
 
-AtspiRole AtspiLiveTree::Role(AtspiNode node) { return atspi_accessible_get_role(Object(node), nullptr); }
+AtspiRole AtspiLiveTree::Role(AtspiNode node) { return AtspiRoleOf(Object(node)); }
 
 std::string AtspiLiveTree::RoleName(AtspiNode node) {
     return TakeAtspiString(atspi_accessible_get_role_name(Object(node), nullptr));

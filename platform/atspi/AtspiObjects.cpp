@@ -55,6 +55,15 @@ bool HasAtspiState(AtspiAccessible* accessible, AtspiStateType state) {
     return states.get() && atspi_state_set_contains(states.get(), state);
 }
 
+AtspiRole KnownAtspiRole(std::uint32_t number) {
+    return number < ATSPI_ROLE_COUNT ? static_cast<AtspiRole>(number) : ATSPI_ROLE_UNKNOWN;
+}
+
+AtspiRole AtspiRoleOf(AtspiAccessible* accessible) {
+    // The library keeps whatever number the program sent as its role.
+    return KnownAtspiRole(static_cast<std::uint32_t>(atspi_accessible_get_role(accessible, nullptr)));
+}
+
 AtspiVisits::~AtspiVisits() {
     for (AtspiAccessible* object : visited_) g_object_unref(object);
 }

@@ -4,6 +4,7 @@
 #include <atspi/atspi.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 
@@ -36,6 +37,9 @@ ScreenRect AtspiExtents(AtspiAccessible* accessible);
 // Extents as the program gives them, their far edges as far as an int holds them.
 ScreenRect AtspiExtentsRect(int x, int y, int width, int height);
 bool HasAtspiState(AtspiAccessible* accessible, AtspiStateType state);
+// The role of a number a program gave; one this library does not know is an unknown role.
+AtspiRole KnownAtspiRole(std::uint32_t number);
+AtspiRole AtspiRoleOf(AtspiAccessible* accessible);
 
 // The objects met by one read. A faulty program's tree may lead back to an object already read;
 // each is held, with a reference, until the read ends, so that no other object takes its address.

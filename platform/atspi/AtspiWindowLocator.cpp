@@ -14,8 +14,12 @@ PointedWindow AtspiWindowLocator::WindowAt(int x, int y, const WindowReadProgres
     if (top.process == getpid()) return {.source = nullptr, .window = 0, .process = top.process, .topWindow = top.window, .own = true};
     std::unique_ptr<ProgramWindows>& program = sources_[top.process];
     if (!program) program = ReadWindows(top.process, progress);
-    return {.source = &program->windows, .window = program->windows.WindowAtPoint(x, y), .process = top.process,
-            .topWindow = top.window, .own = false, .read = program->read};
+    const WindowHandle window = program->windows.WindowAtPoint(x, y);
+    // Nothing found where a window of the program lies, while some lie nowhere known: the
+    // window there is one of those.
+    const WindowRead read = !window && program->unplaced ? WindowRead::Unplaced : program->read;
+    return {.source = &program->windows, .window = window, .process = top.process, .topWindow = top.window,
+            .own = false, .read = read};
 }
 
 std::unique_ptr<AtspiWindowLocator::ProgramWindows> AtspiWindowLocator::ReadWindows(pid_t process,
@@ -30,7 +34,7 @@ std::unique_ptr<AtspiWindowLocator::ProgramWindows> AtspiWindowLocator::ReadWind
     if (reply) {
         WireReader in(*reply);
         if (ReadWindowsReply(in, program->read, program->windows) && in.AtEnd()) {
-            PlaceTopWindowsOnScreen(program->windows, FindTopWindowsOf(process));
+            program->unplaced = !PlaceTopWindowsOnScreen(program->windows, FindTopWindowsOf(process)).empty();
             return program;
         }
     }

@@ -22,6 +22,8 @@ private:
     struct ProgramWindows {
         WindowTreeSource windows;
         WindowRead read = WindowRead::Done;
+        // Top windows whose place on the screen could not be told.
+        bool unplaced = false;
     };
     // No windows unless the read is done.
     std::unique_ptr<ProgramWindows> ReadWindows(pid_t process, const WindowReadProgress& progress);

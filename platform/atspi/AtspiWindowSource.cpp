@@ -24,6 +24,9 @@ constexpr std::uint32_t kMenuGrayed = 0x1, kMenuChecked = 0x8, kMenuPopup = 0x10
 
 // Reports how many controls a read has so far at every that many.
 constexpr std::size_t kProgressEvery = 100;
+// How deep the read follows a program's objects: the walk and the capture after it go one call
+// deeper per level, and a program may nest its objects without end.
+constexpr int kMaxObjectDepth = 1000;
 
 // An object of the tree being read; what its role number may need to ask of it.
 struct TreeObject {
@@ -116,12 +119,12 @@ public:
     AtspiReader(WindowTreeSource& source, AtspiObjectTree& tree, std::string toolkit, const AtspiReadProgress& progress)
         : source_(source), tree_(tree), toolkit_(std::move(toolkit)), progress_(progress) {}
 
-    void ReadObject(AtspiNode node, WindowHandle parent) {
-        if (!visits_.insert(node).second) return;
+    void ReadObject(AtspiNode node, WindowHandle parent, int depth = 0) {
+        if (depth >= kMaxObjectDepth || !visits_.insert(node).second) return;
         const AtspiRole role = tree_.Role(node);
         const std::string name = tree_.Name(node);
         if (role == ATSPI_ROLE_MENU_BAR) {
-            if (parent && !source_.GetParent(parent) && !source_.GetMenu(parent)) source_.Window(parent).menu = ReadMenu(node);
+            if (parent && !source_.GetParent(parent) && !source_.GetMenu(parent)) source_.Window(parent).menu = ReadMenu(node, depth);
             return;
         }
         const AtspiStates states = tree_.States(node);
@@ -136,7 +139,7 @@ public:
         // perhaps a great many of them; a browser view's document holds a web page.
         if (role == ATSPI_ROLE_DOCUMENT_WEB && window != parent) documents_.push_back(window);
         if (HasState(states, ATSPI_STATE_MANAGES_DESCENDANTS) || role == ATSPI_ROLE_DOCUMENT_WEB) return;
-        for (const AtspiNode child : tree_.Children(node)) ReadObject(child, window);
+        for (const AtspiNode child : tree_.Children(node)) ReadObject(child, window, depth + 1);
     }
 
     // GTK 4 says of its top windows alone that they show: where no window below a top window
@@ -180,15 +183,16 @@ private:
         return handle;
     }
 
-    MenuHandle ReadMenu(AtspiNode menu) {
+    MenuHandle ReadMenu(AtspiNode menu, int depth) {
         std::vector<TreeMenuItem> items;
+        if (depth >= kMaxObjectDepth) return source_.AddMenu(std::move(items));
         for (const AtspiNode child : tree_.Children(menu)) {
             if (!visits_.insert(child).second) continue;
             const AtspiRole role = tree_.Role(child);
             TreeMenuItem item{.text = tree_.Name(child)};
             if (role == ATSPI_ROLE_MENU) {
                 item.state = kMenuPopup;
-                item.subMenu = ReadMenu(child);
+                item.subMenu = ReadMenu(child, depth + 1);
             } else if (role == ATSPI_ROLE_SEPARATOR) {
                 item.state = kMenuSeparator;
             } else {

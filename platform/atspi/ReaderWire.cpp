@@ -114,7 +114,7 @@ void WriteElement(const HtmlTreeSource& pages, HtmlElement element, HtmlDocument
     out.Number(data.visible);
     out.Number(data.multiple);
     for (const std::string* text : {&data.innerText, &data.href, &data.value, &data.name, &data.inputType, &data.alt,
-                                    &data.fileName, &data.useMap}) {
+                                    &data.fileName, &data.useMap, &data.group}) {
         out.Text(*text);
     }
     out.Number(static_cast<std::int64_t>(data.frameDocument));
@@ -138,7 +138,7 @@ bool ReadElement(WireReader& in, HtmlElement handle, const PageCounts& total, Ht
         return false;
     }
     for (std::string* text : {&element.innerText, &element.href, &element.value, &element.name, &element.inputType,
-                              &element.alt, &element.fileName, &element.useMap}) {
+                              &element.alt, &element.fileName, &element.useMap, &element.group}) {
         if (!in.Text(*text)) return false;
     }
     if (!Handle(in, element.frameDocument, total.documents) ||

@@ -7,21 +7,30 @@
 
 namespace {
 
-bool SameSize(const ScreenRect& a, const ScreenRect& b) {
-    return std::int64_t{a.right} - a.left == std::int64_t{b.right} - b.left &&
-           std::int64_t{a.bottom} - a.top == std::int64_t{b.bottom} - b.top;
+std::int64_t Width(const ScreenRect& r) { return std::int64_t{r.right} - r.left; }
+std::int64_t Height(const ScreenRect& r) { return std::int64_t{r.bottom} - r.top; }
+
+// The place of the window read inside the one shown, which is as large or larger by at most the
+// border on each side; the rest is split evenly between opposite sides.
+std::optional<ScreenRect> PlaceInside(const ScreenRect& shown, const ScreenRect& read) {
+    const std::int64_t dx = Width(shown) - Width(read), dy = Height(shown) - Height(read);
+    if (dx < 0 || dy < 0 || dx > 2 * kMaxWindowBorder || dy > 2 * kMaxWindowBorder) return std::nullopt;
+    const int left = CoordinateSum(shown.left, dx / 2), top = CoordinateSum(shown.top, dy / 2);
+    return ScreenRect{left, top, CoordinateSum(left, Width(read)), CoordinateSum(top, Height(read))};
 }
 
-// The rectangle of the shown window that has the size of the one read: its content, or all it draws.
-std::optional<ScreenRect> SizedLike(const ShownTopWindow& shown, const ScreenRect& read) {
-    if (SameSize(shown.content, read)) return shown.content;
-    if (SameSize(shown.drawn, read)) return shown.drawn;
-    return std::nullopt;
+// Where the window read lies in the shown one: its content or all it draws when one has its size,
+// else inside what it draws.
+std::optional<ScreenRect> PlaceIn(const ShownTopWindow& shown, const ScreenRect& read) {
+    for (const ScreenRect& exact : {shown.content, shown.drawn}) {
+        if (Width(exact) == Width(read) && Height(exact) == Height(read)) return exact;
+    }
+    return PlaceInside(shown.drawn, read);
 }
 
 }  // namespace
 
-void PlaceTopWindowsOnScreen(WindowTreeSource& windows, const std::vector<ShownTopWindow>& shown) {
+std::vector<WindowHandle> PlaceTopWindowsOnScreen(WindowTreeSource& windows, const std::vector<ShownTopWindow>& shown) {
     std::vector<bool> claimed(shown.size(), false);
     std::vector<WindowHandle> misplaced;
     for (const WindowHandle top : windows.GetTopWindows()) {
@@ -34,20 +43,25 @@ void PlaceTopWindowsOnScreen(WindowTreeSource& windows, const std::vector<ShownT
         }
         if (!found) misplaced.push_back(top);
     }
+    std::vector<WindowHandle> unplaced;
     for (const WindowHandle top : misplaced) {
         const ScreenRect r = windows.GetRect(top);
         std::optional<std::size_t> only, titled;
         std::size_t candidates = 0;
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            if (claimed[i] || !SizedLike(shown[i], r)) continue;
+            if (claimed[i] || !PlaceIn(shown[i], r)) continue;
             ++candidates;
             only = i;
             if (!titled && shown[i].title == windows.GetText(top)) titled = i;
         }
         const std::optional<std::size_t> chosen = titled ? titled : candidates == 1 ? only : std::nullopt;
-        if (!chosen) continue;
+        if (!chosen) {
+            unplaced.push_back(top);
+            continue;
+        }
         claimed[*chosen] = true;
-        const ScreenRect target = *SizedLike(shown[*chosen], r);
+        const ScreenRect target = *PlaceIn(shown[*chosen], r);
         windows.MoveWindowTree(top, CoordinateDifference(target.left, r.left), CoordinateDifference(target.top, r.top));
     }
+    return unplaced;
 }

@@ -7,7 +7,15 @@
 #include "platform/WindowTreeSource.h"
 #include "platform/atspi/X11Pointing.h"
 
+// How much larger than the window the bus gives the display's window may be, on each side: GTK 4
+// keeps a border of its own round a window, to be resized by, where no compositor draws shadows
+// and tells their size.
+inline constexpr int kMaxWindowBorder = 8;
+
 // Each visible top window read from the bus that lies where the display shows none of the
-// program's, while one of those that no other claims has its size (and, among several, its
-// title), is moved there with everything it holds.
-void PlaceTopWindowsOnScreen(WindowTreeSource& windows, const std::vector<ShownTopWindow>& shown);
+// program's is moved there with everything it holds, to the display's window of its title (or,
+// without one of its title, to the only one) that holds its size within a border of at most
+// kMaxWindowBorder pixels on each side: the content without the shadows a toolkit tells of, all it
+// draws, or that with the same border on opposite sides. The top windows that lie nowhere on the
+// display and could not be placed are returned.
+std::vector<WindowHandle> PlaceTopWindowsOnScreen(WindowTreeSource& windows, const std::vector<ShownTopWindow>& shown);

@@ -242,24 +242,34 @@ TEST_F(SpyTest, AReadShowsItsProgressAndCanBeStopped) {
     EXPECT_EQ(Spy().GetCapturedWindow()->GetCaption(), "Go");
 }
 
-// Releasing the mouse while a read goes on stops the read and ends the drag once the read has
-// returned; moves that come meanwhile are left alone.
-TEST_F(LoginSpyTest, ReleasingTheMouseDuringAReadEndsTheDragAfterIt) {
-    locator_.readProgress = {100, 200};
-    int events = 0;
-    host_.duringRead = [&] {
-        ++events;
-        Spy().OnMouseMove(170, 115);
-        Spy().OnLButtonUp();
-        EXPECT_TRUE(Spy().IsDragging());
-    };
-    Spy().OnLButtonDown(true);
-    Spy().OnMouseMove(120, 115);
-    EXPECT_EQ(events, 1) << "the release stopped the read";
-    EXPECT_FALSE(Spy().IsDragging());
-    EXPECT_EQ(host_.calls.back(), "release mouse");
-    EXPECT_TRUE(host_.Highlights().empty());
-    EXPECT_EQ(Spy().GetCapturedWindow(), nullptr) << "nothing was framed before the read";
+// Moves that come while a read goes on are answered when it ends, for where the pointer is then:
+// the window there is framed and listed, not the one where the read began; a release meanwhile
+// lets the read end and records what lies under the pointer at the release.
+TEST_F(LoginSpyTest, AfterAReadTheSpyAnswersForWhereThePointerIsThen) {
+    for (const bool release : {false, true}) {
+        SCOPED_TRACE(release);
+        locator_.Forget();
+        locator_.readProgress = {100, 200};
+        host_.calls.clear();
+        int events = 0;
+        host_.duringRead = [&] {
+            ++events;
+            Spy().OnMouseMove(130, 112);
+            Spy().OnMouseMove(170, 115);
+            if (release) Spy().OnLButtonUp();
+            EXPECT_TRUE(Spy().IsDragging());
+        };
+        Spy().OnLButtonDown(true);
+        Spy().OnMouseMove(120, 115);
+        EXPECT_EQ(events, 2) << "the read went on to its end";
+        ASSERT_FALSE(host_.Highlights().empty());
+        EXPECT_EQ(host_.Highlights().front(), "highlight 160,108,300,124");
+        EXPECT_EQ(Spy().GetWindowInformation().at(2), "Class: Edit");
+        EXPECT_EQ(Spy().IsDragging(), !release);
+        if (!release) Spy().OnLButtonUp();
+        ASSERT_NE(Spy().GetCapturedWindow(), nullptr);
+        EXPECT_EQ(Spy().GetCapturedWindow()->GetClass(), "Edit");
+    }
 }
 
 // The list's texts are read as far as buffers of 99 and 199 characters hold them.
@@ -303,15 +313,36 @@ TEST_F(WebSpyTest, OverAPageTheElementIsListedFramedAndCaptured) {
     EXPECT_EQ(Spy().GetWindowInformation(), (std::vector<std::string>{"HTML Tag: A", "Class: html_text_link",
                                                                        "Caption: Go home", "Rect: (20/30), (100/48)"}));
     EXPECT_EQ(host_.Highlights(), (std::vector<std::string>{"highlight 20,130,100,148"}));
-    // Plain text: the list and the frame stay.
-    Spy().OnMouseMove(100, 165);
-    EXPECT_EQ(host_.Highlights().size(), 1u);
     Spy().OnLButtonUp();
     const CWindowKav* captured = Spy().GetCapturedWindow();
     ASSERT_NE(captured, nullptr);
     EXPECT_EQ(captured->GetType(), kWndLink);
     EXPECT_EQ(static_cast<const CLinkKav*>(captured)->GetInitialValue(), "file:///next.html");
     EXPECT_EQ(host_.Cursor(), SpyCursor::Arrow);
+}
+
+// A point on the page's text, or on no element at all, finds the page itself: the browser view is
+// framed and the page listed, and the release records the complete page, with or without "Record
+// complete webpage", as it does from a field.
+TEST_F(WebSpyTest, OnThePagesTextThePageIsFramedAndRecorded) {
+    for (const bool completePage : {false, true}) {
+        SCOPED_TRACE(completePage);
+        Spy().SetCompletePage(completePage);
+        host_.calls.clear();
+        Spy().OnLButtonDown(true);
+        Spy().OnMouseMove(30, 135);
+        Spy().OnMouseMove(100, 165);
+        EXPECT_EQ(Spy().GetWindowInformation(), (std::vector<std::string>{"HTML Tag: BrowserMain", "Class: html_frame",
+                                                                           "Caption: Web Host Page",
+                                                                           "Rect: (0/0), (800/600)"}));
+        EXPECT_EQ(host_.Highlights(), (std::vector<std::string>{"highlight 20,130,100,148", "remove highlight",
+                                                                 "highlight 0,100,800,700"}));
+        Spy().OnLButtonUp();
+        const CWindowKav* captured = Spy().GetCapturedWindow();
+        ASSERT_NE(captured, nullptr);
+        EXPECT_EQ(captured->GetName(), "BrowserMain");
+        EXPECT_EQ(captured->GetChildren().size(), 1u);
+    }
 }
 
 TEST_F(WebSpyTest, RecordCompleteWebpageCapturesThePage) {
@@ -458,6 +489,8 @@ TEST_F(SpyTest, AReadThatDoesNotEndWellSaysSoAndCapturesNothing) {
                              "retry. [W1845]"},
         {WindowRead::NoWindows, "The program shows no windows on the accessibility bus: it may have been started "
                                 "without its bridge to it. [W1846]"},
+        {WindowRead::Unplaced, "The program gives the places of its windows in their own coordinates, and none of its "
+                               "windows on the screen fits them: the window under the pointer cannot be found. [W1847]"},
     };
     for (const auto& [read, line] : cases) {
         locator_.readResult = read;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -144,7 +145,8 @@ TEST_F(HtmlCaptureTest, SelectionListsKeepTheirKind) {
 }
 
 // A point over a SPAN inside a link reports the link; tiny elements report their relevant
-// ancestor; plain text reports nothing.
+// ancestor; plain text, and a point on no element, report the page itself, without a rectangle,
+// and the release then records the complete page.
 TEST_F(HtmlCaptureTest, AProbeReportsTheRelevantElementUnderThePoint) {
     const HtmlElement link = Add({.tag = "A", .offsets = {10, 10, 80, 20}, .innerText = "Go home", .href = "http://shop/next"});
     Add(Box("SPAN", 12, 12, 40, 16), link);
@@ -165,9 +167,17 @@ TEST_F(HtmlCaptureTest, AProbeReportsTheRelevantElementUnderThePoint) {
 
     ASSERT_EQ(Probe(205, 12, window, rect), 1);
     EXPECT_EQ(window->GetCaption(), "Tiny");
-    EXPECT_EQ(Probe(50, 45, window, rect), 0);
-    EXPECT_EQ(window, nullptr);
-    EXPECT_EQ(Probe(900, 900, window, rect), 0);
+    for (const auto& [x, y] : {std::pair{50, 45}, {900, 900}}) {
+        ASSERT_EQ(Probe(x, y, window, rect), 1) << x;
+        EXPECT_EQ(window->GetName(), "BrowserMain");
+        EXPECT_EQ(window->GetClass(), "html_frame");
+        EXPECT_EQ(window->GetCaption(), "Shop");
+        EXPECT_EQ(rect, WindowRect{});
+        const Tree page = Capture(false);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetName(), "BrowserMain");
+        EXPECT_EQ(page->GetChildren().size(), 2u);
+    }
 
     // The release captures the element found last, not what lies at the point given.
     ASSERT_EQ(Probe(20, 20, window, rect), 1);
@@ -191,7 +201,8 @@ TEST_F(HtmlCaptureTest, SkippedElementsTakeWhatTheyHoldWithThem) {
     EXPECT_EQ(result, 0);
     Tree window;
     WindowRect rect;
-    EXPECT_EQ(Probe(110, 75, window, rect), 0);
+    ASSERT_EQ(Probe(110, 75, window, rect), 1);
+    EXPECT_EQ(window->GetName(), "BrowserMain") << "no element there makes a window: the page is found";
     const Tree page = Capture(true);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->GetChildren().empty());
@@ -273,6 +284,39 @@ TEST_F(HtmlCaptureTest, RadioButtonsAreGroupedByName) {
     EXPECT_EQ(page->GetChildren()[4]->GetCaption(), "b");
     EXPECT_EQ(page->GetChildren()[4]->GetRect(), (WindowRect{43, -2, 67, 27}));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(page->GetChildren()[i]->GetParent(), page.get());
+}
+
+// A captured page groups its radio buttons by their own names, one group per name: two names in
+// one fieldset are two groups, each captioned by its name; a fieldset that holds one name alone
+// captions its group with its legend; names outside any fieldset are groups of their own.
+TEST_F(HtmlCaptureTest, RadioButtonsOfAPageAreGroupedByTheirOwnNames) {
+    const struct {
+        std::string name, value, group;
+    } radios[] = {{"colour", "Red", "Choice"}, {"size", "Small", "Choice"}, {"colour", "Blue", "Choice"},
+                  {"size", "Medium", "Choice"}, {"drink", "Tea", "Drink"},  {"drink", "Coffee", "Drink"},
+                  {"extra", "Yes", ""},         {"more", "A", ""},          {"extra", "No", ""}};
+    const HtmlElement choice = Add(Box("FIELDSET", 10, 10, 300, 100));
+    const HtmlElement drink = Add(Box("FIELDSET", 10, 120, 300, 50));
+    int top = 20;
+    for (const auto& [name, value, group] : radios) {
+        const HtmlElement holder = group == "Choice" ? choice : group == "Drink" ? drink : body_;
+        Add({.tag = "INPUT", .offsets = {20, top += 20, 13, 13}, .value = value, .name = name, .inputType = "radio",
+             .group = group},
+            holder);
+    }
+    int result = 0;
+    const Tree page = Capture(true, &result);
+    ASSERT_EQ(result, 1);
+    std::vector<std::string> captions;
+    std::map<std::string, std::vector<std::string>> byName;
+    for (const CWindowKav* child : page->GetChildren()) {
+        if (child->GetType() == kWndGroupBox) captions.push_back(child->GetCaption());
+        if (child->GetType() == kWndRadioButton) byName[child->GetTag()].push_back(child->GetCaption());
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"colour", "size", "Drink", "extra", "more"}));
+    EXPECT_EQ(byName, (std::map<std::string, std::vector<std::string>>{
+                          {"colour", {"Red", "Blue"}}, {"size", {"Small", "Medium"}}, {"drink", {"Tea", "Coffee"}},
+                          {"extra", {"Yes", "No"}}, {"more", {"A"}}}));
 }
 
 // Windows directly under the page or a frame keep page coordinates; deeper ones are placed in
@@ -456,7 +500,8 @@ TEST_F(HtmlCaptureTest, OffsetsNearTheIntegerLimitAddUpWithinTheModelsRange) {
     EXPECT_EQ(capture_.GetElementRect(far), (WindowRect{kCoordinateLimit, 5, kCoordinateLimit, 25}));
     Tree pointed;
     WindowRect rect;
-    EXPECT_EQ(Probe(50, 50, pointed, rect), 0);
+    ASSERT_EQ(Probe(50, 50, pointed, rect), 1);
+    EXPECT_EQ(pointed->GetName(), "BrowserMain");
 }
 
 // A page nested deeper than any stack reaches: the pointer finds its deepest element, and the

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -253,7 +254,7 @@ TEST(ReaderWire, MalformedPagesAreRefused) {
     // frame document, areas, extra image.
     const auto element = [](const std::string& document, const std::string& parent, const std::string& offsetParent,
                             const std::string& frame, const std::string& areas) {
-        return document + " " + parent + " 3:DIV0 0 5 5 " + offsetParent + " 1 0 0:0:0:0:0:0:0:0:" + frame + " " + areas +
+        return document + " " + parent + " 3:DIV0 0 5 5 " + offsetParent + " 1 0 0:0:0:0:0:0:0:0:0:" + frame + " " + areas +
                "0 ";
     };
     const struct {
@@ -391,9 +392,10 @@ TEST(TopWindowPlacement, ATopWindowReadInItsOwnCoordinatesIsPutWhereTheDisplaySh
     const WindowHandle settled = windows.Add({.text = "Main", .rect = {500, 600, 900, 900}, .style = kVisibleWindowStyle});
     const WindowHandle twin = windows.Add({.text = "Second", .rect = {0, 0, 100, 50}, .style = kVisibleWindowStyle});
     const WindowHandle hidden = windows.Add({.text = "Hidden", .rect = {0, 0, 392, 139}});
-    PlaceTopWindowsOnScreen(windows, {shown({500, 600, 900, 900}, "Main"), shown({30, 30, 130, 80}, "First"),
-                                      shown({1200, 32, 1416, 163}, "Dialogs", {1208, 40, 1600, 179}),
-                                      shown({60, 300, 160, 350}, "Second")});
+    EXPECT_TRUE(PlaceTopWindowsOnScreen(windows, {shown({500, 600, 900, 900}, "Main"), shown({30, 30, 130, 80}, "First"),
+                                                  shown({1200, 32, 1416, 163}, "Dialogs", {1208, 40, 1600, 179}),
+                                                  shown({60, 300, 160, 350}, "Second")})
+                    .empty());
     EXPECT_EQ(windows.GetRect(dialogs), (ScreenRect{1208, 40, 1600, 179}));
     EXPECT_EQ(windows.GetRect(button), (ScreenRect{1233, 53, 1337, 77}));
     EXPECT_EQ(windows.GetRect(unplaced), (ScreenRect{-1, -1, -2, -2}));
@@ -402,11 +404,50 @@ TEST(TopWindowPlacement, ATopWindowReadInItsOwnCoordinatesIsPutWhereTheDisplaySh
     EXPECT_EQ(windows.GetRect(hidden), (ScreenRect{0, 0, 392, 139}));
     EXPECT_EQ(windows.WindowAtPoint(1250, 60), button);
 
-    // Two windows of its size and neither of its title: where it lies cannot be told.
+    // Two windows of its size and neither of its title: where it lies cannot be told, and is said.
     WindowTreeSource same;
     const WindowHandle alone = same.Add({.text = "Third", .rect = {0, 0, 100, 50}, .style = kVisibleWindowStyle});
-    PlaceTopWindowsOnScreen(same, {shown({30, 30, 130, 80}, "First"), shown({60, 300, 160, 350}, "Second")});
+    EXPECT_EQ(PlaceTopWindowsOnScreen(same, {shown({30, 30, 130, 80}, "First"), shown({60, 300, 160, 350}, "Second")}),
+              std::vector<WindowHandle>{alone});
     EXPECT_EQ(same.GetRect(alone), (ScreenRect{0, 0, 100, 50}));
+}
+
+// GTK 4 with libadwaita keeps a border of 5 pixels round its window to be resized by, where no
+// compositor draws shadows, and tells nothing of it: the window read is placed inside the display's
+// window of its title by that border; among windows of other titles, only one that holds it within
+// a border of a few pixels takes it; a window larger than its display window, or smaller by more
+// than such a border, is not placed.
+TEST(TopWindowPlacement, ATopWindowInsideTheBorderOfItsDisplayWindowIsPlacedByIt) {
+    const auto shown = [](ScreenRect rect, std::string title) {
+        return ShownTopWindow{.drawn = rect, .content = rect, .title = std::move(title)};
+    };
+    const struct {
+        ScreenRect read;
+        std::vector<ShownTopWindow> display;
+        std::optional<ScreenRect> placed;
+    } cases[] = {
+        {{0, 0, 361, 485}, {shown({617, 264, 988, 759}, "Calculator")}, ScreenRect{622, 269, 983, 754}},
+        {{0, 0, 361, 485}, {shown({617, 264, 988, 759}, "Other")}, ScreenRect{622, 269, 983, 754}},
+        {{0, 0, 361, 485}, {shown({10, 10, 380, 500}, "Other"), shown({617, 264, 988, 759}, "Calculator")},
+         ScreenRect{622, 269, 983, 754}},
+        {{0, 0, 361, 485}, {shown({10, 10, 380, 500}, "Other"), shown({617, 264, 988, 759}, "More")}, std::nullopt},
+        {{0, 0, 361, 485}, {shown({617, 264, 1017, 759}, "Calculator")}, std::nullopt},
+        {{0, 0, 361, 485}, {shown({617, 264, 977, 759}, "Calculator")}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        WindowTreeSource windows;
+        const WindowHandle top = windows.Add({.text = "Calculator", .rect = c.read, .style = kVisibleWindowStyle});
+        const WindowHandle key = windows.Add({.text = "7", .rect = {10, 100, 60, 140}, .style = kVisibleWindowStyle}, top);
+        const std::vector<WindowHandle> unplaced = PlaceTopWindowsOnScreen(windows, c.display);
+        if (!c.placed) {
+            EXPECT_EQ(unplaced, std::vector<WindowHandle>{top}) << c.display.back().title;
+            EXPECT_EQ(windows.GetRect(top), c.read);
+            continue;
+        }
+        EXPECT_TRUE(unplaced.empty());
+        EXPECT_EQ(windows.GetRect(top), *c.placed) << c.display.back().title;
+        EXPECT_EQ(windows.WindowAtPoint(c.placed->left + 20, c.placed->top + 110), key);
+    }
 }
 
 // A reader that lost its pages (it was started again) sends a page that does not fit the copy:

@@ -9,7 +9,9 @@
 //                            "<name>=<owner>" for each other name one of these owns
 //   read <pid> <what>...     reads the process's windows or pages as the spy's reader does, so that
 //                            a recording holds what the tests ask: "cached" and "plain" read its
-//                            windows, "page:<x>,<y>" the page of its browser view at that point
+//                            windows, "page:<x>,<y>" the page of its browser view at that point;
+//                            "at:<x>,<y>" prints the window that the spy finds there: of the cached
+//                            read, placed where the display shows the program's top windows
 // A fixture is text, one entry per line: "name <bus name>" for each of the program's names, the
 // application's first, and "own <name> <bus name>" for each other name one of them owns (WebKit's
 // web process is known by one); then "call <bus name> <path> <interface> <member> <arguments>"
@@ -36,6 +38,7 @@
 
 #include "platform/atspi/AtspiHtmlSource.h"
 #include "platform/atspi/AtspiWindowSource.h"
+#include "platform/atspi/TopWindowPlacement.h"
 
 namespace {
 
@@ -535,7 +538,18 @@ int Read(pid_t pid, const std::vector<std::string>& requests) {
             const AtspiWindowSource windows(pid, request == "cached" ? AtspiRead::Cached : AtspiRead::Plain);
             std::cout << request << ": " << windows.GetTopWindows().size() << " top windows, read "
                       << (windows.ReadBy() == AtspiRead::Cached ? "cached" : "plainly") << "\n";
-        } else if (int x = 0, y = 0; std::sscanf(request.c_str(), "page:%d,%d", &x, &y) == 2) {
+        } else if (int x = 0, y = 0; std::sscanf(request.c_str(), "at:%d,%d", &x, &y) == 2) {
+            AtspiWindowSource windows(pid, AtspiRead::Cached);
+            const std::size_t unplaced = PlaceTopWindowsOnScreen(windows, FindTopWindowsOf(pid)).size();
+            const WindowHandle found = windows.WindowAtPoint(x, y);
+            std::cout << unplaced << " top windows not placed; ";
+            const ScreenRect r = found ? windows.GetRect(found) : ScreenRect{};
+            std::cout << request << ": "
+                      << (found ? windows.GetClassName(found) + " '" + windows.GetText(found) + "' at " + std::to_string(r.left) +
+                                      "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," + std::to_string(r.bottom)
+                                : "nothing")
+                      << "\n";
+        } else if (std::sscanf(request.c_str(), "page:%d,%d", &x, &y) == 2) {
             HtmlDocument document = 0;
             const BrowserLookup lookup = pages.Connect() ? pages.FindDocument({pid, 0, x, y}, document) : BrowserLookup::NoBrowsers;
             std::cout << request << ": lookup " << static_cast<int>(lookup) << ", "

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -24,7 +25,9 @@
 #include "platform/MessageBuffer.h"
 #include "platform/atspi/AtspiHtmlSource.h"
 #include "platform/atspi/ReaderWire.h"
+#include "platform/atspi/TopWindowPlacement.h"
 #include "tests/capture/CaptureFixture.h"
+#include "tests/capture/SpyFixture.h"
 
 namespace {
 
@@ -198,11 +201,82 @@ TEST_F(BusReplayTest, AProgramBusyWithItsTreeGivesNoEmptyRead) {
 
 namespace {
 
+// The desktop of a spy test: left of x = 500 the replayed program, read as the spy's reader reads
+// it; right of it an editor of the test's own.
+class ReplayedDesktop : public WindowLocator {
+public:
+    explicit ReplayedDesktop(pid_t program) : program_(program) {
+        const WindowHandle editor = editor_.Add({.className = "gtk:frame", .text = "Editor", .rect = {600, 0, 900, 300},
+                                                 .style = kVisibleWindowStyle});
+        editor_.Add({.className = "gtk:text", .rect = {610, 40, 890, 290}, .style = kVisibleWindowStyle}, editor);
+    }
+
+    PointedWindow WindowAt(int x, int y, const WindowReadProgress& progress) override {
+        if (x >= 500) return {.source = &editor_, .window = editor_.WindowAtPoint(x, y), .process = 2, .topWindow = 2};
+        if (!read_) {
+            read_ = std::make_unique<AtspiWindowSource>(program_, AtspiRead::Cached,
+                                                        [&progress](const ReadSoFar& soFar) { progress(soFar); });
+        }
+        return {.source = read_.get(), .window = read_->WindowAtPoint(x, y), .process = program_, .topWindow = 1,
+                .read = read_->Result()};
+    }
+    void Forget() override { read_.reset(); }
+
+private:
+    pid_t program_;
+    std::unique_ptr<AtspiWindowSource> read_;
+    WindowTreeSource editor_;
+};
+
+}  // namespace
+
+// The pointer leaves a program whose tree takes seconds to come (the recorded slow GetItems) and
+// rests on an editor before the read ends: the spy then frames and lists the editor's window under
+// the pointer, and the release records it, not the program where the read began.
+TEST_F(BusReplayTest, AfterASlowReadTheSpyFramesWhatLiesUnderThePointerThen) {
+    const ReplayedProgram busy("form-host-slow.fixture");
+    ASSERT_TRUE(busy.Ready());
+    TestProject project;
+    ReplayedDesktop desktop(busy.Pid());
+    HtmlTreeSource pages;
+    RecordingSpyHost host;
+    CGuiSpyDlg spy(host, desktop, pages, project.App(), GetGuiBuilderDatabase());
+    int waits = 0;
+    host.duringRead = [&] {
+        if (++waits == 1) spy.OnMouseMove(700, 100);
+    };
+    spy.OnLButtonDown(true);
+    spy.OnMouseMove(100, 100);
+    EXPECT_GE(waits, 2) << "the read waited for the program";
+    EXPECT_EQ(host.Highlights(), std::vector<std::string>{"highlight 610,40,890,290"});
+    ASSERT_FALSE(spy.GetWindowInformation().empty());
+    EXPECT_EQ(spy.GetWindowInformation().at(2), "Class: gtk:text");
+    spy.OnLButtonUp();
+    ASSERT_NE(spy.GetCapturedWindow(), nullptr);
+    EXPECT_EQ(spy.GetCapturedWindow()->GetClass(), "gtk:text");
+}
+
+namespace {
+
 // A page of the test's own (web/form.html) as a browser shows it, captured whole.
 struct CapturedPage {
     std::string url;
     CapturedTree page;
 };
+
+// What the spy's probe finds at a point of the form's client area: the name and caption of the
+// window made for it.
+std::string ProbeForm(pid_t browser, int x, int y) {
+    AtspiHtmlSource pages;
+    CHtmlCapture capture(pages, nullptr);
+    capture.InitBrowserInterface();
+    CWindowKav* probe = nullptr;
+    WindowRect rect;
+    const BrowserWindow at{.process = browser, .topWindow = 0, .screenX = 300, .screenY = 200};
+    if (capture.CaptureAt(x, y, false, false, at, probe, rect) != 1) return "nothing: " + GetGlobalMessageBuffer();
+    const CapturedTree found(probe);
+    return found->GetName() + " " + found->GetCaption();
+}
 
 CapturedPage CaptureForm(pid_t browser) {
     AtspiHtmlSource pages;
@@ -219,14 +293,16 @@ CapturedPage CaptureForm(pid_t browser) {
 
 }  // namespace
 
-// The same form in Firefox and in WebKit gives the same windows: push buttons for "Send" and
-// "Reset" (Firefox gives every button a text), the image input an image, the file field alone an
-// input field; an image map's areas inside their image (Firefox shows the image holding them, in
-// page coordinates); one group per radio name with its fieldset's legend; a SELECT one combo box
-// (Firefox shows its list as a second one); an image by its alternative text; a frame with a
-// name and a title by the title, as the name is not on the bus; and the page's address.
-TEST_F(BusReplayTest, AFirefoxPageIsCapturedAsTheSamePageInWebKit) {
-    for (const char* fixture : {"firefox-form.fixture", "webkit-form.fixture"}) {
+// The same form in Firefox, in WebKit and in Chromium gives the same windows: push buttons for
+// "Send" and "Reset" (Firefox gives every button a text), the image input an image, the file field
+// alone an input field (Chromium names it a push button "Choose File: No file chosen"); an image
+// map's areas inside their image (Firefox shows the image holding them, in page coordinates); one
+// group per radio name with its fieldset's legend; a SELECT one combo box (Firefox shows its list
+// as a second one); an image by its alternative text (Chromium adds a hint of its own to a short
+// one); a frame with a name and a title by the title, as the name is not on the bus; and the
+// page's address. The probe finds the element under the point, and on the page's text the page.
+TEST_F(BusReplayTest, AFirefoxPageIsCapturedAsTheSamePageInWebKitAndChromium) {
+    for (const char* fixture : {"firefox-form.fixture", "webkit-form.fixture", "chromium-form.fixture"}) {
         SCOPED_TRACE(fixture);
         const ReplayedProgram browser(fixture);
         ASSERT_TRUE(browser.Ready());
@@ -260,14 +336,19 @@ TEST_F(BusReplayTest, AFirefoxPageIsCapturedAsTheSamePageInWebKit) {
         EXPECT_EQ(plan->GetChildren()[0]->GetRect(), (WindowRect{0, 0, 100, 101}));
         EXPECT_EQ(plan->GetChildren()[1]->GetRect(), (WindowRect{100, 0, 200, 101}));
 
-        std::map<std::string, std::vector<std::string>> radiosByGroup;
+        // The radio buttons' names: Chromium gives their own, the others their fieldsets' legends.
+        std::vector<std::vector<std::string>> radiosByName;
+        std::map<std::string, std::size_t> names;
         std::vector<std::string> groups;
         for (const CWindowKav* child : page.GetChildren()) {
-            if (child->GetType() == kWndRadioButton) radiosByGroup[child->GetTag()].push_back(child->GetCaption());
+            if (child->GetType() == kWndRadioButton) {
+                const auto [name, added] = names.emplace(child->GetTag(), radiosByName.size());
+                if (added) radiosByName.emplace_back();
+                radiosByName[name->second].push_back(child->GetCaption());
+            }
             if (child->GetType() == kWndGroupBox) groups.push_back(child->GetCaption());
         }
-        EXPECT_EQ(radiosByGroup, (std::map<std::string, std::vector<std::string>>{{"Cup", {"Small", "Big"}},
-                                                                                  {"Drink", {"Tea", "Coffee"}}}));
+        EXPECT_EQ(radiosByName, (std::vector<std::vector<std::string>>{{"Tea", "Coffee"}, {"Small", "Big"}}));
         EXPECT_EQ(groups, (std::vector<std::string>{"Drink", "Cup"}));
 
         EXPECT_EQ(Count(page, [](const CWindowKav& w) { return w.GetType() == kWndComboBox; }), 1u);
@@ -282,7 +363,60 @@ TEST_F(BusReplayTest, AFirefoxPageIsCapturedAsTheSamePageInWebKit) {
         const CWindowKav* inner = ByCaption(*frame, "Inner");
         ASSERT_NE(inner, nullptr);
         EXPECT_EQ(inner->GetClass(), "html_push_button");
+
+        EXPECT_EQ(ProbeForm(browser.Pid(), 30, 70), "INPUT Send");
+        EXPECT_EQ(ProbeForm(browser.Pid(), 40, 187), "BrowserMain Order Form") << "the legend's text";
     }
+}
+
+// Chromium gives each radio button its own HTML name: two names in one fieldset are two groups,
+// captioned by their names; a fieldset that holds one name alone captions its group by its
+// legend; names outside any fieldset are groups of their own.
+TEST_F(BusReplayTest, ChromiumsRadioButtonsAreGroupedByTheirOwnNames) {
+    const ReplayedProgram chromium("chromium-radios.fixture");
+    ASSERT_TRUE(chromium.Ready());
+    const CapturedPage captured = CaptureForm(chromium.Pid());
+    ASSERT_NE(captured.page, nullptr) << GetGlobalMessageBuffer();
+    std::map<std::string, std::vector<std::string>> radiosByName;
+    std::vector<std::string> groups;
+    for (const CWindowKav* child : captured.page->GetChildren()) {
+        if (child->GetType() == kWndRadioButton) radiosByName[child->GetTag()].push_back(child->GetCaption());
+        if (child->GetType() == kWndGroupBox) groups.push_back(child->GetCaption());
+    }
+    EXPECT_EQ(radiosByName, (std::map<std::string, std::vector<std::string>>{{"colour", {"Red", "Blue"}},
+                                                                             {"size", {"Small", "Medium"}},
+                                                                             {"drink", {"Tea", "Coffee"}},
+                                                                             {"extra", {"Yes", "No"}},
+                                                                             {"more", {"A"}}}));
+    EXPECT_EQ(groups, (std::vector<std::string>{"colour", "size", "Drink", "extra", "more"}));
+}
+
+// gnome-calculator (GTK 4 with libadwaita) gives its top window at 0,0 in its own coordinates, and
+// its X window keeps a border of 5 pixels round it to be resized by, without _GTK_FRAME_EXTENTS
+// (the fixture notes how the display showed it): the window is placed inside that border and the
+// pointer finds its keys.
+TEST_F(BusReplayTest, ALibadwaitaWindowIsPlacedInsideItsResizeBorder) {
+    const ReplayedProgram calculator("gnome-calculator.fixture");
+    ASSERT_TRUE(calculator.Ready());
+    AtspiWindowSource windows(calculator.Pid(), AtspiRead::Cached);
+    ASSERT_EQ(windows.Result(), WindowRead::Done);
+    ASSERT_EQ(windows.GetTopWindows().size(), 1u);
+    const WindowHandle top = windows.GetTopWindows()[0];
+    EXPECT_EQ(windows.GetText(top), "Calculator");
+    ASSERT_EQ(windows.GetRect(top), (ScreenRect{0, 0, 355, 498}));
+    const ScreenRect shown{617, 264, 617 + 365, 264 + 508};
+    PlaceTopWindowsOnScreen(windows, {{.drawn = shown, .content = shown, .title = "Calculator"}});
+    EXPECT_EQ(windows.GetRect(top), (ScreenRect{622, 269, 977, 767}));
+    WindowHandle seven = 0;
+    const std::function<void(WindowHandle)> findSeven = [&](WindowHandle w) {
+        if (windows.GetText(w) == "7") seven = w;
+        for (WindowHandle c = windows.GetFirstChild(w); c; c = windows.GetNextSibling(c)) findSeven(c);
+    };
+    findSeven(top);
+    ASSERT_NE(seven, 0u);
+    const ScreenRect r = windows.GetRect(seven);
+    EXPECT_GE(r.left, 622);
+    EXPECT_EQ(windows.WindowAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), seven);
 }
 
 // Firefox's main window holds a hidden pop-up menu for each of its menus: the capture names them
@@ -305,16 +439,29 @@ TEST_F(BusReplayTest, FirefoxsHiddenMenusAreNamedInOneWarning) {
     EXPECT_GE(std::stoi(count[1]), 20);
 }
 
-// A Firefox that nobody asked before says its page has no extents when first asked: the page is
-// taken to fill its browser view, so that the spy finds it under the pointer.
-TEST_F(BusReplayTest, AFreshFirefoxsPageLiesInItsBrowserView) {
-    const ReplayedProgram firefox("firefox-window.fixture");
-    ASSERT_TRUE(firefox.Ready());
-    const AtspiWindowSource windows(firefox.Pid(), AtspiRead::Cached);
-    ASSERT_EQ(windows.Result(), WindowRead::Done);
-    const WindowHandle page = windows.WindowAtPoint(300, 200);
-    ASSERT_NE(page, 0u);
-    EXPECT_EQ(windows.GetClassName(page), "gecko:document web");
-    EXPECT_EQ(windows.GetText(page), "Order Form");
-    EXPECT_EQ(windows.GetRect(page), windows.GetRect(windows.GetParent(page)));
+// A browser's page lies under the pointer: Chromium shows it in a document below its frame; a
+// Firefox that nobody asked before says its page has no extents when first asked, and the page is
+// taken to fill its browser view.
+TEST_F(BusReplayTest, ABrowsersPageLiesUnderThePointer) {
+    const struct {
+        const char* fixture;
+        int x, y;
+        const char* className;
+        std::optional<ScreenRect> rect;
+    } cases[] = {
+        {"firefox-window.fixture", 300, 200, "gecko:document web", std::nullopt},
+        {"chromium-form.fixture", 300, 300, "chromium:document web", ScreenRect{104, 193, 996, 746}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const ReplayedProgram browser(c.fixture);
+        ASSERT_TRUE(browser.Ready());
+        const AtspiWindowSource windows(browser.Pid(), AtspiRead::Cached);
+        ASSERT_EQ(windows.Result(), WindowRead::Done);
+        const WindowHandle page = windows.WindowAtPoint(c.x, c.y);
+        ASSERT_NE(page, 0u);
+        EXPECT_EQ(windows.GetClassName(page), c.className);
+        EXPECT_EQ(windows.GetText(page), "Order Form");
+        EXPECT_EQ(windows.GetRect(page), c.rect ? *c.rect : windows.GetRect(windows.GetParent(page)));
+    }
 }

@@ -308,7 +308,7 @@ const CWindowKav* CapturePage(GuiSpyDlgUi& dialog, const ScreenRect& view) {
 }  // namespace
 
 // Over the page the spy lists the element (a link's inner SPAN gives the link) and captures it;
-// plain text gives nothing.
+// plain text gives the page.
 TEST_F(WebSpyTest, TheElementUnderThePointerIsListedAndCaptured) {
     const ScreenRect view = source_->GetRect(WebHost::View(*source_));
     CGuiSpyDlg& spy = dialog_->Spy();
@@ -329,11 +329,16 @@ TEST_F(WebSpyTest, TheElementUnderThePointerIsListedAndCaptured) {
     const std::string address = static_cast<const CLinkKav*>(link)->GetInitialValue();
     EXPECT_TRUE(address.starts_with("file:///") && address.ends_with("/web/next.html")) << address;
 
+    // Plain text finds the page itself: it is framed and listed, and the release records it.
     spy.OnLButtonDown(true);
     spy.OnMouseMove(view.left + 60, view.top + 68);
-    EXPECT_FALSE(dialog_->Highlight().IsShown());
+    EXPECT_TRUE(dialog_->Highlight().IsShown());
+    ASSERT_FALSE(Lines(spy).empty());
+    EXPECT_EQ(Lines(spy)[0], "HTML Tag: BrowserMain");
     spy.OnLButtonUp();
-    EXPECT_EQ(spy.GetCapturedWindow(), nullptr);
+    ASSERT_NE(spy.GetCapturedWindow(), nullptr);
+    EXPECT_EQ(spy.GetCapturedWindow()->GetName(), "BrowserMain");
+    EXPECT_EQ(spy.GetCapturedWindow()->GetCaption(), "Spy Test Page");
     EXPECT_TRUE(TestInteraction().messages.empty()) << TestInteraction().messages[0].text;
 }
 

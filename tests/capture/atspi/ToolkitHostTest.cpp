@@ -87,6 +87,9 @@ protected:
 #ifndef KAVRO_QT5_HOST
 #define KAVRO_QT5_HOST nullptr
 #endif
+#ifndef KAVRO_ADWAITA_HOST
+#define KAVRO_ADWAITA_HOST nullptr
+#endif
 struct Gtk4Host {
     static constexpr const char* kPath = KAVRO_GTK4_HOST;
 };
@@ -94,8 +97,13 @@ struct Qt5Host {
     static constexpr const char* kPath = KAVRO_QT5_HOST;
 };
 
+struct AdwaitaHost {
+    static constexpr const char* kPath = KAVRO_ADWAITA_HOST;
+};
+
 using Gtk4HostTest = ToolkitHostTest<Gtk4Host>;
 using Qt5HostTest = ToolkitHostTest<Qt5Host>;
+using AdwaitaHostTest = ToolkitHostTest<AdwaitaHost>;
 
 }  // namespace
 
@@ -181,4 +189,24 @@ TEST_F(Qt5HostTest, AHiddenWidgetIsKeptInsideItsParentAndNamed) {
     ASSERT_EQ(log.size(), 1u) << testing::PrintToString(log);
     EXPECT_EQ(log[0], "The program does not say where the window 'Hidden' (qt:push button) lies: it was recorded in the "
                       "top left corner of its parent. [W1841]");
+}
+
+// libadwaita puts its window at 0,0 on the bus, and the display's window is larger by a border it
+// keeps round it to be resized by: the spy finds the button under the pointer inside that border.
+TEST_F(AdwaitaHostTest, AWindowInsideItsResizeBorderIsFoundUnderThePointer) {
+    const WindowHandle top = source_->GetTopWindows().at(0);
+    const WindowHandle save = FindByText(*source_, top, "Save");
+    ASSERT_NE(save, 0u);
+    const ScreenRect frame = source_->GetRect(top);
+    const std::vector<ShownTopWindow> shown = FindTopWindowsOf(pid_);
+    ASSERT_EQ(shown.size(), 1u);
+    const int border = ((shown[0].drawn.right - shown[0].drawn.left) - (frame.right - frame.left)) / 2;
+    EXPECT_GT(border, 0) << "the window keeps no border: nothing to be placed by";
+    const ScreenRect onScreen = Moved(source_->GetRect(save), shown[0].drawn.left + border - frame.left,
+                                      shown[0].drawn.top + border - frame.top);
+    const PointedWindow pointed = PointAt(onScreen);
+    ASSERT_EQ(pointed.read, WindowRead::Done);
+    ASSERT_NE(pointed.source, nullptr);
+    EXPECT_EQ(pointed.source->GetText(pointed.window), "Save");
+    EXPECT_EQ(pointed.source->GetRect(pointed.window), onScreen);
 }

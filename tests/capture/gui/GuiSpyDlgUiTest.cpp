@@ -1,5 +1,6 @@
 // The spy's window over a scripted desktop: the real pointer drags the cross-hair.
 #include <chrono>
+#include <limits>
 
 #include <wx/listbox.h>
 #include <wx/utils.h>
@@ -129,6 +130,24 @@ TEST_F(GuiSpyDlgUiTest, DraggingTheCrossHairFramesListsAndCaptures) {
     EXPECT_EQ(captured->GetName(), "Finder");
     ASSERT_EQ(captured->GetChildren().size(), 1u);
     EXPECT_EQ(project_.App().GetWindowList().FindByName("Search", nullptr), captured->GetChildren()[0]);
+    dialog_->Destroy();
+}
+
+// A program may say its window reaches from one end of int's range to the other: the frame round
+// it is drawn as far as the display reaches.
+TEST_F(GuiSpyDlgUiTest, TheFrameRoundAWindowBeyondTheDisplayEndsWithTheDisplay) {
+    constexpr int kFar = std::numeric_limits<int>::max();
+    const WindowHandle wide = locator_.source.Add({.className = "Wide", .rect = {-kFar, 100, kFar, 200}, .style = kShown});
+    locator_.topWindowIds[wide] = 0x1E00007;
+    dialog_->Show();
+    ASSERT_TRUE(WaitUntil([&] { return dialog_->IsShownOnScreen(); }));
+    dialog_->Spy().OnLButtonDown(true);
+    dialog_->Spy().OnMouseMove(900, 150);
+    ASSERT_TRUE(dialog_->Highlight().IsShown());
+    const int width = wxGetDisplaySize().x;
+    EXPECT_EQ(dialog_->Highlight().Bars()[0]->GetScreenRect(),
+              wxRect(-HighlightFrame::kWidth, 100, width + 2 * HighlightFrame::kWidth, 3));
+    dialog_->Spy().OnLButtonUp();
     dialog_->Destroy();
 }
 
