@@ -117,19 +117,19 @@ int MasterSynchronisation::Run() {
     return SaveAndReload(openMaster->GetFullPath());
 }
 
-// The project is loaded again at the end, its master from disk: what the user changed there since
-// the last save would be gone. A writable master gets it first, as Save writes it (with any other
-// changed writable file); a read-only one Save never writes, and the user decides whether to go on.
+// The project is loaded again at the end, its files from disk: what the user changed there since
+// the last save would be gone. Every writable further file gets it first, as Save writes it; a
+// read-only master Save never writes, and the user decides whether to go on without its changes.
 bool MasterSynchronisation::KeepUnsavedChanges(const CFileKav& master) {
     CApplicationKav& open = *CurrentApplication;
     if (!open.IsModified() || !open.GetMainFile()) return true;
-    if (master.IsReadOnly())
-        return GetInteraction().ShowMessage({FormatMessageId(kReadOnlyMasterChanges, master.GetName()),
-                                             LoadMessage(kSyncCaption), MessageButtons::YesNo, MessageIcon::Warning,
-                                             MessageAnswer::No}) == MessageAnswer::Yes;
+    if (master.IsReadOnly() &&
+        GetInteraction().ShowMessage({FormatMessageId(kReadOnlyMasterChanges, master.GetName()), LoadMessage(kSyncCaption),
+                                      MessageButtons::YesNo, MessageIcon::Warning, MessageAnswer::No}) != MessageAnswer::Yes)
+        return false;
     ClearGlobalMessage();
     if (CXMLDataManager().SaveFurtherFiles(open) == 1) return true;
-    Log("Failed to save master project:");
+    Log(master.IsReadOnly() ? "Failed to save sub project:" : "Failed to save master project:");
     Log(GetGlobalMessageBuffer());
     return false;
 }

@@ -5,6 +5,7 @@
 #include "model/Hierarchy.h"
 #include "model/ObjectNames.h"
 #include "model/ShellServices.h"
+#include "model/WindowToolData.h"
 #include "model/XMLElement.h"
 #include "model/windows/WindowTypes.h"
 #include "platform/MessageBuffer.h"
@@ -37,10 +38,7 @@ WindowFields CWindowKav::GetFields() const {
 bool CWindowKav::SetName(const std::string& name, bool updateToolData) {
     if (!CheckName(name, {44524, 44525, 50, 44526})) return false;
     name_ = name;
-    if (updateToolData && toolData_) {
-        CXMLElement* description = GetUftDescription();
-        (description ? description : toolData_)->SetAttributeValue("Name", name);
-    }
+    if (updateToolData) NameToolData(toolData_, name);
     return true;
 }
 

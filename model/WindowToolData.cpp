@@ -20,6 +20,12 @@ CXMLElement* FindUftDescription(CXMLElement* toolData) {
     return EqualsNoCase(toolData->GetName(), kUftObjectElement) ? toolData : nullptr;
 }
 
+void NameToolData(CXMLElement* toolData, const std::string& name) {
+    if (!toolData) return;
+    CXMLElement* description = FindUftDescription(toolData);
+    (description ? description : toolData)->SetAttributeValue("Name", name);
+}
+
 CXMLElement* SmurfDataOf(CXMLElement*& toolData) {
     if (!toolData) return toolData = new CXMLElement(kSmurfDataElement);
     if (FindUftDescription(toolData) != toolData) return toolData;

@@ -2,6 +2,8 @@
 // Where each tool's data lies in a window's tool data. SMURF's data is the one tool data that a
 // UFT description lives beside: the description is then a child of it. Every reader and writer
 // of a description finds it here, on a window or on a copy of its tool data.
+#include <string>
+
 class CXMLElement;
 
 inline constexpr const char* kSmurfDataElement = "smurfData";
@@ -17,3 +19,7 @@ CXMLElement* FindUftDescription(CXMLElement* toolData);
 // becomes that element. A UFT description moves below new SMURF data, so that the two live side
 // by side; any other tool's data takes the values as it is.
 CXMLElement* SmurfDataOf(CXMLElement*& toolData);
+// The tool data takes the window's name: the UFT description's "Name" wherever it lies, else a
+// "Name" attribute of the tool data's own (as Ranorex's has). A rename names the window's tool
+// data and every copy of it that is to replace it through here.
+void NameToolData(CXMLElement* toolData, const std::string& name);

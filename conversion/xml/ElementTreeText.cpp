@@ -40,16 +40,19 @@ void CXMLConverter::AppendElementTree(const CXMLElement& root, bool top, TreeTex
     const auto textOf = [content](const CXMLElement& element) {
         return content == TreeText::AllElements || element.GetChildren().empty() ? element.GetValue() : std::string();
     };
+    const auto nameOf = [content](const CXMLElement& element) {
+        return content == TreeText::AllElements ? MakeXmlName(element.GetName()) : MakeXmlLocalName(element.GetName());
+    };
     // Appends the element below the current one and enters it.
     const auto appendBelow = [&](const CXMLElement& element) {
-        document_.AppendChildElement(MakeXmlName(element.GetName()), textOf(element));
+        document_.AppendChildElement(nameOf(element), textOf(element));
         if (content == TreeText::AllElements)
             for (const CXMLAttribute* attribute : element.GetAttributes())
                 document_.SetChildAttribute(MakeXmlName(attribute->GetName()), attribute->GetValue());
         document_.EnterChild();
     };
     if (top) {
-        document_.AppendElement(MakeXmlName(root.GetName()), textOf(root));
+        document_.AppendElement(nameOf(root), textOf(root));
         if (content == TreeText::AllElements)
             for (const CXMLAttribute* attribute : root.GetAttributes())
                 document_.SetAttribute(MakeXmlName(attribute->GetName()), attribute->GetValue());

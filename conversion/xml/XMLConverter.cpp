@@ -25,7 +25,12 @@ std::string CXMLConverter::ToXhtmlParagraphs(std::string_view text) {
     return "<p>" + ReplaceSeparators(escaped, "\n", "</p>\n<p>") + "</p>\n";
 }
 
-std::string MakeXmlName(std::string_view name) {
+namespace {
+
+// The name made legal as MakeXmlName says; without keepColons a colon counts among the characters
+// a name may not hold. Fixed at compile time: the repositories make every name legal on the way.
+template <bool keepColons>
+std::string LegalXmlName(std::string_view name) {
     const std::u16string units = Utf8ToUtf16(name);
     std::u16string legal;
     legal.reserve(units.size() + 1);
@@ -36,17 +41,24 @@ std::string MakeXmlName(std::string_view name) {
             c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
             length = 2;
         }
-        if (legal.empty() && !IsNameStartChar(c)) {
+        const bool nameChar = IsNameChar(c) && (keepColons || c != U':');
+        if (legal.empty() && (!nameChar || !IsNameStartChar(c))) {
             legal.push_back(u'_');
-            if (!IsNameChar(c)) {
+            if (!nameChar) {
                 i += length - 1;
                 continue;
             }
         }
-        if (IsNameChar(c)) legal.append(units, i, length);
+        if (nameChar) legal.append(units, i, length);
         else legal.push_back(u'_');
         i += length - 1;
     }
     if (legal.empty()) legal.push_back(u'_');
     return Utf16ToUtf8(legal);
 }
+
+}  // namespace
+
+std::string MakeXmlName(std::string_view name) { return LegalXmlName<true>(name); }
+
+std::string MakeXmlLocalName(std::string_view name) { return LegalXmlName<false>(name); }

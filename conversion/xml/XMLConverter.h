@@ -158,7 +158,7 @@ protected:
 
 private:
     // Which elements of a tree carry their text and attributes: all of them, or (as object
-    // maps want) only the leaves' texts.
+    // maps want) only the leaves' texts, under names without prefixes (MakeXmlLocalName).
     enum class TreeText { AllElements, LeafTextsOnly };
     // Appends the tree as the document's top element, or below its current element (which
     // stays current).
@@ -173,3 +173,6 @@ private:
 // The name as an XML name: each character a name may not hold becomes "_", and "_" leads a
 // name whose first character may not begin one; an empty name becomes "_".
 std::string MakeXmlName(std::string_view name);
+// The same with a colon made legal too, for files whose readers resolve namespaces and find
+// none declared for such a prefix: "x:y" becomes "x_y".
+std::string MakeXmlLocalName(std::string_view name);

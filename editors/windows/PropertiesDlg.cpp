@@ -11,6 +11,7 @@
 #include "model/DisplayTexts.h"
 #include "model/GUIBuilderList.h"
 #include "model/WindowKav.h"
+#include "model/WindowToolData.h"
 #include "model/XMLElement.h"
 #include "platform/MessageBuffer.h"
 #include "platform/TextUtil.h"
@@ -228,6 +229,8 @@ bool CPropertiesDlg::OnOK() {
 
 void CPropertiesDlg::HandOverToolData() {
     if (!toolData_) return;
+    // The copy was taken before the window table renamed the window and the tool data it had.
+    if (result_ == kWrittenAndRenamed) NameToolData(toolData_.get(), window_->GetName());
     delete window_->GetToolData();
     window_->SetToolData(toolData_.release());
     if (project_.IsEsaOutputFormat())
@@ -255,7 +258,7 @@ void CPropertiesDlg::OnToolProperties() {
     const int format = project_.GetOutputFormat();
     if (format == kFormatUft) {
         if (!toolData_) return;
-        if (GetText(kPropWindowId) != window_->GetName()) toolData_->SetAttributeValue("Name", GetText(kPropWindowId));
+        if (GetText(kPropWindowId) != window_->GetName()) NameToolData(toolData_.get(), GetText(kPropWindowId));
         CPropsQTPDlg dialog(Host());
         if (std::unique_ptr<CXMLElement> edited = dialog.EditUftProperties(*window_, toolData_.get(), readOnly_))
             toolData_ = std::move(edited);

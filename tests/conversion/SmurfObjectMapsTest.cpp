@@ -20,10 +20,16 @@ namespace {
 
 const std::filesystem::path kGolden = std::filesystem::path(KAVRO_SOURCE_DIR) / "tests" / "golden" / "conversion";
 
-// The map is valid XML of the maps' layout as SMURF reads it, without a word from xmllint.
+// The map is valid XML of the maps' layout as SMURF reads it, without a word from xmllint, and
+// expat takes it with namespaces resolved.
 ::testing::AssertionResult PassesMapSchema(const std::filesystem::path& map) {
     const std::filesystem::path schema = std::filesystem::path(KAVRO_SOURCE_DIR) / "tests" / "conversion" / "SmurfTestObjects.xsd";
-    return PassesReader("xmllint --noout --quiet --schema '" + schema.string() + "'", map);
+    if (::testing::AssertionResult valid = PassesReader("xmllint --noout --quiet --schema '" + schema.string() + "'", map);
+        !valid)
+        return valid;
+    return PassesReader("python3 -c 'import sys, xml.parsers.expat as expat\n"
+                        "expat.ParserCreate(namespace_separator=\" \").Parse(open(sys.argv[1], \"rb\").read(), True)'",
+                        map);
 }
 
 constexpr const char* kHeader =
@@ -137,6 +143,36 @@ TEST_F(SmurfObjectMapsTest, TheEsaSideMapsOfATaggedProjectAreThoseOfTheUntaggedO
                 << c.name << ": " << application;
             EXPECT_TRUE(PassesMapSchema(map)) << c.name << ": " << application;
         }
+    }
+}
+
+// Extra data whose names hold colons, which readers of the maps take for prefixes that nothing
+// declares: a colon is made legal as every other character a name cannot hold, in the maps of
+// the SMURF export and in those the ESA test item exports write beside their file.
+TEST_F(SmurfObjectMapsTest, ColonsInExtraDataNamesAreMadeLegalInEveryMap) {
+    const auto addColonData = [](CWindowKav& window) {
+        CXMLElement* data = window.GetToolData();
+        data->GetChildren().Add(new CXMLElement("x:y:z"))->SetValue("colons");
+        data->GetChildren().Add(new CXMLElement("xsi:group"))->GetChildren().Add(new CXMLElement(":lead"))->SetValue("in");
+    };
+    const auto expectLegal = [](const std::filesystem::path& map) {
+        const std::string text = ReadBytes(map);
+        EXPECT_NE(text.find("<x_y_z>colons</x_y_z>"), std::string::npos) << text;
+        EXPECT_NE(text.find("<xsi_group>\r\n<_lead>in</_lead>\r\n</xsi_group>"), std::string::npos) << text;
+        EXPECT_TRUE(PassesMapSchema(map)) << map;
+    };
+    addColonData(*Window("Login", nullptr, "Calc"));
+    EXPECT_EQ(Export(), 1);
+    expectLegal(Base() / "Calc" / "TestObjects.xml");
+
+    for (const auto& [name, format] : {std::pair{"esa_dova", kFormatEsaDovaXml}, std::pair{"esa_eud_art", kFormatEsaEudArtXml}}) {
+        SCOPED_TRACE(name);
+        Load(kGolden / name / "project.xml");
+        for (CWindowKav* window : loaded->GetWindowList().Snapshot())
+            if (!window->GetParent() && window->GetSmurfValue("application") == "Calc") addColonData(*window);
+        std::filesystem::remove_all(Scripts());
+        ConvertInBatch(format);
+        expectLegal(Scripts() / "Calc" / "TestObjects.xml");
     }
 }
 

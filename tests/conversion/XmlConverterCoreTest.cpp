@@ -106,12 +106,30 @@ TEST_F(XmlConverterCoreTest, UnreadableTextGivesNoTreeAndTheReadersMessage) {
 }
 
 TEST(XmlName, CharactersANameCannotHoldBecomeUnderscores) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"smurfType", "smurfType"}, {"a-b.c_d:e", "a-b.c_d:e"}, {"1st", "_1st"},     {"-x", "_-x"},
-        {"two words", "two_words"}, {"a<b>", "a_b_"},         {"", "_"},             {"<", "_"},
-        {"Größe", "Größe"},         {"a×b", "a_b"},           {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+    // The name as XML takes it, and as readers that resolve namespaces take it.
+    const struct {
+        const char* name;
+        const char* legal;
+        const char* local;
+    } cases[] = {
+        {"smurfType", "smurfType", "smurfType"},
+        {"a-b.c_d:e", "a-b.c_d:e", "a-b.c_d_e"},
+        {"x:y:z", "x:y:z", "x_y_z"},
+        {":lead", ":lead", "_lead"},
+        {"1st", "_1st", "_1st"},
+        {"-x", "_-x", "_-x"},
+        {"two words", "two_words", "two_words"},
+        {"a<b>", "a_b_", "a_b_"},
+        {"", "_", "_"},
+        {"<", "_", "_"},
+        {"Größe", "Größe", "Größe"},
+        {"a×b", "a_b", "a_b"},
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
     };
-    for (const auto& [name, legal] : cases) EXPECT_EQ(MakeXmlName(name), legal) << name;
+    for (const auto& c : cases) {
+        EXPECT_EQ(MakeXmlName(c.name), c.legal) << c.name;
+        EXPECT_EQ(MakeXmlLocalName(c.name), c.local) << c.name;
+    }
 }
 
 TEST_F(XmlConverterCoreTest, TreesWithIllegalNamesStillWriteWellFormedXml) {

@@ -2,20 +2,28 @@
 // button by output format, and the type's own controls.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 
+#include "conversion/uft/QTP.h"
+#include "conversion/xml/XMLConverter.h"
 #include "editors/windows/PropertiesDlg.h"
 #include "editors/windows/RanorexPropsDlg.h"
 #include "editors/windows/SmurfPropsDlg.h"
 #include "editors/windows/TypePropertiesDlgs.h"
+#include "editors/windows/UftPropsDlg.h"
 #include "model/FileKav.h"
 #include "model/GUIBuilderList.h"
 #include "model/TaskKav.h"
+#include "model/Win32Styles.h"
+#include "model/WindowToolData.h"
+#include "platform/MessageBuffer.h"
 #include "tests/editors/FakeEditorHost.h"
 #include "tests/editors/Refusals.h"
 #include "tests/support/GlobalState.h"
 #include "tests/support/ProjectBuilder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/WindowBuilder.h"
 
 namespace {
@@ -41,6 +49,13 @@ protected:
     std::function<int(EditorDialog&)> nested;
     CWindowKav* main = project.AddWindow("Main");
 };
+
+// How often the text holds the part.
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
 
 }  // namespace
 
@@ -125,6 +140,99 @@ TEST_F(WindowPropertiesTest, ANewWindowIdGoesThroughTheWindowTable) {
     EXPECT_EQ(app.GetWindowList().FindByName("cb1", project.Main()), box);
     EXPECT_EQ(box->GetCaption(), "Accept");
     EXPECT_EQ(host.undoSteps, std::vector<std::string>{"Edit Window Properties"});
+
+    // The tool data is named by every road alike: the tree renames through the window table
+    // alone, the dialog on OK, also after its UFT button showed the copy under the typed ID.
+    enum class Road { Tree, Dialog, UftButton };
+    const auto description = [] { return MakeElement("qtpRep:Object", "", {{"Name", "Btn"}, {"Class", "WinButton"}},
+                                                      {MakeElement("qtpRep:Properties")}); };
+    const struct {
+        const char* kind;
+        int format;
+        std::function<CXMLElement*()> toolData;
+        std::vector<Road> roads;
+    } kinds[] = {
+        {"a UFT description", 7, description, {Road::Tree, Road::Dialog, Road::UftButton}},
+        {"a description beside SMURF data", 7,
+         [&] { return MakeElement("smurfData", "", {}, {MakeElement("application", "Shop"), description()}); },
+         {Road::Tree, Road::Dialog, Road::UftButton}},
+        {"SMURF data alone", 14, [] { return MakeElement("smurfData", "", {}, {MakeElement("application", "Shop")}); },
+         {Road::Tree, Road::Dialog}},
+        {"Ranorex data", 10, [] { return MakeElement("button", "", {{"name", "Btn"}, {"capname", "button"}}); },
+         {Road::Tree, Road::Dialog}},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        app.SetOutputFormat(kind.format);
+        std::unique_ptr<CXMLElement> byTree;
+        for (const Road road : kind.roads) {
+            CWindowKav* button = project.AddWindow("Btn", main, kWndPushButton);
+            button->SetToolData(kind.toolData());
+            nested = [](EditorDialog& open) {
+                EXPECT_EQ(open.GetText(kUftName), "Accept") << "the UFT dialog shows the typed ID";
+                return open.OnOK() ? kIdOk : kIdCancel;
+            };
+            if (road == Road::Tree) {
+                ASSERT_TRUE(app.GetWindowList().RenameWindow(button, "Accept"));
+            } else {
+                EXPECT_EQ(Run(*button,
+                              [&](CPropertiesDlg& open) {
+                                  open.SetText(kPropWindowId, "Accept");
+                                  if (road == Road::UftButton) open.OnToolProperties();
+                                  return open.OnOK() ? kIdOk : kIdCancel;
+                              }),
+                          2);
+            }
+            ASSERT_EQ(button->GetName(), "Accept");
+            ASSERT_TRUE(button->GetToolData());
+            if (road == Road::Tree) {
+                byTree.reset(button->GetToolData()->Clone());
+                // The element that names the window: the description, else Ranorex's own.
+                const CXMLElement* named = FindUftDescription(byTree.get());
+                if (!named && !IsSmurfData(byTree.get())) named = byTree.get();
+                if (named) {
+                    EXPECT_EQ(named->GetAttributeValue("Name"), "Accept");
+                }
+            } else {
+                EXPECT_TRUE(button->GetToolData()->IsEqual(byTree.get())) << (road == Road::Dialog ? "OK" : "UFT button");
+            }
+            ASSERT_TRUE(app.GetWindowList().DeleteWindow("Accept", project.Main()));
+        }
+    }
+}
+
+// A button renamed in the dialog frees its old UFT name: the button given that name next (here in
+// the tree) is the one object the repository addresses by it, with SMURF data as without.
+TEST_F(WindowPropertiesTest, AFreedNameAddressesOneRepositoryObject) {
+    app.SetOutputFormat(7);
+    GenerateUftTags(*main, 0);
+    const ScratchFolder folder;
+    for (const bool smurf : {false, true}) {
+        SCOPED_TRACE(smurf ? "with SMURF data" : "without SMURF data");
+        CWindowKav* login = AddControl(project, "Login", kWndDialogBox, nullptr, {0, 0, 200, 100}, "Log in",
+                                       win32::WS_CAPTION);
+        CWindowKav* ok = AddControl(project, "OK", kWndPushButton, login, {10, 10, 50, 30}, "OK");
+        CWindowKav* cancel = AddControl(project, "Cancel", kWndPushButton, login, {60, 10, 100, 30}, "Cancel");
+        for (CWindowKav* button : {ok, cancel}) button->SetClass("Button");
+        if (smurf) login->SetSmurfValue("application", "Shop", nullptr, true);
+        GenerateUftTags(*login, 0);
+        ASSERT_EQ(Run(*ok,
+                      [&](CPropertiesDlg& open) {
+                          open.SetText(kPropWindowId, "Accept");
+                          return open.OnOK() ? kIdOk : kIdCancel;
+                      }),
+                  2);
+        ASSERT_TRUE(app.GetWindowList().RenameWindow(cancel, "OK"));
+
+        const std::filesystem::path repository = folder.Path() / "repository.xml";
+        ASSERT_EQ(CXMLConverter(XmlConverterMode::UftRepository).ExportUftRepository(repository), 1)
+            << GetGlobalMessageBuffer();
+        const std::string text = ScratchFolder::Read(repository);
+        EXPECT_EQ(Occurrences(text, "<qtpRep:Object Class=\"WinButton\" Name=\"OK\">"), 1u) << text;
+        EXPECT_EQ(Occurrences(text, "<qtpRep:Object Class=\"WinButton\" Name=\"Accept\">"), 1u) << text;
+        for (const char* name : {"Accept", "OK", "Login"})
+            ASSERT_TRUE(app.GetWindowList().DeleteWindow(name, project.Main())) << name;
+    }
 }
 
 TEST_F(WindowPropertiesTest, ARefusedOkThenCancelLeavesToolDataAndDescendantsAlone) {

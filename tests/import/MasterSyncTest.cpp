@@ -164,12 +164,15 @@ TEST_F(MasterSyncTest, UnsavedChangesToAWritableMastersObjectsAreWrittenToItFirs
 }
 
 // A read-only master is not written by Save, so a change made to its objects in the open project
-// would go with the reload: the user is told first and may cancel, which writes nothing.
+// would go with the reload: the user is told first and may cancel, which writes nothing. A
+// writable library beside it keeps what the user changed there, written as Save writes it.
 TEST_F(MasterSyncTest, UnsavedChangesToAReadOnlyMastersObjectsAreNotDroppedUnasked) {
     WriteMasterA("<REQ ID=\"ra1\" Name=\"RA1\" Descr=\"as saved\"/>");
+    const std::string library = WriteProject("LibA.xml", "pl", "LibA", "", "<REQ ID=\"rl1\" Name=\"RL1\" Descr=\"as saved\"/>");
     WriteFile("SubA.xml", "<KAVRO_DATA Version=\"12.4\"><PROJECT ID=\"pSubA\" Name=\"SubA\" MasterProjectID=\"mSubA\">"
-                          "<FILE ID=\"mSubA\" Path=\"MasterA.xml\" ReadOnly=\"1\"/></PROJECT>" +
-                              Task("ra", "", "SubA", 2) + "</KAVRO_DATA>");
+                          "<FILE ID=\"mSubA\" Path=\"MasterA.xml\" ReadOnly=\"1\"/>" +
+                              FileElement("lSubA", "LibA.xml") + "</PROJECT>" + Task("ra", "", "SubA", 2) +
+                              "</KAVRO_DATA>");
     const std::string question =
         "The master project MasterA is included read-only: changes made to its objects in this project are not "
         "saved, and the synchronisation loads the project again without them. Continue? [Q0052]";
@@ -178,9 +181,10 @@ TEST_F(MasterSyncTest, UnsavedChangesToAReadOnlyMastersObjectsAreNotDroppedUnask
         GetImportFrame().CloseProject();
         ASSERT_EQ(Load(subA_), 1) << Message();
         ASSERT_TRUE(root_.GetMasterFile()->IsReadOnly());
-        root_.FindRequirement("ra1", true)->SetDescription("changed in the sub project");
+        for (const char* requirement : {"ra1", "rl1"})
+            root_.FindRequirement(requirement, true)->SetDescription("changed in the sub project");
         root_.SetModified(1);
-        const std::string masterBefore = ReadFile(masterA_), subBefore = ReadFile(subA_);
+        const std::string masterBefore = ReadFile(masterA_), subBefore = ReadFile(subA_), libraryBefore = ReadFile(library);
         interaction_->messages.clear();
         interaction_->answers = {MessageAnswer::Yes, answer};
         log_.Clear();
@@ -192,9 +196,14 @@ TEST_F(MasterSyncTest, UnsavedChangesToAReadOnlyMastersObjectsAreNotDroppedUnask
         if (answer == MessageAnswer::No) {
             EXPECT_EQ(ReadFile(masterA_), masterBefore);
             EXPECT_EQ(ReadFile(subA_), subBefore);
+            EXPECT_EQ(ReadFile(library), libraryBefore);
             EXPECT_EQ(root_.FindRequirement("ra1", true)->GetDescription(), "changed in the sub project");
         } else {
             EXPECT_NE(ReadFile(masterA_).find("ID=\"bb\""), std::string::npos);
+            EXPECT_NE(ReadFile(library).find("changed in the sub project"), std::string::npos) << ReadFile(library);
+            ASSERT_NE(root_.FindRequirement("rl1", true), nullptr);
+            EXPECT_EQ(root_.FindRequirement("rl1", true)->GetDescription(), "changed in the sub project");
+            EXPECT_EQ(root_.FindRequirement("ra1", true)->GetDescription(), "as saved") << "the question said so";
         }
     }
 }

@@ -291,10 +291,16 @@ enum class OutsideReader { Xml, Sheet, Utf16Text, Latin1Text, CSharp, SilkTestOu
 
 std::string ReaderCommand(OutsideReader reader) {
     const auto python = [](const std::string& perFile) {
-        return "python3 -c \"import csv, sys\nfor name in sys.argv[1:]:\n    " + perFile + "\"";
+        return "python3 -c \"import csv, subprocess, sys, xml.parsers.expat\nfor name in sys.argv[1:]:\n    " + perFile +
+               "\"";
     };
     switch (reader) {
-        case OutsideReader::Xml: return "xmllint --noout";
+        // Not a word from xmllint, and expat with namespaces resolved.
+        case OutsideReader::Xml:
+            return python(
+                "lint = subprocess.run(['xmllint', '--noout', name], capture_output=True, text=True)\n"
+                "    if lint.returncode or lint.stdout or lint.stderr: sys.exit(lint.stdout + lint.stderr)\n"
+                "    xml.parsers.expat.ParserCreate(namespace_separator=' ').Parse(open(name, 'rb').read(), True)");
         // Strict quoting; no row wider than the header.
         case OutsideReader::Sheet:
             return python(
@@ -334,7 +340,7 @@ std::string ReaderCommand(OutsideReader reader) {
 }
 
 // The sample with its tasks in one folder below the root, as ESA test designs want them, and
-// SMURF data on its dialog.
+// SMURF data on its dialog, with extra data under a name that no reader with namespaces takes.
 std::string SampleWithFolderAndSmurfData() {
     std::string text = ScratchFolder::Read(kSample);
     const std::string root = "<TASK ID=\"K_Root\" Name=\"Project Insurance\"/>";
@@ -346,7 +352,8 @@ std::string SampleWithFolderAndSmurfData() {
     const std::string dialogEnd = "Style=\"-1865940864\" PosR=\"336\" PosB=\"275\"/>";
     text.replace(text.find(dialogEnd), dialogEnd.size(),
                  "Style=\"-1865940864\" PosR=\"336\" PosB=\"275\">\n<XML_ELEMENT Name=\"smurfData\">\n"
-                 "<XML_ELEMENT Name=\"application\" Value=\"Insurance\"/>\n</XML_ELEMENT>\n</WND>");
+                 "<XML_ELEMENT Name=\"application\" Value=\"Insurance\"/>\n"
+                 "<XML_ELEMENT Name=\"x:y:z\" Value=\"colons\"/>\n</XML_ELEMENT>\n</WND>");
     return text;
 }
 
