@@ -12,6 +12,23 @@ function(run what)
   endif()
 endfunction()
 
+# expect(<what ran> <regex>...): the run failed, and its output matches each regex.
+function(expect what)
+  set(failures)
+  if(result EQUAL 0)
+    list(APPEND failures "${what} passed")
+  endif()
+  foreach(expected IN LISTS ARGN)
+    if(NOT output MATCHES "${expected}")
+      list(APPEND failures "no line of ${what} matches \"${expected}\"")
+    endif()
+  endforeach()
+  if(failures)
+    list(JOIN failures "\n  " failures)
+    message(FATAL_ERROR "Unexpected outcome of ${what}:\n  ${failures}\n${output}")
+  endif()
+endfunction()
+
 find_program(CCACHE ccache)
 set(launcher)
 if(CCACHE)
@@ -21,20 +38,9 @@ file(REMOVE_RECURSE "${BUILD}")
 run("must succeed" ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${BUILD} -DKAVRO_SOURCE_DIR=${SOURCE}
   -DKAVRO_PCH=OFF ${launcher})
 run("must succeed" ${CMAKE_COMMAND} --build ${BUILD})
-run("may fail" ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD})
 
-set(failures)
-if(result EQUAL 0)
-  list(APPEND failures "the run passed")
-endif()
-foreach(expected IN ITEMS "Outcomes.Passes [.]+ +Passed" "Outcomes.IsSkipped [.]+[*]+Skipped"
-    "Outcomes.FailsAfterPrintingTheSkipBanner [.]+[*]+Failed" "Outcomes.Hangs [.]+[*]+Timeout"
-    "Outcomes.DISABLED_RunsNothing [.]+[*]+Not Run [(]Disabled[)]")
-  if(NOT output MATCHES "${expected}")
-    list(APPEND failures "no line matches \"${expected}\"")
-  endif()
-endforeach()
-if(failures)
-  list(JOIN failures "\n  " failures)
-  message(FATAL_ERROR "CTest reported the tests of known outcome otherwise:\n  ${failures}\n${output}")
-endif()
+run("may fail" ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD}/outcomes)
+expect("the throwaway's tests"
+  "Outcomes.Passes [.]+ +Passed" "Outcomes.IsSkipped [.]+[*]+Skipped"
+  "Outcomes.FailsAfterPrintingTheSkipBanner [.]+[*]+Failed" "Outcomes.Hangs [.]+[*]+Timeout"
+  "Outcomes.DISABLED_RunsNothing [.]+[*]+Not Run [(]Disabled[)]")

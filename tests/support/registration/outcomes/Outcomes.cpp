@@ -16,6 +16,7 @@ TEST(Outcomes, FailsAfterPrintingTheSkipBanner) {
     FAIL() << "on purpose";
 }
 
-TEST(Outcomes, Hangs) { std::this_thread::sleep_for(std::chrono::minutes(5)); }
+// Far beyond the default time limit, yet short enough that a run which lost that limit ends soon.
+TEST(Outcomes, Hangs) { std::this_thread::sleep_for(std::chrono::minutes(1)); }
 
 TEST(Outcomes, DISABLED_RunsNothing) {}
