@@ -1,5 +1,6 @@
 # Builds the throwaway project beside this file and runs its tests with CTest: each test must be
-# reported as what it did, whatever it printed, a hang by its name, and the run must fail.
+# reported as what it did, whatever it printed, a hang by its name, and the run must fail; the
+# check of a run's results must name every test that did not run and pass.
 # cmake -DSOURCE=<source tree> -DBUILD=<scratch build folder> -P CheckRegistration.cmake
 
 function(run what)
@@ -39,8 +40,16 @@ run("must succeed" ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${BUILD} -DK
   -DKAVRO_PCH=OFF ${launcher})
 run("must succeed" ${CMAKE_COMMAND} --build ${BUILD})
 
-run("may fail" ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD}/outcomes)
+set(results ${BUILD}/outcomes/test-results.xml)
+run("may fail" ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD}/outcomes --output-junit ${results})
 expect("the throwaway's tests"
   "Outcomes.Passes [.]+ +Passed" "Outcomes.IsSkipped [.]+[*]+Skipped"
   "Outcomes.FailsAfterPrintingTheSkipBanner [.]+[*]+Failed" "Outcomes.Hangs [.]+[*]+Timeout"
   "Outcomes.DISABLED_RunsNothing [.]+[*]+Not Run [(]Disabled[)]")
+
+run("may fail" bash ${SOURCE}/scripts/check-every-test-passed.sh ${results})
+expect("the check of their results"
+  "  Outcomes.IsSkipped [(]notrun[)]" "  Outcomes.DISABLED_RunsNothing [(]disabled[)]")
+if(output MATCHES "Outcomes.Passes")
+  message(FATAL_ERROR "The check of the results names a test that passed:\n${output}")
+endif()
