@@ -11,5 +11,5 @@ int TestProgramExitCode(int runResult) {
         std::fprintf(stderr, "No test matches the filter '%s'.\n", GTEST_FLAG_GET(filter).c_str());
         return 1;
     }
-    return run.skipped_test_count() == run.test_to_run_count() ? KAVRO_SKIPPED_EXIT_CODE : 0;
+    return run.skipped_test_count() > 0 ? KAVRO_SKIPPED_EXIT_CODE : 0;
 }

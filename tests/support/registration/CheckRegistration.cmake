@@ -45,11 +45,12 @@ run("may fail" ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD}/outcomes --output-juni
 expect("the throwaway's tests"
   "Outcomes.Passes [.]+ +Passed" "Outcomes.IsSkipped [.]+[*]+Skipped"
   "Outcomes.FailsAfterPrintingTheSkipBanner [.]+[*]+Failed" "Outcomes.Hangs [.]+[*]+Timeout"
-  "Outcomes.DISABLED_RunsNothing [.]+[*]+Not Run [(]Disabled[)]")
+  "Outcomes.DISABLED_RunsNothing [.]+[*]+Not Run [(]Disabled[)]" "outcomes_run_whole [.]+[*]+Skipped")
 
 run("may fail" bash ${SOURCE}/scripts/check-every-test-passed.sh ${results})
 expect("the check of their results"
-  "  Outcomes.IsSkipped [(]notrun[)]" "  Outcomes.DISABLED_RunsNothing [(]disabled[)]")
+  "  Outcomes.IsSkipped [(]notrun[)]" "  Outcomes.DISABLED_RunsNothing [(]disabled[)]"
+  "  outcomes_run_whole [(]notrun[)]")
 if(output MATCHES "Outcomes.Passes")
   message(FATAL_ERROR "The check of the results names a test that passed:\n${output}")
 endif()
