@@ -45,6 +45,7 @@ run("may fail" ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD}/outcomes --output-juni
 expect("the throwaway's tests"
   "Outcomes.Passes [.]+ +Passed" "Outcomes.IsSkipped [.]+[*]+Skipped"
   "Outcomes.FailsAfterPrintingTheSkipBanner [.]+[*]+Failed" "Outcomes.Hangs [.]+[*]+Timeout"
+  "Outcomes.EndsTheProcessByExit [.]+[*]+Failed" "Outcomes.EndsTheProcessByQuickExit [.]+[*]+Failed"
   "Outcomes.DISABLED_RunsNothing [.]+[*]+Not Run [(]Disabled[)]" "outcomes_run_whole [.]+[*]+Skipped")
 
 run("may fail" bash ${SOURCE}/scripts/check-every-test-passed.sh ${results})
