@@ -1,6 +1,7 @@
 # Builds the throwaway project beside this file and runs its tests with CTest: each test must be
 # reported as what it did, whatever it printed, a hang by its name, and the run must fail; the
-# check of a run's results must name every test that did not run and pass.
+# check of a run's results must name every test that did not run and pass; a program that lists no
+# test must fail the run.
 # cmake -DSOURCE=<source tree> -DBUILD=<scratch build folder> -P CheckRegistration.cmake
 
 function(run what)
@@ -55,3 +56,6 @@ expect("the check of their results"
 if(output MATCHES "Outcomes.Passes")
   message(FATAL_ERROR "The check of the results names a test that passed:\n${output}")
 endif()
+
+run("may fail" ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD}/no_tests)
+expect("the run of the program without tests" "no_tests lists no test")
