@@ -24,9 +24,7 @@ test: deps
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKAVRO_SANITIZE=ON -DKAVRO_WERROR=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && xvfb-run -a ctest --output-on-failure -j $(JOBS) --output-junit test-results.xml
-	@not_run=$$(sed -n 's/.*<testcase name="\([^"]*\)".* status="\(notrun\|disabled\)".*/  \1 (\2)/p' \
-	  $(TEST_DIR)/test-results.xml); \
-	if [ -n "$$not_run" ]; then printf 'These tests did not run:\n%s\n' "$$not_run"; exit 1; fi
+	@bash scripts/check-every-test-passed.sh $(TEST_DIR)/test-results.xml
 
 bench: deps
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKAVRO_BUILD_TESTS=OFF -DKAVRO_BUILD_BENCH=ON >/dev/null

@@ -48,6 +48,11 @@ if(NOT EXISTS "${KAVRO_TESTS_FILE}" OR NOT "${KAVRO_TESTS_FILE}" IS_NEWER_THAN "
       endif()
     endif()
   endforeach()
+  # A program that lists nothing (a main of its own that ignores the flag, say) would lose its
+  # tests without a word.
+  if(NOT script)
+    message(FATAL_ERROR "The test program ${KAVRO_TEST_PROGRAM} lists no test:\n${listing}${errors}")
+  endif()
   file(WRITE "${KAVRO_TESTS_FILE}" "${script}")
 endif()
 include("${KAVRO_TESTS_FILE}")

@@ -95,5 +95,5 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new WxEnvironment);
     WatchToolkitCriticals(::testing::UnitTest::GetInstance()->listeners());
-    return TestProgramExitCode(RUN_ALL_TESTS());
+    return RunTestProgram();
 }

@@ -6,5 +6,5 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    return TestProgramExitCode(RUN_ALL_TESTS());
+    return RunTestProgram();
 }

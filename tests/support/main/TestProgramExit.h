@@ -2,7 +2,9 @@
 // How a test program ends, for CTest, which counts a test as skipped by its exit code alone and
 // never by what the test printed (a failing test may well print another program's banner).
 
-// The exit code for what RUN_ALL_TESTS returned: KAVRO_SKIPPED_EXIT_CODE when every test the run
-// selected was skipped; a failure when the filter selected none, so that a test that vanished
-// from its program cannot pass.
-int TestProgramExitCode(int runResult);
+// Runs the tests the command line selected and returns the program's exit code: a failure when
+// a test failed, or when the filter selected none, so that a test that vanished from its program
+// cannot pass; KAVRO_SKIPPED_EXIT_CODE when any selected test was skipped, so that a program run
+// whole passes only when every test of it ran and passed. A process that ends while the tests
+// run (a test that calls exit or quick_exit) fails, whatever status it was given.
+int RunTestProgram();

@@ -1,5 +1,7 @@
 # Builds the throwaway project beside this file and runs its tests with CTest: each test must be
-# reported as what it did, whatever it printed, a hang by its name, and the run must fail.
+# reported as what it did, whatever it printed, a hang by its name, and the run must fail; the
+# check of a run's results must name every test that did not run and pass; a program that lists no
+# test must fail the run.
 # cmake -DSOURCE=<source tree> -DBUILD=<scratch build folder> -P CheckRegistration.cmake
 
 function(run what)
@@ -12,6 +14,23 @@ function(run what)
   endif()
 endfunction()
 
+# expect(<what ran> <regex>...): the run failed, and its output matches each regex.
+function(expect what)
+  set(failures)
+  if(result EQUAL 0)
+    list(APPEND failures "${what} passed")
+  endif()
+  foreach(expected IN LISTS ARGN)
+    if(NOT output MATCHES "${expected}")
+      list(APPEND failures "no line of ${what} matches \"${expected}\"")
+    endif()
+  endforeach()
+  if(failures)
+    list(JOIN failures "\n  " failures)
+    message(FATAL_ERROR "Unexpected outcome of ${what}:\n  ${failures}\n${output}")
+  endif()
+endfunction()
+
 find_program(CCACHE ccache)
 set(launcher)
 if(CCACHE)
@@ -21,20 +40,22 @@ file(REMOVE_RECURSE "${BUILD}")
 run("must succeed" ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${BUILD} -DKAVRO_SOURCE_DIR=${SOURCE}
   -DKAVRO_PCH=OFF ${launcher})
 run("must succeed" ${CMAKE_COMMAND} --build ${BUILD})
-run("may fail" ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD})
 
-set(failures)
-if(result EQUAL 0)
-  list(APPEND failures "the run passed")
+set(results ${BUILD}/outcomes/test-results.xml)
+run("may fail" ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD}/outcomes --output-junit ${results})
+expect("the throwaway's tests"
+  "Outcomes.Passes [.]+ +Passed" "Outcomes.IsSkipped [.]+[*]+Skipped"
+  "Outcomes.FailsAfterPrintingTheSkipBanner [.]+[*]+Failed" "Outcomes.Hangs [.]+[*]+Timeout"
+  "Outcomes.EndsTheProcessByExit [.]+[*]+Failed" "Outcomes.EndsTheProcessByQuickExit [.]+[*]+Failed"
+  "Outcomes.DISABLED_RunsNothing [.]+[*]+Not Run [(]Disabled[)]" "outcomes_run_whole [.]+[*]+Skipped")
+
+run("may fail" bash ${SOURCE}/scripts/check-every-test-passed.sh ${results})
+expect("the check of their results"
+  "  Outcomes.IsSkipped [(]notrun[)]" "  Outcomes.DISABLED_RunsNothing [(]disabled[)]"
+  "  outcomes_run_whole [(]notrun[)]")
+if(output MATCHES "Outcomes.Passes")
+  message(FATAL_ERROR "The check of the results names a test that passed:\n${output}")
 endif()
-foreach(expected IN ITEMS "Outcomes.Passes [.]+ +Passed" "Outcomes.IsSkipped [.]+[*]+Skipped"
-    "Outcomes.FailsAfterPrintingTheSkipBanner [.]+[*]+Failed" "Outcomes.Hangs [.]+[*]+Timeout"
-    "Outcomes.DISABLED_RunsNothing [.]+[*]+Not Run [(]Disabled[)]")
-  if(NOT output MATCHES "${expected}")
-    list(APPEND failures "no line matches \"${expected}\"")
-  endif()
-endforeach()
-if(failures)
-  list(JOIN failures "\n  " failures)
-  message(FATAL_ERROR "CTest reported the tests of known outcome otherwise:\n  ${failures}\n${output}")
-endif()
+
+run("may fail" ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD}/no_tests)
+expect("the run of the program without tests" "no_tests lists no test")

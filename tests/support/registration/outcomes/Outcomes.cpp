@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 TEST(Outcomes, Passes) {}
@@ -16,6 +17,12 @@ TEST(Outcomes, FailsAfterPrintingTheSkipBanner) {
     FAIL() << "on purpose";
 }
 
-TEST(Outcomes, Hangs) { std::this_thread::sleep_for(std::chrono::minutes(5)); }
+// Far beyond the default time limit, yet short enough that a run which lost that limit ends soon.
+TEST(Outcomes, Hangs) { std::this_thread::sleep_for(std::chrono::minutes(1)); }
+
+// Code under test that ends the process, in success, before the test finished.
+TEST(Outcomes, EndsTheProcessByExit) { std::exit(0); }
+
+TEST(Outcomes, EndsTheProcessByQuickExit) { std::quick_exit(0); }
 
 TEST(Outcomes, DISABLED_RunsNothing) {}
