@@ -355,7 +355,8 @@ TEST(ReaderProcess, ProgressKeepsALongReadGoingAndCanStopIt) {
     EXPECT_EQ(reader.Ask("windows 1", stopAt200), std::nullopt);
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1500));
     EXPECT_EQ(counts.back(), 200u);
-    EXPECT_EQ(reader.Ask("windows 1", [](const ReadSoFar&) { return false; }), std::nullopt);
+    // Stopped only after its first progress, so the new reader has surely started.
+    EXPECT_EQ(reader.Ask("windows 1", [](const ReadSoFar& soFar) { return soFar.controls < 100; }), std::nullopt);
     EXPECT_EQ(ScratchFolder::Read(slow.File("starts")), "started\nstarted\n") << "a stopped reader is ended";
 }
 
