@@ -1,7 +1,7 @@
 # Builds the throwaway project beside this file and runs its tests with CTest: each test must be
 # reported as what it did, whatever it printed, a hang by its name, and the run must fail; the
 # check of a run's results must name every test that did not run and pass; a program that lists no
-# test must fail the run.
+# test must fail the run; make test must check the results of its own run.
 # cmake -DSOURCE=<source tree> -DBUILD=<scratch build folder> -P CheckRegistration.cmake
 
 function(run what)
@@ -55,6 +55,12 @@ expect("the check of their results"
   "  outcomes_run_whole [(]notrun[)]")
 if(output MATCHES "Outcomes.Passes")
   message(FATAL_ERROR "The check of the results names a test that passed:\n${output}")
+endif()
+
+# make test fails with the check only if the check reads the results of the run just made.
+run("must succeed" make --no-print-directory -n -C ${SOURCE} test)
+if(NOT output MATCHES "ctest [^\n]*--output-junit test-results[.]xml\n[^\n]*check-every-test-passed[.]sh build/test/test-results[.]xml")
+  message(FATAL_ERROR "make test does not check the results of its run of the tests:\n${output}")
 endif()
 
 run("may fail" ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD}/no_tests)
