@@ -118,3 +118,35 @@ TEST(RecordValuesTest, ABlankGivesEveryKeyItsPlaceThoughAKeyComeTwice) {
     EXPECT_EQ(Listed(filled), "a= b=2 c=3 ");
     EXPECT_EQ(Listed(blank.values), "a= b= c= ");
 }
+
+TEST(RecordValuesTest, SetAllGivesEachKeyTheValueAsSettingEachWould) {
+    const RecordValues shared = {{"b", "1"}, {"d", "2"}, {"f", "3"}};
+    struct Case {
+        RecordValues start;
+        std::vector<std::string_view> keys;
+    };
+    std::vector<Case> cases;
+    cases.push_back({RecordValues(), {"a", "c"}});
+    // Keys before, between, on and after those held.
+    cases.push_back({shared, {"a", "b", "c", "e", "g"}});
+    cases.push_back({shared, {"b", "f"}});
+    cases.push_back({RecordValues{{"x", "9"}}, {"a"}});
+    for (Case& c : cases) {
+        RecordValues expected = c.start;
+        for (std::string_view key : c.keys) expected.Set(key, "new");
+        RecordValues merged = c.start;
+        merged.SetAll(c.keys, "new");
+        EXPECT_EQ(Listed(merged), Listed(expected));
+        EXPECT_EQ(merged, expected);
+        // A copy that shared its keys keeps them.
+        EXPECT_EQ(Listed(shared), "b=1 d=2 f=3 ");
+        merged.Set("zz", "later");
+        EXPECT_EQ(merged.at("zz"), "later");
+    }
+    // A value whose number needs more room than those held.
+    RecordValues many;
+    for (int i = 0; i < 300; ++i) many.Set("k" + std::to_string(1000 + i), "v" + std::to_string(i));
+    RecordValues narrow = {{"m", "v1"}};
+    narrow.SetAll({"a", "n"}, "v299");
+    EXPECT_EQ(Listed(narrow), "a=v299 m=v1 n=v299 ");
+}
