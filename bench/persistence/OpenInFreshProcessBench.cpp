@@ -95,16 +95,7 @@ public:
     ProjectFile() : folder_(std::filesystem::temp_directory_path() / ("kavro_bench_fresh_" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder_);
         path_ = (folder_ / "Bench.xml").string();
-        CApplicationKav source;
-        source.GetFiles().Add(new CFileKav("Bench", path_, path_));
-        source.SetId("P1");
-        source.SetName("Bench");
-        FillBenchProject(source, source.GetMainFile());
-        CurrentApplication = &source;
-        CXMLDataManager writer;
-        std::string unused;
-        Require(writer.SaveProject(true, path_, source, unused) == 1, "save");
-        CurrentApplication = nullptr;
+        SaveBenchProject(path_);
     }
     ~ProjectFile() { std::filesystem::remove_all(folder_); }
     const std::string& Path() const { return path_; }
