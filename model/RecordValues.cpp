@@ -367,17 +367,55 @@ void RecordValues::SetAll(const std::vector<std::string_view>& sortedKeys, std::
     block_ = block;
 }
 
+namespace {
+
+// A key among others that all begin alike, with the eight bytes after that beginning as one
+// number, in order, and zeros past its end: where the numbers differ, the keys differ in the
+// same order, so identifiers made in one millisecond mostly sort without a text compared.
+struct KeyInOrder {
+    std::uint64_t next8;
+    std::string_view key;
+    std::size_t column;
+
+    bool operator<(const KeyInOrder& other) const {
+        return next8 != other.next8 ? next8 < other.next8 : key < other.key;
+    }
+};
+
+std::size_t CommonBeginning(const std::vector<std::string>& keys) {
+    std::size_t common = keys.empty() ? 0 : keys.front().size();
+    for (const std::string& key : keys) {
+        common = std::min(common, key.size());
+        common = static_cast<std::size_t>(std::mismatch(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(common),
+                                                        keys.front().begin())
+                                              .first -
+                                          key.begin());
+    }
+    return common;
+}
+
+std::uint64_t Next8(std::string_view key, std::size_t from) {
+    std::uint64_t number = 0;
+    for (std::size_t i = from; i < from + 8; ++i)
+        number = number << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return number;
+}
+
+}  // namespace
+
 BlankValues::BlankValues(const std::vector<std::string>& keys) : places(keys.size()) {
     // Sorted once, each key beside its column: a key that comes again shares its place.
-    std::vector<std::pair<std::string_view, std::size_t>> order;
+    const std::size_t common = CommonBeginning(keys);
+    std::vector<KeyInOrder> order;
     order.reserve(keys.size());
-    for (std::size_t column = 0; column < keys.size(); ++column) order.emplace_back(keys[column], column);
+    for (std::size_t column = 0; column < keys.size(); ++column)
+        order.push_back({Next8(keys[column], common), keys[column], column});
     std::sort(order.begin(), order.end());
     std::vector<std::string_view> sorted;
     sorted.reserve(keys.size());
-    for (const auto& [key, column] : order) {
-        if (sorted.empty() || sorted.back() != key) sorted.push_back(key);
-        places[column] = sorted.size() - 1;
+    for (const KeyInOrder& entry : order) {
+        if (sorted.empty() || sorted.back() != entry.key) sorted.push_back(entry.key);
+        places[entry.column] = sorted.size() - 1;
     }
     values.SetAll(sorted, {});
 }
