@@ -102,26 +102,44 @@ CTCGTask::CTCGTask(CApplicationKav& project, bool ownTaskOnly) : project_(projec
 CTCGTask::~CTCGTask() { Clear(); }
 
 void CTCGTask::Clear() {
-    edgeIndex_.clear();
     incoming_.clear();
-    connections_.DeleteAll();
+    connections_.clear();
     nodes_.DeleteAll();
     startNode_ = nullptr;
 }
 
 void CTCGTask::BuildConnections() {
-    edgeIndex_.clear();
     incoming_.clear();
-    connections_.DeleteAll();
-    // The edges first, so that they lie close in memory for the searches.
+    connections_.clear();
+    size_t edges = 0;
+    for (const CTaskNode* node : nodes_) edges += node->successors.size();
+    connections_.reserve(edges);
+    incoming_.reserve(edges);
     for (CTaskNode* node : nodes_) {
         node->firstOutgoing = connections_.size();
-        for (CTaskNode* successor : node->successors) connections_.Add(new CTaskNodeConnect{node, successor});
+        for (CTaskNode* successor : node->successors) connections_.push_back({node, successor});
     }
-    for (CTaskNodeConnect* edge : connections_) edgeIndex_[{edge->from, edge->to}] = edge;
+    // Each node's ways in, in the order of its predecessors: the edges by target and source,
+    // each found there by its source.
+    std::vector<CTaskNodeConnect*> byTarget;
+    byTarget.reserve(edges);
+    for (CTaskNodeConnect& edge : connections_) byTarget.push_back(&edge);
+    const auto targetThenSource = [](const CTaskNodeConnect* a, const CTaskNodeConnect* b) {
+        return std::less<>()(a->to, b->to) || (a->to == b->to && std::less<>()(a->from, b->from));
+    };
+    std::sort(byTarget.begin(), byTarget.end(), targetThenSource);
+    const auto byTo = [](const CTaskNodeConnect* edge, const CTaskNode* to) { return std::less<>()(edge->to, to); };
     for (CTaskNode* node : nodes_) {
         node->firstIncoming = incoming_.size();
-        for (const CTaskNode* predecessor : node->predecessors) incoming_.push_back(FindConnection(predecessor, node));
+        const auto ways = std::lower_bound(byTarget.begin(), byTarget.end(), node, byTo);
+        const auto waysEnd =
+            std::partition_point(ways, byTarget.end(), [&](const CTaskNodeConnect* edge) { return edge->to == node; });
+        for (const CTaskNode* predecessor : node->predecessors) {
+            const auto way = std::lower_bound(ways, waysEnd, predecessor, [](const CTaskNodeConnect* edge, const CTaskNode* from) {
+                return std::less<>()(edge->from, from);
+            });
+            incoming_.push_back(way != waysEnd && (*way)->from == predecessor ? *way : nullptr);
+        }
     }
 }
 
@@ -131,8 +149,11 @@ int CTCGTask::BuildTaskNodes(CTaskKav* task, CTaskKav* contextTask, int contextN
     nodes.clear();
     if (!task->GetStartStep()) return 1;
 
-    std::unordered_map<const CTaskStep*, CTaskNode*> firstCopies;
+    // By step, to find the first copy of each successor.
+    std::vector<std::pair<const CTaskStep*, CTaskNode*>> firstCopies;
+    firstCopies.reserve(task->GetSteps().size());
     std::vector<CTaskNode*> lastCopies;
+    lastCopies.reserve(task->GetSteps().size());
     for (CTaskStep* step : task->GetSteps()) {
         const int count = CopyCount(*step, *task);
         if (count < 0) {
@@ -144,18 +165,28 @@ int CTCGTask::BuildTaskNodes(CTaskKav* task, CTaskKav* contextTask, int contextN
         for (int i = 0; i < count; ++i) {
             auto* node = new CTaskNode(task, step, contextTask, contextNumber);
             nodes.push_back(node);
-            if (previous) LinkNodes(*previous, *node);
             node->firstCopy = i == 0;
             node->lastCopy = i == count - 1;
-            if (node->firstCopy) firstCopies[step] = node;
+            // Room for the ways in and out at once: a copy has one of each but towards the steps.
+            node->predecessors.reserve(node->firstCopy ? step->GetPredecessors().size() : 1);
+            node->successors.reserve(node->lastCopy ? step->GetSuccessors().size() : 1);
+            if (previous) LinkNodes(*previous, *node);
+            if (node->firstCopy) firstCopies.emplace_back(step, node);
             if (node->lastCopy) lastCopies.push_back(node);
             if (step == task->GetStartStep()) start = node;
             previous = node;
         }
     }
+    std::sort(firstCopies.begin(), firstCopies.end(),
+              [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
     for (CTaskNode* last : lastCopies)
-        for (const CTaskStep* successor : last->step->GetSuccessors())
-            if (auto first = firstCopies.find(successor); first != firstCopies.end()) LinkNodes(*last, *first->second);
+        for (const CTaskStep* successor : last->step->GetSuccessors()) {
+            const auto first = std::lower_bound(firstCopies.begin(), firstCopies.end(), successor,
+                                                [](const auto& entry, const CTaskStep* step) {
+                                                    return std::less<>()(entry.first, step);
+                                                });
+            if (first != firstCopies.end() && first->first == successor) LinkNodes(*last, *first->second);
+        }
     return 1;
 }
 

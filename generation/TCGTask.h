@@ -7,9 +7,6 @@
 // built once, when the object is made, and serves every task of a run; otherwise each task's
 // generation converts that task afresh.
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "generation/BuildingBlockNumbers.h"
@@ -39,7 +36,8 @@ public:
 
     // ---- Coverage marks
 
-    // The edge from -> to, or null.
+    // The edge from -> to, or null: found among the shorter of from's successors and to's
+    // predecessors.
     CTaskNodeConnect* FindConnection(const CTaskNode* from, const CTaskNode* to) const;
     // The edge to the node's index-th successor (from its index-th predecessor) without a
     // look-up; null while the edges are not made.
@@ -79,7 +77,7 @@ public:
 
     CApplicationKav& GetProject() const { return project_; }
     const OwningList<CTaskNode>& GetNodes() const { return nodes_; }
-    const OwningList<CTaskNodeConnect>& GetConnections() const { return connections_; }
+    const std::vector<CTaskNodeConnect>& GetConnections() const { return connections_; }
     CTaskNode* GetStartNode() const { return startNode_; }
     CTaskKav* GetRootTask() const { return rootTask_; }
     // Restarted for each test case built from the graph.
@@ -95,18 +93,17 @@ private:
     int ExpandSubTaskCall(CTaskNode* call, CTaskKav*& contextTask, int& contextNumber, int& instances);
     // Bridges and deletes the nodes of blank steps.
     int RemoveBlankNodes();
+    // Blocks the edge, and its target when no way into it is left open; blocking spreads
+    // without a call per node it reaches, so a long chain cannot exhaust the stack.
+    void BlockEdges(std::vector<CTaskNodeConnect*> edges);
 
     CApplicationKav& project_;
     BuildingBlockNumbers blockNumbers_;
     OwningList<CTaskNode> nodes_;
-    OwningList<CTaskNodeConnect> connections_;  // by source: a node's edges lie together
-    std::vector<CTaskNodeConnect*> incoming_;    // by target, in each node's predecessor order
-    struct EdgeKeyHash {
-        size_t operator()(const std::pair<const CTaskNode*, const CTaskNode*>& key) const {
-            return std::hash<const void*>()(key.first) * 31 ^ std::hash<const void*>()(key.second);
-        }
-    };
-    std::unordered_map<std::pair<const CTaskNode*, const CTaskNode*>, CTaskNodeConnect*, EdgeKeyHash> edgeIndex_;
+    // By source, so that a node's edges lie together; made at once, so that none moves. The
+    // look-ups hand out edges whose marks change, as they hand out nodes.
+    mutable std::vector<CTaskNodeConnect> connections_;
+    std::vector<CTaskNodeConnect*> incoming_;  // by target, in each node's predecessor order
     CTaskNode* startNode_ = nullptr;
     CTaskKav* rootTask_ = nullptr;
     std::uint64_t marksVersion_ = 0;

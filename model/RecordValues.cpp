@@ -313,9 +313,111 @@ std::size_t RecordValues::erase(std::string_view key) {
     return 1;
 }
 
-BlankValues::BlankValues(const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) values.Set(key, {});
-    for (const std::string& key : keys) places.push_back(static_cast<std::size_t>(values.find(key) - values.begin()));
+void RecordValues::SetAll(const std::vector<std::string_view>& sortedKeys, std::string_view value) {
+    if (sortedKeys.empty()) return;
+    SharedTexts& texts = SharedTexts::Instance();
+    std::lock_guard lock(texts.Mutex());
+    const Text held = texts.Hold(value);
+    const std::size_t count = size();
+    std::vector<Text> keys;
+    keys.reserve(count + sortedKeys.size());
+    std::vector<Text> merged;
+    merged.reserve(count + sortedKeys.size());
+    bool added = false;
+    std::size_t i = 0;
+    for (const std::string_view key : sortedKeys) {
+        for (; i < count && std::string_view(TextOf(KeyAt(i))) < key; ++i) {
+            keys.push_back(KeyAt(i));
+            merged.push_back(BlockValue(block_, i));
+        }
+        if (i < count && TextOf(KeyAt(i)) == key) {
+            keys.push_back(KeyAt(i));
+            texts.Drop(BlockValue(block_, i++));
+        } else {
+            keys.push_back(texts.Hold(key));
+            added = true;
+        }
+        merged.push_back(held);
+    }
+    for (; i < count; ++i) {
+        keys.push_back(KeyAt(i));
+        merged.push_back(BlockValue(block_, i));
+    }
+    // One hold per value.
+    for (std::size_t k = 1; k < sortedKeys.size(); ++k) texts.HoldAgain(held);
+    if (added) {
+        // The kept keys are held once more by the new list; a list of this record alone lets
+        // go of them in turn.
+        if (keys_ && keys_->holders > 1) {
+            --keys_->holders;
+            for (std::size_t k = 0; k < count; ++k) texts.HoldAgain(KeyAt(k));
+            keys_ = nullptr;
+        }
+        if (!keys_) keys_ = new Keys;
+        keys_->numbers = std::move(keys);
+    }
+    const Text widest = *std::max_element(merged.begin(), merged.end());
+    const std::size_t width = WidthOf(widest);
+    auto* block = new unsigned char[kHeader + merged.size() * width];
+    const auto capacity = static_cast<std::uint32_t>(merged.size());
+    std::memcpy(block, &capacity, sizeof capacity);
+    block[kWidthAt] = static_cast<unsigned char>(width);
+    for (std::size_t k = 0; k < merged.size(); ++k) WriteNumber(block + kHeader + k * width, width, merged[k]);
+    delete[] block_;
+    block_ = block;
+}
+
+namespace {
+
+// A key among others that all begin alike, with the eight bytes after that beginning as one
+// number, in order, and zeros past its end: where the numbers differ, the keys differ in the
+// same order, so identifiers made in one millisecond mostly sort without a text compared.
+struct KeyInOrder {
+    std::uint64_t next8;
+    std::string_view key;
+    std::size_t column;
+
+    bool operator<(const KeyInOrder& other) const {
+        return next8 != other.next8 ? next8 < other.next8 : key < other.key;
+    }
+};
+
+std::size_t CommonBeginning(const std::vector<std::string>& keys) {
+    std::size_t common = keys.empty() ? 0 : keys.front().size();
+    for (const std::string& key : keys) {
+        common = std::min(common, key.size());
+        common = static_cast<std::size_t>(std::mismatch(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(common),
+                                                        keys.front().begin())
+                                              .first -
+                                          key.begin());
+    }
+    return common;
+}
+
+std::uint64_t Next8(std::string_view key, std::size_t from) {
+    std::uint64_t number = 0;
+    for (std::size_t i = from; i < from + 8; ++i)
+        number = number << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return number;
+}
+
+}  // namespace
+
+BlankValues::BlankValues(const std::vector<std::string>& keys) : places(keys.size()) {
+    // Sorted once, each key beside its column: a key that comes again shares its place.
+    const std::size_t common = CommonBeginning(keys);
+    std::vector<KeyInOrder> order;
+    order.reserve(keys.size());
+    for (std::size_t column = 0; column < keys.size(); ++column)
+        order.push_back({Next8(keys[column], common), keys[column], column});
+    std::sort(order.begin(), order.end());
+    std::vector<std::string_view> sorted;
+    sorted.reserve(keys.size());
+    for (const KeyInOrder& entry : order) {
+        if (sorted.empty() || sorted.back() != entry.key) sorted.push_back(entry.key);
+        places[entry.column] = sorted.size() - 1;
+    }
+    values.SetAll(sorted, {});
 }
 
 bool RecordValues::operator==(const RecordValues& other) const {

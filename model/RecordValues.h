@@ -79,6 +79,9 @@ public:
     // filled from a copy of one with all their keys need no search.
     void SetAt(std::size_t index, std::string_view value);
     std::size_t erase(std::string_view key);
+    // Sets every key to the value, as Set of each would, in one pass over the record: the keys
+    // must be sorted and distinct. Adding many keys costs no search and no shift per key.
+    void SetAll(const std::vector<std::string_view>& sortedKeys, std::string_view value);
 
     // Equal texts are one shared text: comparing the numbers compares the texts.
     bool operator==(const RecordValues& other) const;

@@ -1,5 +1,5 @@
 #pragma once
-// A regular file open for reading, closed with the object, and the size it had when opened.
+// A regular file open for reading, closed with the object.
 #include <cstddef>
 #include <string>
 
@@ -16,7 +16,6 @@ public:
     // Closes a file that is open first; a folder or other non-regular file fails.
     Opening Open(const std::string& path);
     void Close();
-    std::size_t Size() const { return size_; }
 
     // The first bytes of the file, wherever reading stands.
     std::string Peek(std::size_t count) const;
@@ -28,5 +27,6 @@ public:
 
 private:
     int fd_ = -1;
+    // When opened, for a read of the rest in one piece.
     std::size_t size_ = 0;
 };

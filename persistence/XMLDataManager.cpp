@@ -129,30 +129,27 @@ int CXMLDataManager::FeedFile(XML_ParserStruct* parser, std::string_view text) {
     return XML_Parse(parser, rest.data(), static_cast<int>(rest.size()), XML_TRUE);
 }
 
-// The file is read straight into expat's buffer: expat would copy a text of ours into it all the
-// same. The first piece goes first, since a header read stops in it and reads no further; the
-// rest then goes in one final call, as expat counts the lines of every text but a final one. A
-// file that grew since it was opened goes on in pieces.
+// The file is read straight into expat's buffer, a piece at a time, as FeedPieces feeds a text:
+// the buffer stays the size of a piece or two instead of the file's, which a large project would
+// otherwise have in memory twice while its objects are made. A file that grew since it was
+// opened is read to its end all the same.
 int CXMLDataManager::FeedOpenedFile(XML_ParserStruct* parser, ReadableFile& file, const std::string& path) {
     auto readFailed = [&] {
         SetMessage(kCouldNotRead, path);
         return XML_STATUS_ERROR;
     };
     if (keepFileText_) return file.ReadRest(fileBuffer_) ? FeedFile(parser, fileBuffer_) : readFailed();
-    const std::size_t size = file.Size();
-    // With a byte to spare for the read that finds the end.
-    std::size_t room = std::min(size + 1, kFirstPiece);
-    std::size_t done = 0;
+    std::size_t piece = kFirstPiece;
     for (;;) {
-        auto* buffer = static_cast<char*>(XML_GetBuffer(parser, static_cast<int>(room)));
+        auto* buffer = static_cast<char*>(XML_GetBuffer(parser, static_cast<int>(piece)));
         if (!buffer) return XML_STATUS_ERROR;
-        const long long read = file.Read(buffer, room);
+        const long long read = file.Read(buffer, piece);
         if (read < 0) return readFailed();
-        done += static_cast<std::size_t>(read);
-        const bool last = static_cast<std::size_t>(read) < room;
+        const bool last = static_cast<std::size_t>(read) < piece;
+        const std::size_t eventsBefore = events_;
         const XML_Status status = XML_ParseBuffer(parser, static_cast<int>(read), last ? XML_TRUE : XML_FALSE);
         if (status != XML_STATUS_OK || last) return status;
-        room = std::min(done < size ? size - done + 1 : 2 * room, kMaxPiece);
+        piece = events_ != eventsBefore ? kFirstPiece : std::min(2 * piece, kMaxPiece);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/ApplicationKav.h"
+#include "model/ShellServices.h"
 #include "model/WindowKav.h"
 #include "model/windows/WindowTypes.h"
 #include "BenchLoading.h"
@@ -119,4 +120,18 @@ inline void FillBenchProject(CApplicationKav& project, CFileKav* file, const Ben
     bench_project::AddWindows(project, file, size, ids);
     bench_project::AddTasks(project, file, size, ids);
     bench_project::AddDataSets(project, file, size, ids);
+}
+
+// The large project saved at the path, as its main file.
+inline void SaveBenchProject(const std::string& path) {
+    CApplicationKav source;
+    source.GetFiles().Add(new CFileKav("Bench", path, path));
+    source.SetId("P1");
+    source.SetName("Bench");
+    FillBenchProject(source, source.GetMainFile());
+    CurrentApplication = &source;
+    std::string unused;
+    const bool saved = CXMLDataManager().SaveProject(true, path, source, unused) == 1;
+    CurrentApplication = nullptr;
+    Require(saved, "save");
 }

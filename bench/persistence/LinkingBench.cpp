@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "model/ShellServices.h"
 #include "BenchLoading.h"
 #include "BenchProject.h"
 
@@ -18,16 +17,7 @@ public:
     SavedProject()
         : path_((std::filesystem::temp_directory_path() / ("kavro_bench_linking_" + std::to_string(::getpid()) + ".xml"))
                     .string()) {
-        CApplicationKav source;
-        source.GetFiles().Add(new CFileKav("Bench", path_, path_));
-        source.SetId("P1");
-        source.SetName("Bench");
-        FillBenchProject(source, source.GetMainFile());
-        CurrentApplication = &source;
-        std::string unused;
-        const bool saved = CXMLDataManager().SaveProject(true, path_, source, unused) == 1;
-        CurrentApplication = nullptr;
-        Require(saved, "save");
+        SaveBenchProject(path_);
     }
     ~SavedProject() { std::filesystem::remove(path_); }
     const std::string& Path() const { return path_; }

@@ -146,8 +146,13 @@ public:
     // Hands the new fields and records to the set; the records it had get an empty value for
     // each new field.
     void Commit() {
-        for (const CDataField* field : fields_)
-            for (CDataRecord* record : dataSet_.GetRecords()) record->GetValues().Set(field->GetId(), "");
+        if (!dataSet_.GetRecords().empty()) {
+            std::vector<std::string_view> newIds;
+            for (const CDataField* field : fields_) newIds.push_back(field->GetId());
+            std::sort(newIds.begin(), newIds.end());
+            newIds.erase(std::unique(newIds.begin(), newIds.end()), newIds.end());
+            for (CDataRecord* record : dataSet_.GetRecords()) record->GetValues().SetAll(newIds, "");
+        }
         for (CDataField* field : fields_) dataSet_.GetFields().Add(field);
         fields_.Pointers().clear();
         for (CDataRecord* record : records_) dataSet_.GetRecords().Add(record);

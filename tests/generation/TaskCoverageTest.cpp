@@ -91,9 +91,9 @@ TEST_F(TaskCoverageTest, CoverageMarksCoverEveryStepAndConnectionOfTheTaskInstan
         CTCGTask projectGraph(app);
         CTaskCoverage projectCoverage(projectGraph, progress);
         ASSERT_EQ(projectCoverage.GenerateTestCases(*task, method, made), 1);
-        for (const CTaskNodeConnect* edge : projectGraph.GetConnections()) {
-            if (method == kMethodConnectionCoverage && edge->from->contextNumber == 0) {
-                EXPECT_TRUE(edge->covered) << edge->from->step->GetName() << "->" << edge->to->step->GetName();
+        for (const CTaskNodeConnect& edge : projectGraph.GetConnections()) {
+            if (method == kMethodConnectionCoverage && edge.from->contextNumber == 0) {
+                EXPECT_TRUE(edge.covered) << edge.from->step->GetName() << "->" << edge.to->step->GetName();
             }
         }
         for (const CTaskNode* node : projectGraph.GetNodes()) {

@@ -6,6 +6,7 @@
 #include "model/DataSet.h"
 #include "platform/MessageBuffer.h"
 #include "tests/generation/TaskFlows.h"
+#include "tests/import/SmallStack.h"
 
 namespace {
 
@@ -239,7 +240,25 @@ TEST_F(TaskGraphTest, BlockingSpreadsAlongEdgesOnceAllWaysInAreBlocked) {
 
     graph.ResetBlocked();
     for (const CTaskNode* node : graph.GetNodes()) EXPECT_FALSE(node->blocked);
-    for (const CTaskNodeConnect* edge : graph.GetConnections()) EXPECT_FALSE(edge->blocked);
+    for (const CTaskNodeConnect& edge : graph.GetConnections()) EXPECT_FALSE(edge.blocked);
+}
+
+// Blocking spreads down a chain of thousands of nodes (steps that loop a thousand times) on a
+// stack that a call per node would exhaust.
+TEST_F(TaskGraphTest, BlockingSpreadsDownALongChainWithoutACallPerNode) {
+    CTaskKav* task = project.AddTask("T");
+    CTaskStep* previous = Blank(*task, "Start");
+    for (const char* name : {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8"}) {
+        previous = Step(*task, name, {previous});
+        previous->SetLoopMode(1);
+        previous->SetLoopCount("1000");
+    }
+    Step(*task, "End", {previous});
+    ASSERT_EQ(graph.ConvertTask(task), 1);
+    graph.BuildConnections();
+    RunOnSmallStack([&] { graph.BlockNode(NodesOf("L1")[0]); });
+    for (const CTaskNode* node : graph.GetNodes()) EXPECT_EQ(node->blocked, node != graph.GetStartNode());
+    for (const CTaskNodeConnect& edge : graph.GetConnections()) EXPECT_TRUE(edge.blocked);
 }
 
 // The searches take a neighbour's edge by its place in the node's lists. A bridged blank step

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -117,4 +118,54 @@ TEST(RecordValuesTest, ABlankGivesEveryKeyItsPlaceThoughAKeyComeTwice) {
     filled.SetAt(blank.places[0], "3");
     EXPECT_EQ(Listed(filled), "a= b=2 c=3 ");
     EXPECT_EQ(Listed(blank.values), "a= b= c= ");
+}
+
+// Keys of one long beginning, as identifiers made in one millisecond are, that differ in a byte
+// of their own, in their length, in a zero byte or in a byte above 127: each finds its place as
+// the keys' order of bytes has it.
+TEST(RecordValuesTest, ABlankOrdersKeysOfALongCommonBeginningByTheirBytes) {
+    using namespace std::string_literals;
+    const std::vector<std::string> keys = {"2412141x",       "2412141xyzabcdefgh", "2412141xyzabcdefg", "2412141",
+                                           "2412141\0z"s, "2412141\0"s,         "2412141\xC3x",       "2412141xyzabcdefgh",
+                                           "2412141A",     "2412141xyzabcdefgi"};
+    const BlankValues blank(keys);
+    std::vector<std::string> sorted = keys;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    ASSERT_EQ(blank.values.size(), sorted.size());
+    std::size_t at = 0;
+    for (const auto& [key, value] : blank.values) EXPECT_EQ(key, sorted[at++]);
+    for (std::size_t column = 0; column < keys.size(); ++column) EXPECT_EQ(sorted[blank.places[column]], keys[column]) << column;
+}
+
+TEST(RecordValuesTest, SetAllGivesEachKeyTheValueAsSettingEachWould) {
+    const RecordValues shared = {{"b", "1"}, {"d", "2"}, {"f", "3"}};
+    struct Case {
+        RecordValues start;
+        std::vector<std::string_view> keys;
+    };
+    std::vector<Case> cases;
+    cases.push_back({RecordValues(), {"a", "c"}});
+    // Keys before, between, on and after those held.
+    cases.push_back({shared, {"a", "b", "c", "e", "g"}});
+    cases.push_back({shared, {"b", "f"}});
+    cases.push_back({RecordValues{{"x", "9"}}, {"a"}});
+    for (Case& c : cases) {
+        RecordValues expected = c.start;
+        for (std::string_view key : c.keys) expected.Set(key, "new");
+        RecordValues merged = c.start;
+        merged.SetAll(c.keys, "new");
+        EXPECT_EQ(Listed(merged), Listed(expected));
+        EXPECT_EQ(merged, expected);
+        // A copy that shared its keys keeps them.
+        EXPECT_EQ(Listed(shared), "b=1 d=2 f=3 ");
+        merged.Set("zz", "later");
+        EXPECT_EQ(merged.at("zz"), "later");
+    }
+    // A value whose number needs more room than those held.
+    RecordValues many;
+    for (int i = 0; i < 300; ++i) many.Set("k" + std::to_string(1000 + i), "v" + std::to_string(i));
+    RecordValues narrow = {{"m", "v1"}};
+    narrow.SetAll({"a", "n"}, "v299");
+    EXPECT_EQ(Listed(narrow), "a=v299 m=v1 n=v299 ");
 }

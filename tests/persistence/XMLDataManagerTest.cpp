@@ -62,6 +62,26 @@ TEST_F(ReaderTest, ALongFileIsReadToItsEnd) {
     EXPECT_TRUE(Message().ends_with("in line 20002: mismatched tag [W1110]")) << Message();
 }
 
+// The reader takes 64 KiB at a time: a file that ends just before, at or just after the end of
+// a read reaches the handlers to its last element, and one cut there is reported as cut.
+TEST_F(ReaderTest, AFileEndingAtAReadsEdgeIsReadWhole) {
+    constexpr std::size_t kRead = std::size_t{1} << 16;
+    const std::string head = "<ROOT>\n<E/>\n";
+    const std::string tail = "<LAST/></ROOT>";
+    for (const std::size_t size : {kRead - 1, kRead, kRead + 1, 2 * kRead - 1, 2 * kRead, 2 * kRead + 1}) {
+        const std::string padding(size - head.size() - tail.size(), ' ');
+        const std::string text = head + padding + tail;
+        ASSERT_EQ(text.size(), size);
+        reader_.events.clear();
+        ASSERT_TRUE(Parse("edge.xml", text)) << size << ": " << Message();
+        EXPECT_EQ(reader_.events.back(), "start LAST in 'ROOT'") << size;
+
+        ClearGlobalMessage();
+        EXPECT_FALSE(Parse("edge.xml", text.substr(0, size - 1))) << size;
+        EXPECT_TRUE(Message().ends_with("in line 3: unclosed token [W1110]")) << size << ": " << Message();
+    }
+}
+
 TEST_F(ReaderTest, HandlersSeeParentsAttributesAndTheTextOfTextOnlyElements) {
     ASSERT_TRUE(Parse("ok.xml",
                       "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
