@@ -48,7 +48,6 @@ CVornakSocket::~CVornakSocket() { CloseDescriptor(); }
 int CVornakSocket::Connect(const ConnectWait& wait) {
     CloseDescriptor();
     DropOutgoing();
-    framer_ = VornakFramer();
     pingAnswer_ = BuildPingAnswer(processId_);
 
     descriptor_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -311,6 +310,8 @@ void CVornakSocket::OnTimers(TimePoint now) {
 void CVornakSocket::CloseDescriptor() {
     if (descriptor_ >= 0) ::close(descriptor_);
     descriptor_ = -1;
+    // Nothing more arrives to complete a message: what the peer sent of one goes, and its room.
+    framer_.Clear();
 }
 
 void CVornakSocket::PostError(int messageId, int code) { sink_.Post(VornakPost::Error(messageId, code)); }

@@ -89,6 +89,8 @@ public:
     bool IsAnswerTimerRunning() const { return answerDeadline_.has_value(); }
     // The bytes queued that the peer has not taken yet.
     std::size_t UnsentBytes() const { return unsentBytes_; }
+    // The room held for what the peer sent of a message not yet complete.
+    std::size_t ReceivedBytesHeld() const { return framer_.HeldBytes(); }
 
     // For the poll loop: the descriptor (-1 when closed) and the events to wait for on it.
     int GetDescriptor() const { return descriptor_; }
