@@ -43,6 +43,10 @@ private:
 // CMD_DATA_TS with the test structure: package R1 "Release" holding f1 "Folder".
 std::string TestStructure();
 
+// CMD_DATA_TS with the package R1 "Release" and, nested below it, the packages d0 "Level 0" to
+// d(n-1), each inside the one before.
+std::string NestedTestStructure(int levels);
+
 // The tool's CMD_REQUEST_LIB for the library of that id.
 std::string LibraryRequest(const std::string& id);
 
