@@ -5,6 +5,7 @@
 // interface thread. Its window (MainFrameWindow) only shows it; the views, the workspace pages,
 // the editors, importers and capture (FrameServices) and the VORNAK interface come from later
 // folders and plug in through the interfaces declared beside this header.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -192,6 +193,12 @@ public:
     // about the changes, 1 confirms with [W0404], 2 asks whether to save them. Save as always
     // asks for the file and never offers to send.
     int SaveOrSendProject(int questionMode, bool saveAs = false);
+    // In VORNAK mode, changes neither sent nor saved: [Q0045]; Yes sends them or saves them
+    // (SaveOrSendProject), No drops them. The answer; Cancel also when the send or save did not
+    // come about.
+    MessageAnswer OfferUnsentChanges();
+    // How often the user has changed the project so far (each change, undo and redo counts).
+    std::uint64_t GetChangeCount() const { return changes_; }
     // New: closes the open project (asking), lets the project dialog edit a new one named
     // "NewProject", saves it and loads it: 1 when a project was made.
     int NewProject();
@@ -567,6 +574,7 @@ private:
     PickState pick_;
     // Set by Cut around its Delete, so that Delete asks nothing.
     bool cutInProgress_ = false;
+    std::uint64_t changes_ = 0;
     std::vector<FrameView*> views_;
     TasksPage* tasksPage_ = nullptr;
     RequirementsPage* requirementsPage_ = nullptr;

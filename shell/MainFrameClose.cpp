@@ -21,6 +21,14 @@ void CMainFrame::SendVornakExit() {
     if (vornak_ && !vornak_->IsConnectionLost()) vornak_->SendCommand(kVornakExitCommand);
 }
 
+MessageAnswer CMainFrame::OfferUnsentChanges() {
+    const MessageAnswer answer = GetInteraction().ShowMessage(
+        {FormatMessageId(kSendOrSaveQuestion, Root().GetName()), LoadMessage(kSaveSendCaption),
+         MessageButtons::YesNoCancel, MessageIcon::Question, MessageAnswer::Yes});
+    if (answer == MessageAnswer::Yes && SaveOrSendProject(0) != 1) return MessageAnswer::Cancel;
+    return answer;
+}
+
 bool CMainFrame::OnClose() {
     if (!IsProjectOpen()) {
         if (VornakMode) SendVornakExit();
@@ -30,11 +38,8 @@ bool CMainFrame::OnClose() {
         SendVornakExit();
         CloseProject(false);
     } else {
-        const MessageAnswer answer = GetInteraction().ShowMessage(
-            {FormatMessageId(kSendOrSaveQuestion, Root().GetName()), LoadMessage(kSaveSendCaption),
-             MessageButtons::YesNoCancel, MessageIcon::Question, MessageAnswer::Yes});
+        const MessageAnswer answer = OfferUnsentChanges();
         if (answer == MessageAnswer::Cancel) return false;
-        if (answer == MessageAnswer::Yes && SaveOrSendProject(0) != 1) return false;
         SendVornakExit();
         if (answer == MessageAnswer::No) CloseProject(false);
     }

@@ -171,6 +171,10 @@ int CVornakIF::AdvanceState() {
     }
     switch (state_) {
         case kVornakAwaitingExit:
+            // What the user changed after the project went to VORNAK is not dropped unasked. Sent
+            // again, it is VORNAK's to take before it ends the exchange.
+            if (host_->ChangeCount() != sentChanges_ && !host_->OfferUnsentChanges()) return kDrop;
+            if (state_ != kVornakAwaitingExit) return kDrop;
             if (!Acknowledge()) return kDrop;
             ended_ = true;
             host_->CloseProject();
@@ -261,6 +265,7 @@ void CVornakIF::StartUserWork() {
 
 int CVornakIF::SendProjectData() {
     if (SendCommand(kCmdDataKavro) != 1) return 0;
+    sentChanges_ = host_->ChangeCount();
     SetState(kVornakAwaitingDataOk);
     return 1;
 }

@@ -35,6 +35,8 @@ public:
     void HighlightLoadErrors() override {}
     int EditProject(CApplicationKav& /*project*/, bool /*duringLoading*/) override { return 0; }
     void SaveProjectAsXml() override {}
+    std::uint64_t ChangeCount() const override { return 0; }
+    bool OfferUnsentChanges() override { return true; }
     void SetLoadErrors(bool /*errors*/) override {}
 
 private:

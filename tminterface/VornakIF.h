@@ -5,6 +5,7 @@
 // project, libraries and test structure into the program through the host (the main frame).
 // The worker's posts go to the sink the main window installs; the window hands them back here.
 // While it lives it is the reader's interface to VORNAK and receives the changed tasks.
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -92,7 +93,8 @@ public:
     // One message VORNAK sent: queued, then the queue is worked off unless a pass is running
     // already (a box of that pass is open); that pass takes it, in order.
     void OnCommandFromManager(std::string text);
-    // Sends the project: state 6 on success; 1, or 0 when the request could not be posted.
+    // Sends the project: state 6 on success, the project as it is now counting as sent; 1, or 0
+    // when the request could not be posted.
     int SendProjectData();
     // The connection is gone: state 2; from state 1, with a project open, the user may save it as
     // XML first.
@@ -245,6 +247,8 @@ private:
     bool noAnswer_ = false;
     int state_ = kVornakIdle;
     bool ended_ = false;
+    // The user's changes counted when the project last went to VORNAK.
+    std::uint64_t sentChanges_ = 0;
     bool restoreFromFile_ = false;
     std::string taskToShow_;
     std::string receivedLibraryId_;
