@@ -80,10 +80,12 @@ public:
     // What the frame's creation decides: the view mode from "ViewMode" (empty 25), the title,
     // no pick operation, and in VORNAK mode the wait cursor until the interface is active.
     void OnCreate();
-    // The close request. False when the user cancelled a question or saving failed: nothing
-    // changed. True when the program may end: "ViewMode" is written, the clipboard released,
-    // the views closed, the project deleted and the VORNAK interface closed and deleted; the
-    // frame serves nothing any more but its destruction.
+    // The close request. False when the user cancelled a question, saving failed, or the
+    // project's changes were on their way to VORNAK when the connection failed (its loss then
+    // offers a file): nothing else changed. True when the program may end, everything handed to
+    // VORNAK written: "ViewMode" is written, the clipboard released, the views closed, the
+    // project deleted and the VORNAK interface closed and deleted; the frame serves nothing any
+    // more but its destruction.
     bool OnClose();
     bool IsClosed() const { return !session_; }
 
@@ -476,6 +478,9 @@ private:
     // The frame's part of a load: a fresh undo history, the bars, the load errors, the title.
     int AfterProjectLoaded(const std::string& path, int result);
     void SendVornakExit();
+    // Waits, showing how far it has come, until what was handed to VORNAK's connection has been
+    // written: false when the connection failed or timed out first.
+    bool WaitUntilWrittenToVornak();
     void EndWaitUnlessVornakWorks();
     void SwitchLanguage();
     CommandState GetLanguageState(bool german) const;

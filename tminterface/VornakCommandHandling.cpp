@@ -272,9 +272,10 @@ int CVornakIF::SendProjectData() {
 
 void CVornakIF::OnConnectionLost() {
     // A connection that never started leaves no project to save.
-    const bool wasIdle = state_ == kVornakIdle && host_->IsProjectOpen();
+    const bool workAtStake = (state_ == kVornakIdle && host_->IsProjectOpen()) || writeFailed_;
+    writeFailed_ = false;
     DeclareLost();
-    if (!wasIdle) return;
+    if (!workAtStake) return;
     if (GetInteraction().ShowMessage({FormatMessageId(kSaveAfterLoss), {}, MessageButtons::YesNo,
                                       MessageIcon::Question, MessageAnswer::Yes}) == MessageAnswer::Yes)
         host_->SaveProjectAsXml();

@@ -7,6 +7,7 @@
 // While it lives it is the reader's interface to VORNAK and receives the changed tasks.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -85,6 +86,11 @@ public:
     int SendCommand(int command);
     // Sends are refused from now on and the socket is closed.
     int CloseConnection() { return PostToThread(VornakRequestKind::Close) ? 1 : 0; }
+    // Waits until everything handed to the worker so far has been written to VORNAK (report
+    // hears how far it has come): true; false when the connection failed or timed out first. The
+    // loss that follows such a failure offers to save the project as a file, as what the user
+    // waited for may not have reached VORNAK.
+    bool WaitUntilWritten(const std::function<void(std::uint64_t written, std::uint64_t total)>& report);
     // A request without payload to the worker; false when the worker does not run.
     bool PostToThread(VornakRequestKind kind);
 
@@ -247,6 +253,8 @@ private:
     bool noAnswer_ = false;
     int state_ = kVornakIdle;
     bool ended_ = false;
+    // A write the user waited for failed: the loss that follows puts the user's work at stake.
+    bool writeFailed_ = false;
     // The user's changes counted when the project last went to VORNAK.
     std::uint64_t sentChanges_ = 0;
     bool restoreFromFile_ = false;

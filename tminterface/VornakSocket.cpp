@@ -54,6 +54,8 @@ int CVornakSocket::Connect(const ConnectWait& wait) {
     const int reuse = 1;
     const sockaddr_in local = LoopbackAddress(options_.localPort);
     if (descriptor_ < 0 || ::setsockopt(descriptor_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) != 0 ||
+        (options_.sendBuffer > 0 &&
+         ::setsockopt(descriptor_, SOL_SOCKET, SO_SNDBUF, &options_.sendBuffer, sizeof options_.sendBuffer) != 0) ||
         ::bind(descriptor_, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
         lastError_ = errno;
         CloseDescriptor();
@@ -152,6 +154,7 @@ bool CVornakSocket::Flush(TimePoint now, bool reportFailure) {
         }
         front.written += static_cast<std::size_t>(written);
         unsentBytes_ -= static_cast<std::size_t>(written);
+        writtenBytes_ += static_cast<std::uint64_t>(written);
         lastWriteProgress_ = now;
         if (front.written < front.bytes.size()) continue;
         // The answer is awaited from the moment the whole command has gone out.
