@@ -147,7 +147,8 @@ int CVornakIF::AdvanceState() {
         if (answer == MessageAnswer::Yes) {
             ended_ = true;
             host_->CloseProject();
-            SetState(kVornakEnded);
+            // The user closes the program, also when the connection went while the box was open.
+            state_ = kVornakEnded;
             PostToThread(VornakRequestKind::StopReceive);
         }
     } else if (errorCode_ == kVornakLibraryDeleted) {

@@ -1,5 +1,6 @@
 // VORNAK ends the exchange after the user sent the project: what the user changed after the
-// send stays until the user sends it again, saves it to a file or drops it.
+// send stays until the user sends it again, saves it to a file or drops it; and an exit the user
+// confirms ends the program also when the connection went while the question was open.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -157,3 +158,28 @@ TEST_F(VornakFrameExitTest, TheUserSendsTheWorkAgainAndTheProgramEndsWithVornaks
 }
 
 TEST_F(VornakFrameExitTest, TheUserKeepsWorkingAndTheExitStaysUnanswered) { VornakEnds(3, Choice::KeepWorking); }
+
+// VORNAK's exit comes where the tool does not expect it; while the question is open the
+// connection goes. The user's Yes ends the program all the same.
+TEST_F(VornakFrameExitTest, AConfirmedCloseEndsTheProgramAlsoWhenTheConnectionWentMeanwhile) {
+    // The project goes to VORNAK, which should acknowledge it now.
+    TestInteraction().answers = {MessageAnswer::Yes};
+    frame.OnCommand(command::kSaveProject);
+    ASSERT_NE(NextSent().find("<CMD_DATA_KAVRO>"), std::string::npos);
+    auto installed = std::make_unique<BoxesDuringPass>();
+    BoxesDuringPass& boxes = *installed;
+    InstallInteraction(std::move(installed));
+    boxes.answers = {MessageAnswer::Yes, MessageAnswer::Ok};
+    boxes.duringNextBox = [this] {
+        peer.CloseConnection(true);
+        Deliver();
+        Deliver();
+    };
+    ASSERT_TRUE(peer.Write(VornakMessage("<CMD_EXIT/>")));
+    Deliver();
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(boxes.Texts()[0], kReallyClose);
+    EXPECT_TRUE(frame.GetVornakLink()->HasEndedExchange());
+    EXPECT_FALSE(frame.IsProjectOpen());
+    EXPECT_EQ(window.closeRequests, 1);
+}
