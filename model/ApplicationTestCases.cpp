@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -73,16 +74,6 @@ bool CApplicationKav::AddTestScript(CTestScript* script) {
     return true;
 }
 
-void CApplicationKav::DeleteTestScripts(const CWindowKav* window, const CTaskKav* task) {
-    for (CTestScript* script : testScripts_.Snapshot())
-        if ((window && script->GetWindow() == window) || (task && script->GetTask() == task))
-            testScripts_.Delete(script);
-    if (window)
-        for (const CWindowKav* child : window->GetChildren()) DeleteTestScripts(child, nullptr);
-    if (task)
-        for (const CTaskKav* child : task->GetChildren()) DeleteTestScripts(nullptr, child);
-}
-
 namespace {
 
 // The node and the nodes below it that the walk takes, in the order of a walk that visits a node
@@ -116,6 +107,17 @@ void AppendByOwner(const std::vector<const Node*>& nodes, const OwningList<CTest
 }
 
 }  // namespace
+
+void CApplicationKav::DeleteTestScripts(const CWindowKav* window, const CTaskKav* task) {
+    std::unordered_set<const CKavroObj*> below;
+    const auto all = [](const auto&) { return true; };
+    if (window)
+        for (const CWindowKav* each : PreOrder(*window, all)) below.insert(each);
+    if (task)
+        for (const CTaskKav* each : PreOrder(*task, all)) below.insert(each);
+    for (CTestScript* script : testScripts_.Snapshot())
+        if (below.count(script->GetWindow()) || below.count(script->GetTask())) testScripts_.Delete(script);
+}
 
 int CApplicationKav::CollectTestCases(const CWindowKav* window, const CStepKav* transition, const CTaskKav* task,
                                       bool allLevels, bool sort, std::vector<CTestCase*>& list) const {

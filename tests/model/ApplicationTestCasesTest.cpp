@@ -4,6 +4,7 @@
 
 #include "model/ShellServices.h"
 #include "model/SubtreeMarks.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/ProjectBuilder.h"
 
 namespace {
@@ -187,6 +188,26 @@ TEST_F(ApplicationTestCases, TheTasksWithTestCasesAreThoseWhoseCollectingFindsOn
         // In the old task mode the plain task keeps its test cases to itself.
         EXPECT_EQ(holding.count(inner) > 0, oldTaskMode == 0);
     }
+}
+
+// A hierarchy as deep as VORNAK's packages may nest, walked on a stack too small for a call per
+// level: collecting finds the deepest task's test case, deleting takes the deepest task's script.
+TEST_F(ApplicationTestCases, WalksBelowATaskTakeAHierarchyDeeperThanTheStack) {
+    constexpr int kLevels = 5000;
+    CTaskKav* top = project.AddTask("Level0", nullptr, kTaskFolder);
+    CTaskKav* deepest = top;
+    for (int level = 1; level < kLevels; ++level)
+        deepest = project.AddTask("Level" + std::to_string(level), deepest, kTaskFolder);
+    project.AddTestCase(1, kTestCaseGraphCoverage, deepest);
+    auto* script = new CTestScript;
+    script->SetTask(deepest);
+    app.AddTestScript(script);
+    RunOnSmallStack([&] {
+        std::vector<CTestCase*> found;
+        EXPECT_EQ(app.CollectTestCases(nullptr, nullptr, top, true, false, found), 1);
+        app.DeleteTestScripts(nullptr, top);
+        EXPECT_EQ(app.GetTestScripts().size(), 0u);
+    });
 }
 
 TEST_F(ApplicationTestCases, AddingAScriptReplacesTheScriptOfTheSameWindowOrTask) {
