@@ -90,7 +90,9 @@ void CItemTree::DeleteItem(int item) {
 }
 
 void CItemTree::DeleteAllItems() {
-    for (int root : std::vector<int>(roots_)) Forget(root);
+    // Every item goes: each is forgotten where it lies, without a walk from the roots.
+    for (std::size_t index = 0; index < slots_.size(); ++index)
+        if (slots_[index].live) ForgetItem(Key(firstItem_ + static_cast<int>(index)));
     firstItem_ += static_cast<int>(slots_.size());
     slots_.clear();
     roots_.clear();
