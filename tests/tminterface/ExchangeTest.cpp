@@ -141,11 +141,9 @@ TEST_F(ExchangeTest, ASendThePeerCannotReceiveFails) {
 // on a stack too small for a walk with a call per level.
 TEST_F(ExchangeTest, ADeepTestStructureIsTakenWhole) {
     constexpr int kLevels = 5000;
-    const std::string deepest = "d" + std::to_string(kLevels - 1);
+    const std::string deepest = DeepestPackage(kLevels);
     RunOnSmallStack([&] {
-        Receive(NestedTestStructure(kLevels));
-        Receive(ProjectData());
-        Receive("<CMD_SHOW_TASK TaskID=\"" + deepest + "\"/>");
+        for (const std::string& message : NestedStructureExchange(kLevels)) Receive(message);
     });
     EXPECT_EQ(vornak->GetState(), kVornakIdle) << ::testing::PrintToString(Boxes().Texts());
     const CTaskKav* folder = host.Project().FindTask(deepest, true);

@@ -27,11 +27,9 @@ protected:
 // closes.
 TEST_F(VornakFrameTasksTest, ADeepTestStructureIsShownLevelByLevelAndThenClosed) {
     constexpr int kLevels = 5000;
-    const std::string deepest = "d" + std::to_string(kLevels - 1);
+    const std::string deepest = DeepestPackage(kLevels);
     RunOnSmallStack([&] {
-        Send(NestedTestStructure(kLevels));
-        Send(ProjectData());
-        Send("<CMD_SHOW_TASK TaskID=\"" + deepest + "\"/>");
+        for (const std::string& message : NestedStructureExchange(kLevels)) Send(message);
     });
     ASSERT_EQ(frame.GetVornakLink()->GetState(), 1);
     const CTaskKav* folder = frame.Root().FindTask(deepest, true);
