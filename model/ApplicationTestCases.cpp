@@ -1,11 +1,14 @@
 // The application root's test cases and test scripts: collecting, replacing and deleting them.
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
+#include "model/SubtreeMarks.h"
 #include "model/WindowKav.h"
 
 void CApplicationKav::DeleteTestCase(CTestCase* testCase) {
@@ -71,34 +74,67 @@ bool CApplicationKav::AddTestScript(CTestScript* script) {
     return true;
 }
 
+namespace {
+
+// The node and the nodes below it that the walk takes, in the order of a walk that visits a node
+// before its children; a stack of its own, as a hierarchy may be deeper than the thread's stack.
+template <class Node, class Takes>
+std::vector<const Node*> PreOrder(const Node& top, Takes takes) {
+    std::vector<const Node*> order;
+    std::vector<const Node*> waiting{&top};
+    while (!waiting.empty()) {
+        const Node* node = waiting.back();
+        waiting.pop_back();
+        order.push_back(node);
+        const auto& children = node->GetChildren();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if (takes(**child)) waiting.push_back(*child);
+    }
+    return order;
+}
+
+// The test cases that belong to the nodes, node by node in the nodes' order and in list order
+// within a node: one pass over the test cases, however many nodes there are.
+template <class Node, class OwnerOf>
+void AppendByOwner(const std::vector<const Node*>& nodes, const OwningList<CTestCase>& testCases, OwnerOf ownerOf,
+                   std::vector<CTestCase*>& list) {
+    std::unordered_map<const Node*, std::size_t> rank;
+    for (std::size_t i = 0; i < nodes.size(); ++i) rank.emplace(nodes[i], i);
+    std::vector<std::vector<CTestCase*>> owned(nodes.size());
+    for (CTestCase* testCase : testCases)
+        if (const auto found = rank.find(ownerOf(*testCase)); found != rank.end()) owned[found->second].push_back(testCase);
+    for (const std::vector<CTestCase*>& ofNode : owned) list.insert(list.end(), ofNode.begin(), ofNode.end());
+}
+
+}  // namespace
+
 void CApplicationKav::DeleteTestScripts(const CWindowKav* window, const CTaskKav* task) {
-    for (CTestScript* script : testScripts_.Snapshot())
-        if ((window && script->GetWindow() == window) || (task && script->GetTask() == task))
-            testScripts_.Delete(script);
+    std::unordered_set<const CKavroObj*> below;
+    const auto all = [](const auto&) { return true; };
     if (window)
-        for (const CWindowKav* child : window->GetChildren()) DeleteTestScripts(child, nullptr);
+        for (const CWindowKav* each : PreOrder(*window, all)) below.insert(each);
     if (task)
-        for (const CTaskKav* child : task->GetChildren()) DeleteTestScripts(nullptr, child);
+        for (const CTaskKav* each : PreOrder(*task, all)) below.insert(each);
+    for (CTestScript* script : testScripts_.Snapshot())
+        if (below.count(script->GetWindow()) || below.count(script->GetTask())) testScripts_.Delete(script);
 }
 
 int CApplicationKav::CollectTestCases(const CWindowKav* window, const CStepKav* transition, const CTaskKav* task,
                                       bool allLevels, bool sort, std::vector<CTestCase*>& list) const {
-    for (CTestCase* testCase : testCases_) {
-        bool take;
-        if (transition) take = testCase->GetTransitionStep() == transition;
-        else if (!window && !task) take = true;
-        else if (window) take = testCase->GetWindow() == window;
-        else take = testCase->GetTask() == task;
-        if (take) list.push_back(testCase);
-    }
     // A transition names its test cases exactly: descending would take them once per child.
-    if (!transition && window) {
-        for (const CWindowKav* child : window->GetChildren())
-            if (allLevels || !child->HasCaption()) CollectTestCases(child, nullptr, nullptr, allLevels, false, list);
-    } else if (!transition && task && allLevels) {
-        for (const CTaskKav* child : task->GetChildren())
-            if (!(settings_.oldTaskMode && child->GetType() == kTaskPlain))
-                CollectTestCases(nullptr, nullptr, child, allLevels, false, list);
+    if (transition) {
+        for (CTestCase* testCase : testCases_)
+            if (testCase->GetTransitionStep() == transition) list.push_back(testCase);
+    } else if (window) {
+        const auto nodes = PreOrder(*window, [allLevels](const CWindowKav& child) { return allLevels || !child.HasCaption(); });
+        AppendByOwner(nodes, testCases_, [](const CTestCase& testCase) { return testCase.GetWindow(); }, list);
+    } else if (task) {
+        const auto nodes = PreOrder(*task, [this, allLevels](const CTaskKav& child) {
+            return allLevels && !(settings_.oldTaskMode && child.GetType() == kTaskPlain);
+        });
+        AppendByOwner(nodes, testCases_, [](const CTestCase& testCase) { return testCase.GetTask(); }, list);
+    } else {
+        list.insert(list.end(), testCases_.begin(), testCases_.end());
     }
     // Stable, as the neighbour exchange it stands for; each name is made once, not per comparison.
     if (sort && list.size() >= 2) {
@@ -109,4 +145,15 @@ int CApplicationKav::CollectTestCases(const CWindowKav* window, const CStepKav* 
         for (size_t i = 0; i < named.size(); ++i) list[i] = named[i].second;
     }
     return static_cast<int>(list.size());
+}
+
+// The walk of CollectTestCases with all levels goes down into every child but, in the old task
+// mode, plain tasks: a test case counts for its task and up from there as far as that walk comes.
+TaskSet CollectTasksWithTestCases(CApplicationKav& project) {
+    TaskSet holding;
+    const bool plainStops = project.GetOldTaskMode() != 0;
+    for (const CTestCase* testCase : project.GetTestCases())
+        MarkWithAncestors(holding, testCase->GetTask(),
+                          [plainStops](const CTaskKav& task) { return !(plainStops && task.GetType() == kTaskPlain); });
+    return holding;
 }

@@ -4,6 +4,7 @@
 
 #include "model/Hierarchy.h"
 #include "model/ObjectNames.h"
+#include "model/SubtreeMarks.h"
 #include "platform/MessageBuffer.h"
 #include "platform/TextUtil.h"
 #include "platform/UniqueId.h"
@@ -89,8 +90,14 @@ int CTaskKav::GetDepth() const {
 
 template <class Pred>
 bool CTaskKav::AnyBelow(Pred pred) const {
-    for (const CTaskKav* child : children_)
-        if (pred(*child) || child->AnyBelow(pred)) return true;
+    // A stack of its own: the hierarchy may be deeper than the thread's stack allows.
+    std::vector<const CTaskKav*> waiting(children_.rbegin(), children_.rend());
+    while (!waiting.empty()) {
+        const CTaskKav* task = waiting.back();
+        waiting.pop_back();
+        if (pred(*task)) return true;
+        waiting.insert(waiting.end(), task->children_.rbegin(), task->children_.rend());
+    }
     return false;
 }
 
@@ -110,9 +117,19 @@ bool CTaskKav::ContainsBuildingBlock() const {
     return AnyBelow([](const CTaskKav& task) { return task.type_ == kTaskBuildingBlock; });
 }
 
-bool CTaskKav::HasModelledSteps() const {
-    auto hasSteps = [](const CTaskKav& task) { return task.steps_.size() > 1; };
-    return hasSteps(*this) || AnyBelow(hasSteps);
+namespace {
+
+bool HasStepsBeyondStart(const CTaskKav& task) { return task.GetSteps().size() > 1; }
+
+}  // namespace
+
+bool CTaskKav::HasModelledSteps() const { return HasStepsBeyondStart(*this) || AnyBelow(HasStepsBeyondStart); }
+
+TaskSet CollectModelledTasks(const OwningList<CTaskKav>& tasks) {
+    TaskSet modelled;
+    for (const CTaskKav* task : tasks)
+        if (HasStepsBeyondStart(*task)) MarkWithAncestors(modelled, task, [](const CTaskKav&) { return true; });
+    return modelled;
 }
 
 bool CTaskKav::SetFlagRecursive(int flag, bool recursive) {

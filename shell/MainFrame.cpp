@@ -124,6 +124,7 @@ void CMainFrame::OnChildActivated(FrameView* view, bool active) {
 void CMainFrame::SetStatusText(const std::string& text) { window_.ShowStatusText(text); }
 
 void CMainFrame::SetModified(const std::string& undoStepName) {
+    ++changes_;
     Root().SetModified(1);
     undo_.Record(undoStepName);
 }

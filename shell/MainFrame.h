@@ -5,6 +5,7 @@
 // interface thread. Its window (MainFrameWindow) only shows it; the views, the workspace pages,
 // the editors, importers and capture (FrameServices) and the VORNAK interface come from later
 // folders and plug in through the interfaces declared beside this header.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -79,10 +80,12 @@ public:
     // What the frame's creation decides: the view mode from "ViewMode" (empty 25), the title,
     // no pick operation, and in VORNAK mode the wait cursor until the interface is active.
     void OnCreate();
-    // The close request. False when the user cancelled a question or saving failed: nothing
-    // changed. True when the program may end: "ViewMode" is written, the clipboard released,
-    // the views closed, the project deleted and the VORNAK interface closed and deleted; the
-    // frame serves nothing any more but its destruction.
+    // The close request. False when the user cancelled a question, saving failed, or the
+    // project's changes were on their way to VORNAK when the connection failed (its loss then
+    // offers a file): nothing else changed. True when the program may end, everything handed to
+    // VORNAK written: "ViewMode" is written, the clipboard released, the views closed, the
+    // project deleted and the VORNAK interface closed and deleted; the frame serves nothing any
+    // more but its destruction.
     bool OnClose();
     bool IsClosed() const { return !session_; }
 
@@ -192,6 +195,12 @@ public:
     // about the changes, 1 confirms with [W0404], 2 asks whether to save them. Save as always
     // asks for the file and never offers to send.
     int SaveOrSendProject(int questionMode, bool saveAs = false);
+    // In VORNAK mode, changes neither sent nor saved: [Q0045]; Yes sends them or saves them
+    // (SaveOrSendProject), No drops them. The answer; Cancel also when the send or save did not
+    // come about.
+    MessageAnswer OfferUnsentChanges();
+    // How often the user has changed the project so far (each change, undo and redo counts).
+    std::uint64_t GetChangeCount() const { return changes_; }
     // New: closes the open project (asking), lets the project dialog edit a new one named
     // "NewProject", saves it and loads it: 1 when a project was made.
     int NewProject();
@@ -469,6 +478,9 @@ private:
     // The frame's part of a load: a fresh undo history, the bars, the load errors, the title.
     int AfterProjectLoaded(const std::string& path, int result);
     void SendVornakExit();
+    // Waits, showing how far it has come, until what was handed to VORNAK's connection has been
+    // written: false when the connection failed or timed out first.
+    bool WaitUntilWrittenToVornak();
     void EndWaitUnlessVornakWorks();
     void SwitchLanguage();
     CommandState GetLanguageState(bool german) const;
@@ -567,6 +579,7 @@ private:
     PickState pick_;
     // Set by Cut around its Delete, so that Delete asks nothing.
     bool cutInProgress_ = false;
+    std::uint64_t changes_ = 0;
     std::vector<FrameView*> views_;
     TasksPage* tasksPage_ = nullptr;
     RequirementsPage* requirementsPage_ = nullptr;

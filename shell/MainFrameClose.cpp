@@ -14,11 +14,36 @@ namespace {
 
 constexpr int kSendOrSaveQuestion = 43045;  // [Q0045]
 constexpr int kSaveSendCaption = 47101;
+constexpr int kSendingProgress = 49958;
 
 }  // namespace
 
 void CMainFrame::SendVornakExit() {
     if (vornak_ && !vornak_->IsConnectionLost()) vornak_->SendCommand(kVornakExitCommand);
+}
+
+MessageAnswer CMainFrame::OfferUnsentChanges() {
+    const MessageAnswer answer = GetInteraction().ShowMessage(
+        {FormatMessageId(kSendOrSaveQuestion, Root().GetName()), LoadMessage(kSaveSendCaption),
+         MessageButtons::YesNoCancel, MessageIcon::Question, MessageAnswer::Yes});
+    if (answer == MessageAnswer::Yes && SaveOrSendProject(0) != 1) return MessageAnswer::Cancel;
+    return answer;
+}
+
+bool CMainFrame::WaitUntilWrittenToVornak() {
+    if (!vornak_ || vornak_->IsConnectionLost()) return true;
+    bool reported = false;
+    const bool written = vornak_->WaitUntilWritten([this, &reported](std::uint64_t done, std::uint64_t total) {
+        // A short wait shows nothing; a long one the wait cursor and how far it has come.
+        if (!reported) window_.SetWaitCursor(true);
+        reported = true;
+        SetStatusText(FormatMessageId(kSendingProgress, static_cast<int>(done / 1024), static_cast<int>(total / 1024)));
+    });
+    if (reported) {
+        SetStatusText("");
+        window_.SetWaitCursor(false);
+    }
+    return written;
 }
 
 bool CMainFrame::OnClose() {
@@ -30,14 +55,14 @@ bool CMainFrame::OnClose() {
         SendVornakExit();
         CloseProject(false);
     } else {
-        const MessageAnswer answer = GetInteraction().ShowMessage(
-            {FormatMessageId(kSendOrSaveQuestion, Root().GetName()), LoadMessage(kSaveSendCaption),
-             MessageButtons::YesNoCancel, MessageIcon::Question, MessageAnswer::Yes});
+        const MessageAnswer answer = OfferUnsentChanges();
         if (answer == MessageAnswer::Cancel) return false;
-        if (answer == MessageAnswer::Yes && SaveOrSendProject(0) != 1) return false;
         SendVornakExit();
         if (answer == MessageAnswer::No) CloseProject(false);
     }
+    // Everything handed to VORNAK goes out before the connection does. Changes that were to go
+    // with it and did not stay, and with them the program: the loss offers them a file.
+    if (!WaitUntilWrittenToVornak() && IsProjectOpen() && Root().IsModified()) return false;
     WriteRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), "ViewMode", std::to_string(viewMode_),
                         kRegistryText);
     ClearClipboardObjects();

@@ -28,6 +28,7 @@ void CMainFrame::StepUndoHistory(int (CUndoManager::*step)(), int failureCaption
     window_.SetWaitCursor(true);
     ClearGlobalMessage();
     const int result = (undo_.*step)();
+    ++changes_;
     window_.SetWaitCursor(false);
     if (result != 1)
         GetInteraction().ShowMessage(

@@ -58,4 +58,8 @@ int MainFrameVornakHost::EditProject(CApplicationKav& project, bool duringLoadin
 
 void MainFrameVornakHost::SaveProjectAsXml() { frame_.SaveOrSendProject(0, true); }
 
+std::uint64_t MainFrameVornakHost::ChangeCount() const { return frame_.GetChangeCount(); }
+
+bool MainFrameVornakHost::OfferUnsentChanges() { return frame_.OfferUnsentChanges() != MessageAnswer::Cancel; }
+
 void MainFrameVornakHost::SetLoadErrors(bool errors) { frame_.SetLoadErrors(errors ? 1 : 0); }

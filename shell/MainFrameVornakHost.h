@@ -23,6 +23,8 @@ public:
     void HighlightLoadErrors() override;
     int EditProject(CApplicationKav& project, bool duringLoading) override;
     void SaveProjectAsXml() override;
+    std::uint64_t ChangeCount() const override;
+    bool OfferUnsentChanges() override;
     void SetLoadErrors(bool errors) override;
 
 private:

@@ -1,8 +1,10 @@
 #pragma once
 // What the VORNAK interface asks of the main frame while it takes VORNAK's project, libraries
 // and test structure into the program: closing and replacing the project, the undo history,
-// the title, the trees and the task it shows, the project administration and saving as XML.
+// the title, the trees and the task it shows, the project administration, saving as XML and the
+// user's changes that VORNAK has not received.
 // The frame implements it; the interface (a later folder) only calls it.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -41,5 +43,11 @@ public:
     virtual int EditProject(CApplicationKav& project, bool duringLoading) = 0;
     // Asks for a file and saves the project there as XML.
     virtual void SaveProjectAsXml() = 0;
+    // How often the user has changed the project so far: a count that differs from an earlier
+    // one says the project changed since.
+    virtual std::uint64_t ChangeCount() const = 0;
+    // Changes VORNAK has not received go again, to VORNAK or to a file, or are dropped, as the
+    // user chooses ([Q0045]); false when the user keeps working with them.
+    virtual bool OfferUnsentChanges() = 0;
     virtual void SetLoadErrors(bool errors) = 0;
 };

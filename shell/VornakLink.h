@@ -2,6 +2,7 @@
 // The VORNAK interface object as the main frame sees it: the connection's state and the few
 // requests the frame makes of it. The interface (its own subsystem) implements it; until it is
 // installed, VORNAK mode cannot connect.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,11 @@ public:
     virtual void SendCommand(int command) = 0;
     // Asks the interface thread to close its socket.
     virtual void CloseSocket() = 0;
+    // Waits until everything handed to the interface thread has been written to VORNAK; report
+    // hears the bytes written and the bytes to write, about ten times a second. False when the
+    // connection failed or timed out first: its loss reaches the frame as a message and then
+    // offers to save the project as a file.
+    virtual bool WaitUntilWritten(const std::function<void(std::uint64_t written, std::uint64_t total)>& report) = 0;
     // Sends the project data to VORNAK: 1 sent, else 0 with the message in the global buffer.
     virtual int SendProject() = 0;
     // Empties the list of VORNAK's libraries and asks VORNAK for it again; the project dialog

@@ -147,7 +147,8 @@ int CVornakIF::AdvanceState() {
         if (answer == MessageAnswer::Yes) {
             ended_ = true;
             host_->CloseProject();
-            SetState(kVornakEnded);
+            // The user closes the program, also when the connection went while the box was open.
+            state_ = kVornakEnded;
             PostToThread(VornakRequestKind::StopReceive);
         }
     } else if (errorCode_ == kVornakLibraryDeleted) {
@@ -171,6 +172,10 @@ int CVornakIF::AdvanceState() {
     }
     switch (state_) {
         case kVornakAwaitingExit:
+            // What the user changed after the project went to VORNAK is not dropped unasked. Sent
+            // again, it is VORNAK's to take before it ends the exchange.
+            if (host_->ChangeCount() != sentChanges_ && !host_->OfferUnsentChanges()) return kDrop;
+            if (state_ != kVornakAwaitingExit) return kDrop;
             if (!Acknowledge()) return kDrop;
             ended_ = true;
             host_->CloseProject();
@@ -261,15 +266,17 @@ void CVornakIF::StartUserWork() {
 
 int CVornakIF::SendProjectData() {
     if (SendCommand(kCmdDataKavro) != 1) return 0;
+    sentChanges_ = host_->ChangeCount();
     SetState(kVornakAwaitingDataOk);
     return 1;
 }
 
 void CVornakIF::OnConnectionLost() {
     // A connection that never started leaves no project to save.
-    const bool wasIdle = state_ == kVornakIdle && host_->IsProjectOpen();
+    const bool workAtStake = (state_ == kVornakIdle && host_->IsProjectOpen()) || writeFailed_;
+    writeFailed_ = false;
     DeclareLost();
-    if (!wasIdle) return;
+    if (!workAtStake) return;
     if (GetInteraction().ShowMessage({FormatMessageId(kSaveAfterLoss), {}, MessageButtons::YesNo,
                                       MessageIcon::Question, MessageAnswer::Yes}) == MessageAnswer::Yes)
         host_->SaveProjectAsXml();

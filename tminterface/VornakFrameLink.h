@@ -19,6 +19,9 @@ public:
     bool HasEndedExchange() const override { return vornak_.HasEndedExchange(); }
     void SendCommand(int command) override { vornak_.SendCommand(command); }
     void CloseSocket() override { vornak_.CloseConnection(); }
+    bool WaitUntilWritten(const std::function<void(std::uint64_t written, std::uint64_t total)>& report) override {
+        return vornak_.WaitUntilWritten(report);
+    }
     int SendProject() override { return vornak_.SendProjectData(); }
     // The project administration opens when VORNAK's list of libraries arrives.
     bool RequestLibraryList() override;

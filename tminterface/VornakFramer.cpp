@@ -94,6 +94,14 @@ void VornakFramer::Append(std::string_view bytes) {
     if (buffer_.capacity() != capacity && capacity >= kLongBuffer) malloc_trim(0);
 }
 
+void VornakFramer::Clear() {
+    const std::size_t capacity = buffer_.capacity();
+    // Assigning an empty text would keep the room.
+    std::string().swap(buffer_);
+    begin_ = searchFrom_ = 0;
+    if (capacity >= kLongBuffer) malloc_trim(0);
+}
+
 std::optional<std::string> VornakFramer::NextMessage() {
     const std::size_t endTag = buffer_.find(kVornakEndTag, searchFrom_);
     if (endTag == std::string::npos) {

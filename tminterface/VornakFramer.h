@@ -19,6 +19,8 @@ public:
     std::size_t PendingSize() const { return buffer_.size() - begin_; }
     // The room the framer holds for bytes, taken or not.
     std::size_t HeldBytes() const { return buffer_.capacity(); }
+    // Forgets every byte received and gives their room back.
+    void Clear();
 
 private:
     std::string buffer_;

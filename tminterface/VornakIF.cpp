@@ -35,6 +35,8 @@ public:
     void HighlightLoadErrors() override {}
     int EditProject(CApplicationKav& /*project*/, bool /*duringLoading*/) override { return 0; }
     void SaveProjectAsXml() override {}
+    std::uint64_t ChangeCount() const override { return 0; }
+    bool OfferUnsentChanges() override { return true; }
     void SetLoadErrors(bool /*errors*/) override {}
 
 private:
@@ -99,6 +101,13 @@ int CVornakIF::SendCommand(int command) {
         if (payload.empty()) return 0;
     }
     return thread_->Post(VornakRequest::Send(command, std::move(payload))) ? 1 : 0;
+}
+
+bool CVornakIF::WaitUntilWritten(const std::function<void(std::uint64_t written, std::uint64_t total)>& report) {
+    if (!thread_) return false;
+    const bool written = thread_->WaitUntilWritten(report);
+    if (!written) writeFailed_ = true;
+    return written;
 }
 
 void CVornakIF::SetState(int state) {

@@ -5,7 +5,9 @@
 // project, libraries and test structure into the program through the host (the main frame).
 // The worker's posts go to the sink the main window installs; the window hands them back here.
 // While it lives it is the reader's interface to VORNAK and receives the changed tasks.
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,6 +86,11 @@ public:
     int SendCommand(int command);
     // Sends are refused from now on and the socket is closed.
     int CloseConnection() { return PostToThread(VornakRequestKind::Close) ? 1 : 0; }
+    // Waits until everything handed to the worker so far has been written to VORNAK (report
+    // hears how far it has come): true; false when the connection failed or timed out first. The
+    // loss that follows such a failure offers to save the project as a file, as what the user
+    // waited for may not have reached VORNAK.
+    bool WaitUntilWritten(const std::function<void(std::uint64_t written, std::uint64_t total)>& report);
     // A request without payload to the worker; false when the worker does not run.
     bool PostToThread(VornakRequestKind kind);
 
@@ -92,7 +99,8 @@ public:
     // One message VORNAK sent: queued, then the queue is worked off unless a pass is running
     // already (a box of that pass is open); that pass takes it, in order.
     void OnCommandFromManager(std::string text);
-    // Sends the project: state 6 on success; 1, or 0 when the request could not be posted.
+    // Sends the project: state 6 on success, the project as it is now counting as sent; 1, or 0
+    // when the request could not be posted.
     int SendProjectData();
     // The connection is gone: state 2; from state 1, with a project open, the user may save it as
     // XML first.
@@ -245,6 +253,10 @@ private:
     bool noAnswer_ = false;
     int state_ = kVornakIdle;
     bool ended_ = false;
+    // A write the user waited for failed: the loss that follows puts the user's work at stake.
+    bool writeFailed_ = false;
+    // The user's changes counted when the project last went to VORNAK.
+    std::uint64_t sentChanges_ = 0;
     bool restoreFromFile_ = false;
     std::string taskToShow_;
     std::string receivedLibraryId_;

@@ -48,13 +48,14 @@ CVornakSocket::~CVornakSocket() { CloseDescriptor(); }
 int CVornakSocket::Connect(const ConnectWait& wait) {
     CloseDescriptor();
     DropOutgoing();
-    framer_ = VornakFramer();
     pingAnswer_ = BuildPingAnswer(processId_);
 
     descriptor_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     const int reuse = 1;
     const sockaddr_in local = LoopbackAddress(options_.localPort);
     if (descriptor_ < 0 || ::setsockopt(descriptor_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) != 0 ||
+        (options_.sendBuffer > 0 &&
+         ::setsockopt(descriptor_, SOL_SOCKET, SO_SNDBUF, &options_.sendBuffer, sizeof options_.sendBuffer) != 0) ||
         ::bind(descriptor_, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
         lastError_ = errno;
         CloseDescriptor();
@@ -153,6 +154,7 @@ bool CVornakSocket::Flush(TimePoint now, bool reportFailure) {
         }
         front.written += static_cast<std::size_t>(written);
         unsentBytes_ -= static_cast<std::size_t>(written);
+        writtenBytes_ += static_cast<std::uint64_t>(written);
         lastWriteProgress_ = now;
         if (front.written < front.bytes.size()) continue;
         // The answer is awaited from the moment the whole command has gone out.
@@ -311,6 +313,8 @@ void CVornakSocket::OnTimers(TimePoint now) {
 void CVornakSocket::CloseDescriptor() {
     if (descriptor_ >= 0) ::close(descriptor_);
     descriptor_ = -1;
+    // Nothing more arrives to complete a message: what the peer sent of one goes, and its room.
+    framer_.Clear();
 }
 
 void CVornakSocket::PostError(int messageId, int code) { sink_.Post(VornakPost::Error(messageId, code)); }

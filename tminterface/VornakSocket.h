@@ -28,6 +28,9 @@ struct VornakSocketOptions {
     // No arrival for this long after a command that awaits an answer loses the connection, as
     // does a write that makes no progress for this long.
     std::chrono::milliseconds answerTimeout{300000};
+    // How much of what the tool writes the system may hold for a peer that has not taken it, in
+    // bytes; 0 leaves it to the system.
+    int sendBuffer = 0;
 };
 
 // Reading pauses while more bytes than this wait to be written (a peer that sends but does not
@@ -89,6 +92,10 @@ public:
     bool IsAnswerTimerRunning() const { return answerDeadline_.has_value(); }
     // The bytes queued that the peer has not taken yet.
     std::size_t UnsentBytes() const { return unsentBytes_; }
+    // Every byte the peer has taken since the socket was made.
+    std::uint64_t WrittenBytes() const { return writtenBytes_; }
+    // The room held for what the peer sent of a message not yet complete.
+    std::size_t ReceivedBytesHeld() const { return framer_.HeldBytes(); }
 
     // For the poll loop: the descriptor (-1 when closed) and the events to wait for on it.
     int GetDescriptor() const { return descriptor_; }
@@ -135,6 +142,7 @@ private:
     VornakFramer framer_;
     std::deque<Outgoing> outgoing_;
     std::size_t unsentBytes_ = 0;
+    std::uint64_t writtenBytes_ = 0;
     TimePoint lastWriteProgress_{};
 
     std::optional<TimePoint> pingDeadline_;

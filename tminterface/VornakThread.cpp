@@ -14,6 +14,9 @@
 
 namespace {
 
+// How often a thread that waits for written bytes hears how far the write has come.
+constexpr std::chrono::milliseconds kWriteReportInterval{100};
+
 // Milliseconds to wait for the deadline, rounded up so that it has passed on waking; -1 without one.
 int PollTimeout(const std::optional<CVornakSocket::TimePoint>& deadline) {
     if (!deadline) return -1;
@@ -74,9 +77,68 @@ void CVornakThread::Run() {
     if (InitInstance()) Loop();
     connectionGone_ = true;
     ExitInstance();
-    std::lock_guard lock(mutex_);
-    running_ = false;
-    requests_.clear();
+    {
+        std::lock_guard lock(mutex_);
+        running_ = false;
+        requests_.clear();
+        // Nothing more is written.
+        if (writeWait_.open && !writeWait_.outcome) writeWait_.outcome = false;
+    }
+    writeWaitChanged_.notify_all();
+}
+
+bool CVornakThread::WaitUntilWritten(const WriteReport& report) {
+    {
+        std::lock_guard lock(mutex_);
+        writeWait_ = WriteWait{};
+        writeWait_.open = true;
+    }
+    if (!Post(VornakRequest::Of(VornakRequestKind::ReportWritten))) {
+        std::lock_guard lock(mutex_);
+        writeWait_.open = false;
+        return false;
+    }
+    std::unique_lock lock(mutex_);
+    while (!writeWaitChanged_.wait_for(lock, kWriteReportInterval, [this] { return writeWait_.outcome.has_value(); })) {
+        const std::uint64_t written = writeWait_.written;
+        const std::uint64_t total = writeWait_.total;
+        lock.unlock();
+        report(written, total);
+        lock.lock();
+    }
+    writeWait_.open = false;
+    return *writeWait_.outcome;
+}
+
+void CVornakThread::StartWriteWait() {
+    if (socket_->GetDescriptor() < 0) {
+        // A connection gone before has dropped what was queued for it.
+        {
+            std::lock_guard lock(mutex_);
+            writeWait_.outcome = false;
+        }
+        writeWaitChanged_.notify_all();
+        return;
+    }
+    writeSpan_.emplace(socket_->WrittenBytes(), socket_->WrittenBytes() + socket_->UnsentBytes());
+    ReportWriteWait();
+}
+
+void CVornakThread::ReportWriteWait() {
+    if (!writeSpan_) return;
+    const auto [from, to] = *writeSpan_;
+    const std::uint64_t written = socket_->WrittenBytes();
+    // A socket closed, lost or timed out writes no more.
+    const bool over = written >= to || socket_->GetDescriptor() < 0;
+    {
+        std::lock_guard lock(mutex_);
+        writeWait_.written = std::min(written, to) - from;
+        writeWait_.total = to - from;
+        if (over) writeWait_.outcome = written >= to;
+    }
+    if (!over) return;
+    writeSpan_.reset();
+    writeWaitChanged_.notify_all();
 }
 
 bool CVornakThread::InitInstance() {
@@ -109,6 +171,7 @@ void CVornakThread::Loop() {
         socket_->OnTimers(now);
         // A socket closed without a loss (VORNAK went after the exchange ended) is gone as well.
         if (socket_->GetDescriptor() < 0) connectionGone_ = true;
+        ReportWriteWait();
     }
 }
 
@@ -133,6 +196,7 @@ bool CVornakThread::ProcessRequests() {
                 break;
             case VornakRequestKind::KillPingTimer: socket_->KillPingTimer(); break;
             case VornakRequestKind::KillAnswerTimer: socket_->KillAnswerTimer(); break;
+            case VornakRequestKind::ReportWritten: StartWriteWait(); break;
             case VornakRequestKind::Quit: return false;
         }
     }

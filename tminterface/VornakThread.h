@@ -4,11 +4,16 @@
 // with the socket's timers as the loop's deadlines. It touches neither the model nor the
 // message buffer; what it has to say goes to the sink.
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "tminterface/VornakMessages.h"
 #include "tminterface/VornakSocket.h"
@@ -30,6 +35,14 @@ public:
     // Whether the connection, once made, has been closed or lost: nothing sent reaches the peer.
     bool IsConnectionGone() const { return connectionGone_.load(); }
 
+    // Hears, while the caller waits, the bytes written so far and the bytes to write.
+    using WriteReport = std::function<void(std::uint64_t written, std::uint64_t total)>;
+    // Waits until everything handed to the worker before the call has gone to the peer, telling
+    // report how far it has come about ten times a second. True once it has; false when the
+    // connection failed, timed out or closed first (the worker has posted why) or the worker does
+    // not run.
+    bool WaitUntilWritten(const WriteReport& report);
+
 private:
     void Run();
     // Connects; false ends the thread (the error posted).
@@ -42,6 +55,10 @@ private:
     bool WaitForConnection(int descriptor);
     void DrainWakeUps();
     bool IsQuitRequested();
+    // The worker's side of WaitUntilWritten: the wait starts with everything queued now, and
+    // hears after each step how far the socket has come and whether that is the end.
+    void StartWriteWait();
+    void ReportWriteWait();
 
     // The worker's posts pass through here: the connection counts as gone before its loss is
     // posted, so that no send can succeed once the window may have heard of it.
@@ -67,6 +84,18 @@ private:
     std::mutex mutex_;
     std::deque<VornakRequest> requests_;
     bool running_ = false;
+
+    // A wait for written bytes, shared under the mutex.
+    struct WriteWait {
+        bool open = false;
+        std::uint64_t written = 0;
+        std::uint64_t total = 0;
+        std::optional<bool> outcome;  // true written, false failed
+    };
+    WriteWait writeWait_;
+    std::condition_variable writeWaitChanged_;
+    // The socket's count of written bytes where the worker's wait began and where it ends.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> writeSpan_;
     int threadId_ = 0;
     std::thread thread_;
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/views/SilentTreePageHost.h"
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
 #include "model/XMLElement.h"
@@ -22,19 +23,6 @@ constexpr int kControlTypes[] = {kWndPushButton, kWndInputField, kWndStaticText,
                                  kWndComboBox,   kWndListBox,    kWndGroupBox};
 const char* const kUftClasses[] = {"WinButton", "WinEdit", "Static", "WinCheckBox", "WinRadioButton",
                                    "WinComboBox", "WinList", "WinObject"};
-
-class SilentHost : public TreePageHost {
-public:
-    void ReportPickedWindow(CWindowKav*) override {}
-    void ReportPickedTask(CTaskKav*, bool) override {}
-    void ReportTaskChanged(CTaskKav*) override {}
-    void ReportWindowRenamed(CWindowKav*) override {}
-    void OpenTaskFlow(CTaskKav*) override {}
-    void SendCommand(int) override {}
-    void RefreshAllViews() override {}
-    void SetModified(const std::string&) override {}
-    void ShowHelp(int) override {}
-};
 
 // Appended piecewise: GCC 12 warns falsely on a literal plus std::to_string at -O2.
 std::string Numbered(const char* prefix, int number) {
@@ -78,7 +66,7 @@ void BM_FillWindowTree(benchmark::State& state, const char* order) {
     InstallSettings(std::make_unique<MemorySettings>());
     WriteRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), kSortOrderValue, order, kRegistryText);
     const std::unique_ptr<CApplicationKav> project = MakeProject();
-    SilentHost host;
+    SilentTreePageHost host;
     CWindowDlg page(host);
     for (auto _ : state) {
         page.Fill();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "model/ShellServices.h"
+#include "model/SubtreeMarks.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/ProjectBuilder.h"
 
 namespace {
@@ -148,6 +150,64 @@ TEST_F(ApplicationTestCases, CollectingDescendsIntoChildrenByTheRules) {
     list.clear();
     app.CollectTestCases(nullptr, nullptr, folder, true, true, list);
     EXPECT_EQ(DisplayNames(list), (std::vector<std::string>{"Block_001", "Folder_001"}));
+}
+
+// Each task's test cases come before those of its children, the children in their order, and a
+// task's own in the order of the project's list.
+TEST_F(ApplicationTestCases, CollectingAllLevelsTakesEachTaskBeforeTheTasksBelowIt) {
+    CTaskKav* folder = project.AddTask("Folder", nullptr, kTaskFolder);
+    CTaskKav* first = project.AddTask("First", folder, kTaskFolder);
+    CTaskKav* inner = project.AddTask("Inner", first);
+    CTaskKav* second = project.AddTask("Second", folder);
+    for (CTaskKav* task : {second, inner, folder, first, folder}) project.AddTestCase(1, kTestCaseGraphCoverage, task);
+    std::vector<CTestCase*> list;
+    app.CollectTestCases(nullptr, nullptr, folder, true, false, list);
+    EXPECT_EQ(DisplayNames(list),
+              (std::vector<std::string>{"Folder_001", "Folder_001", "First_001", "Inner_001", "Second_001"}));
+}
+
+// The tasks shown bold in the Tasks tree: those for which collecting with all levels finds a test
+// case, in both task modes.
+TEST_F(ApplicationTestCases, TheTasksWithTestCasesAreThoseWhoseCollectingFindsOne) {
+    CTaskKav* folder = project.AddTask("Folder", nullptr, kTaskFolder);
+    CTaskKav* inner = project.AddTask("Inner", folder, kTaskFolder);
+    CTaskKav* plain = project.AddTask("Plain", inner);
+    CTaskKav* belowPlain = project.AddTask("BelowPlain", plain, kTaskFolder);
+    project.AddTask("Block", folder, kTaskBuildingBlock);
+    project.AddTask("Empty", nullptr, kTaskFolder);
+    project.AddTestCase(1, kTestCaseGraphCoverage, belowPlain);
+    for (int oldTaskMode : {0, 1}) {
+        SCOPED_TRACE(oldTaskMode);
+        app.SetOldTaskMode(oldTaskMode);
+        const TaskSet holding = CollectTasksWithTestCases(app);
+        for (const CTaskKav* task : app.GetTasks()) {
+            std::vector<CTestCase*> found;
+            EXPECT_EQ(holding.count(task) > 0, app.CollectTestCases(nullptr, nullptr, task, true, false, found) > 0)
+                << task->GetName();
+        }
+        // In the old task mode the plain task keeps its test cases to itself.
+        EXPECT_EQ(holding.count(inner) > 0, oldTaskMode == 0);
+    }
+}
+
+// A hierarchy as deep as VORNAK's packages may nest, walked on a stack too small for a call per
+// level: collecting finds the deepest task's test case, deleting takes the deepest task's script.
+TEST_F(ApplicationTestCases, WalksBelowATaskTakeAHierarchyDeeperThanTheStack) {
+    constexpr int kLevels = 5000;
+    CTaskKav* top = project.AddTask("Level0", nullptr, kTaskFolder);
+    CTaskKav* deepest = top;
+    for (int level = 1; level < kLevels; ++level)
+        deepest = project.AddTask("Level" + std::to_string(level), deepest, kTaskFolder);
+    project.AddTestCase(1, kTestCaseGraphCoverage, deepest);
+    auto* script = new CTestScript;
+    script->SetTask(deepest);
+    app.AddTestScript(script);
+    RunOnSmallStack([&] {
+        std::vector<CTestCase*> found;
+        EXPECT_EQ(app.CollectTestCases(nullptr, nullptr, top, true, false, found), 1);
+        app.DeleteTestScripts(nullptr, top);
+        EXPECT_EQ(app.GetTestScripts().size(), 0u);
+    });
 }
 
 TEST_F(ApplicationTestCases, AddingAScriptReplacesTheScriptOfTheSameWindowOrTask) {

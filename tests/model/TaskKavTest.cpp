@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/CloneFlags.h"
+#include "model/SubtreeMarks.h"
 #include "platform/MessageBuffer.h"
 #include "tests/support/FlowBuilder.h"
 #include "tests/support/ProjectBuilder.h"
@@ -65,6 +66,8 @@ TEST_F(TaskKav, QueriesOverTheHierarchy) {
     EXPECT_FALSE(root->HasModelledSteps());
     AddStep(*block, "S2");
     EXPECT_TRUE(root->HasModelledSteps());
+    // The same for every task at once.
+    EXPECT_EQ(CollectModelledTasks(app.GetTasks()), (TaskSet{root, blocks, block}));
 
     root->SetFlagRecursive(1, false);
     EXPECT_FALSE(plain->IsQuVornakTask());

@@ -111,7 +111,10 @@ public:
         logLines = log.Log().Lines();
         return log.GetResult();
     }
-    void ShowStatusText(const std::string& text) override { status = text; }
+    void ShowStatusText(const std::string& text) override {
+        status = text;
+        statuses.push_back(text);
+    }
     void SetWaitCursor(bool on) override { waitCursor = on; }
     bool IsBarShown(FrameBar bar) const override { return bars.count(bar) ? bars.at(bar) : true; }
     void ShowBar(FrameBar bar, bool shown) override { bars[bar] = shown; }
@@ -139,6 +142,8 @@ public:
     std::vector<std::string> logTitles;
     std::vector<std::string> logLines;
     std::string status = "untouched";
+    // Every text the status bar showed, in order.
+    std::vector<std::string> statuses;
     bool waitCursor = false;
     std::map<FrameBar, bool> bars;
     std::vector<WorkspacePageIndex> selectedPages;
@@ -248,6 +253,9 @@ public:
     bool HasEndedExchange() const override { return endedExchange; }
     void SendCommand(int command) override { commands->push_back("command " + std::to_string(command)); }
     void CloseSocket() override { commands->push_back("close socket"); }
+    bool WaitUntilWritten(const std::function<void(std::uint64_t, std::uint64_t)>& /*report*/) override {
+        return true;
+    }
     int SendProject() override {
         commands->push_back("send project");
         return 1;

@@ -57,6 +57,26 @@ std::string TestStructure() {
            "</TS></PROJECT></VORNAK_EXCHANGE></CMD_DATA_TS>";
 }
 
+namespace {
+
+std::string NestedTestStructure(int levels) {
+    std::string packages;
+    for (int level = 0; level < levels; ++level)
+        packages += "<TP name=\"Level " + std::to_string(level) + "\" user_defined_id=\"d" + std::to_string(level) + "\">";
+    for (int level = 0; level < levels; ++level) packages += "</TP>";
+    return "<CMD_DATA_TS RestoreFromFile=\"0\"><VORNAK_EXCHANGE><PROJECT name=\"Release\"><TS>"
+           "<TP name=\"Release\" user_defined_id=\"R1\">" +
+           packages + "</TP></TS></PROJECT></VORNAK_EXCHANGE></CMD_DATA_TS>";
+}
+
+}  // namespace
+
+std::string DeepestPackage(int levels) { return "d" + std::to_string(levels - 1); }
+
+std::vector<std::string> NestedStructureExchange(int levels) {
+    return {NestedTestStructure(levels), ProjectData(), "<CMD_SHOW_TASK TaskID=\"" + DeepestPackage(levels) + "\"/>"};
+}
+
 std::string LibraryRequest(const std::string& id) {
     return *BuildCommandMessage(kCmdRequestLib, std::to_string(::getpid()),
                                 "<CMD_REQUEST_LIB FileID=\"" + id + "\"/>\r\n");

@@ -3,6 +3,7 @@
 // a test hands it VORNAK's messages as the frame would and reads what the tool sent back.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "HostDouble.h"
 #include "InterfaceFixture.h"
@@ -42,6 +43,14 @@ private:
 
 // CMD_DATA_TS with the test structure: package R1 "Release" holding f1 "Folder".
 std::string TestStructure();
+
+// The id of the deepest package of a nested test structure of that many levels.
+std::string DeepestPackage(int levels);
+
+// VORNAK's way into VORNAK mode with a test structure nested that deep: CMD_DATA_TS with the
+// package R1 "Release" and, nested below it, the packages d0 "Level 0" to d(n-1), each inside the
+// one before; the project; CMD_SHOW_TASK of the deepest package.
+std::vector<std::string> NestedStructureExchange(int levels);
 
 // The tool's CMD_REQUEST_LIB for the library of that id.
 std::string LibraryRequest(const std::string& id);

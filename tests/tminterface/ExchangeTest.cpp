@@ -141,17 +141,9 @@ TEST_F(ExchangeTest, ASendThePeerCannotReceiveFails) {
 // on a stack too small for a walk with a call per level.
 TEST_F(ExchangeTest, ADeepTestStructureIsTakenWhole) {
     constexpr int kLevels = 5000;
-    std::string packages;
-    for (int level = 0; level < kLevels; ++level)
-        packages += "<TP name=\"Level " + std::to_string(level) + "\" user_defined_id=\"d" + std::to_string(level) + "\">";
-    for (int level = 0; level < kLevels; ++level) packages += "</TP>";
-    const std::string deepest = "d" + std::to_string(kLevels - 1);
+    const std::string deepest = DeepestPackage(kLevels);
     RunOnSmallStack([&] {
-        Receive("<CMD_DATA_TS RestoreFromFile=\"0\"><VORNAK_EXCHANGE><PROJECT name=\"Release\"><TS>"
-                "<TP name=\"Release\" user_defined_id=\"R1\">" +
-                packages + "</TP></TS></PROJECT></VORNAK_EXCHANGE></CMD_DATA_TS>");
-        Receive(ProjectData());
-        Receive("<CMD_SHOW_TASK TaskID=\"" + deepest + "\"/>");
+        for (const std::string& message : NestedStructureExchange(kLevels)) Receive(message);
     });
     EXPECT_EQ(vornak->GetState(), kVornakIdle) << ::testing::PrintToString(Boxes().Texts());
     const CTaskKav* folder = host.Project().FindTask(deepest, true);

@@ -53,6 +53,9 @@ public:
         return editAnswer;
     }
     void SaveProjectAsXml() override { calls.push_back("save as xml"); }
+    // The user changes nothing here.
+    std::uint64_t ChangeCount() const override { return 0; }
+    bool OfferUnsentChanges() override { return true; }
     void SetLoadErrors(bool errors) override { loadErrors = errors; }
 
     std::vector<std::string> calls;

@@ -43,6 +43,8 @@ LoopbackPeer::LoopbackPeer(std::uint16_t port, int backlog) {
     port_ = ntohs(address.sin_port);
 }
 
+void LoopbackPeer::LimitReceiveBuffer(int bytes) { ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes); }
+
 LoopbackPeer::~LoopbackPeer() {
     CloseConnection();
     ::close(listener_);

@@ -23,6 +23,9 @@ public:
     LoopbackPeer& operator=(const LoopbackPeer&) = delete;
 
     std::uint16_t Port() const { return port_; }
+    // The connections accepted from now on hold about that many bytes the peer has not read (the
+    // system may double it): what the tool writes beyond waits in the tool.
+    void LimitReceiveBuffer(int bytes);
     // Takes the next connection in place of the one before.
     bool Accept(std::chrono::milliseconds limit = kPatience);
     // The address the tool connected from.

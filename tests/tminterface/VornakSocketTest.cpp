@@ -3,7 +3,9 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <functional>
 #include <thread>
+#include <utility>
 
 #include "InterfaceFixture.h"
 #include "platform/MessageBuffer.h"
@@ -173,4 +175,28 @@ TEST_F(SocketTest, APeerThatNeverReadsCannotDriveMemoryUp) {
     // The writer ends when the tool's end goes.
     socket.reset();
     writer.join();
+}
+
+// VORNAK had sent part of a message when the connection ended: nothing of it stays held, by
+// whichever road the connection ended.
+TEST_F(SocketTest, AConnectionThatEndsKeepsNothingOfAnUnfinishedMessage) {
+    const std::string unfinished = VornakMessage("<CMD_DATA_KAVRO>" + std::string(256u << 10, 'x')).substr(0, 200u << 10);
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"lost", [this] {
+             peer.CloseConnection(true);
+             while (socket->GetDescriptor() >= 0) Receive(start + 200ms);
+         }},
+        {"closed", [this] { socket->Close(); }},
+    };
+    for (const auto& [road, end] : roads) {
+        SCOPED_TRACE(road);
+        Connect(10000ms, 300000ms);
+        ASSERT_TRUE(peer.Write(unfinished));
+        Receive(start + 100ms);
+        ASSERT_GE(socket->ReceivedBytesHeld(), 64u << 10);
+        end();
+        EXPECT_EQ(socket->GetDescriptor(), -1);
+        EXPECT_LT(socket->ReceivedBytesHeld(), 1024u);
+        Posts();
+    }
 }

@@ -80,6 +80,7 @@ TEST_F(TaskPageTest, AnItemsImageBoldMarkAndColourFollowItsTask) {
     project.AddTestCase(1, 1, plain);
     project.AddTestCase(2, 1, block);
     CTaskKav* modelled = ModelledTask("Modelled", folder);
+    project.AddTestCase(3, 1, modelled);
     CFileKav* locked = app.GetFiles().Add(new CFileKav("Locked", "Locked.xml", "/projects/Locked.xml", true));
     CTaskKav* readOnly = ModelledTask("ReadOnly");
     readOnly->SetFile(locked);
@@ -97,11 +98,11 @@ TEST_F(TaskPageTest, AnItemsImageBoldMarkAndColourFollowItsTask) {
         {plain, CTaskTree::kImageTask, true, PlainItemColours(kTreeTextBlack)},
         {withData, CTaskTree::kImageTaskWithData, false, PlainItemColours(kTreeTextBlack)},
         {block, CTaskTree::kImageBuildingBlock, false, PlainItemColours(kTreeTextBlack)},
-        // Blue for a modelled task below it.
-        {folder, CTaskTree::kImageFolder, false, PlainItemColours(kTreeTextBlue)},
+        // Blue and bold for a modelled task with a test case below it.
+        {folder, CTaskTree::kImageFolder, true, PlainItemColours(kTreeTextBlue)},
         // Product tasks are changed only in VORNAK mode.
         {productFolder, CTaskTree::kImageProductFolder, false, PlainItemColours(kTreeTextGrey)},
-        {modelled, CTaskTree::kImageTask, false, PlainItemColours(kTreeTextBlue)},
+        {modelled, CTaskTree::kImageTask, true, PlainItemColours(kTreeTextBlue)},
         // Grey over blue, red over grey.
         {readOnly, CTaskTree::kImageTask, false, PlainItemColours(kTreeTextGrey)},
         {faulty, CTaskTree::kImageTask, false, HighlightedItemColours(kTreeTextRed)},

@@ -68,12 +68,14 @@ void CItemTree::Redress(int item) {
 }
 
 void CItemTree::Forget(int item) {
-    TreeNode* node = Get(item);
-    if (!node) return;
-    for (int child : node->children) Forget(child);
-    if (caret_ == item) caret_ = kNoItem;
-    ForgetItem(Key(item));
-    slots_[static_cast<std::size_t>(item - firstItem_)] = Slot{};
+    if (!Find(item)) return;
+    std::vector<int> gone{item};
+    VisitBelow(item, [&gone](int below, int) { gone.push_back(below); });
+    for (int each : gone) {
+        if (caret_ == each) caret_ = kNoItem;
+        ForgetItem(Key(each));
+        slots_[static_cast<std::size_t>(each - firstItem_)] = Slot{};
+    }
 }
 
 void CItemTree::DeleteItem(int item) {
@@ -88,7 +90,9 @@ void CItemTree::DeleteItem(int item) {
 }
 
 void CItemTree::DeleteAllItems() {
-    for (int root : std::vector<int>(roots_)) Forget(root);
+    // Every item goes: each is forgotten where it lies, without a walk from the roots.
+    for (std::size_t index = 0; index < slots_.size(); ++index)
+        if (slots_[index].live) ForgetItem(Key(firstItem_ + static_cast<int>(index)));
     firstItem_ += static_cast<int>(slots_.size());
     slots_.clear();
     roots_.clear();
@@ -192,13 +196,23 @@ void CItemTree::PassToLabelEdit(LabelClipboard command) {
 
 std::vector<std::string> CItemTree::Outline(int parent) const {
     std::vector<std::string> lines;
-    AddOutline(parent, 0, lines);
+    VisitBelow(parent, [this, &lines](int item, int level) {
+        lines.push_back(std::string(static_cast<std::size_t>(2 * level), ' ') + Find(item)->text);
+    });
     return lines;
 }
 
-void CItemTree::AddOutline(int parent, int depth, std::vector<std::string>& lines) const {
-    for (int child : Children(parent)) {
-        lines.push_back(std::string(static_cast<std::size_t>(2 * depth), ' ') + Find(child)->text);
-        AddOutline(child, depth + 1, lines);
+void CItemTree::VisitBelow(int parent, const std::function<void(int item, int level)>& visit) const {
+    std::vector<std::pair<int, int>> waiting;
+    const auto pushChildren = [this, &waiting](int item, int level) {
+        const std::vector<int>& children = Children(item);
+        for (auto child = children.rbegin(); child != children.rend(); ++child) waiting.emplace_back(*child, level);
+    };
+    pushChildren(parent, 0);
+    while (!waiting.empty()) {
+        const auto [item, level] = waiting.back();
+        waiting.pop_back();
+        visit(item, level);
+        pushChildren(item, level + 1);
     }
 }

@@ -138,6 +138,10 @@ public:
     // The texts of the items below the parent in order, depth first, each indented by two blanks
     // per level: the tree as a person reads it.
     std::vector<std::string> Outline(int parent = kNoItem) const;
+    // Every item below the parent (kNoItem: the whole tree), each before its children and the
+    // children in order, with its level below the parent (0 for the parent's children). A stack
+    // of its own: a tree may be deeper than the thread's stack allows.
+    void VisitBelow(int parent, const std::function<void(int item, int level)>& visit) const;
 
 protected:
     // Sets a new item's look from what it stands for before the window hears of it; a tree that
@@ -156,9 +160,9 @@ protected:
 
 private:
     TreeNode* Get(int item);
+    // The item and every item below it are gone.
     void Forget(int item);
     void Drop(TreeItem dragged, TreeItem target) override { ItemDropped(ItemOfKey(dragged), ItemOfKey(target)); }
-    void AddOutline(int parent, int depth, std::vector<std::string>& lines) const;
 
     struct Slot {
         TreeNode node;

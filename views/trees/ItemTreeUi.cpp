@@ -9,14 +9,16 @@
 
 namespace {
 
-// The tree's number of an item, kept as the window item's data.
+// The tree's number of an item and its level (0 for a root), kept as the window item's data.
 class ItemNumber : public wxTreeItemData {
 public:
-    explicit ItemNumber(int item) : item_(item) {}
+    ItemNumber(int item, int level) : item_(item), level_(level) {}
     int Item() const { return item_; }
+    int Level() const { return level_; }
 
 private:
     int item_;
+    int level_;
 };
 
 wxColour Shown(const std::optional<std::uint32_t>& colour, wxSystemColour system) {
@@ -70,11 +72,12 @@ ItemTreeUi::ItemTreeUi(wxWindow* parent, int id, CItemTree& tree, ItemTreeEvents
 ItemTreeUi::~ItemTreeUi() { tree_.SetObserver(nullptr); }
 
 void ItemTreeUi::ShowChildren(int parent) {
-    const std::vector<int>& children = tree_.Children(parent);
-    for (std::size_t index = 0; index < children.size(); ++index) {
-        ItemInserted(children[index], static_cast<int>(index));
-        ShowChildren(children[index]);
-    }
+    // Each item comes after the siblings before it, so it goes last among those shown.
+    tree_.VisitBelow(parent, [this](int item, int) {
+        const int above = tree_.GetParent(item);
+        const wxTreeItemId shownAbove = above == kNoItem ? root_ : WindowItem(above);
+        if (shownAbove.IsOk()) ItemInserted(item, static_cast<int>(GetChildrenCount(shownAbove, false)));
+    });
 }
 
 wxTreeItemId ItemTreeUi::WindowItem(int item) const {
@@ -89,10 +92,14 @@ int ItemTreeUi::TreeItemOf(const wxTreeItemId& item) const {
 
 void ItemTreeUi::ShowLook(const wxTreeItemId& shown, int item) {
     const TreeNode& node = *tree_.Find(item);
-    SetItemText(shown, wxString::FromUTF8(node.text));
-    SetItemImage(shown, node.image);
-    SetItemImage(shown, node.image, wxTreeItemIcon_Selected);
-    SetItemBold(shown, node.bold);
+    // The control measures the item again for each of these: a tree of many items sets only
+    // what changed.
+    if (const wxString text = wxString::FromUTF8(node.text); GetItemText(shown) != text) SetItemText(shown, text);
+    if (GetItemImage(shown) != node.image) {
+        SetItemImage(shown, node.image);
+        SetItemImage(shown, node.image, wxTreeItemIcon_Selected);
+    }
+    if (IsBold(shown) != node.bold) SetItemBold(shown, node.bold);
     if (node.marked) {
         SetItemTextColour(shown, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
         SetItemBackgroundColour(shown, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
@@ -103,10 +110,21 @@ void ItemTreeUi::ShowLook(const wxTreeItemId& shown, int item) {
     SetItemBackgroundColour(shown, Shown(node.colours.background, wxSYS_COLOUR_WINDOW));
 }
 
+wxTreeItemId ItemTreeUi::ShownItemFor(int item) const {
+    for (int at = item; at != kNoItem; at = tree_.GetParent(at))
+        if (const wxTreeItemId shown = WindowItem(at); shown.IsOk()) return shown;
+    return {};
+}
+
 void ItemTreeUi::ItemInserted(int item, int index) {
     const int parent = tree_.GetParent(item);
-    const wxTreeItemId shown = InsertItem(parent == kNoItem ? root_ : WindowItem(parent), static_cast<size_t>(index),
-                                          wxString(), -1, -1, new ItemNumber(item));
+    const wxTreeItemId above = parent == kNoItem ? root_ : WindowItem(parent);
+    if (!above.IsOk()) return;
+    const int level = parent == kNoItem ? 0 : static_cast<ItemNumber*>(GetItemData(above))->Level() + 1;
+    if (level >= kShownLevels) return;
+    const TreeNode& node = *tree_.Find(item);
+    const wxTreeItemId shown = InsertItem(above, static_cast<size_t>(index), wxString::FromUTF8(node.text), node.image,
+                                          node.image, new ItemNumber(item, level));
     shown_[item] = shown;
     ShowLook(shown, item);
 }
@@ -123,9 +141,12 @@ void ItemTreeUi::ItemDeleting(int item) {
 }
 
 void ItemTreeUi::ForgetSubtree(int item) {
-    shown_.erase(item);
-    if (editedItem_ == item) editedItem_ = kNoItem;
-    for (int child : tree_.Children(item)) ForgetSubtree(child);
+    const auto forget = [this](int gone, int) {
+        shown_.erase(gone);
+        if (editedItem_ == gone) editedItem_ = kNoItem;
+    };
+    forget(item, 0);
+    tree_.VisitBelow(item, forget);
 }
 
 void ItemTreeUi::AllItemsDeleted() {
@@ -155,7 +176,7 @@ void ItemTreeUi::ItemExpanded(int item, bool expanded) {
 }
 
 void ItemTreeUi::ItemSelected(int item) {
-    const wxTreeItemId shown = WindowItem(item);
+    const wxTreeItemId shown = ShownItemFor(item);
     if (!shown.IsOk()) {
         UnselectAll();
         return;
@@ -167,7 +188,7 @@ void ItemTreeUi::ItemSelected(int item) {
 void ItemTreeUi::ItemMarked(int item, bool /*marked*/) { ItemChanged(item); }
 
 void ItemTreeUi::ItemMadeVisible(int item) {
-    const wxTreeItemId shown = WindowItem(item);
+    const wxTreeItemId shown = ShownItemFor(item);
     if (shown.IsOk()) EnsureVisible(shown);
 }
 

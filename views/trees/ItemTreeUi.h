@@ -13,13 +13,18 @@ class wxImageList;
 
 class ItemTreeUi : public CTreeCtrlExtendedUi, private ItemTreeObserver {
 public:
+    // The levels the window shows at most. The toolkit's tree control paints, lays out and
+    // deletes its items with a call per level; items nested deeper (only a broken file or peer
+    // nests so) stay out of the window, where the item above them stands in for them.
+    static constexpr int kShownLevels = 1000;
+
     // Takes the images; with labelEdits the items are renamed in place.
     ItemTreeUi(wxWindow* parent, int id, CItemTree& tree, ItemTreeEvents& events, wxImageList* images,
                bool labelEdits);
     ~ItemTreeUi() override;
 
     CItemTree& Items() { return tree_; }
-    // The window's item of the tree's item; not ok for none.
+    // The window's item of the tree's item; not ok for none, or one the window leaves out.
     wxTreeItemId WindowItem(int item) const;
     // The tree's item of the window's item; kNoItem for none and the hidden root.
     int TreeItemOf(const wxTreeItemId& item) const;
@@ -42,9 +47,12 @@ private:
     void FocusWanted() override { SetFocus(); }
     void LabelEditCommand(LabelClipboard command) override;
 
-    // Shows the items the tree had before the window (recursively below the parent).
+    // Shows the items the tree had before the window (all below the parent).
     void ShowChildren(int parent);
     void ShowLook(const wxTreeItemId& shown, int item);
+    // The window's item of the tree's item or, when the window leaves it out, of the nearest
+    // item above it that the window shows; not ok for none.
+    wxTreeItemId ShownItemFor(int item) const;
     void ForgetSubtree(int item);
     void OnLeftDown(wxMouseEvent& event);
     void OnKey(wxTreeEvent& event);

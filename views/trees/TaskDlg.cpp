@@ -110,13 +110,6 @@ void CTaskDlg::SetPickMode(bool pick) {
     tree_.SetPickMode(pick);
 }
 
-void CTaskDlg::UpdateAllTaskItems() {
-    CApplicationKav* project = CurrentApplication;
-    if (!project) return;
-    for (const CTaskKav* task : project->GetTasks())
-        if (task->GetType() != kTaskBuildingBlock) tree_.UpdateTaskItem(tree_.ItemOf(task), false);
-}
-
 void CTaskDlg::RefreshTaskItem(CTaskKav* task) {
     const int item = tree_.ItemOf(task);
     if (item == kNoItem) return;

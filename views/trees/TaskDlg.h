@@ -45,7 +45,7 @@ public:
     void MarkTasks(const std::vector<CTaskKav*>& tasks) override;
     void UnmarkTasks() override;
     void SetPickMode(bool pick) override;
-    void UpdateAllTaskItems() override;
+    void UpdateAllTaskItems() override { tree_.UpdateAllTaskItems(); }
     void DeleteTaskItem(PageItem item) override;
     void SetCurrentTask(CTaskKav* task) override { tree_.SetCurrentTask(task); }
     void OpenSelectedTask() override;

@@ -2,6 +2,7 @@
 
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
+#include "model/SubtreeMarks.h"
 #include "platform/MessageBuffer.h"
 #include "resources/MessageCatalogue.h"
 #include "views/trees/TaskRules.h"
@@ -25,20 +26,26 @@ int ImageOf(const CTaskKav& task) {
     }
 }
 
-ItemColours ColoursOf(const CTaskKav& task, bool current) {
+ItemColours ColoursOf(const CTaskKav& task, bool current, bool modelled) {
     if (current) return CurrentItemColours();
     if (task.GetLoadErrors()) return HighlightedItemColours(kTreeTextRed);
     if (!task.IsEditable(false)) return PlainItemColours(kTreeTextGrey);
-    if (task.HasModelledSteps()) return PlainItemColours(kTreeTextBlue);
+    if (modelled) return PlainItemColours(kTreeTextBlue);
     return PlainItemColours(kTreeTextBlack);
 }
 
-bool HasTestCases(const CApplicationKav& project, const CTaskKav& task) {
-    std::vector<CTestCase*> testCases;
-    return project.CollectTestCases(nullptr, nullptr, &task, true, false, testCases) > 0;
-}
-
 }  // namespace
+
+// Bold: the task has test cases (CollectTestCases with all levels); blue: it or a task below it
+// has more than its start step (HasModelledSteps).
+struct CTaskTree::SubtreeFacts {
+    TaskSet withTestCases;
+    TaskSet modelled;
+};
+
+CTaskTree::SubtreeFacts CTaskTree::FactsOf(CApplicationKav& project) {
+    return {CollectTasksWithTestCases(project), CollectModelledTasks(project.GetTasks())};
+}
 
 bool IsPinnedProductTask(const CTaskKav& task) { return task.IsQuVornakTask() && task.GetDepth() < 2; }
 
@@ -68,58 +75,105 @@ void CTaskTree::Fill() {
     current_ = nullptr;
     CApplicationKav* project = CurrentApplication;
     if (!project || !project->GetRootTask()) return;
-    AddFileItems(*project, [this, project](int fileItem) {
+    const SubtreeFacts facts = FactsOf(*project);
+    AddFileItems(*project, [this, project, &facts](int fileItem) {
         // The project's item stands for the root task.
         if (FileOf(fileItem) == project->GetMainFile()) project->GetRootTask()->SetTreeItem(Handle(fileItem));
-        UpdateTaskItem(fileItem, false);
-        AddTopLevelTasks(*project, fileItem);
+        UpdateOwnLook(fileItem, facts);
+        AddTopLevelTasks(*project, fileItem, facts);
     });
     Expand(GetProjectItem());
 }
 
-void CTaskTree::AddTopLevelTasks(CApplicationKav& project, int fileItem) {
+void CTaskTree::AddTopLevelTasks(CApplicationKav& project, int fileItem, const SubtreeFacts& facts) {
     const CFileKav* file = FileOf(fileItem);
     for (CTaskKav* task : project.GetTasks())
-        if (task->GetParent() == project.GetRootTask() && task->GetFile() == file) AppendTaskItem(task, fileItem);
+        if (task->GetParent() == project.GetRootTask() && task->GetFile() == file) AppendTaskItems(task, fileItem, facts);
     SortChildren(fileItem);
 }
 
 int CTaskTree::AppendTaskItem(CTaskKav* task, int parent) {
+    CApplicationKav* project = CurrentApplication;
+    return project ? AppendTaskItems(task, parent, FactsOf(*project)) : kNoItem;
+}
+
+int CTaskTree::AppendTaskItems(CTaskKav* task, int parent, const SubtreeFacts& facts) {
+    const SubtreeFacts* outer = addingFacts_;
+    addingFacts_ = &facts;
+    const int top = AppendOwnItem(task, parent);
+    // A stack of its own: VORNAK's packages may nest deeper than the thread's stack allows.
+    std::vector<std::pair<const CTaskKav*, int>> waiting;
+    if (top != kNoItem) waiting.emplace_back(task, top);
+    while (!waiting.empty()) {
+        const auto [above, item] = waiting.back();
+        waiting.pop_back();
+        if (item == kNoItem) continue;
+        for (CTaskKav* child : above->GetChildren()) waiting.emplace_back(child, AppendOwnItem(child, item));
+        SortChildren(item);
+    }
+    addingFacts_ = outer;
+    return top;
+}
+
+int CTaskTree::AppendOwnItem(CTaskKav* task, int parent) {
     const int item = InsertItem(parent, task->GetName(), kTaskItem, task);
-    if (item == kNoItem) return kNoItem;
-    task->SetTreeItem(Handle(item));
-    UpdateTaskItem(item, false);
-    for (CTaskKav* child : task->GetChildren()) AppendTaskItem(child, item);
-    SortChildren(item);
+    if (item != kNoItem) task->SetTreeItem(Handle(item));
     return item;
 }
 
+void CTaskTree::Dress(int item) {
+    if (addingFacts_) TakeLook(item, *addingFacts_, Look(item));
+}
+
 void CTaskTree::UpdateTaskItem(int item, bool ancestors) {
-    UpdateOwnLook(item);
+    if (CApplicationKav* project = CurrentApplication) UpdateTaskItem(item, ancestors, FactsOf(*project));
+}
+
+void CTaskTree::UpdateTaskItem(int item, bool ancestors, const SubtreeFacts& facts) {
+    UpdateOwnLook(item, facts);
     const CTaskKav* task = TaskOf(item);
     const CApplicationKav* project = CurrentApplication;
     if (!ancestors || !task || !project) return;
     for (const CTaskKav* above = task->GetParent(); above && above != project->GetRootTask(); above = above->GetParent())
-        UpdateOwnLook(ItemOf(above));
+        UpdateOwnLook(ItemOf(above), facts);
 }
 
-void CTaskTree::UpdateOwnLook(int item) {
+void CTaskTree::UpdateAllTaskItems() {
+    CApplicationKav* project = CurrentApplication;
+    if (!project) return;
+    const SubtreeFacts facts = FactsOf(*project);
+    for (const CTaskKav* task : project->GetTasks())
+        if (task->GetType() != kTaskBuildingBlock) UpdateOwnLook(ItemOf(task), facts);
+}
+
+void CTaskTree::UpdateOwnLook(int item, const SubtreeFacts& facts) {
     const CApplicationKav* project = CurrentApplication;
     if (!project || !Find(item)) return;
     if (FileOf(item)) return ShowFileItem(item, *project, kImageProject, kImageLibrary);
+    TreeNode look;
+    if (TakeLook(item, facts, look)) SetLook(item, look.text, look.image, look.bold, look.colours);
+}
+
+bool CTaskTree::TakeLook(int item, const SubtreeFacts& facts, TreeNode& look) const {
+    const CApplicationKav* project = CurrentApplication;
     const CTaskKav* task = TaskOf(item);
-    if (!task) return;
-    std::string text = task->GetName();
-    if (task->GetParent() == project->GetRootTask() && !task->IsEditable(false)) text += ReadOnlyMark();
-    const bool bold = task->GetType() != kTaskBuildingBlock && HasTestCases(*project, *task);
-    SetLook(item, text, ImageOf(*task), bold, ColoursOf(*task, task == current_));
+    if (!project || !task) return false;
+    look.text = task->GetName();
+    if (task->GetParent() == project->GetRootTask() && !task->IsEditable(false)) look.text += ReadOnlyMark();
+    look.image = ImageOf(*task);
+    look.bold = task->GetType() != kTaskBuildingBlock && facts.withTestCases.count(task) > 0;
+    look.colours = ColoursOf(*task, task == current_, facts.modelled.count(task) > 0);
+    return true;
 }
 
 void CTaskTree::SetCurrentTask(CTaskKav* task) {
     CTaskKav* previous = current_;
     current_ = task;
-    if (previous) UpdateTaskItem(ItemOf(previous), true);
-    if (task) UpdateTaskItem(ItemOf(task), true);
+    CApplicationKav* project = CurrentApplication;
+    if (!project) return;
+    const SubtreeFacts facts = FactsOf(*project);
+    if (previous) UpdateTaskItem(ItemOf(previous), true, facts);
+    if (task) UpdateTaskItem(ItemOf(task), true, facts);
 }
 
 bool CTaskTree::MayDrag(int item) const {

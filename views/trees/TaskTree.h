@@ -43,6 +43,8 @@ public:
     // Text, image, mark and colours from the item's object; with ancestors also those of the
     // tasks above it up to the root task.
     void UpdateTaskItem(int item, bool ancestors);
+    // The item of every task of the project but the building blocks, without ancestors.
+    void UpdateAllTaskItems();
 
     bool IsPickMode() const { return pickMode_; }
     void SetPickMode(bool pick) { pickMode_ = pick; }
@@ -54,18 +56,31 @@ public:
     const std::string& GetCaretTaskId() const { return caretTaskId_; }
 
 protected:
+    // A task's new item takes its look before the window hears of it.
+    void Dress(int item) override;
     void CaretMoved() override;
     // A file's item, a task that may not be changed and a product task near the top stay.
     bool MayDrag(int item) const override;
     void ItemDropped(int dragged, int target) override;
 
 private:
-    void UpdateOwnLook(int item);
-    void AddTopLevelTasks(CApplicationKav& project, int fileItem);
+    // What the looks ask of the tasks below each item, found for the whole project at once.
+    struct SubtreeFacts;
+    static SubtreeFacts FactsOf(CApplicationKav& project);
+
+    int AppendTaskItems(CTaskKav* task, int parent, const SubtreeFacts& facts);
+    int AppendOwnItem(CTaskKav* task, int parent);
+    void UpdateTaskItem(int item, bool ancestors, const SubtreeFacts& facts);
+    void UpdateOwnLook(int item, const SubtreeFacts& facts);
+    // The task item's text, image, mark and colours; false for an item that shows no task.
+    bool TakeLook(int item, const SubtreeFacts& facts, TreeNode& look) const;
+    void AddTopLevelTasks(CApplicationKav& project, int fileItem, const SubtreeFacts& facts);
 
     TreePageHost& host_;
     bool pickMode_ = false;
     CTaskKav* current_ = nullptr;
+    // The facts of the items being added, while they are.
+    const SubtreeFacts* addingFacts_ = nullptr;
     std::string caretTaskId_;
 };
 
