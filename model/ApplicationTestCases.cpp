@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "model/SubtreeMarks.h"
 #include "model/WindowKav.h"
@@ -75,23 +76,6 @@ bool CApplicationKav::AddTestScript(CTestScript* script) {
 }
 
 namespace {
-
-// The node and the nodes below it that the walk takes, in the order of a walk that visits a node
-// before its children; a stack of its own, as a hierarchy may be deeper than the thread's stack.
-template <class Node, class Takes>
-std::vector<const Node*> PreOrder(const Node& top, Takes takes) {
-    std::vector<const Node*> order;
-    std::vector<const Node*> waiting{&top};
-    while (!waiting.empty()) {
-        const Node* node = waiting.back();
-        waiting.pop_back();
-        order.push_back(node);
-        const auto& children = node->GetChildren();
-        for (auto child = children.rbegin(); child != children.rend(); ++child)
-            if (takes(**child)) waiting.push_back(*child);
-    }
-    return order;
-}
 
 // The test cases that belong to the nodes, node by node in the nodes' order and in list order
 // within a node: one pass over the test cases, however many nodes there are.

@@ -1,5 +1,7 @@
 // The application root's insertion and deletion of object trees, and the re-homing of a
 // project file's objects.
+#include <vector>
+
 #include "model/ApplicationKav.h"
 #include "model/GUIBuilderList.h"
 #include "model/WindowKav.h"
@@ -14,13 +16,22 @@ bool DeleteFromHierarchy(OwningList<T>& list, T* object, int corruptedMessage) {
         SetMessage(corruptedMessage);
         return false;
     }
-    for (T* child : std::vector<T*>(object->GetChildren()))
-        if (!DeleteFromHierarchy(list, child, corruptedMessage)) return false;
-    object->GetChildren().clear();
-    if (T* parent = object->GetParent(); parent && !parent->RemoveChild(object)) return false;
-    if (!list.Delete(object)) {
-        SetMessage(corruptedMessage);
-        return false;
+    // Reversed, a walk that takes the last child first gives each object after everything below it,
+    // the first child's objects first; a list of its own, as a hierarchy may be deeper than the stack.
+    std::vector<T*> walk;
+    for (std::vector<T*> waiting{object}; !waiting.empty();) {
+        T* each = waiting.back();
+        waiting.pop_back();
+        walk.push_back(each);
+        waiting.insert(waiting.end(), each->GetChildren().begin(), each->GetChildren().end());
+    }
+    for (auto each = walk.rbegin(); each != walk.rend(); ++each) {
+        (*each)->GetChildren().clear();
+        if (T* parent = (*each)->GetParent(); parent && !parent->RemoveChild(*each)) return false;
+        if (!list.Delete(*each)) {
+            SetMessage(corruptedMessage);
+            return false;
+        }
     }
     return true;
 }

@@ -1,7 +1,11 @@
 // The passes through which references follow a window that is renamed, replaced or deleted, or
 // whose transitions were redirected: the transitions of every window, the project's tasks, test
 // cases and test scripts.
+#include <vector>
+
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
+#include "model/SubtreeMarks.h"
 #include "model/TaskPass.h"
 #include "model/WindowKav.h"
 #include "model/windows/TabControlKav.h"
@@ -56,42 +60,68 @@ void CApplicationKav::ReplaceWindowInTestScripts(CWindowKav* newWindow, const CW
 void CApplicationKav::RemoveReferencesFromTasks(const CWindowKav* window, const CTransitionKav* transition,
                                                 const CTaskKav* task, const CRequirement* requirement,
                                                 const CDataSet* dataSet) {
-    RunTaskPass(
-        tasks_,
-        [&](CTaskKav& each, bool recursive) {
-            return each.RemoveReferences(window, transition, task, requirement, dataSet, recursive);
-        },
-        [&](CTaskStep& step) { step.RemoveReferences(window, transition, task, dataSet); },
-        ChangedTasks::ProjectTasks);
+    const auto pass = [&](const CWindowKav* toWindow, const CTransitionKav* toTransition, const CTaskKav* toTask,
+                          const CRequirement* toRequirement, const CDataSet* toDataSet) {
+        RunTaskPass(
+            tasks_,
+            [&](CTaskKav& each, bool recursive) {
+                return each.RemoveReferences(toWindow, toTransition, toTask, toRequirement, toDataSet, recursive);
+            },
+            [&](CTaskStep& step) { step.RemoveReferences(toWindow, toTransition, toTask, toDataSet); },
+            ChangedTasks::ProjectTasks);
+    };
+    if (window || transition || requirement || dataSet) pass(window, transition, nullptr, requirement, dataSet);
+    // The objects below, each in a pass of its own, taken from a list, as a hierarchy may be deeper
+    // than the stack.
     if (window)
-        for (const CWindowKav* child : window->GetChildren())
-            RemoveReferencesFromTasks(child, nullptr, nullptr, nullptr, nullptr);
-    if (task)
-        for (const CTaskKav* child : task->GetChildren())
-            RemoveReferencesFromTasks(nullptr, nullptr, child, nullptr, nullptr);
+        for (const CWindowKav* below : BelowTop(*window)) pass(below, nullptr, nullptr, nullptr, nullptr);
+    if (task) {
+        // The task and all below it in one pass: a pass a level would take the square of the depth
+        // of a folder VORNAK drops.
+        const TaskSet gone = TaskAndBelow(*task);
+        const auto forgetCall = [&](CTaskStep& step) {
+            CTaskKav* called = step.GetSubTask();
+            return called && gone.count(called) && step.RemoveReferences(nullptr, nullptr, called, nullptr);
+        };
+        RunTaskPass(
+            tasks_,
+            [&](CTaskKav& each, bool recursive) {
+                bool changed = false;
+                for (const CTaskKav* inside : recursive ? PreOrder(each) : std::vector<const CTaskKav*>{&each})
+                    for (CTaskStep* step : inside->GetSteps()) changed |= forgetCall(*step);
+                return changed;
+            },
+            [&](CTaskStep& step) { forgetCall(step); }, ChangedTasks::ProjectTasks);
+    }
     if (requirement)
-        for (const CRequirement* child : requirement->GetChildren())
-            RemoveReferencesFromTasks(nullptr, nullptr, nullptr, child, nullptr);
+        for (const CRequirement* below : BelowTop(*requirement)) pass(nullptr, nullptr, nullptr, below, nullptr);
 }
 
 void CApplicationKav::RemoveReferencesFromTestCases(const CWindowKav* window, const CStepKav* transition,
                                                     const CTaskKav* task, int /*flag*/) {
-    for (CTestCase* testCase : testCases_.Snapshot()) {
-        const bool belongs = (window && testCase->GetWindow() == window) ||
-                             (transition && testCase->GetTransitionStep() == transition) ||
-                             (task && testCase->GetTask() == task);
-        if (belongs) DeleteTestCase(testCase);
-    }
-    // A test case's step may be a task step or a window transition.
-    const bool isTaskStep = transition && transition->GetStepType() == kStepTask;
-    const auto* taskStep = isTaskStep ? static_cast<const CTaskStep*>(transition) : nullptr;
-    const auto* windowTransition =
-        transition && !isTaskStep ? static_cast<const CTransitionKav*>(transition) : nullptr;
-    for (CTestCase* testCase : testCases_) testCase->RemoveReferences(window, taskStep, task, windowTransition);
+    const auto pass = [&](const CWindowKav* toWindow, const CStepKav* toTransition, const CTaskKav* toTask) {
+        for (CTestCase* testCase : testCases_.Snapshot()) {
+            const bool belongs = (toWindow && testCase->GetWindow() == toWindow) ||
+                                 (toTransition && testCase->GetTransitionStep() == toTransition) ||
+                                 (toTask && testCase->GetTask() == toTask);
+            if (belongs) DeleteTestCase(testCase);
+        }
+        // A test case's step may be a task step or a window transition.
+        const bool isTaskStep = toTransition && toTransition->GetStepType() == kStepTask;
+        const auto* taskStep = isTaskStep ? static_cast<const CTaskStep*>(toTransition) : nullptr;
+        const auto* windowTransition =
+            toTransition && !isTaskStep ? static_cast<const CTransitionKav*>(toTransition) : nullptr;
+        for (CTestCase* testCase : testCases_) testCase->RemoveReferences(toWindow, taskStep, toTask, windowTransition);
+    };
+    if (window || transition) pass(window, transition, nullptr);
     if (window)
-        for (const CWindowKav* child : window->GetChildren()) RemoveReferencesFromTestCases(child, nullptr, nullptr, 0);
-    if (task)
-        for (const CTaskKav* child : task->GetChildren()) RemoveReferencesFromTestCases(nullptr, nullptr, child, 0);
+        for (const CWindowKav* below : BelowTop(*window)) pass(below, nullptr, nullptr);
+    if (task) {
+        const TaskSet gone = TaskAndBelow(*task);
+        for (CTestCase* testCase : testCases_.Snapshot())
+            if (gone.count(testCase->GetTask())) DeleteTestCase(testCase);
+        for (CTestCase* testCase : testCases_) testCase->ForgetTasks(gone);
+    }
 }
 
 void CApplicationKav::UpdateGuiBuildingBlockCalls(const CWindowKav* window) {

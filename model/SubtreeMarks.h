@@ -5,11 +5,18 @@
 // shape of the hierarchy, and nothing recurses per level.
 #include <unordered_set>
 
+#include "model/PreOrder.h"
 #include "model/TaskKav.h"
 
 class CApplicationKav;
 
 using TaskSet = std::unordered_set<const CTaskKav*>;
+
+// The task and every task below it.
+inline TaskSet TaskAndBelow(const CTaskKav& task) {
+    const std::vector<const CTaskKav*> all = PreOrder(task);
+    return TaskSet(all.begin(), all.end());
+}
 
 // Marks the task, then its parent as long as the task just marked passes the mark up, stopping
 // at a task that bears it already (everything above that one does too).

@@ -5,6 +5,7 @@
 #include "model/ShellServices.h"
 #include "model/SubtreeMarks.h"
 #include "tests/import/SmallStack.h"
+#include "tests/support/FlowBuilder.h"
 #include "tests/support/ProjectBuilder.h"
 
 namespace {
@@ -191,7 +192,8 @@ TEST_F(ApplicationTestCases, TheTasksWithTestCasesAreThoseWhoseCollectingFindsOn
 }
 
 // A hierarchy as deep as VORNAK's packages may nest, walked on a stack too small for a call per
-// level: collecting finds the deepest task's test case, deleting takes the deepest task's script.
+// level: collecting finds the deepest task's test case, deleting takes the deepest task's script,
+// its test case and the whole folder.
 TEST_F(ApplicationTestCases, WalksBelowATaskTakeAHierarchyDeeperThanTheStack) {
     constexpr int kLevels = 5000;
     CTaskKav* top = project.AddTask("Level0", nullptr, kTaskFolder);
@@ -199,6 +201,8 @@ TEST_F(ApplicationTestCases, WalksBelowATaskTakeAHierarchyDeeperThanTheStack) {
     for (int level = 1; level < kLevels; ++level)
         deepest = project.AddTask("Level" + std::to_string(level), deepest, kTaskFolder);
     project.AddTestCase(1, kTestCaseGraphCoverage, deepest);
+    CTaskStep* call = AddStep(*project.AddTask("Caller"), "Call");
+    call->SetSubTask(deepest);
     auto* script = new CTestScript;
     script->SetTask(deepest);
     app.AddTestScript(script);
@@ -207,6 +211,13 @@ TEST_F(ApplicationTestCases, WalksBelowATaskTakeAHierarchyDeeperThanTheStack) {
         EXPECT_EQ(app.CollectTestCases(nullptr, nullptr, top, true, false, found), 1);
         app.DeleteTestScripts(nullptr, top);
         EXPECT_EQ(app.GetTestScripts().size(), 0u);
+        // As VORNAK's structure drops the folder.
+        app.RemoveReferencesFromTasks(nullptr, nullptr, top, nullptr, nullptr);
+        app.RemoveReferencesFromTestCases(nullptr, nullptr, top, 0);
+        EXPECT_EQ(app.GetTestCases().size(), 0u);
+        EXPECT_EQ(call->GetSubTask(), nullptr);
+        EXPECT_TRUE(app.DeleteTask(top));
+        EXPECT_EQ(app.GetTasks().size(), 1u);
     });
 }
 
