@@ -1,4 +1,5 @@
 // Text that goes into XML: escaped, and reduced to what XML 1.0 can carry.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -79,25 +80,30 @@ bool NoByteMarked(std::string_view text, unsigned char look) {
     return true;
 }
 
-// The printable ASCII bytes that the table marks for a look.
-struct MarkedPrintable {
+// Bytes that the table marks for a look (printable ASCII) or leaves alone (controls).
+struct ByteList {
     std::array<unsigned char, 0x60> bytes{};
     size_t count = 0;
 };
-constexpr MarkedPrintable MarkedPrintableFor(unsigned char look) {
-    MarkedPrintable marked;
-    for (int c = 0x20; c < 0x80; ++c)
-        if (kNeedsLook[static_cast<size_t>(c)] & look) marked.bytes[marked.count++] = static_cast<unsigned char>(c);
-    return marked;
+constexpr ByteList ListBytes(int first, int last, unsigned char look, bool marked) {
+    ByteList list;
+    for (int c = first; c < last; ++c)
+        if (static_cast<bool>(kNeedsLook[static_cast<size_t>(c)] & look) == marked)
+            list.bytes[list.count++] = static_cast<unsigned char>(c);
+    return list;
 }
 
 using Bytes = unsigned char __attribute__((vector_size(16)));
 
-// Whether any of the sixteen bytes is a control, non-ASCII or a printable byte the table marks.
+// Whether any of the sixteen bytes is a control the look marks (element text leaves line
+// breaks and tabs alone), non-ASCII, or a printable byte the table marks.
 template <unsigned char Look>
 bool AnyCandidate(const Bytes& bytes) {
-    static constexpr MarkedPrintable kMarked = MarkedPrintableFor(Look);
-    auto candidates = (bytes < 0x20) | (bytes >= 0x80);
+    static constexpr ByteList kMarked = ListBytes(0x20, 0x80, Look, true);
+    static constexpr ByteList kControlsLeft = ListBytes(0, 0x20, Look, false);
+    auto controls = bytes < 0x20;
+    for (size_t i = 0; i < kControlsLeft.count; ++i) controls &= bytes != kControlsLeft.bytes[i];
+    auto candidates = controls | (bytes >= 0x80);
     for (size_t i = 0; i < kMarked.count; ++i) candidates |= bytes == kMarked.bytes[i];
     std::uint64_t halves[2];
     std::memcpy(halves, &candidates, sizeof halves);
@@ -135,19 +141,19 @@ Bytes Spread(std::string_view text) {
 }
 
 // Most texts need no look at all: sixteen bytes at a time are let through unless one of them may
-// need it, and only then does the table decide.
+// need it, and only then does the table decide, for those sixteen (a line break in a long text
+// leaves the rest to the quick test).
 template <unsigned char Look>
 bool NoByteNeedsLook(std::string_view text) {
     if (text.empty()) return true;
-    bool candidate = false;
-    if (text.size() < sizeof(Bytes)) {
-        candidate = AnyCandidate<Look>(Spread(text));
-    } else {
-        for (size_t at = 0; at + sizeof(Bytes) < text.size() && !candidate; at += sizeof(Bytes))
-            candidate = AnyCandidate<Look>(Load(text.data() + at));
-        candidate = candidate || AnyCandidate<Look>(Load(text.data() + text.size() - sizeof(Bytes)));
+    if (text.size() < sizeof(Bytes)) return !AnyCandidate<Look>(Spread(text)) || NoByteMarked(text, Look);
+    for (size_t at = 0;; at += sizeof(Bytes)) {
+        // The last sixteen overlap the ones before them.
+        const size_t start = std::min(at, text.size() - sizeof(Bytes));
+        if (AnyCandidate<Look>(Load(text.data() + start)) && !NoByteMarked(text.substr(start, sizeof(Bytes)), Look))
+            return false;
+        if (start + sizeof(Bytes) == text.size()) return true;
     }
-    return !candidate || NoByteMarked(text, Look);
 }
 
 }  // namespace

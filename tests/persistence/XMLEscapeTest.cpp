@@ -82,3 +82,20 @@ TEST(XMLEscape, TheBuilderFindsACharacterToEscapeWhereverItStands) {
         }
     }
 }
+
+// A line break or tab in element text needs nothing done, yet makes the quick test look
+// closer at its sixteen bytes: a character that needs escaping further on is still found.
+TEST(XMLEscape, ElementTextIsLookedAtPastALineBreak) {
+    for (const std::string special : {"<", "&", ">", "\x01", "\xC3\xA9"}) {
+        for (size_t length = 17; length <= 60; ++length) {
+            std::string value = "\r\n" + std::string(length, 'x') + "\t";
+            value.insert(length, special);
+            CXMLInterface text;
+            ASSERT_TRUE(text.AppendElement("e", value));
+            EXPECT_EQ(text.GetDocumentText(), "<e>" + CXMLInterface::EscapeText(value, false) + "</e>\r\n") << length;
+        }
+    }
+    CXMLInterface plain;
+    ASSERT_TRUE(plain.AppendElement("e", "a\r\nb\tc" + std::string(40, 'd') + "\r"));
+    EXPECT_EQ(plain.GetDocumentText(), "<e>a\r\nb\tc" + std::string(40, 'd') + "\r</e>\r\n");
+}
