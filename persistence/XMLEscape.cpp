@@ -1,6 +1,7 @@
 // Text that goes into XML: escaped, and reduced to what XML 1.0 can carry.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -95,19 +96,34 @@ constexpr ByteList ListBytes(int first, int last, unsigned char look, bool marke
 
 using Bytes = unsigned char __attribute__((vector_size(16)));
 
-// Whether any of the sixteen bytes is a control the look marks (element text leaves line
-// breaks and tabs alone), non-ASCII, or a printable byte the table marks.
+using SignedBytes = signed char __attribute__((vector_size(16)));
+
+// Which of the sixteen bytes are a control the look marks (element text leaves line breaks and
+// tabs alone), non-ASCII, or a printable byte the table marks: exactly those the table marks.
 template <unsigned char Look>
-bool AnyCandidate(const Bytes& bytes) {
+Bytes Candidates(const Bytes& bytes) {
+    static_assert(Look & kNonAscii);
     static constexpr ByteList kMarked = ListBytes(0x20, 0x80, Look, true);
     static constexpr ByteList kControlsLeft = ListBytes(0, 0x20, Look, false);
-    auto controls = bytes < 0x20;
-    for (size_t i = 0; i < kControlsLeft.count; ++i) controls &= bytes != kControlsLeft.bytes[i];
-    auto candidates = controls | (bytes >= 0x80);
-    for (size_t i = 0; i < kMarked.count; ++i) candidates |= bytes == kMarked.bytes[i];
+    const SignedBytes bytesSigned = std::bit_cast<SignedBytes>(bytes);
+    // Read as signed, the bytes below 0x20 are the controls and the non-ASCII bytes together.
+    SignedBytes left = {};
+    for (size_t i = 0; i < kControlsLeft.count; ++i)
+        left |= bytesSigned == static_cast<signed char>(kControlsLeft.bytes[i]);
+    SignedBytes candidates = (bytesSigned < 0x20) & ~left;
+    for (size_t i = 0; i < kMarked.count; ++i) candidates |= bytesSigned == static_cast<signed char>(kMarked.bytes[i]);
+    return std::bit_cast<Bytes>(candidates);
+}
+
+bool AnyOf(const Bytes& lanes) {
     std::uint64_t halves[2];
-    std::memcpy(halves, &candidates, sizeof halves);
+    std::memcpy(halves, &lanes, sizeof halves);
     return (halves[0] | halves[1]) != 0;
+}
+
+template <unsigned char Look>
+bool AnyCandidate(const Bytes& bytes) {
+    return AnyOf(Candidates<Look>(bytes));
 }
 
 Bytes Load(const char* at) {
@@ -156,7 +172,30 @@ bool NoByteNeedsLook(std::string_view text) {
     }
 }
 
+// The same test over bytes that may be read up to fifteen past their end: sixteen at a time,
+// the lanes past the end left out.
+template <unsigned char Look>
+bool NoByteNeedsLookPadded(const char* at, size_t length) {
+    // Sixteen lanes kept and sixteen left out: from sixteen before the middle, the first n kept.
+    static constexpr std::array<unsigned char, 2 * sizeof(Bytes)> kKeep = [] {
+        std::array<unsigned char, 2 * sizeof(Bytes)> keep{};
+        for (size_t i = 0; i < sizeof(Bytes); ++i) keep[i] = 0xFF;
+        return keep;
+    }();
+    size_t done = 0;
+    for (; done + sizeof(Bytes) <= length; done += sizeof(Bytes))
+        if (AnyCandidate<Look>(Load(at + done))) return false;
+    if (done == length) return true;
+    const Bytes keep = Load(reinterpret_cast<const char*>(kKeep.data()) + sizeof(Bytes) - (length - done));
+    return !AnyOf(Candidates<Look>(Load(at + done)) & keep);
+}
+
 }  // namespace
+
+bool CXMLInterface::NeedsNoEscapePadded(const char* at, size_t length, bool forAttribute) {
+    return forAttribute ? NoByteNeedsLookPadded<kInAttribute | kNonAscii>(at, length)
+                        : NoByteNeedsLookPadded<kInText | kNonAscii>(at, length);
+}
 
 bool CXMLInterface::NeedsNoEscape(std::string_view text, bool forAttribute) {
     return forAttribute ? NoByteNeedsLook<kInAttribute | kNonAscii>(text) : NoByteNeedsLook<kInText | kNonAscii>(text);
