@@ -1,34 +1,40 @@
 #include "conversion/plaintext/SheetRow.h"
 
-#include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace {
 
-using ByteSet = std::array<bool, 256>;
+using Bytes = unsigned char __attribute__((vector_size(16)));
 
-constexpr ByteSet MakeByteSet(std::string_view bytes) {
-    ByteSet set{};
-    for (const char c : bytes) set[static_cast<unsigned char>(c)] = true;
-    return set;
-}
-
-constexpr ByteSet kBreaksColumns = MakeByteSet("\t\"\r\n");
-constexpr ByteSet kNeedsQuoting = MakeByteSet("\"\r");
-
-// The first byte of the set, or npos: a look-up per byte (the library's find_first_of searches
-// the set for each byte).
-size_t FindAny(std::string_view text, const ByteSet& set) {
-    for (size_t at = 0; at < text.size(); ++at)
-        if (set[static_cast<unsigned char>(text[at])]) return at;
+// The first of the bytes Set, or npos. Fields run long (whole step texts), so sixteen bytes are
+// looked at a time until one of them is in the set, then that one is found byte by byte.
+template <char... Set>
+size_t FindAny(std::string_view text) {
+    size_t at = 0;
+    for (; at + sizeof(Bytes) <= text.size(); at += sizeof(Bytes)) {
+        Bytes bytes;
+        std::memcpy(&bytes, text.data() + at, sizeof bytes);
+        const auto found = ((bytes == static_cast<unsigned char>(Set)) | ...);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &found, sizeof halves);
+        if (halves[0] | halves[1]) break;
+    }
+    for (; at < text.size(); ++at)
+        if (((text[at] == Set) || ...)) return at;
     return std::string_view::npos;
 }
+
+// Bytes that would break the columns, and those a quoted field changes.
+constexpr auto FindColumnBreak = FindAny<'\t', '"', '\r', '\n'>;
+constexpr auto FindQuoteOrCr = FindAny<'"', '\r'>;
 
 }  // namespace
 
 SheetRow& SheetRow::Text(std::string_view text) {
-    if (FindAny(text, kBreaksColumns) != std::string_view::npos) return Quoted(text);
+    if (FindColumnBreak(text) != std::string_view::npos) return Quoted(text);
     BeginField();
     file_.Write(text);
     return *this;
@@ -39,7 +45,7 @@ SheetRow& SheetRow::Quoted(std::string_view text) {
     file_.Write("\"");
     // Copied in runs up to each quote, which is written twice, and each CR right before a LF,
     // which is left out.
-    for (size_t at = FindAny(text, kNeedsQuoting); at != std::string_view::npos; at = FindAny(text, kNeedsQuoting)) {
+    for (size_t at = FindQuoteOrCr(text); at != std::string_view::npos; at = FindQuoteOrCr(text)) {
         const bool quote = text[at] == '"';
         if (quote || (at + 1 < text.size() && text[at + 1] == '\n')) {
             file_.Write(text.substr(0, quote ? at + 1 : at));

@@ -183,6 +183,29 @@ TEST_F(SheetsTest, ARowQuotesItsFieldsAtTheEdges) {
               "\r\n");
 }
 
+// Fields are searched sixteen bytes at a time: a quote, tab, line break or CR LF standing at
+// each place around the ends of the first and second sixteen, or none in a long field, and
+// multi-byte characters across those ends, come out as in a short field.
+TEST_F(SheetsTest, ARowQuotesAlikeWhereverInALongFieldTheMarkStands) {
+    const std::filesystem::path path = folder_ / "long.csv";
+    ScriptFile file(path, ScriptEncoding::Utf16LeWithBom, LineEnd::CrLf);
+    std::string expected;
+    const std::pair<std::string, std::string> marks[] = {
+        {"", ""}, {"\"", "\"\""}, {"\t", "\t"}, {"\n", "\n"}, {"\r", "\r"}, {"\r\n", "\n"}, {"\xE2\x82\xAC", ""}};
+    for (const auto& [mark, quoted] : marks) {
+        for (size_t before = 12; before <= 34; ++before) {
+            const std::string head(before, 'a');
+            const std::string field = head + mark + "\xC3\xA4" + std::string(17, 'z');
+            SheetRow(file).Text(field).Quoted(field).End();
+            const std::string inQuotes =
+                "\"" + head + (quoted.empty() ? mark : quoted) + "\xC3\xA4" + std::string(17, 'z') + "\"";
+            expected += (quoted.empty() ? field : inQuotes) + "\t" + inQuotes + "\r\n";
+        }
+    }
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(ReadUtf16(path), expected);
+}
+
 TEST_F(SheetsTest, TheBlockInformationSheetShowsTestCasesWithTheirBuildingBlocks) {
     app.SetDescription("The demo\r\nproject");
     task->SetTestGoal("Goal");
