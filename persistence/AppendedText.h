@@ -1,6 +1,8 @@
 #pragma once
 // Text written piece by piece at its end, for a document built front to back: its room grows
-// without being cleared first, and pieces go into room taken once for all of them.
+// without being cleared first, and pieces go into room taken once for all of them. Past the end
+// there are always kReadable bytes that may be read (never written): a piece just put can be
+// checked sixteen bytes at a time where it lies.
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -12,10 +14,14 @@ public:
     std::size_t capacity() const { return capacity_; }
     const char* data() const { return data_.get(); }
     void clear() { size_ = 0; }
+    // Takes back what was put after the first size characters.
+    void Truncate(std::size_t size) { size_ = size; }
+
+    static constexpr std::size_t kReadable = 16;
 
     // Room for length more characters at the end, all of which the caller fills.
     char* Extend(std::size_t length) {
-        if (length > capacity_ - size_) Grow(size_ + length);
+        if (length + kReadable > capacity_ - size_) Grow(size_ + length + kReadable);
         char* room = data_.get() + size_;
         size_ += length;
         return room;
@@ -25,7 +31,8 @@ private:
     void Grow(std::size_t needed) {
         std::size_t capacity = capacity_ ? capacity_ : 256;
         while (capacity < needed) capacity *= 2;
-        std::unique_ptr<char[]> grown(new char[capacity]);
+        // Cleared once, so that what lies past the end is never undefined to a checker.
+        std::unique_ptr<char[]> grown(new char[capacity]());
         if (size_) std::memcpy(grown.get(), data_.get(), size_);
         data_ = std::move(grown);
         capacity_ = capacity;

@@ -1,5 +1,7 @@
 // Text that goes into XML: escaped, and reduced to what XML 1.0 can carry.
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -79,29 +81,49 @@ bool NoByteMarked(std::string_view text, unsigned char look) {
     return true;
 }
 
-// The printable ASCII bytes that the table marks for a look.
-struct MarkedPrintable {
+// Bytes that the table marks for a look (printable ASCII) or leaves alone (controls).
+struct ByteList {
     std::array<unsigned char, 0x60> bytes{};
     size_t count = 0;
 };
-constexpr MarkedPrintable MarkedPrintableFor(unsigned char look) {
-    MarkedPrintable marked;
-    for (int c = 0x20; c < 0x80; ++c)
-        if (kNeedsLook[static_cast<size_t>(c)] & look) marked.bytes[marked.count++] = static_cast<unsigned char>(c);
-    return marked;
+constexpr ByteList ListBytes(int first, int last, unsigned char look, bool marked) {
+    ByteList list;
+    for (int c = first; c < last; ++c)
+        if (static_cast<bool>(kNeedsLook[static_cast<size_t>(c)] & look) == marked)
+            list.bytes[list.count++] = static_cast<unsigned char>(c);
+    return list;
 }
 
 using Bytes = unsigned char __attribute__((vector_size(16)));
 
-// Whether any of the sixteen bytes is a control, non-ASCII or a printable byte the table marks.
+using SignedBytes = signed char __attribute__((vector_size(16)));
+
+// Which of the sixteen bytes are a control the look marks (element text leaves line breaks and
+// tabs alone), non-ASCII, or a printable byte the table marks: exactly those the table marks.
+template <unsigned char Look>
+Bytes Candidates(const Bytes& bytes) {
+    static_assert(Look & kNonAscii);
+    static constexpr ByteList kMarked = ListBytes(0x20, 0x80, Look, true);
+    static constexpr ByteList kControlsLeft = ListBytes(0, 0x20, Look, false);
+    const SignedBytes bytesSigned = std::bit_cast<SignedBytes>(bytes);
+    // Read as signed, the bytes below 0x20 are the controls and the non-ASCII bytes together.
+    SignedBytes left = {};
+    for (size_t i = 0; i < kControlsLeft.count; ++i)
+        left |= bytesSigned == static_cast<signed char>(kControlsLeft.bytes[i]);
+    SignedBytes candidates = (bytesSigned < 0x20) & ~left;
+    for (size_t i = 0; i < kMarked.count; ++i) candidates |= bytesSigned == static_cast<signed char>(kMarked.bytes[i]);
+    return std::bit_cast<Bytes>(candidates);
+}
+
+bool AnyOf(const Bytes& lanes) {
+    std::uint64_t halves[2];
+    std::memcpy(halves, &lanes, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 template <unsigned char Look>
 bool AnyCandidate(const Bytes& bytes) {
-    static constexpr MarkedPrintable kMarked = MarkedPrintableFor(Look);
-    auto candidates = (bytes < 0x20) | (bytes >= 0x80);
-    for (size_t i = 0; i < kMarked.count; ++i) candidates |= bytes == kMarked.bytes[i];
-    std::uint64_t halves[2];
-    std::memcpy(halves, &candidates, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
+    return AnyOf(Candidates<Look>(bytes));
 }
 
 Bytes Load(const char* at) {
@@ -135,22 +157,45 @@ Bytes Spread(std::string_view text) {
 }
 
 // Most texts need no look at all: sixteen bytes at a time are let through unless one of them may
-// need it, and only then does the table decide.
+// need it, and only then does the table decide, for those sixteen (a line break in a long text
+// leaves the rest to the quick test).
 template <unsigned char Look>
 bool NoByteNeedsLook(std::string_view text) {
     if (text.empty()) return true;
-    bool candidate = false;
-    if (text.size() < sizeof(Bytes)) {
-        candidate = AnyCandidate<Look>(Spread(text));
-    } else {
-        for (size_t at = 0; at + sizeof(Bytes) < text.size() && !candidate; at += sizeof(Bytes))
-            candidate = AnyCandidate<Look>(Load(text.data() + at));
-        candidate = candidate || AnyCandidate<Look>(Load(text.data() + text.size() - sizeof(Bytes)));
+    if (text.size() < sizeof(Bytes)) return !AnyCandidate<Look>(Spread(text)) || NoByteMarked(text, Look);
+    for (size_t at = 0;; at += sizeof(Bytes)) {
+        // The last sixteen overlap the ones before them.
+        const size_t start = std::min(at, text.size() - sizeof(Bytes));
+        if (AnyCandidate<Look>(Load(text.data() + start)) && !NoByteMarked(text.substr(start, sizeof(Bytes)), Look))
+            return false;
+        if (start + sizeof(Bytes) == text.size()) return true;
     }
-    return !candidate || NoByteMarked(text, Look);
+}
+
+// The same test over bytes that may be read up to fifteen past their end: sixteen at a time,
+// the lanes past the end left out.
+template <unsigned char Look>
+bool NoByteNeedsLookPadded(const char* at, size_t length) {
+    // Sixteen lanes kept and sixteen left out: from sixteen before the middle, the first n kept.
+    static constexpr std::array<unsigned char, 2 * sizeof(Bytes)> kKeep = [] {
+        std::array<unsigned char, 2 * sizeof(Bytes)> keep{};
+        for (size_t i = 0; i < sizeof(Bytes); ++i) keep[i] = 0xFF;
+        return keep;
+    }();
+    size_t done = 0;
+    for (; done + sizeof(Bytes) <= length; done += sizeof(Bytes))
+        if (AnyCandidate<Look>(Load(at + done))) return false;
+    if (done == length) return true;
+    const Bytes keep = Load(reinterpret_cast<const char*>(kKeep.data()) + sizeof(Bytes) - (length - done));
+    return !AnyOf(Candidates<Look>(Load(at + done)) & keep);
 }
 
 }  // namespace
+
+bool CXMLInterface::NeedsNoEscapePadded(const char* at, size_t length, bool forAttribute) {
+    return forAttribute ? NoByteNeedsLookPadded<kInAttribute | kNonAscii>(at, length)
+                        : NoByteNeedsLookPadded<kInText | kNonAscii>(at, length);
+}
 
 bool CXMLInterface::NeedsNoEscape(std::string_view text, bool forAttribute) {
     return forAttribute ? NoByteNeedsLook<kInAttribute | kNonAscii>(text) : NoByteNeedsLook<kInText | kNonAscii>(text);

@@ -176,6 +176,8 @@ private:
     static void AppendEscaped(std::string& out, std::string_view text, bool forAttribute, int* replaced);
     // True when EscapeText would return the text unchanged (and count nothing).
     static bool NeedsNoEscape(std::string_view text, bool forAttribute);
+    // The same for text that lies where up to fifteen bytes past its end may be read.
+    static bool NeedsNoEscapePadded(const char* at, size_t length, bool forAttribute);
 
     // Closing the open elements changes no content, so readers may do it: hence mutable.
     mutable std::string document_;

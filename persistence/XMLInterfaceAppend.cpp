@@ -28,8 +28,17 @@ int CXMLInterface::AppendAtEnd(int level, std::string_view name, std::string_vie
     if (text.empty()) {
         PutPieces(appended_.Extend(name.size() + 1), "<", name);
     } else {
-        const std::string_view escaped = Escaped(text, false);
-        PutPieces(appended_.Extend(2 * name.size() + escaped.size() + 7), "<", name, ">", escaped, "</", name, ">\r\n");
+        // Copied as it is and checked where it lies; escaped only when that finds a reason.
+        const size_t mark = appended_.size();
+        char* textAt = PutPieces(appended_.Extend(2 * name.size() + text.size() + 7), "<", name, ">");
+        PutPieces(textAt, text, "</", name, ">\r\n");
+        std::string_view escaped = text;
+        if (!NeedsNoEscapePadded(textAt, text.size(), false)) {
+            appended_.Truncate(mark);
+            escaped = Escaped(text, false);
+            PutPieces(appended_.Extend(2 * name.size() + escaped.size() + 7), "<", name, ">", escaped, "</", name,
+                      ">\r\n");
+        }
         e.startTagEnd = e.start + nameLength + 1;
         e.endTagStart = e.startTagEnd + static_cast<Pos>(escaped.size()) + 1;
         e.endTagEnd = e.endTagStart + 2 + nameLength;

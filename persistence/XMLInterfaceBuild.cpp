@@ -57,14 +57,17 @@ inline void CXMLInterface::AppendAttributeAtEnd(std::string_view name, std::stri
 }
 
 // Writers set attribute after attribute on the element they just appended: while its start tag
-// is still open at the end, a value that needs no escaping is copied once, straight into place.
-// Asked here rather than left to SetAttributeText and Escaped, which would give the same text:
-// the usual value then takes no call (5-6% of the instructions of a large conversion).
+// is still open at the end, the value is copied straight into place and checked where it lies,
+// and only one that needs escaping is taken back and escaped first: the usual value is read once.
 void CXMLInterface::PutAttribute(int index, std::string_view name, std::string_view value) {
-    if (StartTagOpenAtEnd(index) && NeedsNoEscape(value, true))
-        AppendAttributeAtEnd(name, value);
-    else
-        SetAttributeText(index, name, Escaped(value, true));
+    if (StartTagOpenAtEnd(index)) {
+        const size_t mark = appended_.size();
+        char* valueAt = PutPieces(appended_.Extend(name.size() + value.size() + 4), " ", name, "=\"");
+        PutPieces(valueAt, value, "\"");
+        if (NeedsNoEscapePadded(valueAt, value.size(), true)) return;
+        appended_.Truncate(mark);
+    }
+    SetAttributeText(index, name, Escaped(value, true));
 }
 
 int CXMLInterface::SetIntAttribute(std::string_view name, int value, int defaultValue) {

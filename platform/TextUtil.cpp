@@ -1,6 +1,7 @@
 #include "platform/TextUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -118,14 +119,36 @@ std::string Utf16ToUtf8(std::u16string_view text, bool* ok) {
 }
 
 std::string Utf8ToUtf16LittleEndian(std::string_view text) {
-    const std::u16string units = Utf8ToUtf16(text);
     std::string bytes;
-    bytes.reserve(2 * units.size());
-    for (char16_t unit : units) {
-        bytes.push_back(static_cast<char>(unit & 0xFF));
-        bytes.push_back(static_cast<char>(unit >> 8));
-    }
+    AppendUtf16LittleEndian(bytes, text);
     return bytes;
+}
+
+// Sized once for the longest outcome: no UTF-8 byte gives more than one UTF-16 unit. Runs of
+// ASCII, which most text is, take no decoding.
+void AppendUtf16LittleEndian(std::string& bytes, std::string_view text) {
+    const size_t start = bytes.size();
+    bytes.resize(start + 2 * text.size());
+    char* out = bytes.data() + start;
+    const auto put = [&out](char16_t unit) {
+        *out++ = static_cast<char>(unit & 0xFF);
+        *out++ = static_cast<char>(unit >> 8);
+    };
+    bool valid = true;
+    for (size_t pos = 0; pos < text.size();) {
+        for (const size_t end = AsciiRunEnd(text, pos); pos < end; ++pos) put(static_cast<unsigned char>(text[pos]));
+        while (pos < text.size() && static_cast<unsigned char>(text[pos]) >= 0x80) {
+            char32_t cp = DecodeUtf8(text, pos, valid);
+            if (cp >= 0x10000) {
+                cp -= 0x10000;
+                put(static_cast<char16_t>(0xD800 + (cp >> 10)));
+                put(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+            } else {
+                put(static_cast<char16_t>(cp));
+            }
+        }
+    }
+    bytes.resize(static_cast<size_t>(out - bytes.data()));
 }
 
 bool IsAscii(std::string_view text) { return AsciiRunEnd(text, 0) == text.size(); }
@@ -370,7 +393,38 @@ std::string WrapText(std::string_view text, size_t width) {
     }
 }
 
+namespace {
+
+// ASCII separators can match only ASCII bytes, and an ASCII byte is always a character of its
+// own, also within invalid UTF-8: the text is read byte by byte, without decoding.
+std::string ReplaceAsciiSeparators(std::string_view text, std::string_view separators, std::string_view replacement) {
+    std::array<bool, 128> isSeparator{};
+    for (const char c : separators) isSeparator[static_cast<unsigned char>(c)] = true;
+    const auto nextSeparator = [&](size_t from) {
+        if (separators.size() == 1) return text.find(separators.front(), from);
+        for (; from < text.size(); ++from)
+            if (static_cast<unsigned char>(text[from]) < 0x80 && isSeparator[static_cast<unsigned char>(text[from])])
+                return from;
+        return std::string_view::npos;
+    };
+    std::string out;
+    out.reserve(text.size());
+    size_t copied = 0;
+    for (size_t at = nextSeparator(0); at != std::string_view::npos; at = nextSeparator(copied)) {
+        // A CR copied right before (not itself a replaced separator) goes with the line feed.
+        const bool carriageReturnBefore = text[at] == '\n' && at > copied && text[at - 1] == '\r';
+        out.append(text.substr(copied, at - copied - (carriageReturnBefore ? 1 : 0)));
+        out.append(replacement);
+        copied = at + 1;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
+}  // namespace
+
 std::string ReplaceSeparators(std::string_view text, std::string_view separators, std::string_view replacement) {
+    if (IsAscii(separators)) return ReplaceAsciiSeparators(text, separators, replacement);
     std::u32string set;
     bool valid = true;
     for (size_t pos = 0; pos < separators.size();) set += DecodeUtf8(separators, pos, valid);

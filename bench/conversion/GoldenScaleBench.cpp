@@ -1,7 +1,10 @@
 // The whole conversion in batch mode, as `kavro -c` runs it, of a golden project whose test case
 // is repeated until the project holds N of them (10,000 and 100,000), beside an atomic write of
-// the bytes of the file it writes: plain text, the VORNAK exchange and the ESA EUD-ART test
-// items. "x_atomic" is the figure to compare: the conversion's median over the write's.
+// the bytes it writes: every file of the run, one after the other, each as the program writes a
+// file. One benchmark per output format (the block information sheet twice, plain and ESA).
+// "x_atomic" is the figure to compare: the conversion's median over the writes'. The single
+// round at 1,000 test cases is there for instruction counts (callgrind's --toggle-collect on
+// CTestcaseConverterDlg::ConvertTestCases), as the clock is doubtful on a shared machine.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +14,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/support/AnchoredRuns.h"
 #include "conversion/framework/OutputFormats.h"
@@ -38,16 +43,18 @@ std::string ReadBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The largest file below the folder: the one file the conversion wrote.
-std::filesystem::path LargestFileBelow(const std::filesystem::path& folder) {
-    std::filesystem::path largest;
-    std::uintmax_t size = 0;
+// What a run wrote: each file's place below the folder and its bytes.
+struct WrittenFile {
+    std::filesystem::path relative;
+    std::string bytes;
+};
+
+std::vector<WrittenFile> FilesBelow(const std::filesystem::path& folder) {
+    std::vector<WrittenFile> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file() && entry.file_size() >= size) {
-            size = entry.file_size();
-            largest = entry.path();
-        }
-    return largest;
+        if (entry.is_regular_file())
+            files.push_back({std::filesystem::relative(entry.path(), folder), ReadBytes(entry.path())});
+    return files;
 }
 
 // The golden case's project loaded from a scratch folder, its test cases repeated (with their
@@ -58,12 +65,12 @@ public:
         : folder_(std::filesystem::temp_directory_path() /
                   ("kavro_bench_golden_" + std::string(goldenCase) + "_" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_ / "scripts");
+        std::filesystem::create_directories(Scripts());
         const std::filesystem::path source =
             std::filesystem::path(KAVRO_SOURCE_DIR) / "tests" / "golden" / "conversion" / goldenCase / "project.xml";
         std::filesystem::copy_file(source, folder_ / "project.xml");
         UserFolders folders;
-        folders.scripts = folder_ / "scripts";
+        folders.scripts = Scripts();
         SetUserFolders(folders);
         CurrentApplication = &project_;
         MessageLog log;
@@ -94,6 +101,7 @@ public:
         GetCommandLineSettings().outputFormat = format;
         Require(CTestcaseConverterDlg().ConvertTestCases(nullptr, nullptr, true) == 1, "conversion");
     }
+    std::filesystem::path Scripts() const { return folder_ / "scripts"; }
     const std::filesystem::path& Folder() const { return folder_; }
 
 private:
@@ -106,26 +114,62 @@ void GoldenConversion(benchmark::State& state, const char* goldenCase, int forma
     InstallInteraction(std::make_unique<ScriptedInteraction>());
     GoldenProject project(goldenCase, static_cast<int>(state.range(0)));
     project.Convert(format);
-    const std::string bytes = ReadBytes(LargestFileBelow(project.Folder()));
+    const std::vector<WrittenFile> files = FilesBelow(project.Scripts());
+    // The same files again, at the same places below a folder of their own, made beforehand.
     const std::filesystem::path atomic = project.Folder() / "atomic";
+    double bytes = 0;
+    for (const WrittenFile& file : files) {
+        std::filesystem::create_directories((atomic / file.relative).parent_path());
+        bytes += static_cast<double>(file.bytes.size());
+    }
     RunAnchored(state, [&] { project.Convert(format); },
-                {{"atomic", [&] { Require(WriteFileAtomically(atomic, bytes).ok, "atomic write"); }}});
-    state.counters["bytes"] = static_cast<double>(bytes.size());
+                {{"atomic", [&] {
+                      for (const WrittenFile& file : files)
+                          Require(WriteFileAtomically(atomic / file.relative, file.bytes).ok, "atomic write");
+                  }}});
+    state.counters["bytes"] = bytes;
+    state.counters["files"] = static_cast<double>(files.size());
 }
 
-void BM_GoldenPlainText(benchmark::State& state) { GoldenConversion(state, "plain_text", kFormatPlainText); }
-void BM_GoldenVornakExchange(benchmark::State& state) {
-    GoldenConversion(state, "vornak_exchange", kFormatVornakXml);
-}
-void BM_GoldenEsaEudArt(benchmark::State& state) { GoldenConversion(state, "esa_eud_art", kFormatEsaEudArtXml); }
+struct GoldenCase {
+    const char* name;
+    const char* goldenCase;
+    int format;
+};
 
-BENCHMARK(BM_GoldenPlainText)->Arg(10000)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GoldenPlainText)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GoldenVornakExchange)->Arg(10000)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GoldenVornakExchange)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GoldenEsaEudArt)->Arg(10000)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GoldenEsaEudArt)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+constexpr GoldenCase kCases[] = {
+    {"SilkTest", "silktest", kFormatSilkTest},
+    {"PlainText", "plain_text", kFormatPlainText},
+    {"EsaDova", "esa_dova", kFormatEsaDovaXml},
+    {"VornakExchange", "vornak_exchange", kFormatVornakXml},
+    {"TestPartner", "testpartner", kFormatTestPartner},
+    {"UniversalFile", "universal_file", kFormatUniversalFile},
+    {"Uft", "uft", kFormatUft},
+    {"WinRunner", "winrunner", kFormatWinRunner},
+    {"AlmSheet", "alm_sheet", kFormatAlmSheet},
+    {"Ranorex", "ranorex_tree", kFormatRanorex},
+    {"IbmQm", "ibm_qm", kFormatIbmQmXml},
+    {"BlockInfoSheet", "block_info_sheet", kFormatBlockInfoSheet},
+    {"EsaBlockInfoSheet", "esa_block_info_sheet", kFormatBlockInfoSheet},
+    {"EsaEudArt", "esa_eud_art", kFormatEsaEudArtXml},
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const GoldenCase& golden : kCases)
+        for (const auto& [testCases, rounds] : {std::pair{1000, 1}, std::pair{10000, 7}, std::pair{100000, 3}})
+            benchmark::RegisterBenchmark((std::string("BM_Golden") + golden.name).c_str(),
+                                         [golden](benchmark::State& state) {
+                                             GoldenConversion(state, golden.goldenCase, golden.format);
+                                         })
+                ->Arg(testCases)
+                ->Iterations(rounds)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -44,7 +44,7 @@ int CXMLConverter::ExportTestItemFile(const std::filesystem::path& path, int& co
     ScriptFile file(path, ScriptEncoding::Utf8, LineEnd::Lf);
     file.Write("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n");
     file.Write(TestItemStartTag(app, eudArt));
-    TestItemDesignWriter writer(*this, document_, eudArt, app.GetName());
+    TestItemDesignWriter writer(document_, eudArt, app.GetName());
     for (CTaskKav* design : GetEsaTestDesigns(app)) {
         std::vector<CTestCase*> testCases;
         if (app.CollectTestCases(nullptr, nullptr, design, true, true, testCases) == 0) continue;

@@ -54,10 +54,8 @@ void SetCriticalityAndTimeout(CXMLInterface& document, const CTestStep& step) {
     document.SetIntAttribute("timeout", step.GetDelay(), -1);
 }
 
-// The step's application: its window's, else the one its "application" parameter names.
-std::string StepApplication(const CTestStep& step, const std::vector<std::string>& names,
-                            const std::vector<std::string>& values) {
-    if (const CWindowKav* window = step.GetStartWindow()) return window->GetSmurfValue("application");
+// The application its "application" parameter names.
+std::string NamedApplication(const std::vector<std::string>& names, const std::vector<std::string>& values) {
     std::string named;
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == "application") named = values[i];
@@ -65,15 +63,6 @@ std::string StepApplication(const CTestStep& step, const std::vector<std::string
         EqualsNoCase(std::string_view(named).substr(0, kApplicationPrefix.size()), kApplicationPrefix))
         named.erase(0, kApplicationPrefix.size());
     return named;
-}
-
-// The step's parameters as PARAMETERs; its application joins the list when new.
-void AppendStepParameters(CXMLInterface& document, const CTestStep& step, const std::vector<std::string>& names,
-                          const std::vector<std::string>& values, std::vector<std::string>& applications) {
-    AppendParameters(document, names, values);
-    const std::string application = StepApplication(step, names, values);
-    if (!application.empty() && std::find(applications.begin(), applications.end(), application) == applications.end())
-        applications.push_back(application);
 }
 
 // The STEP elements that stand open while EUD-ART's entries nest by depth.
@@ -105,19 +94,45 @@ private:
 
 }  // namespace
 
-int CXMLConverter::WriteTestItemStep(const CTestStep& step, std::vector<std::string>& applications) {
-    std::string instruction, second;
-    std::vector<std::string> names, values;
-    ParseNameValueList(step.GetCommandsRef(), instruction, second, names, values);
+// The step's application: its window's (asked once for the steps of one window in a row), else
+// the one its "application" parameter names.
+const std::string& TestItemDesignWriter::StepApplication(const CTestStep& step) {
+    const CWindowKav* window = step.GetStartWindow();
+    if (!window) {
+        namedApplication_ = NamedApplication(fields_.names, fields_.values);
+        return namedApplication_;
+    }
+    if (window != applicationWindow_) {
+        applicationWindow_ = window;
+        windowApplication_ = window->GetSmurfValue("application");
+    }
+    return windowApplication_;
+}
+
+// The step's parameters (read by ReadCommands) as PARAMETERs; its application joins the list
+// when new.
+void TestItemDesignWriter::AppendStepParameters(const CTestStep& step) {
+    AppendParameters(document_, fields_.names, fields_.values);
+    const std::string& application = StepApplication(step);
+    if (!application.empty() && std::find(applications_.begin(), applications_.end(), application) == applications_.end())
+        applications_.push_back(application);
+}
+
+void TestItemDesignWriter::ReadCommands(const CTestStep& step) {
+    ParseNameValueList(step.GetCommandsRef(), fields_.instruction, fields_.second, fields_.names, fields_.values);
+}
+
+// Completes the current STEP of a step's own record with the step's texts and parameters.
+void TestItemDesignWriter::AppendStepFields(const CTestStep& step) {
+    ReadCommands(step);
     SetAttributes(document_, {{"description", step.GetDescriptionRef()},
                               {"expected_result_text", step.GetExpectedResultRef()},
                               {"expected_result_value", step.GetResultValueRef()}});
     document_.SetAttribute("test_oracle", "COMPARE_INTEGER");
-    document_.SetStringAttribute("instruction", instruction, "");
+    document_.SetStringAttribute("instruction", fields_.instruction, "");
     SetCriticalityAndTimeout(document_, step);
     document_.SetStringAttribute("internal_id", step.GetId(), "");
-    AppendStepParameters(document_, step, names, values, applications);
-    return 1;
+    AppendStepParameters(step);
 }
 
 int TestItemDesignWriter::Write(const CTaskKav& design, const std::vector<CTestCase*>& testCases, ScriptFile& file) {
@@ -168,17 +183,16 @@ void TestItemDesignWriter::BeginTestCase(const CTestCase& testCase) {
 }
 
 void TestItemDesignWriter::AppendCommanderStep(const CTestStep& step) {
-    std::string instruction, second;
-    std::vector<std::string> names, values;
-    ParseNameValueList(step.GetCommandsRef(), instruction, second, names, values);
+    ReadCommands(step);
     document_.AppendChildElement("STEP", "");
     document_.EnterChild();
-    SetAttributes(document_,
-                  {{"name", step.GetName()}, {"instruction", instruction}, {"description", step.GetDescription()}});
+    SetAttributes(document_, {{"name", step.GetNameRef()},
+                              {"instruction", fields_.instruction},
+                              {"description", step.GetDescriptionRef()}});
     SetCriticalityAndTimeout(document_, step);
-    SetAttributes(document_, {{"expected_result_value", step.GetResultValue()},
-                              {"expected_result_text", step.GetExpectedResult()}});
-    AppendStepParameters(document_, step, names, values, applications_);
+    SetAttributes(document_, {{"expected_result_value", step.GetResultValueRef()},
+                              {"expected_result_text", step.GetExpectedResultRef()}});
+    AppendStepParameters(step);
     document_.LeaveElement();
 }
 
@@ -194,7 +208,7 @@ const std::string& TestItemDesignWriter::LibraryOf(const CTestStep& step) {
 
 int TestItemDesignWriter::AppendEudArtSteps(const CTestCase& testCase) {
     OpenSteps open(document_);
-    BlockRecordEntry entry;
+    BlockRecordEntry& entry = entry_;
     int position = 0;
     for (const CTestStep* step : testCase.GetSteps()) {
         ++position;
@@ -205,7 +219,7 @@ int TestItemDesignWriter::AppendEudArtSteps(const CTestCase& testCase) {
             document_.SetIntAttribute("step_id", position, 0);
             document_.SetAttribute("depth", "1");
             document_.SetStringAttribute("library", LibraryOf(*step), "");
-            converter_.WriteTestItemStep(*step, applications_);
+            AppendStepFields(*step);
             continue;
         }
         for (const CTestStepBBInfo* record : step->GetBBInfos()) {
@@ -217,7 +231,7 @@ int TestItemDesignWriter::AppendEudArtSteps(const CTestCase& testCase) {
             document_.SetIntAttribute("depth", entry.depth, -1);
             document_.SetStringAttribute("library", entry.library, "");
             if (entry.executable) {
-                converter_.WriteTestItemStep(*step, applications_);
+                AppendStepFields(*step);
                 continue;
             }
             SetAttributes(document_, {{"description", record->GetPrecondition()},

@@ -1,25 +1,27 @@
 #include "conversion/framework/BlockRecordEntry.h"
 
-#include "conditions/Designator.h"
 #include "model/AttributeKav.h"
 #include "model/TestStepBBInfo.h"
 
 int ReadBlockRecord(const CTestStepBBInfo& record, const std::string& projectName, BlockRecordEntry& entry) {
-    // Emptied in place: a reader that reads record after record into one entry reuses its room.
     entry.executable = false;
-    entry.name.clear();
-    entry.library.clear();
-    entry.stepId.clear();
+    entry.name = entry.library = entry.stepId = entry.internalId = {};
     entry.depth = 0;
-    entry.internalId.clear();
+    // Emptied in place: the room of the lists and of the split reference serves the next record.
     entry.parameterNames.clear();
     entry.parameterValues.clear();
-    DesignatorParts reference;
-    if (!record.GetHierarchy().empty() && SplitDesignator(record.GetHierarchy(), reference) != 1) return 0;
+    DesignatorParts& reference = entry.reference;
+    if (record.GetHierarchy().empty()) {
+        reference.library.clear();
+        reference.window.clear();
+        reference.attribute.clear();
+    } else if (SplitDesignator(record.GetHierarchy(), reference) != 1) {
+        return 0;
+    }
     entry.executable = record.GetDapiId().empty();
     if (entry.executable) entry.name = reference.attribute;
-    else if (!reference.window.empty()) entry.name.assign(reference.window, 1);
-    entry.library = reference.library.empty() ? projectName : reference.library;
+    else if (!reference.window.empty()) entry.name = std::string_view(reference.window).substr(1);
+    entry.library = reference.library.empty() ? std::string_view(projectName) : std::string_view(reference.library);
     entry.stepId = record.GetName();
     entry.depth = record.GetDepth();
     if (entry.executable) return 1;

@@ -3,23 +3,35 @@
 // record per building block it lies in (a group) and one for the step itself (an executable
 // entry, without block text); each names its place by a designator "^Library:@Block:Step".
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "conditions/Designator.h"
 
 class CTestStepBBInfo;
 
+// Read record after record into one entry: its texts show the record, the project's name and
+// the entry's own split reference where they lie, so the entry is not to be copied, and it
+// shows the record last read only while that record and the project's name stay as they are.
 struct BlockRecordEntry {
+    BlockRecordEntry() = default;
+    BlockRecordEntry(const BlockRecordEntry&) = delete;
+    BlockRecordEntry& operator=(const BlockRecordEntry&) = delete;
+
     bool executable = false;
     // Executable: the step part of the reference; group: the block part without its "@".
-    std::string name;
+    std::string_view name;
     // The reference's library, else the project's name.
-    std::string library;
+    std::string_view library;
     // The record's number among the blocks of the test case.
-    std::string stepId;
+    std::string_view stepId;
     int depth = 0;
     // Group: the block text and the block's parameters, in order.
-    std::string internalId;
+    std::string_view internalId;
     std::vector<std::string> parameterNames;
     std::vector<std::string> parameterValues;
+    // The record's reference, split.
+    DesignatorParts reference;
 };
 
 // 1, or 0 with the designator splitter's message when the reference does not split.

@@ -1,6 +1,7 @@
 #include "conversion/framework/ConverterHelpers.h"
 
 #include <system_error>
+#include <tuple>
 
 #include "platform/Format.h"
 #include "platform/TextUtil.h"
@@ -24,6 +25,24 @@ bool IsFolder(const std::filesystem::path& path) {
 
 std::string JoinLines(const std::string& text) {
     return ReplaceSeparators(ReplaceSeparators(text, "\n", " "), "\r", " ");
+}
+
+const std::string& LocalTimeStamp::Now() {
+    const DateTime now = GetClock().LocalNow();
+    const auto toTheSecond = [](const DateTime& t) {
+        return std::tie(t.year, t.month, t.day, t.hour, t.minute, t.second);
+    };
+    if (!stamped_ || toTheSecond(now) != toTheSecond(last_)) {
+        text_ = format_(now);
+        last_ = now;
+        stamped_ = true;
+    }
+    return text_;
+}
+
+std::string FormatConversionDate(const DateTime& time) {
+    return Fmt("%02d.%02d.%04d at %02d:%02d:%02d", time.day, time.month, time.year, time.hour, time.minute,
+               time.second);
 }
 
 std::string ListNames(const std::vector<std::string>& names) {

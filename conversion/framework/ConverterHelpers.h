@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/MessageBuffer.h"
 
 // The indent of a generated line: count tabs (none for 0 or less).
@@ -19,6 +20,23 @@ bool IsFolder(const std::filesystem::path& path);
 
 // A text on one line: each line break (CR LF, LF or CR) becomes a blank.
 std::string JoinLines(const std::string& text);
+
+// The local time in one form, formatted again only when its second has changed: a run stamps
+// thousands of scripts within a second.
+class LocalTimeStamp {
+public:
+    explicit LocalTimeStamp(std::string (*format)(const DateTime&)) : format_(format) {}
+    const std::string& Now();
+
+private:
+    std::string (*format_)(const DateTime&);
+    bool stamped_ = false;
+    DateTime last_;
+    std::string text_;
+};
+
+// "17.05.2024 at 09:30:00": when a script was converted, as its comment says.
+std::string FormatConversionDate(const DateTime& time);
 
 // Names as a message lists them: "A, B, C".
 std::string ListNames(const std::vector<std::string>& names);

@@ -29,28 +29,6 @@ void ForEachRun(std::string_view text, Ascii ascii, Units units) {
     }
 }
 
-// Sized once for the longest outcome: no UTF-8 byte gives more than one UTF-16 unit.
-void AppendUtf16LittleEndian(std::string& bytes, std::string_view text) {
-    const size_t start = bytes.size();
-    bytes.resize(start + 2 * text.size());
-    char* out = bytes.data() + start;
-    ForEachRun(
-        text,
-        [&](std::string_view ascii) {
-            for (const char c : ascii) {
-                *out++ = c;
-                *out++ = '\0';
-            }
-        },
-        [&](const std::u16string& units) {
-            for (const char16_t unit : units) {
-                *out++ = static_cast<char>(unit & 0xFF);
-                *out++ = static_cast<char>(unit >> 8);
-            }
-        });
-    bytes.resize(static_cast<size_t>(out - bytes.data()));
-}
-
 int AppendWindows1252(std::string& bytes, std::string_view text) {
     int replaced = 0;
     ForEachRun(

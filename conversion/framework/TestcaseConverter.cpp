@@ -48,6 +48,7 @@ int CTestcaseConverter::InitProjectFolder(std::string projectName, std::string s
     parameters_ = OneCommandLine(parameters);
     projectFolder_.clear();
     claimedFiles_.clear();
+    suffixesTaken_.clear();
 
     const std::filesystem::path scripts(scriptFolder_);
     if (const int made = MakeFolder(scripts); made != 1) {
@@ -86,16 +87,34 @@ std::vector<std::filesystem::path> CTestcaseConverter::PlannedFiles(const TestCa
 
 int CTestcaseConverter::ExportFile(ExchangeExport&) { return 1; }
 
-std::filesystem::path CTestcaseConverter::PackageFilePath(const std::string& name, std::string_view extension) const {
+std::string CTestcaseConverter::FreeFileName(const std::string& name, std::string_view extension, int& suffix) const {
     const std::string base = MakeSafeFileName(name);
     std::string file = base + std::string(extension);
-    for (int suffix = 2; claimedFiles_.count(ToLowerText(file)); ++suffix)
+    suffix = 0;
+    if (!claimedFiles_.count(ToLowerText(file))) return file;
+    // Many packages of one name (a test case per file, named after its transition) would each
+    // try every suffix taken before: the search starts past the last one this name took.
+    const auto taken = suffixesTaken_.find(SuffixKey(base, extension));
+    for (suffix = taken == suffixesTaken_.end() ? 2 : taken->second + 1;; ++suffix) {
         file = base + "_" + std::to_string(suffix) + std::string(extension);
-    return projectFolder_ / file;
+        if (!claimedFiles_.count(ToLowerText(file))) return file;
+    }
+}
+
+std::string CTestcaseConverter::SuffixKey(const std::string& base, std::string_view extension) {
+    // A safe file name holds no "/".
+    return ToLowerText(base) + "/" + ToLowerText(extension);
+}
+
+std::filesystem::path CTestcaseConverter::PackageFilePath(const std::string& name, std::string_view extension) const {
+    int suffix = 0;
+    return projectFolder_ / FreeFileName(name, extension, suffix);
 }
 
 std::filesystem::path CTestcaseConverter::ClaimPackageFile(const std::string& name, std::string_view extension) {
-    std::filesystem::path path = PackageFilePath(name, extension);
-    claimedFiles_.insert(ToLowerText(path.filename().string()));
-    return path;
+    int suffix = 0;
+    const std::string file = FreeFileName(name, extension, suffix);
+    claimedFiles_.insert(ToLowerText(file));
+    if (suffix) suffixesTaken_[SuffixKey(MakeSafeFileName(name), extension)] = suffix;
+    return projectFolder_ / file;
 }

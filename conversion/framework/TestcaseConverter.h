@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Interaction.h"
@@ -102,6 +103,11 @@ protected:
     std::string packageName_;
 
 private:
+    // The name of the first file of the package that no earlier package took; suffix: the one
+    // added, 0 for none.
+    std::string FreeFileName(const std::string& name, std::string_view extension, int& suffix) const;
+    static std::string SuffixKey(const std::string& base, std::string_view extension);
+
     std::string projectName_;
     std::string scriptFolder_;
     std::string exePath_;
@@ -109,6 +115,9 @@ private:
     std::string parameters_;
     std::filesystem::path projectFolder_;
     std::set<std::string> claimedFiles_;
+    // Per safe name and extension (without case), the last suffix a claim of it took: every
+    // suffix from 2 up to it is taken.
+    std::unordered_map<std::string, int> suffixesTaken_;
     // The test cases the replay check changed, copied: they stand in the package's list for
     // the originals until the next package is checked.
     OwningList<CTestCase> checkedCopies_;

@@ -41,15 +41,20 @@ int CPlainTextConverter::WriteAlmSheet(ScriptFile& file, const TestCaseList& lis
     for (const CTestCase* testCase : list) {
         ++count;
         const CTaskKav* task = testCase->GetTask();
-        SheetRow testCaseFields;
-        testCaseFields.Text(Subject(task)).Text(testCase->GetDisplayName());
-        if (task) testCaseFields.Quoted(task->GetDescription());
-        else testCaseFields.Empty();
-        testCaseFields.Text(type).Text("Imported");
+        const std::string subject = Subject(task);
+        const std::string name = testCase->GetDisplayName();
+        const std::string description = task ? task->GetDescription() : std::string();
         for (const CTestStep* step : testCase->GetSteps()) {
-            SheetRow row = testCaseFields;
-            row.Text(step->GetName()).Quoted(step->GetDescription()).Quoted(step->GetExpectedResult());
-            row.WriteTo(file);
+            SheetRow row(file);
+            row.Text(subject).Text(name);
+            if (task) row.Quoted(description);
+            else row.Empty();
+            row.Text(type)
+                .Text("Imported")
+                .Text(step->GetNameRef())
+                .Quoted(step->GetDescriptionRef())
+                .Quoted(step->GetExpectedResultRef())
+                .End();
         }
     }
     return 1;

@@ -29,13 +29,9 @@ private:
     bool warned_ = false;
 };
 
-// The record read, and the row begun with its Step ID, Depth and Library. 0 with the
-// splitter's message.
-int BeginStepRow(const CTestStepBBInfo& record, const std::string& projectName, SheetRow& row,
-                 BlockRecordEntry& entry) {
-    if (!ReadBlockRecord(record, projectName, entry)) return 0;
-    row.Text(entry.stepId).Number(entry.depth).Text(entry.library);
-    return 1;
+// The row of a record begun with its Step ID, Depth, Library and Step Name.
+void BeginStepRow(SheetRow& row, const BlockRecordEntry& entry) {
+    row.Text(entry.stepId).Number(entry.depth).Text(entry.library).Text(entry.name);
 }
 
 std::string RequirementIds(const CTaskKav& task) {
@@ -64,19 +60,19 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 
 void WriteLabelRow(ScriptFile& file, std::string_view label, std::string_view value, bool quoted) {
-    SheetRow row;
+    SheetRow row(file);
     row.Empty(3).Text(label);
     if (quoted) row.Quoted(value);
     else row.Text(value);
-    row.WriteTo(file);
+    row.End();
 }
 
 // A titled row with a quoted text in the fifth column, when there is one.
 void WriteTitleRow(ScriptFile& file, const std::string& title, const std::string& text, bool textAlways) {
-    SheetRow row;
+    SheetRow row(file);
     row.Text(title);
     if (textAlways || !text.empty()) row.Empty(3).Quoted(text);
-    row.WriteTo(file);
+    row.End();
 }
 
 }  // namespace
@@ -86,13 +82,15 @@ int CPlainTextConverter::WriteBlockInfoSheet(ScriptFile& file, const TestCaseLis
                             "Input / Precondition", "Expected Result / Postcondition", "Parameters",
                             "Parameter Values", "Delay", "Internal ID"});
     const CApplicationKav& app = *CurrentApplication;
-    WriteTitleRow(file, "Project " + app.GetName(), app.GetDescription(), false);
+    const std::string projectName = app.GetName();
+    WriteTitleRow(file, "Project " + projectName, app.GetDescription(), false);
 
     BlockInfoFilter filter;
+    BlockRecordEntry entry;
     for (const CTestCase* testCase : list) {
         if (!filter.Accepts(*testCase)) continue;
         ++count;
-        SheetRow().Text("Test Case " + testCase->GetDisplayName()).WriteTo(file);
+        SheetRow(file).Text("Test Case " + testCase->GetDisplayName()).End();
         if (const CTaskKav* task = testCase->GetTask()) {
             WriteLabelRow(file, "Requirements:", RequirementIds(*task), false);
             WriteLabelRow(file, "Number of Atomic Steps:", std::to_string(testCase->GetSteps().size()), false);
@@ -106,20 +104,18 @@ int CPlainTextConverter::WriteBlockInfoSheet(ScriptFile& file, const TestCaseLis
         }
         for (const CTestStep* step : testCase->GetSteps()) {
             for (const CTestStepBBInfo* record : step->GetBBInfos()) {
-                SheetRow row;
-                BlockRecordEntry entry;
-                if (!BeginStepRow(*record, app.GetName(), row, entry)) return 0;
+                if (!ReadBlockRecord(*record, projectName, entry)) return 0;
+                SheetRow row(file);
+                BeginStepRow(row, entry);
                 if (entry.executable) {
-                    row.Text(entry.name)
-                        .Quoted(step->GetDescription())
-                        .Quoted(step->GetInput())
-                        .Quoted(step->GetExpectedResult())
+                    row.Quoted(step->GetDescriptionRef())
+                        .Quoted(step->GetInputRef())
+                        .Quoted(step->GetExpectedResultRef())
                         .Empty(2)
                         .Number(step->GetDelay())
                         .Text(step->GetId());
                 } else {
-                    row.Text(entry.name)
-                        .Quoted(record->GetDescription())
+                    row.Quoted(record->GetDescription())
                         .Quoted(record->GetPrecondition())
                         .Quoted(record->GetPostcondition())
                         .Quoted(JoinLines(entry.parameterNames))
@@ -127,7 +123,7 @@ int CPlainTextConverter::WriteBlockInfoSheet(ScriptFile& file, const TestCaseLis
                         .Empty()
                         .Text(entry.internalId);
                 }
-                row.WriteTo(file);
+                row.End();
             }
         }
     }
@@ -138,9 +134,14 @@ int CPlainTextConverter::WriteEsaBlockInfoSheet(ScriptFile& file, const TestCase
     WriteSheetHeader(file, {"Step ID", "Depth", "Library", "Step Name", "Input", "Output", "Detailed Information",
                             "Instruction", "Expected Result Value", "Criticality", "Timeout", "Internal ID"});
     const CApplicationKav& app = *CurrentApplication;
-    WriteTitleRow(file, "Test Item " + app.GetName(), app.GetDescription(), false);
+    const std::string projectName = app.GetName();
+    WriteTitleRow(file, "Test Item " + projectName, app.GetDescription(), false);
 
     BlockInfoFilter filter;
+    BlockRecordEntry entry;
+    // The fields of an executable step's commands, their room used again step after step.
+    std::string first, second;
+    std::vector<std::string> names, values;
     const CTaskKav* previousDesign = nullptr;
     for (const CTestCase* testCase : list) {
         if (!filter.Accepts(*testCase)) continue;
@@ -156,7 +157,7 @@ int CPlainTextConverter::WriteEsaBlockInfoSheet(ScriptFile& file, const TestCase
         }
         previousDesign = design;
 
-        SheetRow().Text("Test Case " + testCase->GetDisplayName()).WriteTo(file);
+        SheetRow(file).Text("Test Case " + testCase->GetDisplayName()).End();
         // A test case without task leaves the task's rows empty.
         const auto taskText = [task](std::string (CTaskKav::*get)() const) {
             return task ? (task->*get)() : std::string();
@@ -171,33 +172,29 @@ int CPlainTextConverter::WriteEsaBlockInfoSheet(ScriptFile& file, const TestCase
 
         for (const CTestStep* step : testCase->GetSteps()) {
             for (const CTestStepBBInfo* record : step->GetBBInfos()) {
-                SheetRow row;
-                BlockRecordEntry entry;
-                if (!BeginStepRow(*record, app.GetName(), row, entry)) return 0;
+                if (!ReadBlockRecord(*record, projectName, entry)) return 0;
+                SheetRow row(file);
+                BeginStepRow(row, entry);
                 if (entry.executable) {
-                    std::string first, second;
-                    std::vector<std::string> names, values;
-                    ParseNameValueList(step->GetCommands(), first, second, names, values);
+                    ParseNameValueList(step->GetCommandsRef(), first, second, names, values);
                     const std::string instruction =
                         !second.empty() && second.front() == '_' ? second : second + "\n(" + first + ")";
-                    row.Text(entry.name)
-                        .Quoted(step->GetDescription())
-                        .Quoted(step->GetExpectedResult())
+                    row.Quoted(step->GetDescriptionRef())
+                        .Quoted(step->GetExpectedResultRef())
                         .Quoted(ParameterLines(names, values))
                         .Quoted(instruction)
-                        .Text(step->GetResultValue())
+                        .Text(step->GetResultValueRef())
                         .Text(GetCriticalityName(step->GetCriticality()))
                         .Number(step->GetDelay())
                         .Text(step->GetId());
                 } else {
-                    row.Text(entry.name)
-                        .Quoted(record->GetPrecondition())
+                    row.Quoted(record->GetPrecondition())
                         .Quoted(record->GetPostcondition())
                         .Quoted(ParameterLines(entry.parameterNames, entry.parameterValues))
                         .Empty(4)
                         .Text(entry.internalId);
                 }
-                row.WriteTo(file);
+                row.End();
             }
         }
     }

@@ -24,10 +24,6 @@ public:
     int CheckTestCases(TestCaseList&) override { return 1; }
     std::vector<std::filesystem::path> PlannedFiles(const TestCaseList& list, const std::string& name) const override;
 
-    // A sheet field that keeps tabs, quotes and line breaks inside its column: quotes doubled,
-    // CR LF made a line feed, the whole in quotes.
-    static std::string QuoteField(std::string_view text);
-
 private:
     std::string_view Extension() const;
     int WriteTextFile(ScriptFile& file, const TestCaseList& list, int& count) const;

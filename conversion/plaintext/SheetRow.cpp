@@ -1,50 +1,80 @@
 #include "conversion/plaintext/SheetRow.h"
 
-#include "conversion/plaintext/PlainTextConverter.h"
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
-std::string CPlainTextConverter::QuoteField(std::string_view text) {
-    std::string quoted = "\"";
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '"') quoted += "\"\"";
-        else if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        else quoted += text[i];
+namespace {
+
+using Bytes = unsigned char __attribute__((vector_size(16)));
+
+// The first of the bytes Set, or npos. Fields run long (whole step texts), so sixteen bytes are
+// looked at a time until one of them is in the set, then that one is found byte by byte.
+template <char... Set>
+size_t FindAny(std::string_view text) {
+    size_t at = 0;
+    for (; at + sizeof(Bytes) <= text.size(); at += sizeof(Bytes)) {
+        Bytes bytes;
+        std::memcpy(&bytes, text.data() + at, sizeof bytes);
+        const auto found = ((bytes == static_cast<unsigned char>(Set)) | ...);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &found, sizeof halves);
+        if (halves[0] | halves[1]) break;
     }
-    quoted += '"';
-    return quoted;
+    for (; at < text.size(); ++at)
+        if (((text[at] == Set) || ...)) return at;
+    return std::string_view::npos;
 }
 
+// Bytes that would break the columns, and those a quoted field changes.
+constexpr auto FindColumnBreak = FindAny<'\t', '"', '\r', '\n'>;
+constexpr auto FindQuoteOrCr = FindAny<'"', '\r'>;
+
+}  // namespace
+
 SheetRow& SheetRow::Text(std::string_view text) {
-    const bool breaksColumns = text.find_first_of("\t\"\r\n") != std::string_view::npos;
-    fields_.push_back(breaksColumns ? CPlainTextConverter::QuoteField(text) : std::string(text));
+    if (FindColumnBreak(text) != std::string_view::npos) return Quoted(text);
+    BeginField();
+    file_.Write(text);
     return *this;
 }
 
 SheetRow& SheetRow::Quoted(std::string_view text) {
-    fields_.push_back(CPlainTextConverter::QuoteField(text));
+    BeginField();
+    file_.Write("\"");
+    // Copied in runs up to each quote, which is written twice, and each CR right before a LF,
+    // which is left out.
+    for (size_t at = FindQuoteOrCr(text); at != std::string_view::npos; at = FindQuoteOrCr(text)) {
+        const bool quote = text[at] == '"';
+        if (quote || (at + 1 < text.size() && text[at + 1] == '\n')) {
+            file_.Write(text.substr(0, quote ? at + 1 : at));
+            if (quote) file_.Write("\"");
+        } else {
+            file_.Write(text.substr(0, at + 1));
+        }
+        text.remove_prefix(at + 1);
+    }
+    file_.Write(text);
+    file_.Write("\"");
     return *this;
 }
 
 SheetRow& SheetRow::Number(int value) {
-    fields_.push_back(std::to_string(value));
+    BeginField();
+    char digits[12];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    file_.Write(std::string_view(digits, static_cast<size_t>(end - digits)));
     return *this;
 }
 
 SheetRow& SheetRow::Empty(int count) {
-    fields_.insert(fields_.end(), static_cast<size_t>(count), std::string());
+    for (int i = 0; i < count; ++i) BeginField();
     return *this;
 }
 
-void SheetRow::WriteTo(ScriptFile& file) const {
-    std::string line;
-    for (size_t i = 0; i < fields_.size(); ++i) {
-        if (i) line += '\t';
-        line += fields_[i];
-    }
-    file.WriteLine(line);
-}
-
 void WriteSheetHeader(ScriptFile& file, const std::vector<std::string_view>& names) {
-    SheetRow row;
+    SheetRow row(file);
     for (std::string_view name : names) row.Text(name);
-    row.WriteTo(file);
+    row.End();
 }

@@ -1,6 +1,5 @@
 #pragma once
-// One row of a tab-separated sheet, field by field.
-#include <string>
+// One row of a tab-separated sheet, its fields written into the file as they come.
 #include <string_view>
 #include <vector>
 
@@ -8,19 +7,29 @@
 
 class SheetRow {
 public:
+    explicit SheetRow(ScriptFile& file) : file_(file) {}
+    SheetRow(const SheetRow&) = delete;
+    SheetRow& operator=(const SheetRow&) = delete;
+
     // A field written as it is, unless a tab, quote or line break in it would break the columns;
     // then it is quoted.
     SheetRow& Text(std::string_view text);
-    // A field always quoted (texts that users write over several lines).
+    // A field always quoted (texts that users write over several lines): quotes doubled, CR LF
+    // made a line feed, the whole in quotes.
     SheetRow& Quoted(std::string_view text);
     SheetRow& Number(int value);
     SheetRow& Empty(int count = 1);
-
-    // The fields joined by tabs, as one line of the file.
-    void WriteTo(ScriptFile& file) const;
+    // Ends the row as the file ends its lines.
+    void End() { file_.WriteLine(); }
 
 private:
-    std::vector<std::string> fields_;
+    // Fields are joined by tabs.
+    void BeginField() {
+        if (fields_++) file_.Write("\t");
+    }
+
+    ScriptFile& file_;
+    int fields_ = 0;
 };
 
 // A fixed row of field names.

@@ -17,6 +17,7 @@
 #include "conversion/framework/ConverterTable.h"
 #include "conversion/framework/ScriptFile.h"
 #include "conversion/framework/TestcaseConverter.h"
+#include "conversion/framework/TranslatedEvents.h"
 #include "conversion/silktest/QapEventParser.h"
 #include "model/WindowKav.h"
 
@@ -81,6 +82,7 @@ private:
     static constexpr const char* kSuiteFolder = "Test_Suite";
 
     CQapEventParser parser_;
+    TranslatedEvents translated_{parser_};
     Progress* progress_;
     std::vector<std::string> packagesWithErrors_;
 };

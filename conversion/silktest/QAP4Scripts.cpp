@@ -95,7 +95,7 @@ int CQAP4::WriteTestCase(ScriptFile& file, const CTestCase& testCase) {
         } else if (CWindowKav* window = step->GetStartWindow()) {
             const std::string event = step->GetEventWithoutLineFeeds();
             std::string statement;
-            if (!parser_.TranslateEventString(event, window, statement)) {
+            if (!translated_.Translate(event, window, statement)) {
                 const std::string task = step->GetTask() ? "Task '" + step->GetTask()->GetName() + "' / " : "";
                 GetInteraction().Inform(FormatMessageId(45116, task, step->GetName(), GetGlobalMessageBuffer()),
                                         MessageIcon::Warning);

@@ -9,19 +9,12 @@
 #include "model/TaskKav.h"
 #include "model/TestCase.h"
 #include "model/WindowKav.h"
-#include "platform/Clock.h"
-#include "platform/Format.h"
 #include "platform/TextUtil.h"
 
 namespace {
 
 constexpr int kTopLevelWithoutTitleBar = 45033;
 constexpr int kStepNotTranslated = 45117;
-
-std::string ConversionDate() {
-    const DateTime now = GetClock().LocalNow();
-    return Fmt("%02d.%02d.%04d at %02d:%02d:%02d", now.day, now.month, now.year, now.hour, now.minute, now.second);
-}
 
 const CWindowKav& TopMost(const CWindowKav& window) {
     const CWindowKav* top = &window;
@@ -58,7 +51,7 @@ std::string CTestPartnerTCC::AttachBlock(const CWindowKav& window) const {
 }
 
 int CTestPartnerTCC::BuildTestCaseScript(const CTestCase& testCase, std::string& text) {
-    text = "Sub Main()\n \n \n'Converted by KAVRO on " + ConversionDate() +
+    text = "Sub Main()\n \n \n'Converted by KAVRO on " + conversionDate_.Now() +
            "\n \n \t'-- Include KAVRO Custom VB Functions --\n\tInclude " + VbLiteral(ModulePrefix() + "_INCLUDES") +
            "\n \n";
     if (!GetExePath().empty()) text += StartStatement();
@@ -74,7 +67,7 @@ int CTestPartnerTCC::BuildTestCaseScript(const CTestCase& testCase, std::string&
             const CWindowKav* window = step->GetStartWindow();
             const std::string event = step->GetEventWithoutLineFeeds();
             if (!window || event.empty()) continue;
-            if (!parser_.TranslateEventString(event, window, statement)) {
+            if (!translated_.Translate(event, window, statement)) {
                 const std::string reason = GetGlobalMessageBuffer();
                 return Fail(kStepNotTranslated, step->GetName(), step->GetTask() ? step->GetTask()->GetName() : "",
                             reason);

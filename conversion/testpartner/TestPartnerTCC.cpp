@@ -2,6 +2,8 @@
 // with the shared module of custom functions and the main script.
 #include "conversion/testpartner/TestPartnerTCC.h"
 
+#include <array>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -10,7 +12,6 @@
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
 #include "model/TestCase.h"
-#include "platform/Clock.h"
 #include "platform/FolderContents.h"
 #include "platform/Format.h"
 #include "platform/InstallationData.h"
@@ -45,9 +46,8 @@ bool ReadLatin1File(const std::filesystem::path& path, std::string& text) {
     return true;
 }
 
-std::string AssetTime() {
-    const DateTime now = GetClock().LocalNow();
-    return Fmt("%04d-%02d-%02dT%02d:%02d:%02d", now.year, now.month, now.day, now.hour, now.minute, now.second);
+std::string FormatAssetTime(const DateTime& time) {
+    return Fmt("%04d-%02d-%02dT%02d:%02d:%02d", time.year, time.month, time.day, time.hour, time.minute, time.second);
 }
 
 }  // namespace
@@ -56,7 +56,8 @@ std::unique_ptr<CTestcaseConverter> CreateTestPartnerConverter(const ConverterSe
     return std::make_unique<CTestPartnerTCC>(settings.webTest);
 }
 
-CTestPartnerTCC::CTestPartnerTCC(int webTest) : webTest_(webTest) {
+CTestPartnerTCC::CTestPartnerTCC(int webTest)
+    : webTest_(webTest), assetTime_(FormatAssetTime), conversionDate_(FormatConversionDate) {
     if (CurrentApplication) parser_.FillKeyTable(CurrentApplication->GetKeyboard());
 }
 
@@ -178,7 +179,7 @@ void CTestPartnerTCC::WriteAsset(CTPUnicodeFile& file, AssetKind kind, const std
 }
 
 void CTestPartnerTCC::AppendObjectProperties(int type, int flags, int schema) {
-    const std::string now = AssetTime();
+    const std::string& now = assetTime_.Now();
     const struct {
         const char* name;
         std::string value;
@@ -202,25 +203,64 @@ void CTestPartnerTCC::AppendObjectProperties(int type, int flags, int schema) {
     }
 }
 
+namespace {
+
+// The two Base64 characters of each twelve bits: a group of three bytes takes two look-ups.
+struct Base64Pairs {
+    std::array<char, 2 * 4096> characters{};
+    constexpr Base64Pairs() {
+        constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (size_t bits = 0; bits < 4096; ++bits) {
+            characters[2 * bits] = alphabet[bits >> 6];
+            characters[2 * bits + 1] = alphabet[bits & 63];
+        }
+    }
+};
+constexpr Base64Pairs kBase64Pairs;
+
+}  // namespace
+
 std::string CTPBase64::Encode(const std::string& text) const {
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     // Lines of 76 characters, then of 75: a carriage return goes in before each 76th character
     // of the text as it grows.
     constexpr size_t kLineLength = 76;
     const std::string bytes = Utf8ToUtf16LittleEndian(text);
-    std::string encoded;
-    const auto append = [&](char c) {
-        if (!encoded.empty() && encoded.size() % kLineLength == 0) encoded += '\r';
-        encoded += c;
+    const size_t characters = (bytes.size() + 2) / 3 * 4;
+    std::string encoded(characters + characters / (kLineLength - 1) + 1, '\0');
+    char* out = encoded.data();
+    size_t untilBreak = kLineLength;
+    const auto put = [&](char c) {
+        if (untilBreak == 0) {
+            *out++ = '\r';
+            untilBreak = kLineLength - 1;
+        }
+        *out++ = c;
+        --untilBreak;
     };
-    for (size_t at = 0; at < bytes.size(); at += 3) {
-        const size_t left = bytes.size() - at;
-        const auto byte = [&](size_t k) { return k < left ? static_cast<unsigned char>(bytes[at + k]) : 0u; };
-        const unsigned chunk = byte(0) << 16 | byte(1) << 8 | byte(2);
-        append(kAlphabet[chunk >> 18 & 63]);
-        append(kAlphabet[chunk >> 12 & 63]);
-        append(left > 1 ? kAlphabet[chunk >> 6 & 63] : '=');
-        append(left > 2 ? kAlphabet[chunk & 63] : '=');
+    const auto byte = [&](size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])); };
+    const auto group = [&](unsigned chunk, char (&quad)[4]) {
+        std::memcpy(quad, &kBase64Pairs.characters[2 * (chunk >> 12)], 2);
+        std::memcpy(quad + 2, &kBase64Pairs.characters[2 * (chunk & 4095)], 2);
+    };
+    size_t at = 0;
+    for (char quad[4]; at + 3 <= bytes.size(); at += 3) {
+        group(byte(at) << 16 | byte(at + 1) << 8 | byte(at + 2), quad);
+        if (untilBreak >= 4) {
+            std::memcpy(out, quad, 4);
+            out += 4;
+            untilBreak -= 4;
+        } else {
+            for (const char c : quad) put(c);
+        }
     }
+    if (const size_t left = bytes.size() - at; left > 0) {
+        char quad[4];
+        group(byte(at) << 16 | (left > 1 ? byte(at + 1) << 8 : 0u), quad);
+        put(quad[0]);
+        put(quad[1]);
+        put(left > 1 ? quad[2] : '=');
+        put('=');
+    }
+    encoded.resize(static_cast<size_t>(out - encoded.data()));
     return encoded;
 }

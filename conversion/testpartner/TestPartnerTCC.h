@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "conversion/framework/ConverterHelpers.h"
 #include "conversion/framework/ConverterTable.h"
 #include "conversion/framework/ScriptFile.h"
 #include "conversion/framework/TestcaseConverter.h"
+#include "conversion/framework/TranslatedEvents.h"
 #include "conversion/testpartner/TestPartnerEventParser.h"
 #include "persistence/XMLInterface.h"
 
@@ -84,8 +86,11 @@ private:
 
     int webTest_;
     CTestPartnerEventParser parser_;
+    TranslatedEvents translated_{parser_};
     CTPBase64 base64_;
     CXMLInterface document_;
+    LocalTimeStamp assetTime_;
+    LocalTimeStamp conversionDate_;
     // The scripts written during the run, in order: the main script runs them.
     std::vector<std::string> scriptNames_;
     // Claimed by Init, so that no package takes its name.

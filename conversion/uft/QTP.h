@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "conversion/framework/ConverterHelpers.h"
 #include "conversion/framework/ConverterTable.h"
 #include "conversion/framework/TestcaseConverter.h"
+#include "conversion/framework/TranslatedEvents.h"
 #include "conversion/uft/QTPEventParser.h"
 #include "conversion/uft/UftAutomation.h"
 #include "conversion/uft/UftFileAutomation.h"
@@ -121,10 +123,12 @@ private:
 
     int webTest_;
     CQTPEventParser parser_;
+    TranslatedEvents translated_{parser_};
     Progress* log_;
     bool launched_ = false;
     bool closeUft_ = false;
     std::string tsrPath_;
+    LocalTimeStamp conversionDate_{FormatConversionDate};
     std::unique_ptr<UftAutomation> automation_;
     // The message of an error that UFT raises: W1166 while starting, W1171 while converting.
     int uftErrorMessage_;

@@ -13,7 +13,6 @@
 #include "model/TestCase.h"
 #include "model/XMLElement.h"
 #include "model/windows/WindowTypes.h"
-#include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/MessageBuffer.h"
 #include "platform/TextUtil.h"
@@ -22,11 +21,6 @@ namespace {
 
 constexpr int kStepNotTranslated = 45172;
 constexpr const char* kStandardWindows = "Standard Windows";
-
-std::string ConversionDate() {
-    const DateTime now = GetClock().LocalNow();
-    return Fmt("%02d.%02d.%04d at %02d:%02d:%02d", now.day, now.month, now.year, now.hour, now.minute, now.second);
-}
 
 // The environment of a window that UFT did not describe, by its GUI builder.
 const char* EnvironmentOfGuiBuilder(int guiId) {
@@ -62,7 +56,7 @@ std::string CQTP::StartStatement() const {
 }
 
 int CQTP::WriteTestScript(const CTestCase& testCase, std::string& text) {
-    text = "' Test Case " + testCase.GetDisplayName() + "\n' Converted by KAVRO on " + ConversionDate() + "\n\n";
+    text = "' Test Case " + testCase.GetDisplayName() + "\n' Converted by KAVRO on " + conversionDate_.Now() + "\n\n";
     if (!GetExePath().empty()) text += StartStatement();
     for (const CTestStep* step : testCase.GetSteps()) {
         std::string statement;
@@ -72,7 +66,7 @@ int CQTP::WriteTestScript(const CTestCase& testCase, std::string& text) {
             const CWindowKav* window = step->GetStartWindow();
             const std::string event = step->GetEventWithoutLineFeeds();
             if (!window || event.empty()) continue;
-            if (!parser_.TranslateEventString(event, window, statement)) {
+            if (!translated_.Translate(event, window, statement)) {
                 const std::string reason = GetGlobalMessageBuffer();
                 return Fail(kStepNotTranslated, step->GetName(), step->GetTask() ? step->GetTask()->GetName() : "",
                             reason);

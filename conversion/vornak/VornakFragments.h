@@ -22,10 +22,8 @@ VornakPackageText BuildTaskPackage(CXMLInterface& scratch, const CTaskKav& task,
                                    CXMLInterface* product);
 
 // The test item of a test case of the task (null: of a window), with the automation of the
-// window's or task's test script (may be null): the scratch document's text, until the scratch
-// is used again.
-const std::string& BuildTestItem(CXMLInterface& scratch, const CTestCase& testCase, const CTaskKav* task,
-                                 const CTestScript* script);
+// window's or task's test script (may be null), built as the scratch document.
+void BuildTestItem(CXMLInterface& scratch, const CTestCase& testCase, const CTaskKav* task, const CTestScript* script);
 
 // How the test tool of a test script runs a test case.
 struct VornakAutomation {

@@ -147,8 +147,8 @@ void VornakItemWriter<Out>::AppendTestItems(const std::vector<CTestCase*>& testC
                                             CTaskKav* task, Out& out) {
     const CTestScript* script = CurrentApplication->FindTestScript(window, task);
     for (const CTestCase* testCase : TestCaseLookahead(testCases)) {
-        Append(out, BuildTestItem(scratch_, *testCase, task, script));
-        scratch_.SetDocument();
+        BuildTestItem(scratch_, *testCase, task, script);
+        scratch_.HandOverText([&out](std::string_view text) { Append(out, text); });
     }
 }
 
@@ -205,8 +205,7 @@ int AppendItems(CXMLInterface& scratch, CWindowKav* window, CTaskKav* task, bool
 
 }  // namespace
 
-const std::string& BuildTestItem(CXMLInterface& scratch, const CTestCase& testCase, const CTaskKav* task,
-                                 const CTestScript* script) {
+void BuildTestItem(CXMLInterface& scratch, const CTestCase& testCase, const CTaskKav* task, const CTestScript* script) {
     const std::string name = testCase.GetDisplayName();
     scratch.SetDocument();
     scratch.AppendElement("TC", "");
@@ -230,7 +229,6 @@ const std::string& BuildTestItem(CXMLInterface& scratch, const CTestCase& testCa
             scratch.SetChildAttribute("data", automation->data);
         }
     }
-    return scratch.GetDocumentText();
 }
 
 int CXMLConverter::WriteVornakTestItems(CWindowKav* window, CTaskKav* task, bool packageMode, bool forcePackage,

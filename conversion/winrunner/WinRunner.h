@@ -18,6 +18,7 @@
 #include "conversion/framework/ConverterTable.h"
 #include "conversion/framework/ScriptFile.h"
 #include "conversion/framework/TestcaseConverter.h"
+#include "conversion/framework/TranslatedEvents.h"
 #include "conversion/winrunner/WREventParser.h"
 
 class CApplicationKav;
@@ -106,6 +107,7 @@ private:
     // The GUI maps the package's test cases use, in the order of first use.
     std::vector<const CWindowKav*> usedGuiMaps_;
     CWREventParser parser_;
+    TranslatedEvents translated_{parser_};
 };
 
 std::unique_ptr<CTestcaseConverter> CreateWinRunnerConverter(const ConverterSettings& settings);

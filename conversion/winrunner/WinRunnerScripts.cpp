@@ -41,7 +41,7 @@ std::string CreationTime() { return FormatCTime(GetClock().LocalNow()) + "\n"; }
 
 // A TSL wait of whole seconds and milliseconds.
 std::string WaitStatement(int milliseconds) {
-    return Fmt("\twait(%d, %d);\n", milliseconds / 1000, milliseconds % 1000);
+    return "\twait(" + std::to_string(milliseconds / 1000) + ", " + std::to_string(milliseconds % 1000) + ");\n";
 }
 
 std::string EndOfFunction(const std::string& name) {
@@ -236,7 +236,7 @@ int CWinRunner::WriteTestCaseBody(ScriptFile& file, const CTestCase& testCase) {
         if (!code.empty()) {
             parser_.TranslateKeyNames(code);
             statement = "# User-defined code\n\t" + ReplaceSeparators(code, "\n", "\n\t");
-        } else if (!parser_.TranslateEventString(event, window, statement)) {
+        } else if (!translated_.Translate(event, window, statement)) {
             const std::string reason = GetGlobalMessageBuffer();
             const std::string task = step.GetTask() ? "Task '" + step.GetTask()->GetName() + "' / " : "";
             SetMessage(45121, task, step.GetName(), reason);

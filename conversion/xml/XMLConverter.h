@@ -20,7 +20,6 @@
 
 class CWindowKav;
 class CTaskKav;
-class CTestStep;
 class CXMLElement;
 class Progress;
 class ScriptFile;
@@ -99,10 +98,6 @@ public:
     // cannot be written, the message of a reference that does not split, or a map's.
     int ExportTestItemsWithSteps(const std::filesystem::path& path, int& count);
     int ExportTestItems(const std::filesystem::path& path, int& count);
-    // Completes the document's current STEP with the test step's texts and its parameters, one
-    // PARAMETER per name=value line of its commands; the step's application joins the list
-    // when it is new. Returns 1.
-    int WriteTestItemStep(const CTestStep& step, std::vector<std::string>& applications);
 
     // ---- IBM quality manager (conversion/ibmqm/)
 

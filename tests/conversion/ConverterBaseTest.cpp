@@ -114,4 +114,25 @@ TEST_F(ConverterBaseTest, PackageFilesStayInTheProjectFolderAndNeverShareAName) 
     EXPECT_EQ(converter.PackageFilePath("Login", ".txt"), project / "Login.txt") << "a new run starts afresh";
 }
 
+// Many packages of one name (a test case per file, named after its transition) take the
+// suffixes in turn, past one that a package of that very name took first, whatever the case,
+// and a new run starts again at the first.
+TEST_F(ConverterBaseTest, PackagesOfOneNameTakeTheSuffixesInTurn) {
+    NamingConverter converter;
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(converter.Init("Demo", Scripts().string(), "", "", ""), 1);
+        const std::filesystem::path project = converter.GetProjectFolder();
+        EXPECT_EQ(converter.ClaimPackageFile("Case_3", ".xml"), project / "Case_3.xml");
+        EXPECT_EQ(converter.ClaimPackageFile("Case", ".xml"), project / "Case.xml");
+        EXPECT_EQ(converter.ClaimPackageFile("Case", ".xml"), project / "Case_2.xml");
+        EXPECT_EQ(converter.ClaimPackageFile("Case", ".xml"), project / "Case_4.xml");
+        EXPECT_EQ(converter.ClaimPackageFile("CASE", ".XML"), project / "CASE_5.XML");
+        EXPECT_EQ(converter.ClaimPackageFile("Case_6", ".xml"), project / "Case_6.xml");
+        EXPECT_EQ(converter.PackageFilePath("case", ".xml"), project / "case_7.xml");
+        EXPECT_EQ(converter.ClaimPackageFile("Case", ".txt"), project / "Case.txt");
+        for (int suffix = 7; suffix <= 40; ++suffix)
+            EXPECT_EQ(converter.ClaimPackageFile("Case", ".xml"), project / ("Case_" + std::to_string(suffix) + ".xml"));
+    }
+}
+
 }  // namespace

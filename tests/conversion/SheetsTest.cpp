@@ -7,6 +7,7 @@
 
 #include "ConversionFixture.h"
 #include "conversion/framework/OutputFormats.h"
+#include "conversion/plaintext/SheetRow.h"
 #include "model/AttributeKav.h"
 #include "model/Requirement.h"
 #include "model/TaskKav.h"
@@ -155,6 +156,54 @@ TEST_F(SheetsTest, TextsWithQuotesReadBackAsWritten) {
         ConvertInBatch(sheet.format);
         EXPECT_EQ(timesRead(sheet.package), sheet.times) << sheet.format << " in a project of " << sheet.projectFormat;
     }
+}
+
+// The fields of a row at their edges: empty texts, a CR alone (kept), a CR before a LF (dropped),
+// quotes, and characters of several bytes next to what is quoted.
+TEST_F(SheetsTest, ARowQuotesItsFieldsAtTheEdges) {
+    const std::filesystem::path path = folder_ / "row.csv";
+    ScriptFile file(path, ScriptEncoding::Utf16LeWithBom, LineEnd::CrLf);
+    SheetRow(file).Empty(2).Text("").Quoted("").Number(-5).End();
+    SheetRow(file).Text("a\rb").Quoted("\r").Quoted("a\r").Quoted("x\r\r\ny").Quoted("\r\n").End();
+    SheetRow(file).Text("say \"hi\"").Text("\"").Quoted("\"\"").Text("a\tb").Text("\n").End();
+    SheetRow(file)
+        .Text("\xC3\xA4")
+        .Quoted("\xC3\xA4\r\n\xE2\x82\xAC")
+        .Quoted("\xF0\x9F\x98\x80\"")
+        .Text("\xC3\xA4\"")
+        .End();
+    SheetRow(file).End();
+    ASSERT_TRUE(file.Commit());
+    // A CR alone before a CR LF stays: the field holds CR LF, inside its quotes.
+    EXPECT_EQ(ReadUtf16(path),
+              "\t\t\t\"\"\t-5\r\n"
+              "\"a\rb\"\t\"\r\"\t\"a\r\"\t\"x\r\ny\"\t\"\n\"\r\n"
+              "\"say \"\"hi\"\"\"\t\"\"\"\"\t\"\"\"\"\"\"\t\"a\tb\"\t\"\n\"\r\n"
+              "\xC3\xA4\t\"\xC3\xA4\n\xE2\x82\xAC\"\t\"\xF0\x9F\x98\x80\"\"\"\t\"\xC3\xA4\"\"\"\r\n"
+              "\r\n");
+}
+
+// Fields are searched sixteen bytes at a time: a quote, tab, line break or CR LF standing at
+// each place around the ends of the first and second sixteen, or none in a long field, and
+// multi-byte characters across those ends, come out as in a short field.
+TEST_F(SheetsTest, ARowQuotesAlikeWhereverInALongFieldTheMarkStands) {
+    const std::filesystem::path path = folder_ / "long.csv";
+    ScriptFile file(path, ScriptEncoding::Utf16LeWithBom, LineEnd::CrLf);
+    std::string expected;
+    const std::pair<std::string, std::string> marks[] = {
+        {"", ""}, {"\"", "\"\""}, {"\t", "\t"}, {"\n", "\n"}, {"\r", "\r"}, {"\r\n", "\n"}, {"\xE2\x82\xAC", ""}};
+    for (const auto& [mark, quoted] : marks) {
+        for (size_t before = 12; before <= 34; ++before) {
+            const std::string head(before, 'a');
+            const std::string field = head + mark + "\xC3\xA4" + std::string(17, 'z');
+            SheetRow(file).Text(field).Quoted(field).End();
+            const std::string inQuotes =
+                "\"" + head + (quoted.empty() ? mark : quoted) + "\xC3\xA4" + std::string(17, 'z') + "\"";
+            expected += (quoted.empty() ? field : inQuotes) + "\t" + inQuotes + "\r\n";
+        }
+    }
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(ReadUtf16(path), expected);
 }
 
 TEST_F(SheetsTest, TheBlockInformationSheetShowsTestCasesWithTheirBuildingBlocks) {

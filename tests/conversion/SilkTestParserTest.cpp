@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolParserFixture.h"
+#include "conversion/framework/TranslatedEvents.h"
 #include "conversion/silktest/QapEventParser.h"
 #include "model/Win32Styles.h"
 
@@ -31,6 +32,28 @@ protected:
 
     CWindowKav* login_ = nullptr;
 };
+
+// A run translates each event on each window once: asked again, in any order, it gives what the
+// parser gives afresh, and a refusal is refused again with its message.
+TEST_F(SilkTestParserTest, ARunsTranslationsAreThoseOfTheParser) {
+    TranslatedEvents translated(parser_);
+    const std::pair<const char*, const char*> asked[] = {
+        {"OK", "Click(L)"},  {"Box", "Click(L)"},         {"OK", "Click(R)"},           {"Red", "Click(L)"},
+        {"Box", "Click(L)"}, {"OK", "Click(L)"},          {"Line", "Click"},            {"Red", "Click(L)"},
+        {"OK", "Click(R)"},  {"Name", "Type(\"<ctrl>s\")"}, {"Name", "Type(\"<nokey>\")"}, {"Name", "Type(\"<ctrl>s\")"},
+        {"Line", "Click"},   {"Name", "Type(\"<nokey>\")"},
+    };
+    for (const auto& [window, event] : asked) {
+        std::string fresh, again;
+        CWindowKav* target = windows_.at(window);
+        const std::string freshMessage = Refusal([&] { return parser_.TranslateEventString(event, target, fresh); });
+        const std::string message = Refusal([&] { return translated.Translate(event, target, again); });
+        EXPECT_EQ(message, freshMessage) << window << " " << event;
+        if (freshMessage.empty()) {
+            EXPECT_EQ(again, fresh) << window << " " << event;
+        }
+    }
+}
 
 TEST_F(SilkTestParserTest, EachEventBecomesOneStatementOnTheDeclaredIdentifier) {
     ExpectStatements({

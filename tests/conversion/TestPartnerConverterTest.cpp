@@ -303,12 +303,24 @@ TEST_F(TestPartnerConverterTest, ScriptsAreBase64OfTheirUtf16UnitsInLinesOfSeven
     EXPECT_EQ(base64.Encode("\u20AC\u6F22"), "rCAibw==");
     EXPECT_EQ(DecodeBase64(base64.Encode("\U0001F600 ok")), "\U0001F600 ok");
 
-    const std::string text(120, 'x');
-    const std::string encoded = base64.Encode(text);
-    ASSERT_EQ(encoded.size(), 320u + 4u);
-    for (size_t at = 0; at < encoded.size(); ++at)
-        EXPECT_EQ(encoded[at] == '\r', at == 76 || at == 152 || at == 228 || at == 304) << at;
-    EXPECT_EQ(DecodeBase64(encoded), text);
+    // The breaks fall inside a group of four and inside the padding ("=") at the end; none
+    // ends the text.
+    const struct {
+        size_t characters;
+        size_t size;
+        std::vector<size_t> breaks;
+    } lengths[] = {{120, 320 + 4, {76, 152, 228, 304}}, {57, 152 + 2, {76, 152}}, {56, 152 + 2, {76, 152}},
+                   {28, 76, {}}};
+    for (const auto& [characters, size, breaks] : lengths) {
+        const std::string text(characters, 'x');
+        const std::string encoded = base64.Encode(text);
+        ASSERT_EQ(encoded.size(), size) << characters;
+        std::vector<size_t> found;
+        for (size_t at = 0; at < encoded.size(); ++at)
+            if (encoded[at] == '\r') found.push_back(at);
+        EXPECT_EQ(found, breaks) << characters;
+        EXPECT_EQ(DecodeBase64(encoded), text) << characters;
+    }
 }
 
 TEST_F(TestPartnerConverterTest, ATestCaseThatCannotBeConvertedIsLeftOutAndStopsTheRun) {

@@ -82,3 +82,55 @@ TEST(XMLEscape, TheBuilderFindsACharacterToEscapeWhereverItStands) {
         }
     }
 }
+
+// A line break or tab in element text needs nothing done, yet makes the quick test look
+// closer at its sixteen bytes: a character that needs escaping further on is still found.
+TEST(XMLEscape, ElementTextIsLookedAtPastALineBreak) {
+    for (const std::string special : {"<", "&", ">", "\x01", "\xC3\xA9"}) {
+        for (size_t length = 17; length <= 60; ++length) {
+            std::string value = "\r\n" + std::string(length, 'x') + "\t";
+            value.insert(length, special);
+            CXMLInterface text;
+            ASSERT_TRUE(text.AppendElement("e", value));
+            EXPECT_EQ(text.GetDocumentText(), "<e>" + CXMLInterface::EscapeText(value, false) + "</e>\r\n") << length;
+        }
+    }
+    CXMLInterface plain;
+    ASSERT_TRUE(plain.AppendElement("e", "a\r\nb\tc" + std::string(40, 'd') + "\r"));
+    EXPECT_EQ(plain.GetDocumentText(), "<e>a\r\nb\tc" + std::string(40, 'd') + "\r</e>\r\n");
+}
+
+// Values are copied into the builder's room first and looked at there, sixteen bytes at a time:
+// at every place around the end of its first room (256 bytes) and of the sixteen, each value
+// comes out as EscapeText gives it, in attributes and in element text alike.
+TEST(XMLEscape, TheBuilderEscapesAlikeWhereverItsRoomEnds) {
+    const std::string values[] = {"",
+                                  "\r",
+                                  "\r\n",
+                                  "a\rb\nc\r\n",
+                                  "\xC3\xA9",
+                                  "x\xE2\x82\xAC",
+                                  "\xF0\x9F\x98\x80y",
+                                  "ab\x01",
+                                  "\xEF\xBF\xBE",
+                                  "\xC3",
+                                  "plain text of thirty-one bytes",
+                                  "tab\tand <&> \"quotes\" 'here'"};
+    for (const std::string& value : values) {
+        for (size_t filler = 200; filler <= 270; ++filler) {
+            const std::string before(filler, 'f');
+            CXMLInterface xml;
+            ASSERT_TRUE(xml.AppendElement("e", ""));
+            ASSERT_TRUE(xml.SetAttribute("f", before));
+            ASSERT_TRUE(xml.SetAttribute("a", value));
+            ASSERT_TRUE(xml.AppendChildElement("c", value));
+            const std::string child =
+                value.empty() ? "<c/>\r\n" : "<c>" + CXMLInterface::EscapeText(value, false) + "</c>\r\n";
+            EXPECT_EQ(xml.GetDocumentText(), "<e f=\"" + before + "\" a=\"" + CXMLInterface::EscapeText(value, true) +
+                                                 "\">\r\n" + child + "</e>\r\n")
+                << "filler " << filler;
+        }
+    }
+    EXPECT_EQ(CXMLInterface::EscapeText("a\rb\nc\r\n", true), "a&#xd;b&#xa;c&#xd;&#xa;");
+    EXPECT_EQ(CXMLInterface::EscapeText("a\rb\nc\r\n", false), "a\rb\nc\r\n");
+}

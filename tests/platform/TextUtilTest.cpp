@@ -90,6 +90,23 @@ TEST(Utf, ValidityAndAsciiAreToldWhereverTheOtherBytesStand) {
     EXPECT_TRUE(IsValidUtf8(""));
 }
 
+// The little-endian bytes are those of the UTF-16 units wherever a sequence (valid, invalid or
+// cut off at the end) stands among the ASCII that is read many bytes at a time.
+TEST(Utf, LittleEndianBytesAreTheUnitsWhereverTheOtherBytesStand) {
+    for (const std::string bytes : {"\xC3\xA4", "\xF0\x9F\x98\x80", "\xC3", "\x80", "\xE2\x82"})
+        for (size_t before = 0; before <= 40; ++before)
+            for (const std::string& after : {std::string(), std::string("z"), std::string(40, 'z')}) {
+                const std::string text = std::string(before, 'a') + bytes + after;
+                std::string expected;
+                for (const char16_t unit : Utf8ToUtf16(text)) {
+                    expected += static_cast<char>(unit & 0xFF);
+                    expected += static_cast<char>(unit >> 8);
+                }
+                EXPECT_EQ(Utf8ToUtf16LittleEndian(text), expected) << before << " " << after.size();
+            }
+    EXPECT_EQ(Utf8ToUtf16LittleEndian(""), "");
+}
+
 TEST(CaseFolding, ComparesWithoutCaseBeyondAscii) {
     EXPECT_TRUE(EqualsNoCase("Main", "MAIN"));
     EXPECT_TRUE(EqualsNoCase("\xC3\x84pfel", "\xC3\xA4PFEL"));  // Äpfel
@@ -112,6 +129,11 @@ TEST(ReplaceSeparators, ReplacesEachSeparatorAndTakesTheCarriageReturnWithALineF
         {"a;b,c", ";,", "", "abc"},
         {"x\xC3\xA4y", "\xC3\xA4", "ae", "xaey"},            // separators are characters, not bytes
         {"", "\n", "-", ""},
+        {"\r\n", "\n", "-", "-"},
+        {"a\r\n", "\n", "", "a"},
+        {"a\r\nb", "\r\n", "_", "a__b"},                  // a replaced CR is not taken again
+        {"\xC3\xA4\n\xC3\xA4", "\n", "\r\n", "\xC3\xA4\r\n\xC3\xA4"},
+        {"\xC3\r\n\xE2\x82\r\n", "\n", "|", "\xC3|\xE2\x82|"},  // invalid bytes stay as they are
     };
     for (const auto& c : cases) EXPECT_EQ(ReplaceSeparators(c.text, c.separators, c.replacement), c.expected) << c.text;
 }
