@@ -51,7 +51,7 @@ if(NOT EXISTS "${KAVRO_TESTS_FILE}" OR NOT "${KAVRO_TESTS_FILE}" IS_NEWER_THAN "
   # A program that lists nothing (a main of its own that ignores the flag, say) would lose its
   # tests without a word.
   if(NOT script)
-    message(FATAL_ERROR "The test program ${KAVRO_TEST_PROGRAM} lists no test:\n${listing}${errors}")
+    message(FATAL_ERROR "A test program lists no test:\n  ${KAVRO_TEST_PROGRAM}\n${listing}${errors}")
   endif()
   file(WRITE "${KAVRO_TESTS_FILE}" "${script}")
 endif()

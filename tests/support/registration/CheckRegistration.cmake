@@ -64,5 +64,4 @@ if(NOT output MATCHES "ctest [^\n]*--output-junit test-results[.]xml\n[^\n]*chec
 endif()
 
 run("may fail" ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD}/no_tests)
-# CMake wraps the message where the program's path is long.
-expect("the run of the program without tests" "no_tests[ \n]+lists no test")
+expect("the run of the program without tests" "lists no test:[ \n]+[^\n]*/no_tests\n")
