@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
-TEST(Outcomes, Passes) {}
+TEST(Outcomes, Passes) { EXPECT_EQ(std::abs(-1), 1); }
 
 TEST(Outcomes, IsSkipped) { GTEST_SKIP() << "on purpose"; }
 
@@ -14,7 +14,7 @@ TEST(Outcomes, IsSkipped) { GTEST_SKIP() << "on purpose"; }
 // program that the test ran.
 TEST(Outcomes, FailsAfterPrintingTheSkipBanner) {
     std::puts("[  SKIPPED ] Child.Test (0 ms)");
-    FAIL() << "on purpose";
+    ASSERT_TRUE(false) << "on purpose";
 }
 
 // Far beyond the default time limit, yet short enough that a run which lost that limit ends soon.
