@@ -12,6 +12,23 @@
 #include "model/SubtreeMarks.h"
 #include "model/WindowKav.h"
 
+namespace {
+
+// The test cases that belong to the nodes, node by node in the nodes' order and in list order
+// within a node: one pass over the test cases, however many nodes there are.
+template <class Node, class OwnerOf>
+void AppendByOwner(const std::vector<const Node*>& nodes, const OwningList<CTestCase>& testCases, OwnerOf ownerOf,
+                   std::vector<CTestCase*>& list) {
+    std::unordered_map<const Node*, std::size_t> rank;
+    for (std::size_t i = 0; i < nodes.size(); ++i) rank.emplace(nodes[i], i);
+    std::vector<std::vector<CTestCase*>> owned(nodes.size());
+    for (CTestCase* testCase : testCases)
+        if (const auto found = rank.find(ownerOf(*testCase)); found != rank.end()) owned[found->second].push_back(testCase);
+    for (const std::vector<CTestCase*>& ofNode : owned) list.insert(list.end(), ofNode.begin(), ofNode.end());
+}
+
+}  // namespace
+
 void CApplicationKav::DeleteTestCase(CTestCase* testCase) {
     testCases_.Release(testCase);
     NotifyTestCaseDeleting(testCase);
@@ -20,25 +37,14 @@ void CApplicationKav::DeleteTestCase(CTestCase* testCase) {
 
 void CApplicationKav::DeleteTestCases(const CWindowKav* window, const CStepKav* transition, const CTaskKav* task,
                                       int kind) {
-    auto deleteWhere = [this](auto belongs) {
-        for (CTestCase* testCase : testCases_.Snapshot())
-            if (belongs(testCase)) DeleteTestCase(testCase);
-    };
-    const bool anyKind = kind == kTestCaseAnyKind;
-    // Every branch honours the kind: replacing one kind of generated test cases under a task
-    // must not delete the task's other test cases (manual ones among them).
-    auto ofKind = [&](const CTestCase* tc) { return anyKind || tc->GetType() == kind; };
-    if (task) {
-        deleteWhere([&](const CTestCase* tc) { return tc->GetTask() == task && ofKind(tc); });
-        for (const CTaskKav* child : task->GetChildren()) DeleteTestCases(nullptr, nullptr, child, kind);
-    } else if (transition) {
-        deleteWhere([&](const CTestCase* tc) { return tc->GetTransitionStep() == transition && ofKind(tc); });
-    } else if (window) {
-        deleteWhere([&](const CTestCase* tc) { return tc->GetWindow() == window && ofKind(tc); });
-        for (const CWindowKav* child : window->GetChildren()) DeleteTestCases(child, nullptr, nullptr, kind);
-    } else {
-        deleteWhere(ofKind);
-    }
+    std::vector<CTestCase*> gone;
+    // Below a task every task counts, whatever the task mode.
+    if (task) AppendByOwner(PreOrder(*task), testCases_, [](const CTestCase& tc) { return tc.GetTask(); }, gone);
+    else CollectTestCases(window, transition, nullptr, true, false, gone);
+    // Replacing one kind of generated test cases under a task must not delete the task's other
+    // test cases (manual ones among them).
+    for (CTestCase* testCase : gone)
+        if (kind == kTestCaseAnyKind || testCase->GetType() == kind) DeleteTestCase(testCase);
 }
 
 bool CApplicationKav::ReplaceTestCases(OwningList<CTestCase>& newTestCases, int kind, const CWindowKav* window,
@@ -75,22 +81,6 @@ bool CApplicationKav::AddTestScript(CTestScript* script) {
     return true;
 }
 
-namespace {
-
-// The test cases that belong to the nodes, node by node in the nodes' order and in list order
-// within a node: one pass over the test cases, however many nodes there are.
-template <class Node, class OwnerOf>
-void AppendByOwner(const std::vector<const Node*>& nodes, const OwningList<CTestCase>& testCases, OwnerOf ownerOf,
-                   std::vector<CTestCase*>& list) {
-    std::unordered_map<const Node*, std::size_t> rank;
-    for (std::size_t i = 0; i < nodes.size(); ++i) rank.emplace(nodes[i], i);
-    std::vector<std::vector<CTestCase*>> owned(nodes.size());
-    for (CTestCase* testCase : testCases)
-        if (const auto found = rank.find(ownerOf(*testCase)); found != rank.end()) owned[found->second].push_back(testCase);
-    for (const std::vector<CTestCase*>& ofNode : owned) list.insert(list.end(), ofNode.begin(), ofNode.end());
-}
-
-}  // namespace
 
 void CApplicationKav::DeleteTestScripts(const CWindowKav* window, const CTaskKav* task) {
     std::unordered_set<const CKavroObj*> below;

@@ -192,8 +192,8 @@ TEST_F(ApplicationTestCases, TheTasksWithTestCasesAreThoseWhoseCollectingFindsOn
 }
 
 // A hierarchy as deep as VORNAK's packages may nest, walked on a stack too small for a call per
-// level: collecting finds the deepest task's test case, deleting takes the deepest task's script,
-// its test case and the whole folder.
+// level: collecting finds the deepest task's test case, replacing a kind of test cases takes that
+// kind alone, deleting takes the deepest task's script, its test case and the whole folder.
 TEST_F(ApplicationTestCases, WalksBelowATaskTakeAHierarchyDeeperThanTheStack) {
     constexpr int kLevels = 5000;
     CTaskKav* top = project.AddTask("Level0", nullptr, kTaskFolder);
@@ -209,6 +209,10 @@ TEST_F(ApplicationTestCases, WalksBelowATaskTakeAHierarchyDeeperThanTheStack) {
     RunOnSmallStack([&] {
         std::vector<CTestCase*> found;
         EXPECT_EQ(app.CollectTestCases(nullptr, nullptr, top, true, false, found), 1);
+        project.AddTestCase(2, kTestCaseRandom, deepest);
+        app.DeleteTestCases(nullptr, nullptr, top, kTestCaseRandom);
+        ASSERT_EQ(app.GetTestCases().size(), 1u);
+        EXPECT_EQ(app.GetTestCases().Snapshot().front()->GetType(), kTestCaseGraphCoverage);
         app.DeleteTestScripts(nullptr, top);
         EXPECT_EQ(app.GetTestScripts().size(), 0u);
         // As VORNAK's structure drops the folder.
