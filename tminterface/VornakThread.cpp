@@ -82,7 +82,7 @@ void CVornakThread::Run() {
         running_ = false;
         requests_.clear();
         // Nothing more is written.
-        if (writeWait_.open && !writeWait_.outcome) writeWait_.outcome = false;
+        if (!writeWait_.outcome) writeWait_.outcome = false;
     }
     writeWaitChanged_.notify_all();
 }
@@ -91,13 +91,8 @@ bool CVornakThread::WaitUntilWritten(const WriteReport& report) {
     {
         std::lock_guard lock(mutex_);
         writeWait_ = WriteWait{};
-        writeWait_.open = true;
     }
-    if (!Post(VornakRequest::Of(VornakRequestKind::ReportWritten))) {
-        std::lock_guard lock(mutex_);
-        writeWait_.open = false;
-        return false;
-    }
+    if (!Post(VornakRequest::Of(VornakRequestKind::ReportWritten))) return false;
     std::unique_lock lock(mutex_);
     while (!writeWaitChanged_.wait_for(lock, kWriteReportInterval, [this] { return writeWait_.outcome.has_value(); })) {
         const std::uint64_t written = writeWait_.written;
@@ -106,7 +101,6 @@ bool CVornakThread::WaitUntilWritten(const WriteReport& report) {
         report(written, total);
         lock.lock();
     }
-    writeWait_.open = false;
     return *writeWait_.outcome;
 }
 

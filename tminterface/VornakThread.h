@@ -87,7 +87,6 @@ private:
 
     // A wait for written bytes, shared under the mutex.
     struct WriteWait {
-        bool open = false;
         std::uint64_t written = 0;
         std::uint64_t total = 0;
         std::optional<bool> outcome;  // true written, false failed
