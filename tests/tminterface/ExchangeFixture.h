@@ -41,6 +41,14 @@ private:
     BoxesDuringPass* boxes_ = nullptr;
 };
 
+// The boxes the user meets around the exchange, as the user reads them (the project: Release).
+inline const std::string kCloseQuestion = "Warning! Project Release has not been sent or saved! Send or save changes? [Q0045]";
+inline const std::string kSendQuestion =
+    "The data can now be transmitted to VORNAK Test Manager - Proceed? [Q0044]\n Yes: Send data\n No: Save data as XML file";
+inline const std::string kSaveAfterLoss =
+    "Connection to VORNAK Test Manager lost - Save data as XML file and import in next session? [Q0043]";
+inline const std::string kCannotSendText = "Fatal Error: Connection Lost! Cannot send cmd over socket! [F0107]";
+
 // CMD_DATA_TS with the test structure: package R1 "Release" holding f1 "Folder".
 std::string TestStructure();
 

@@ -132,7 +132,7 @@ TEST_F(ExchangeTest, ASendThePeerCannotReceiveFails) {
     EXPECT_EQ(TakePosts(2), (std::vector<std::string>{"error 41106 code 0", "lost"}));
     ClearGlobalMessage();
     EXPECT_EQ(vornak->SendProjectData(), 0);
-    EXPECT_EQ(GetGlobalMessageBuffer(), "Fatal Error: Connection Lost! Cannot send cmd over socket! [F0107]");
+    EXPECT_EQ(GetGlobalMessageBuffer(), kCannotSendText);
     EXPECT_EQ(vornak->GetState(), kVornakIdle);
     EXPECT_EQ(vornak->SendCommand(kCmdOk), 0);
 }
@@ -321,8 +321,6 @@ TEST_F(ExchangeTest, WithoutAMainFileVornakModeIsNotEntered) {
 
 // The frame reports a loss for the loss itself and again for the socket's error.
 TEST_F(ExchangeTest, ALostConnectionOffersToSaveOnlyWhileTheUserWorks) {
-    const std::string question =
-        "Connection to VORNAK Test Manager lost - Save data as XML file and import in next session? [Q0043]";
     struct Case {
         int state;
         bool projectOpen;
@@ -352,7 +350,7 @@ TEST_F(ExchangeTest, ALostConnectionOffersToSaveOnlyWhileTheUserWorks) {
         EXPECT_TRUE(vornak->IsConnectionLost());
         if (c.asked) {
             ASSERT_EQ(Boxes().messages.size(), 1u);
-            EXPECT_EQ(Boxes().messages[0].text, question);
+            EXPECT_EQ(Boxes().messages[0].text, kSaveAfterLoss);
             EXPECT_EQ(Boxes().messages[0].buttons, MessageButtons::YesNo);
             EXPECT_EQ(Boxes().messages[0].defaultAnswer, MessageAnswer::Yes);
         } else {

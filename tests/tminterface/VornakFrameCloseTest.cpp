@@ -16,13 +16,6 @@
 
 namespace {
 
-const std::string kCloseQuestion = "Warning! Project Release has not been sent or saved! Send or save changes? [Q0045]";
-const std::string kSendQuestion =
-    "The data can now be transmitted to VORNAK Test Manager - Proceed? [Q0044]\n Yes: Send data\n No: Save data as XML file";
-const std::string kCannotSend = "Fatal Error: Connection Lost! Cannot send cmd over socket! [F0107]";
-const std::string kSaveAfterLoss =
-    "Connection to VORNAK Test Manager lost - Save data as XML file and import in next session? [Q0043]";
-
 // A project of a MiB and more; VORNAK's end and the tool's hold far less unread between them.
 constexpr std::size_t kLargeText = 1u << 20;
 constexpr int kSmallBuffer = 32 << 10;
@@ -60,7 +53,7 @@ void VornakFrameCloseTest::CloseWhileTheConnectionFails(const std::function<void
     EXPECT_FALSE(frame.IsClosed());
     EXPECT_FALSE(window.waitCursor);
     DeliverAll();
-    EXPECT_EQ(TestInteraction().Texts(), (std::vector<std::string>{kCloseQuestion, kSendQuestion, kCannotSend, kSaveAfterLoss}));
+    EXPECT_EQ(TestInteraction().Texts(), (std::vector<std::string>{kCloseQuestion, kSendQuestion, kCannotSendText, kSaveAfterLoss}));
     EXPECT_TRUE(frame.GetVornakLink()->IsConnectionLost());
     ASSERT_TRUE(frame.IsProjectOpen());
     EXPECT_FALSE(frame.Root().IsModified());

@@ -5,11 +5,9 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,9 +19,6 @@
 
 namespace {
 
-const std::string kCloseQuestion = "Warning! Project Release has not been sent or saved! Send or save changes? [Q0045]";
-const std::string kSendQuestion =
-    "The data can now be transmitted to VORNAK Test Manager - Proceed? [Q0044]\n Yes: Send data\n No: Save data as XML file";
 const std::string kReallyClose = "Do you really want to close KAVRO? (All unsaved data will be lost!) [Q0042]";
 
 enum class Choice { None, Drop, SaveToFile, SendAgain, KeepWorking };
@@ -81,13 +76,6 @@ protected:
     const std::filesystem::path chosen = folder.Path() / "kept.xml";
 };
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 void VornakFrameExitTest::VornakEnds(int generateInState, Choice choice) {
     SendAndAcknowledge(generateInState);
     const std::map<Choice, std::deque<MessageAnswer>> answers = {
@@ -114,7 +102,7 @@ void VornakFrameExitTest::VornakEnds(int generateInState, Choice choice) {
             break;
         case Choice::SaveToFile:
             EXPECT_EQ(answer, OwnMessage("<CMD_OK/>"));
-            EXPECT_NE(ReadText(chosen).find("\"tc2\""), std::string::npos);
+            EXPECT_NE(ScratchFolder::Read(chosen).find("\"tc2\""), std::string::npos);
             EXPECT_EQ(window.closeRequests, 1);
             break;
         case Choice::KeepWorking:

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,8 +16,6 @@
 
 namespace {
 
-const std::string kCloseQuestion =
-    "Warning! Project Release has not been sent or saved! Send or save changes? [Q0045]";
 const std::string kClosedByVornak =
     "Connection was closed by VORNAK Test Manager!\r\nYou can save data as XML and restore it in next session [W1111]";
 
@@ -40,13 +36,6 @@ protected:
     void ExitThenGo(bool reset);
 };
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 // The peer resets the connection: the program says so and the user declines to save at once.
@@ -60,7 +49,7 @@ TEST_F(VornakFrameLossTest, AfterALossNoCommandBringsTheInterfaceBackAndClosingS
     ASSERT_EQ(TestInteraction().Texts(),
               (std::vector<std::string>{
                   "Fatal Error: Cannot receive cmd over socket! [F0106]",
-                  "Connection to VORNAK Test Manager lost - Save data as XML file and import in next session? [Q0043]"}));
+                  kSaveAfterLoss}));
     TestInteraction().messages.clear();
 
     EXPECT_FALSE(frame.GetCommandState(command::kProjectProperties).enabled);
@@ -78,7 +67,7 @@ TEST_F(VornakFrameLossTest, AfterALossNoCommandBringsTheInterfaceBackAndClosingS
     EXPECT_TRUE(frame.OnClose());
     EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{kCloseQuestion});
     ASSERT_EQ(TestInteraction().pathRequests.size(), 1u);
-    EXPECT_NE(ReadText(chosen).find("\"tc1\""), std::string::npos) << "the session's test case is kept";
+    EXPECT_NE(ScratchFolder::Read(chosen).find("\"tc1\""), std::string::npos) << "the session's test case is kept";
 }
 
 // VORNAK ends the exchange while the user works and goes at once, orderly or by a reset: the

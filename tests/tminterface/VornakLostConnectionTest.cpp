@@ -40,7 +40,7 @@ TEST_F(VornakLostConnectionTest, APeerThatWentSilentReachesNothingAfterTheLoss) 
     ASSERT_TRUE(frame.GetVornakLink() && frame.GetVornakLink()->IsConnectionLost());
     const std::vector<std::string> asked = {
         "Fatal Error: Socket connection lost - VORNAK Test Manager not responding! [F0108]",
-        "Connection to VORNAK Test Manager lost - Save data as XML file and import in next session? [Q0043]"};
+        kSaveAfterLoss};
     ASSERT_EQ(TestInteraction().Texts(), asked);
 
     // The tool's end is closed: what the peer sends now arrives nowhere.
