@@ -163,7 +163,6 @@ CTaskKav* CTaskDlg::CreateTaskItem(int type) {
     const int parentItem = tree_.ItemOf(parent);
     if (parentItem != kNoItem) {
         const int item = tree_.AppendTaskItem(created, parentItem);
-        tree_.UpdateTaskItem(item, true);
         tree_.SortChildren(parentItem);
         tree_.Expand(parentItem);
         tree_.Select(item);

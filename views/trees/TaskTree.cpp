@@ -94,7 +94,11 @@ void CTaskTree::AddTopLevelTasks(CApplicationKav& project, int fileItem, const S
 
 int CTaskTree::AppendTaskItem(CTaskKav* task, int parent) {
     CApplicationKav* project = CurrentApplication;
-    return project ? AppendTaskItems(task, parent, FactsOf(*project)) : kNoItem;
+    if (!project) return kNoItem;
+    const SubtreeFacts facts = FactsOf(*project);
+    const int item = AppendTaskItems(task, parent, facts);
+    UpdateTaskItem(item, true, facts);
+    return item;
 }
 
 int CTaskTree::AppendTaskItems(CTaskKav* task, int parent, const SubtreeFacts& facts) {
@@ -206,9 +210,10 @@ void CTaskTree::ItemDropped(int dragged, int target) {
         SyncUseCaseNames(*newParent, *project, [this](CTaskKav* folder) { host_.ReportTaskChanged(folder); });
     }
     DeleteItem(dragged);
-    const int moved = AppendTaskItem(task, target);
-    UpdateTaskItem(moved, true);
-    UpdateTaskItem(ItemOf(oldParent), true);
+    const SubtreeFacts facts = FactsOf(*project);
+    const int moved = AppendTaskItems(task, target, facts);
+    UpdateTaskItem(moved, true, facts);
+    UpdateTaskItem(ItemOf(oldParent), true, facts);
     SortChildren(target);
     Expand(target);
     Select(moved);

@@ -38,7 +38,7 @@ public:
     int ItemOf(const CTaskKav* task) const;
 
     // Appends the task's item below the parent with the items of its children, each level
-    // sorted; the task keeps its item.
+    // sorted, and updates the items above it; the task keeps its item.
     int AppendTaskItem(CTaskKav* task, int parent);
     // Text, image, mark and colours from the item's object; with ancestors also those of the
     // tasks above it up to the root task.
