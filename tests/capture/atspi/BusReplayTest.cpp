@@ -264,31 +264,36 @@ struct CapturedPage {
     CapturedTree page;
 };
 
+// The capture of the form in the browser's view that holds the screen point (300, 200).
+struct FormCapture {
+    explicit FormCapture(pid_t browser) : at{.process = browser, .topWindow = 0, .screenX = 300, .screenY = 200} {
+        capture.InitBrowserInterface();
+    }
+
+    AtspiHtmlSource pages;
+    CHtmlCapture capture{pages, nullptr};
+    BrowserWindow at;
+};
+
 // What the spy's probe finds at a point of the form's client area: the name and caption of the
 // window made for it.
 std::string ProbeForm(pid_t browser, int x, int y) {
-    AtspiHtmlSource pages;
-    CHtmlCapture capture(pages, nullptr);
-    capture.InitBrowserInterface();
+    FormCapture form(browser);
     CWindowKav* probe = nullptr;
     WindowRect rect;
-    const BrowserWindow at{.process = browser, .topWindow = 0, .screenX = 300, .screenY = 200};
-    if (capture.CaptureAt(x, y, false, false, at, probe, rect) != 1) return "nothing: " + GetGlobalMessageBuffer();
+    if (form.capture.CaptureAt(x, y, false, false, form.at, probe, rect) != 1) return "nothing: " + GetGlobalMessageBuffer();
     const CapturedTree found(probe);
     return found->GetName() + " " + found->GetCaption();
 }
 
 CapturedPage CaptureForm(pid_t browser) {
-    AtspiHtmlSource pages;
-    CHtmlCapture capture(pages, nullptr);
-    capture.InitBrowserInterface();
+    FormCapture form(browser);
     CWindowKav* page = nullptr;
     WindowRect rect;
-    const BrowserWindow at{.process = browser, .topWindow = 0, .screenX = 300, .screenY = 200};
-    if (capture.CaptureAt(0, 0, true, true, at, page, rect) != 1) return {"", CapturedTree(page)};
+    if (form.capture.CaptureAt(0, 0, true, true, form.at, page, rect) != 1) return {"", CapturedTree(page)};
     HtmlDocument document = 0;
-    pages.FindDocument(at, document);
-    return {document ? pages.GetUrl(document) : "", CapturedTree(page)};
+    form.pages.FindDocument(form.at, document);
+    return {document ? form.pages.GetUrl(document) : "", CapturedTree(page)};
 }
 
 }  // namespace
