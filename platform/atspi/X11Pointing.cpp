@@ -60,6 +60,20 @@ std::string Title(Display* display, Window window) {
     return title;
 }
 
+// What the window draws without the shadows round its content that its toolkit tells of (left,
+// right, top, bottom). A program may tell any sizes: shadows that do not fit inside the window are
+// none.
+ScreenRect WithoutShadows(const ScreenRect& drawn, const std::vector<unsigned long>& shadow) {
+    if (shadow.size() != 4) return drawn;
+    const auto width = static_cast<unsigned long>(drawn.right - drawn.left);
+    const auto height = static_cast<unsigned long>(drawn.bottom - drawn.top);
+    if (shadow[0] > width || shadow[1] > width - shadow[0] || shadow[2] > height || shadow[3] > height - shadow[2]) {
+        return drawn;
+    }
+    return {drawn.left + static_cast<int>(shadow[0]), drawn.top + static_cast<int>(shadow[2]),
+            drawn.right - static_cast<int>(shadow[1]), drawn.bottom - static_cast<int>(shadow[3])};
+}
+
 // The display's viewable top windows, the topmost first, each with the visit; stops when it says so.
 template <class Visit>
 void ForTopWindows(Display* display, Visit visit) {
@@ -126,13 +140,7 @@ std::vector<ShownTopWindow> FindTopWindowsOf(pid_t process) {
                 return true;
             }
             const ScreenRect drawn{left, top, left + attributes.width, top + attributes.height};
-            // The shadows round the content: left, right, top, bottom.
-            const std::vector<unsigned long> shadow = CardinalProperty(display, named, frameAtom, 4);
-            const ScreenRect content = shadow.size() != 4 ? drawn
-                                                          : ScreenRect{drawn.left + static_cast<int>(shadow[0]),
-                                                                       drawn.top + static_cast<int>(shadow[2]),
-                                                                       drawn.right - static_cast<int>(shadow[1]),
-                                                                       drawn.bottom - static_cast<int>(shadow[3])};
+            const ScreenRect content = WithoutShadows(drawn, CardinalProperty(display, named, frameAtom, 4));
             shown.push_back({.drawn = drawn, .content = content, .title = Title(display, named)});
             return true;
         });
