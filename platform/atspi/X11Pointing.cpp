@@ -4,6 +4,10 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <iterator>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Windows may go away while they are looked at; Xlib's own handler would end the program on the
@@ -29,18 +33,24 @@ std::vector<unsigned long> CardinalProperty(Display* display, Window window, Ato
 }
 
 // The window itself or its first descendant that names its program (_NET_WM_PID), with that
-// program: a window manager may have put the program's window into a frame of its own.
+// program: a window manager may have put the program's window into a frame of its own. Depth
+// first without recursion: a program may nest its windows deeper than the stack reaches.
 std::pair<Window, pid_t> NamedWindow(Display* display, Window window, Atom pidAtom) {
-    const std::vector<unsigned long> pid = CardinalProperty(display, window, pidAtom, 1);
-    if (pid.size() == 1 && pid[0]) return {window, static_cast<pid_t>(pid[0])};
-    std::pair<Window, pid_t> named{0, 0};
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int childCount = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &childCount)) return named;
-    for (unsigned int i = 0; i < childCount && !named.second; ++i) named = NamedWindow(display, children[i], pidAtom);
-    if (children) XFree(children);
-    return named;
+    std::vector<Window> pending{window};
+    while (!pending.empty()) {
+        const Window next = pending.back();
+        pending.pop_back();
+        const std::vector<unsigned long> pid = CardinalProperty(display, next, pidAtom, 1);
+        if (pid.size() == 1 && pid[0]) return {next, static_cast<pid_t>(pid[0])};
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int childCount = 0;
+        if (!XQueryTree(display, next, &root, &parent, &children, &childCount)) continue;
+        // The first child comes out first.
+        pending.insert(pending.end(), std::reverse_iterator(children + childCount), std::reverse_iterator(children));
+        if (children) XFree(children);
+    }
+    return {0, 0};
 }
 
 pid_t NamedProcess(Display* display, Window window, Atom pidAtom) { return NamedWindow(display, window, pidAtom).second; }

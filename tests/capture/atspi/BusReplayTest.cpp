@@ -3,7 +3,6 @@
 // busy with its tree, and pages in Firefox, WebKit and Chromium.
 #include <atspi/atspi.h>
 #include <gtest/gtest.h>
-#include <pthread.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +29,7 @@
 #include "platform/atspi/TopWindowPlacement.h"
 #include "tests/capture/CaptureFixture.h"
 #include "tests/capture/SpyFixture.h"
+#include "tests/capture/atspi/SmallStack.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -523,22 +523,6 @@ std::string NestedBrowserFixture(int panelsAbovePage, int nestedFrames, int pane
            items + "],)\n" + calls;
 }
 
-// Runs the work on a thread with a stack of 32 KiB: however deep a program nests its objects, the
-// reader's stack needs no more.
-void OnSmallStack(const std::function<void()>& work) {
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, std::size_t{32} << 10);
-    pthread_t thread;
-    const auto run = [](void* argument) -> void* {
-        (*static_cast<const std::function<void()>*>(argument))();
-        return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attributes);
-}
-
 }  // namespace
 
 // A browser may nest its page below objects without end, frames in its page, and a frame's page
@@ -559,7 +543,7 @@ TEST_F(BusReplayTest, AProgramsNestingSizesNoStackOfThePagesRead) {
         HtmlDocument document = 0;
         BrowserLookup lookup = BrowserLookup::NoBrowsers;
         const BrowserWindow at{.process = browser.Pid(), .topWindow = 0, .screenX = 500, .screenY = 500};
-        OnSmallStack([&] { lookup = pages.FindDocument(at, document); });
+        OnSmallStack(32, [&] { lookup = pages.FindDocument(at, document); });
         ASSERT_EQ(lookup, BrowserLookup::Found);
         EXPECT_EQ(pages.GetDocumentCount(), static_cast<std::size_t>(c.nestedFrames) + 1);
         for (int frame = 0; frame < c.nestedFrames; ++frame) {
