@@ -122,8 +122,8 @@ private:
     static std::string FitTextBuffer(const std::string& text, std::size_t bufferSize = 999);
 
     bool InsertWindowTree(CWindowKav* window, std::vector<CWindowKav*>& inserted);
-    // Finds the element under the point of the browser view: false when there is none or the
-    // browser failed (the drag has ended then).
+    // Finds the element under the point of the browser view, or the page where there is none:
+    // false when the browser failed (the drag has ended then).
     bool ProbePage(const PointedWindow& pointed, int x, int y, ScreenRect& elementRect);
     // The window under the point, its program's windows read first when they are not yet.
     PointedWindow LocateWindow(int x, int y);

@@ -132,7 +132,6 @@ bool CGuiSpyDlg::ProbePage(const PointedWindow& pointed, int x, int y, ScreenRec
         ShowBrowserError();
         return false;
     }
-    if (result == 0) return false;
     lastPointX_ = clientX;
     lastPointY_ = clientY;
     // The page itself comes without a rectangle: it fills the view.

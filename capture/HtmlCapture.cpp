@@ -82,31 +82,26 @@ int CHtmlCapture::CaptureAt(int x, int y, bool completePage, bool capture, const
     case BrowserLookup::Found: break;
     }
     if (completePage) return CapturePage(document, x, y, window);
-    HtmlElement element = 0;
     if (capture) {
         if (!rememberedDocument_) return 0;
-        document = rememberedDocument_;
-        element = rememberedElement_;
         // The probe found the page itself.
-        if (!element) return CapturePage(document, x, y, window);
-    } else {
-        element = documents_.ElementFromPoint(document, x, y);
+        if (!rememberedElement_) return CapturePage(rememberedDocument_, x, y, window);
+        if (CaptureElement(rememberedDocument_, rememberedElement_, x, y, nullptr, true, window, rect) == -1) return -1;
+        return window ? 1 : 0;
     }
-    CWindowKav* made = nullptr;
-    const int result = element ? CaptureElement(document, element, x, y, nullptr, capture, made, rect) : 1;
-    if (result == -1) return -1;
+    const HtmlElement element = documents_.ElementFromPoint(document, x, y);
+    if (element && CaptureElement(document, element, x, y, nullptr, false, window, rect) == -1) return -1;
     // A point on the page's text, or on no element, finds the page itself.
-    if (!made && !capture) {
+    if (!window) {
         Remember(document, 0);
         rect = {};
-        made = NewPageWindow("BrowserMain", documents_.GetTitle(document), "name");
+        window = NewBrowserMain(document);
     }
-    window = made;
-    return made ? 1 : 0;
+    return 1;
 }
 
 int CHtmlCapture::CapturePage(HtmlDocument document, int x, int y, CWindowKav*& window) {
-    CWindowKav* page = NewPageWindow("BrowserMain", documents_.GetTitle(document), "name");
+    CWindowKav* page = NewBrowserMain(document);
     if (CaptureDocument(document, x, y, page) != 1) {
         CGuiSpyDlg::DeleteWindowTree(page);
         return -1;

@@ -32,7 +32,7 @@ public:
     // the element's rectangle in the client area, and remembers the element; where no element is
     // (the page's text), it finds the page, without a rectangle: the page fills the view.
     // Capturing takes the remembered element with its descendants, or the complete page. -1
-    // failure, 0 nothing, 1 a window, owned by the caller.
+    // failure, 0 nothing (capturing only), 1 a window, owned by the caller.
     int CaptureAt(int x, int y, bool completePage, bool capture, const BrowserWindow& topWindow, CWindowKav*& window,
                   WindowRect& rect);
     // The window of the element (of its nearest relevant ancestor when probing); capturing also
@@ -65,6 +65,8 @@ private:
                           CWindowKav*& window, WindowRect& rect);
     int MakeFrameWindow(HtmlDocument document, HtmlElement frame, int x, int y, bool capture, CWindowKav*& window,
                         WindowRect& rect);
+    // The window of the page itself, without its elements.
+    CWindowKav* NewBrowserMain(HtmlDocument document) const;
     // The complete page with its frames, as "BrowserMain".
     int CapturePage(HtmlDocument document, int x, int y, CWindowKav*& window);
     int MakeMapWindow(HtmlDocument document, HtmlElement map, HtmlElement pointed, bool capture, CWindowKav*& window,

@@ -51,6 +51,10 @@ CWindowKav* CHtmlCapture::NewWindow(int type, const std::string& name, const cha
     return window;
 }
 
+CWindowKav* CHtmlCapture::NewBrowserMain(HtmlDocument document) const {
+    return NewPageWindow("BrowserMain", documents_.GetTitle(document), "name");
+}
+
 CWindowKav* CHtmlCapture::NewPageWindow(const std::string& name, const std::string& caption,
                                         const std::string& property) const {
     CWindowKav* window = NewWindow(kWndCustom, name, "html_frame", kPageStyle, caption, property);

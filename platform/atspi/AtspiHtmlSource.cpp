@@ -1,7 +1,9 @@
 #include "platform/atspi/AtspiHtmlSource.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Coordinates.h"
 #include "platform/TextUtil.h"
@@ -77,18 +79,46 @@ std::string InputType(AtspiAccessible* accessible, AtspiRole role, const std::st
     }
 }
 
+// What a search below an object makes of an object it meets.
+enum class Met { Skip, LookBelow, Found };
+
+// The first object below the object, depth first, that the judge finds, with a reference. Without
+// recursion: a program may nest its objects deeper than the stack reaches. Each object met is
+// held by the visits until they end.
+AtspiAccessible* FindBelow(AtspiAccessible* object, AtspiVisits& visits, const std::function<Met(AtspiAccessible*)>& judge) {
+    struct Level {
+        AtspiAccessible* accessible;
+        int childCount;
+        int next = 0;
+    };
+    std::vector<Level> levels{{object, AtspiChildCount(object)}};
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next >= level.childCount) {
+            levels.pop_back();
+            continue;
+        }
+        AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(level.accessible, level.next++, nullptr));
+        if (!child.get() || !visits.FirstVisit(child.get())) continue;
+        switch (judge(child.get())) {
+        case Met::Found: return static_cast<AtspiAccessible*>(g_object_ref(child.get()));
+        case Met::LookBelow: levels.push_back({child.get(), AtspiChildCount(child.get())}); break;
+        case Met::Skip: break;
+        }
+    }
+    return nullptr;
+}
+
 // Reads documents with their elements into the tree.
 class PageReader {
 public:
     explicit PageReader(HtmlTreeSource& tree) : tree_(tree) {}
 
-    // A frame's document takes the frame's title, where it has one, as its own.
-    HtmlDocument ReadDocument(AtspiAccessible* accessible, const std::string& frameTitle = "") {
+    // The document with the documents of its frames, however deep they nest.
+    HtmlDocument ReadDocument(AtspiAccessible* accessible) {
         visits_.FirstVisit(accessible);
-        const ScreenRect origin = AtspiExtents(accessible);
-        const HtmlDocument document = tree_.AddDocument(frameTitle.empty() ? DocumentTitle(accessible) : frameTitle,
-                                                        DocumentAddress(accessible));
-        ReadChildren(accessible, document, origin);
+        const HtmlDocument document = StartDocument(accessible, "");
+        ReadLevels();
         return document;
     }
 
@@ -105,11 +135,12 @@ private:
         return address.empty() ? DocumentAttribute(document, "DocURL") : address;
     }
 
-    // An object whose children are being read: an element (none: the document) with the
-    // origin of its page and the name of the nearest named group around it (a fieldset by its
+    // An object whose children are being read: an element (none: the document) of its document with
+    // the origin of its page and the name of the nearest named group around it (a fieldset by its
     // legend, a radio group by its label), which stands in for the name of its radio buttons.
     struct Level {
         AtspiAccessible* accessible;
+        HtmlDocument document;
         HtmlElement element;
         ScreenRect origin;
         std::string group;
@@ -117,30 +148,41 @@ private:
         int next = 0;
     };
 
-    // Depth first without recursion: pages may nest deeper than the stack reaches. Each object
-    // met is held by the visits until the read ends.
-    void ReadChildren(AtspiAccessible* accessible, HtmlDocument document, const ScreenRect& origin) {
-        std::vector<Level> levels;
-        levels.push_back({accessible, 0, origin, "", AtspiChildCount(accessible)});
-        while (!levels.empty()) {
-            Level& level = levels.back();
+    // Adds the document, its elements to be read next. A frame's document takes the frame's
+    // title, where it has one, as its own.
+    HtmlDocument StartDocument(AtspiAccessible* accessible, const std::string& frameTitle) {
+        const ScreenRect origin = AtspiExtents(accessible);
+        const HtmlDocument document = tree_.AddDocument(frameTitle.empty() ? DocumentTitle(accessible) : frameTitle,
+                                                        DocumentAddress(accessible));
+        levels_.push_back({accessible, document, 0, origin, "", AtspiChildCount(accessible)});
+        return document;
+    }
+
+    // Depth first without recursion: pages, and frames in them, may nest deeper than the stack
+    // reaches. Each object met is held by the visits until the read ends.
+    void ReadLevels() {
+        while (!levels_.empty()) {
+            Level& level = levels_.back();
             if (level.next == level.childCount) {
                 CollectAreas(level.element);
-                levels.pop_back();
+                levels_.pop_back();
                 continue;
             }
             AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(level.accessible, level.next++, nullptr));
             if (!child.get() || !visits_.FirstVisit(child.get())) continue;
             if (AtspiRoleOf(child.get()) == ATSPI_ROLE_DOCUMENT_WEB) continue;
+            // A frame's document goes on top of the levels: what the child needs is taken first.
+            const HtmlDocument document = level.document;
+            const HtmlElement parent = level.element;
+            const ScreenRect origin = level.origin;
             std::string group = level.group;
-            const ScreenRect childOrigin = level.origin;
-            const HtmlElement element = ReadElement(child.get(), document, level.element, childOrigin, group);
-            if (element) levels.push_back({child.get(), element, childOrigin, std::move(group), AtspiChildCount(child.get())});
+            const HtmlElement element = ReadElement(child.get(), document, parent, origin, group);
+            if (element) levels_.push_back({child.get(), document, element, origin, std::move(group), AtspiChildCount(child.get())});
         }
     }
 
     // The element's own data; its children are to be read unless it is 0 (a frame holds a
-    // document of its own). The group becomes the one around its children.
+    // document of its own, which is read next). The group becomes the one around its children.
     HtmlElement ReadElement(AtspiAccessible* accessible, HtmlDocument document, HtmlElement parent,
                             const ScreenRect& origin, std::string& group) {
         const AtspiRole role = AtspiRoleOf(accessible);
@@ -191,7 +233,7 @@ private:
             // title, as what it calls the frame's document when that is not the document's title
             // (WebKit).
             std::string documentName;
-            element.frameDocument = ReadFrameDocument(accessible, name, documentName);
+            element.frameDocument = StartFrameDocument(accessible, name, documentName);
             element.name = name.empty() ? documentName : "";
         }
 
@@ -246,24 +288,21 @@ private:
         tree_.Element(element).areas = std::move(areas);
     }
 
-    // The document a frame element of that title holds somewhere below it. The name the bus
-    // gives the document goes to documentName unless it is the document's title.
-    HtmlDocument ReadFrameDocument(AtspiAccessible* frame, const std::string& frameTitle, std::string& documentName) {
-        for (int i = 0; i < AtspiChildCount(frame); ++i) {
-            AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(frame, i, nullptr));
-            if (!child.get() || !visits_.FirstVisit(child.get())) continue;
-            if (AtspiRoleOf(child.get()) == ATSPI_ROLE_DOCUMENT_WEB) {
-                const std::string named = AtspiName(child.get());
-                if (named != DocumentTitle(child.get())) documentName = named;
-                return ReadDocument(child.get(), frameTitle);
-            }
-            if (const HtmlDocument document = ReadFrameDocument(child.get(), frameTitle, documentName)) return document;
-        }
-        return 0;
+    // The document a frame element of that title holds somewhere below it, to be read next. The
+    // name the bus gives the document goes to documentName unless it is the document's title.
+    HtmlDocument StartFrameDocument(AtspiAccessible* frame, const std::string& frameTitle, std::string& documentName) {
+        const AtspiRef<AtspiAccessible> document(FindBelow(frame, visits_, [](AtspiAccessible* object) {
+            return AtspiRoleOf(object) == ATSPI_ROLE_DOCUMENT_WEB ? Met::Found : Met::LookBelow;
+        }));
+        if (!document.get()) return 0;
+        const std::string named = AtspiName(document.get());
+        if (named != DocumentTitle(document.get())) documentName = named;
+        return StartDocument(document.get(), frameTitle);
     }
 
     HtmlTreeSource& tree_;
     AtspiVisits visits_;
+    std::vector<Level> levels_;
 };
 
 AtspiAccessible* FindTopWindow(AtspiAccessible* application, int x, int y) {
@@ -277,18 +316,13 @@ AtspiAccessible* FindTopWindow(AtspiAccessible* application, int x, int y) {
 
 // The outermost document below the object that shows at the point, with a reference.
 AtspiAccessible* FindDocumentAt(AtspiAccessible* object, int x, int y, AtspiVisits& visits) {
-    for (int i = 0; i < AtspiChildCount(object); ++i) {
-        AtspiRef<AtspiAccessible> child(atspi_accessible_get_child_at_index(object, i, nullptr));
-        if (!child.get() || !visits.FirstVisit(child.get()) || !MayHold(AtspiExtents(child.get()), x, y)) continue;
-        const AtspiRole role = AtspiRoleOf(child.get());
-        if (role == ATSPI_ROLE_DOCUMENT_WEB) {
-            if (HasAtspiState(child.get(), ATSPI_STATE_SHOWING)) return static_cast<AtspiAccessible*>(g_object_ref(child.get()));
-            continue;
-        }
-        if (role == ATSPI_ROLE_MENU_BAR || HasAtspiState(child.get(), ATSPI_STATE_MANAGES_DESCENDANTS)) continue;
-        if (AtspiAccessible* document = FindDocumentAt(child.get(), x, y, visits)) return document;
-    }
-    return nullptr;
+    return FindBelow(object, visits, [x, y](AtspiAccessible* child) {
+        if (!MayHold(AtspiExtents(child), x, y)) return Met::Skip;
+        const AtspiRole role = AtspiRoleOf(child);
+        if (role == ATSPI_ROLE_DOCUMENT_WEB) return HasAtspiState(child, ATSPI_STATE_SHOWING) ? Met::Found : Met::Skip;
+        if (role == ATSPI_ROLE_MENU_BAR || HasAtspiState(child, ATSPI_STATE_MANAGES_DESCENDANTS)) return Met::Skip;
+        return Met::LookBelow;
+    });
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <iterator>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Windows may go away while they are looked at; Xlib's own handler would end the program on the
@@ -29,18 +33,24 @@ std::vector<unsigned long> CardinalProperty(Display* display, Window window, Ato
 }
 
 // The window itself or its first descendant that names its program (_NET_WM_PID), with that
-// program: a window manager may have put the program's window into a frame of its own.
+// program: a window manager may have put the program's window into a frame of its own. Depth
+// first without recursion: a program may nest its windows deeper than the stack reaches.
 std::pair<Window, pid_t> NamedWindow(Display* display, Window window, Atom pidAtom) {
-    const std::vector<unsigned long> pid = CardinalProperty(display, window, pidAtom, 1);
-    if (pid.size() == 1 && pid[0]) return {window, static_cast<pid_t>(pid[0])};
-    std::pair<Window, pid_t> named{0, 0};
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int childCount = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &childCount)) return named;
-    for (unsigned int i = 0; i < childCount && !named.second; ++i) named = NamedWindow(display, children[i], pidAtom);
-    if (children) XFree(children);
-    return named;
+    std::vector<Window> pending{window};
+    while (!pending.empty()) {
+        const Window next = pending.back();
+        pending.pop_back();
+        const std::vector<unsigned long> pid = CardinalProperty(display, next, pidAtom, 1);
+        if (pid.size() == 1 && pid[0]) return {next, static_cast<pid_t>(pid[0])};
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int childCount = 0;
+        if (!XQueryTree(display, next, &root, &parent, &children, &childCount)) continue;
+        // The first child comes out first.
+        pending.insert(pending.end(), std::reverse_iterator(children + childCount), std::reverse_iterator(children));
+        if (children) XFree(children);
+    }
+    return {0, 0};
 }
 
 pid_t NamedProcess(Display* display, Window window, Atom pidAtom) { return NamedWindow(display, window, pidAtom).second; }
@@ -58,6 +68,20 @@ std::string Title(Display* display, Window window) {
         XFree(data);
     }
     return title;
+}
+
+// What the window draws without the shadows round its content that its toolkit tells of (left,
+// right, top, bottom). A program may tell any sizes: shadows that do not fit inside the window are
+// none.
+ScreenRect WithoutShadows(const ScreenRect& drawn, const std::vector<unsigned long>& shadow) {
+    if (shadow.size() != 4) return drawn;
+    const auto width = static_cast<unsigned long>(drawn.right - drawn.left);
+    const auto height = static_cast<unsigned long>(drawn.bottom - drawn.top);
+    if (shadow[0] > width || shadow[1] > width - shadow[0] || shadow[2] > height || shadow[3] > height - shadow[2]) {
+        return drawn;
+    }
+    return {drawn.left + static_cast<int>(shadow[0]), drawn.top + static_cast<int>(shadow[2]),
+            drawn.right - static_cast<int>(shadow[1]), drawn.bottom - static_cast<int>(shadow[3])};
 }
 
 // The display's viewable top windows, the topmost first, each with the visit; stops when it says so.
@@ -126,13 +150,7 @@ std::vector<ShownTopWindow> FindTopWindowsOf(pid_t process) {
                 return true;
             }
             const ScreenRect drawn{left, top, left + attributes.width, top + attributes.height};
-            // The shadows round the content: left, right, top, bottom.
-            const std::vector<unsigned long> shadow = CardinalProperty(display, named, frameAtom, 4);
-            const ScreenRect content = shadow.size() != 4 ? drawn
-                                                          : ScreenRect{drawn.left + static_cast<int>(shadow[0]),
-                                                                       drawn.top + static_cast<int>(shadow[2]),
-                                                                       drawn.right - static_cast<int>(shadow[1]),
-                                                                       drawn.bottom - static_cast<int>(shadow[3])};
+            const ScreenRect content = WithoutShadows(drawn, CardinalProperty(display, named, frameAtom, 4));
             shown.push_back({.drawn = drawn, .content = content, .title = Title(display, named)});
             return true;
         });

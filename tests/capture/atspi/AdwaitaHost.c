@@ -2,7 +2,8 @@
    compositor its X window keeps a border round the frame to be resized by, and tells nothing of
    it. A window of a button and a field. */
 #include <adwaita.h>
-#include <stdlib.h>
+
+#include "GtkHostMain.h"
 
 static void Activate(GtkApplication* application, gpointer data) {
     (void)data;
@@ -24,11 +25,5 @@ static void Activate(GtkApplication* application, gpointer data) {
 }
 
 int main(int argc, char** argv) {
-    /* The test display has no GL. */
-    setenv("GSK_RENDERER", "cairo", 1);
-    AdwApplication* application = adw_application_new(NULL, G_APPLICATION_NON_UNIQUE);
-    g_signal_connect(application, "activate", G_CALLBACK(Activate), NULL);
-    const int status = g_application_run(G_APPLICATION(application), argc, argv);
-    g_object_unref(application);
-    return status;
+    return RunHostApplication(GTK_APPLICATION(adw_application_new(NULL, G_APPLICATION_NON_UNIQUE)), G_CALLBACK(Activate), argc, argv);
 }

@@ -1,6 +1,7 @@
 // Programs nobody here wrote, as they answered the spy's reads on the accessibility bus, played
 // back from recordings (bus/): a GTK 4 window, GTK 3's notebook page without extents, a program
-// busy with its tree, and one page in Firefox and in WebKit.
+// busy with its tree, and pages in Firefox, WebKit and Chromium.
+#include <atspi/atspi.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,8 @@
 #include "platform/atspi/TopWindowPlacement.h"
 #include "tests/capture/CaptureFixture.h"
 #include "tests/capture/SpyFixture.h"
+#include "tests/capture/atspi/SmallStack.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -43,7 +46,8 @@ public:
             ::dup2(output[1], STDOUT_FILENO);
             ::close(input[1]);
             ::close(output[0]);
-            const std::string path = std::string(KAVRO_BUS_FIXTURES) + "/" + fixture;
+            // A fixture a test made lies where the test says.
+            const std::string path = fixture.starts_with('/') ? fixture : std::string(KAVRO_BUS_FIXTURES) + "/" + fixture;
             execl(KAVRO_BUS_REPLAY, KAVRO_BUS_REPLAY, "play", path.c_str(), nullptr);
             _exit(127);
         }
@@ -264,31 +268,36 @@ struct CapturedPage {
     CapturedTree page;
 };
 
+// The capture of the form in the browser's view that holds the screen point (300, 200).
+struct FormCapture {
+    explicit FormCapture(pid_t browser) : at{.process = browser, .topWindow = 0, .screenX = 300, .screenY = 200} {
+        capture.InitBrowserInterface();
+    }
+
+    AtspiHtmlSource pages;
+    CHtmlCapture capture{pages, nullptr};
+    BrowserWindow at;
+};
+
 // What the spy's probe finds at a point of the form's client area: the name and caption of the
 // window made for it.
 std::string ProbeForm(pid_t browser, int x, int y) {
-    AtspiHtmlSource pages;
-    CHtmlCapture capture(pages, nullptr);
-    capture.InitBrowserInterface();
+    FormCapture form(browser);
     CWindowKav* probe = nullptr;
     WindowRect rect;
-    const BrowserWindow at{.process = browser, .topWindow = 0, .screenX = 300, .screenY = 200};
-    if (capture.CaptureAt(x, y, false, false, at, probe, rect) != 1) return "nothing: " + GetGlobalMessageBuffer();
+    if (form.capture.CaptureAt(x, y, false, false, form.at, probe, rect) != 1) return "nothing: " + GetGlobalMessageBuffer();
     const CapturedTree found(probe);
     return found->GetName() + " " + found->GetCaption();
 }
 
 CapturedPage CaptureForm(pid_t browser) {
-    AtspiHtmlSource pages;
-    CHtmlCapture capture(pages, nullptr);
-    capture.InitBrowserInterface();
+    FormCapture form(browser);
     CWindowKav* page = nullptr;
     WindowRect rect;
-    const BrowserWindow at{.process = browser, .topWindow = 0, .screenX = 300, .screenY = 200};
-    if (capture.CaptureAt(0, 0, true, true, at, page, rect) != 1) return {"", CapturedTree(page)};
+    if (form.capture.CaptureAt(0, 0, true, true, form.at, page, rect) != 1) return {"", CapturedTree(page)};
     HtmlDocument document = 0;
-    pages.FindDocument(at, document);
-    return {document ? pages.GetUrl(document) : "", CapturedTree(page)};
+    form.pages.FindDocument(form.at, document);
+    return {document ? form.pages.GetUrl(document) : "", CapturedTree(page)};
 }
 
 }  // namespace
@@ -463,5 +472,87 @@ TEST_F(BusReplayTest, ABrowsersPageLiesUnderThePointer) {
         EXPECT_EQ(windows.GetClassName(page), c.className);
         EXPECT_EQ(windows.GetText(page), "Order Form");
         EXPECT_EQ(windows.GetRect(page), c.rect ? *c.rect : windows.GetRect(windows.GetParent(page)));
+    }
+}
+
+namespace {
+
+// A browser made up by the test, as a fixture of what it answers: its window holds panels nested
+// that deep, then its page; the page holds frames nested that deep, each frame's page below that
+// many panels. Every object fills the screen's first 1000 pixels square.
+std::string NestedBrowserFixture(int panelsAbovePage, int nestedFrames, int panelsBelowFrame) {
+    struct Object {
+        std::string path;
+        AtspiRole role;
+        std::string tag;
+    };
+    std::vector<Object> chain{{"/org/a11y/atspi/accessible/root", ATSPI_ROLE_APPLICATION, ""},
+                              {"/1", ATSPI_ROLE_FRAME, ""}};
+    const auto add = [&chain](AtspiRole role, const std::string& tag = "") {
+        chain.push_back({"/" + std::to_string(chain.size()), role, tag});
+    };
+    for (int i = 0; i < panelsAbovePage; ++i) add(ATSPI_ROLE_PANEL);
+    add(ATSPI_ROLE_DOCUMENT_WEB);
+    for (int frame = 0; frame < nestedFrames; ++frame) {
+        add(ATSPI_ROLE_INTERNAL_FRAME, "IFRAME");
+        for (int i = 0; i < panelsBelowFrame; ++i) add(ATSPI_ROLE_PANEL);
+        add(ATSPI_ROLE_DOCUMENT_WEB);
+    }
+    const std::string shown = std::to_string(1u << ATSPI_STATE_SHOWING | 1u << ATSPI_STATE_VISIBLE);
+    const auto reference = [](const std::string& path) { return "(':1.9', objectpath '" + path + "')"; };
+    std::string items;
+    std::string calls;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const bool last = i + 1 == chain.size();
+        items += std::string(i ? ", " : "") + "(" + reference(chain[i].path) + ", " + reference(chain[0].path) + ", " +
+                 (i ? reference(chain[i - 1].path) : "(':1.1', objectpath '/org/a11y/atspi/accessible/root')") + ", " +
+                 (i ? "0" : "-1") + ", " + (last ? "0" : "1") +
+                 ", ['org.a11y.atspi.Accessible', 'org.a11y.atspi.Component'], 'Nested', uint32 " +
+                 std::to_string(chain[i].role) + ", '', [uint32 " + shown + ", uint32 0])";
+        const std::string call = "call :1.9 " + chain[i].path + " ";
+        if (!last) {
+            calls += call + "org.a11y.atspi.Accessible GetChildAtIndex (0,)\nreply (" + reference(chain[i + 1].path) + ",)\n";
+        }
+        calls += call + "org.a11y.atspi.Component GetExtents (uint32 0,)\nreply ((0, 0, 1000, 1000),)\n";
+        if (!chain[i].tag.empty()) {
+            calls += call + "org.a11y.atspi.Accessible GetAttributes ()\nreply ({'tag': '" + chain[i].tag + "'},)\n";
+        }
+    }
+    return "name :1.9\ncall :1.9 /org/a11y/atspi/accessible/root org.a11y.atspi.Application GetApplicationBusAddress ()\n"
+           "reply ('',)\ncall :1.9 /org/a11y/atspi/cache org.a11y.atspi.Cache GetItems ()\nreply ([" +
+           items + "],)\n" + calls;
+}
+
+}  // namespace
+
+// A browser may nest its page below objects without end, frames in its page, and a frame's page
+// below objects: the page under the pointer is found and read with every frame's page, on a
+// small stack.
+TEST_F(BusReplayTest, AProgramsNestingSizesNoStackOfThePagesRead) {
+    const struct {
+        int panelsAbovePage, nestedFrames, panelsBelowFrame;
+    } cases[] = {{200, 0, 0}, {0, 20, 1}, {0, 1, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.panelsAbovePage << " " << c.nestedFrames << " " << c.panelsBelowFrame);
+        const ScratchFolder folder;
+        const ReplayedProgram browser(
+            folder.Write("nested.fixture", NestedBrowserFixture(c.panelsAbovePage, c.nestedFrames, c.panelsBelowFrame)));
+        ASSERT_TRUE(browser.Ready());
+        AtspiHtmlSource pages;
+        ASSERT_TRUE(pages.Connect());
+        HtmlDocument document = 0;
+        BrowserLookup lookup = BrowserLookup::NoBrowsers;
+        const BrowserWindow at{.process = browser.Pid(), .topWindow = 0, .screenX = 500, .screenY = 500};
+        OnSmallStack(32, [&] { lookup = pages.FindDocument(at, document); });
+        ASSERT_EQ(lookup, BrowserLookup::Found);
+        EXPECT_EQ(pages.GetDocumentCount(), static_cast<std::size_t>(c.nestedFrames) + 1);
+        for (int frame = 0; frame < c.nestedFrames; ++frame) {
+            const std::vector<HtmlElement> elements = pages.GetAllElements(document);
+            ASSERT_EQ(elements.size(), 1u);
+            EXPECT_EQ(pages.GetTagName(elements[0]), "IFRAME");
+            document = pages.GetFrameDocument(document, elements[0]);
+            ASSERT_NE(document, 0u) << frame;
+        }
+        EXPECT_TRUE(pages.GetAllElements(document).empty());
     }
 }

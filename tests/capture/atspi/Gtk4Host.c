@@ -1,7 +1,8 @@
 /* A program under capture made with GTK 4, whose windows give their places on the accessibility
    bus in their own coordinates: a window of a button, a field and a check box. */
 #include <gtk/gtk.h>
-#include <stdlib.h>
+
+#include "GtkHostMain.h"
 
 static void Activate(GtkApplication* application, gpointer data) {
     (void)data;
@@ -20,11 +21,5 @@ static void Activate(GtkApplication* application, gpointer data) {
 }
 
 int main(int argc, char** argv) {
-    /* The test display has no GL. */
-    setenv("GSK_RENDERER", "cairo", 1);
-    GtkApplication* application = gtk_application_new(NULL, G_APPLICATION_NON_UNIQUE);
-    g_signal_connect(application, "activate", G_CALLBACK(Activate), NULL);
-    const int status = g_application_run(G_APPLICATION(application), argc, argv);
-    g_object_unref(application);
-    return status;
+    return RunHostApplication(gtk_application_new(NULL, G_APPLICATION_NON_UNIQUE), G_CALLBACK(Activate), argc, argv);
 }
