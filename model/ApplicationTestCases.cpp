@@ -1,5 +1,6 @@
 // The application root's test cases and test scripts: collecting, replacing and deleting them.
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -110,13 +111,17 @@ int CApplicationKav::CollectTestCases(const CWindowKav* window, const CStepKav* 
     } else {
         list.insert(list.end(), testCases_.begin(), testCases_.end());
     }
-    // Stable, as the neighbour exchange it stands for; each name is made once, not per comparison.
+    // Stable, as the neighbour exchange it stands for; each name is made once, not per comparison,
+    // and the sort moves the names' places rather than the names.
     if (sort && list.size() >= 2) {
-        std::vector<std::pair<std::string, CTestCase*>> named;
-        named.reserve(list.size());
-        for (CTestCase* testCase : list) named.emplace_back(testCase->GetDisplayName(), testCase);
-        std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (size_t i = 0; i < named.size(); ++i) list[i] = named[i].second;
+        std::vector<std::string> names;
+        names.reserve(list.size());
+        for (const CTestCase* testCase : list) names.push_back(testCase->GetDisplayName());
+        std::vector<size_t> order(list.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::stable_sort(order.begin(), order.end(), [&names](size_t a, size_t b) { return names[a] < names[b]; });
+        const std::vector<CTestCase*> unsorted = list;
+        for (size_t i = 0; i < order.size(); ++i) list[i] = unsorted[order[i]];
     }
     return static_cast<int>(list.size());
 }

@@ -6,6 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "platform/TextUtilUtf16.h"
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -124,19 +130,46 @@ std::string Utf8ToUtf16LittleEndian(std::string_view text) {
     return bytes;
 }
 
-// Sized once for the longest outcome: no UTF-8 byte gives more than one UTF-16 unit. Runs of
-// ASCII, which most text is, take no decoding.
 void AppendUtf16LittleEndian(std::string& bytes, std::string_view text) {
     const size_t start = bytes.size();
     bytes.resize(start + 2 * text.size());
-    char* out = bytes.data() + start;
+    bytes.resize(static_cast<size_t>(WriteUtf16LittleEndian(text, bytes.data() + start) - bytes.data()));
+}
+
+namespace {
+
+// ASCII bytes as UTF-16 little-endian units: each byte followed by a zero byte.
+char* WidenAscii(std::string_view ascii, char* out) {
+    const char* in = ascii.data();
+    size_t count = ascii.size();
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; count >= 16; count -= 16, in += 16, out += 32) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_unpackhi_epi8(bytes, zero));
+    }
+#endif
+    for (; count > 0; --count) {
+        *out++ = *in++;
+        *out++ = 0;
+    }
+    return out;
+}
+
+}  // namespace
+
+// Runs of ASCII, which most text is, take no decoding.
+char* WriteUtf16LittleEndian(std::string_view text, char* out) {
     const auto put = [&out](char16_t unit) {
         *out++ = static_cast<char>(unit & 0xFF);
         *out++ = static_cast<char>(unit >> 8);
     };
     bool valid = true;
     for (size_t pos = 0; pos < text.size();) {
-        for (const size_t end = AsciiRunEnd(text, pos); pos < end; ++pos) put(static_cast<unsigned char>(text[pos]));
+        const size_t end = AsciiRunEnd(text, pos);
+        out = WidenAscii(text.substr(pos, end - pos), out);
+        pos = end;
         while (pos < text.size() && static_cast<unsigned char>(text[pos]) >= 0x80) {
             char32_t cp = DecodeUtf8(text, pos, valid);
             if (cp >= 0x10000) {
@@ -148,7 +181,7 @@ void AppendUtf16LittleEndian(std::string& bytes, std::string_view text) {
             }
         }
     }
-    bytes.resize(static_cast<size_t>(out - bytes.data()));
+    return out;
 }
 
 bool IsAscii(std::string_view text) { return AsciiRunEnd(text, 0) == text.size(); }

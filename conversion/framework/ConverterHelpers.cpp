@@ -1,8 +1,10 @@
 #include "conversion/framework/ConverterHelpers.h"
 
+#include <cstring>
 #include <system_error>
 #include <tuple>
 
+#include "model/StepKav.h"
 #include "platform/Format.h"
 #include "platform/TextUtil.h"
 
@@ -23,8 +25,20 @@ bool IsFolder(const std::filesystem::path& path) {
     return std::filesystem::is_directory(path, error);
 }
 
+// Two scans of the library's own search beat one that tests each byte against both.
+bool HasLineBreak(std::string_view text) {
+    return std::memchr(text.data(), '\n', text.size()) || std::memchr(text.data(), '\r', text.size());
+}
+
 std::string JoinLines(const std::string& text) {
     return ReplaceSeparators(ReplaceSeparators(text, "\n", " "), "\r", " ");
+}
+
+std::string_view EventOnOneLine(const CStepKav& step, std::string& room) {
+    const std::string& event = step.GetEventRef();
+    if (!HasLineBreak(event)) return event;
+    room = step.GetEventWithoutLineFeeds();
+    return room;
 }
 
 const std::string& LocalTimeStamp::Now() {

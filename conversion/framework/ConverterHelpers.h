@@ -2,6 +2,7 @@
 // Small pieces that the tool converters share: texts that several tools' scripts contain.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -18,8 +19,16 @@ std::string SecondsText(int milliseconds);
 bool MakeFolder(const std::filesystem::path& folder);
 bool IsFolder(const std::filesystem::path& path);
 
+// Whether the text holds a CR or a LF.
+bool HasLineBreak(std::string_view text);
+
 // A text on one line: each line break (CR LF, LF or CR) becomes a blank.
 std::string JoinLines(const std::string& text);
+
+class CStepKav;
+// The step's event as GetEventWithoutLineFeeds gives it, copied into room only when it holds a
+// line break: most events have none, and every step of every test case asks.
+std::string_view EventOnOneLine(const CStepKav& step, std::string& room);
 
 // The local time in one form, formatted again only when its second has changed: a run stamps
 // thousands of scripts within a second.

@@ -4,6 +4,7 @@
 #include "platform/MessageBuffer.h"
 #include "platform/Progress.h"
 #include "platform/TextUtil.h"
+#include "platform/TextUtilUtf16.h"
 
 namespace {
 
@@ -86,12 +87,23 @@ void ScriptFile::WriteOut(bool all) {
     const bool first = !writer_;
     if (first) writer_ = std::make_unique<AtomicFileWriter>(path_);
     const std::string_view piece(text_.data(), end);
-    bytes_.clear();
-    if (first && encoding_ == ScriptEncoding::Utf16LeWithBom) bytes_ = "\xFF\xFE";
     int replaced = 0;
-    // Valid UTF-8 goes out as it stands.
     std::string_view bytes = piece;
-    if (encoding_ != ScriptEncoding::Utf8 || !IsValidUtf8(piece)) {
+    if (encoding_ == ScriptEncoding::Utf16LeWithBom) {
+        const size_t mark = first ? 2 : 0;
+        if (wideRoom_ < mark + 2 * piece.size()) {
+            wideRoom_ = mark + 2 * piece.size();
+            wide_ = std::make_unique_for_overwrite<char[]>(wideRoom_);
+        }
+        if (first) {
+            wide_[0] = '\xFF';
+            wide_[1] = '\xFE';
+        }
+        const char* written = WriteUtf16LittleEndian(piece, wide_.get() + mark);
+        bytes = std::string_view(wide_.get(), static_cast<size_t>(written - wide_.get()));
+    } else if (encoding_ == ScriptEncoding::Utf8 ? !IsValidUtf8(piece) : !IsAscii(piece)) {
+        // Valid UTF-8, and ASCII in the code page, go out as they stand.
+        bytes_.clear();
         replaced = AppendEncoded(bytes_, piece, encoding_);
         bytes = bytes_;
     }

@@ -72,6 +72,10 @@ private:
     LineEnd lineEnd_;
     std::string text_;
     std::string bytes_;  // the encoded piece, its buffer used again for the next
+    // The UTF-16 piece: room kept from piece to piece and never filled beforehand, as every
+    // byte of it that goes out is written first.
+    std::unique_ptr<char[]> wide_;
+    size_t wideRoom_ = 0;
     std::unique_ptr<AtomicFileWriter> writer_;
     size_t writtenOut_ = 0;
     int replaced_ = 0;

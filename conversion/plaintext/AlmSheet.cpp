@@ -38,12 +38,19 @@ int CPlainTextConverter::WriteAlmSheet(ScriptFile& file, const TestCaseList& lis
     WriteSheetHeader(file, {"Subject", "Test Name", "Description", "Type", "Status", "Step Name", "Step Description",
                             "Expected Results"});
     const std::string type = TestType(CurrentApplication->GetOutputFormat());
+    // The texts of the task, made again only when the task changes: a task's test cases follow
+    // each other. Those of no task are empty.
+    const CTaskKav* previousTask = nullptr;
+    std::string subject, description;
     for (const CTestCase* testCase : list) {
         ++count;
         const CTaskKav* task = testCase->GetTask();
-        const std::string subject = Subject(task);
+        if (task != previousTask) {
+            subject = Subject(task);
+            description = task ? task->GetDescription() : std::string();
+            previousTask = task;
+        }
         const std::string name = testCase->GetDisplayName();
-        const std::string description = task ? task->GetDescription() : std::string();
         for (const CTestStep* step : testCase->GetSteps()) {
             SheetRow row(file);
             row.Text(subject).Text(name);

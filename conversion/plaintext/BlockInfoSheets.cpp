@@ -43,19 +43,24 @@ std::string RequirementIds(const CTaskKav& task) {
     return ids;
 }
 
-// The parameters as lines "name = value".
-std::string ParameterLines(const std::vector<std::string>& names, const std::vector<std::string>& values) {
-    std::string lines;
+// The parameters as lines "name = value", made in lines' room.
+const std::string& ParameterLines(const std::vector<std::string>& names, const std::vector<std::string>& values,
+                                  std::string& lines) {
+    lines.clear();
     for (size_t i = 0; i < names.size(); ++i) {
         if (i) lines += '\n';
-        lines += names[i] + " = " + values[i];
+        lines.append(names[i]).append(" = ").append(values[i]);
     }
     return lines;
 }
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string joined;
-    for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + lines[i];
+// The texts as lines, made in joined's room.
+const std::string& JoinLines(const std::vector<std::string>& lines, std::string& joined) {
+    joined.clear();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i) joined += '\n';
+        joined += lines[i];
+    }
     return joined;
 }
 
@@ -87,6 +92,8 @@ int CPlainTextConverter::WriteBlockInfoSheet(ScriptFile& file, const TestCaseLis
 
     BlockInfoFilter filter;
     BlockRecordEntry entry;
+    // The joined parameters, their room used again record after record.
+    std::string names, values;
     for (const CTestCase* testCase : list) {
         if (!filter.Accepts(*testCase)) continue;
         ++count;
@@ -118,8 +125,8 @@ int CPlainTextConverter::WriteBlockInfoSheet(ScriptFile& file, const TestCaseLis
                     row.Quoted(record->GetDescription())
                         .Quoted(record->GetPrecondition())
                         .Quoted(record->GetPostcondition())
-                        .Quoted(JoinLines(entry.parameterNames))
-                        .Quoted(JoinLines(entry.parameterValues))
+                        .Quoted(JoinLines(entry.parameterNames, names))
+                        .Quoted(JoinLines(entry.parameterValues, values))
                         .Empty()
                         .Text(entry.internalId);
                 }
@@ -139,8 +146,9 @@ int CPlainTextConverter::WriteEsaBlockInfoSheet(ScriptFile& file, const TestCase
 
     BlockInfoFilter filter;
     BlockRecordEntry entry;
-    // The fields of an executable step's commands, their room used again step after step.
-    std::string first, second;
+    // The fields of an executable step's commands and the texts made of them, their room used
+    // again step after step.
+    std::string first, second, instruction, parameters;
     std::vector<std::string> names, values;
     const CTaskKav* previousDesign = nullptr;
     for (const CTestCase* testCase : list) {
@@ -177,11 +185,11 @@ int CPlainTextConverter::WriteEsaBlockInfoSheet(ScriptFile& file, const TestCase
                 BeginStepRow(row, entry);
                 if (entry.executable) {
                     ParseNameValueList(step->GetCommandsRef(), first, second, names, values);
-                    const std::string instruction =
-                        !second.empty() && second.front() == '_' ? second : second + "\n(" + first + ")";
+                    instruction = second;
+                    if (second.empty() || second.front() != '_') instruction.append("\n(").append(first).append(")");
                     row.Quoted(step->GetDescriptionRef())
                         .Quoted(step->GetExpectedResultRef())
-                        .Quoted(ParameterLines(names, values))
+                        .Quoted(ParameterLines(names, values, parameters))
                         .Quoted(instruction)
                         .Text(step->GetResultValueRef())
                         .Text(GetCriticalityName(step->GetCriticality()))
@@ -190,7 +198,7 @@ int CPlainTextConverter::WriteEsaBlockInfoSheet(ScriptFile& file, const TestCase
                 } else {
                     row.Quoted(record->GetPrecondition())
                         .Quoted(record->GetPostcondition())
-                        .Quoted(ParameterLines(entry.parameterNames, entry.parameterValues))
+                        .Quoted(ParameterLines(entry.parameterNames, entry.parameterValues, parameters))
                         .Empty(4)
                         .Text(entry.internalId);
                 }

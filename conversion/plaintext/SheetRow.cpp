@@ -1,5 +1,6 @@
 #include "conversion/plaintext/SheetRow.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +9,14 @@
 namespace {
 
 using Bytes = unsigned char __attribute__((vector_size(16)));
+
+// Whether each byte value is one of Set: the test of the bytes after the last whole sixteen.
+template <char... Set>
+constexpr std::array<bool, 256> kInSet = [] {
+    std::array<bool, 256> table{};
+    ((table[static_cast<unsigned char>(Set)] = true), ...);
+    return table;
+}();
 
 // The first of the bytes Set, or npos. Fields run long (whole step texts), so sixteen bytes are
 // looked at a time until one of them is in the set, then that one is found byte by byte.
@@ -23,7 +32,7 @@ size_t FindAny(std::string_view text) {
         if (halves[0] | halves[1]) break;
     }
     for (; at < text.size(); ++at)
-        if (((text[at] == Set) || ...)) return at;
+        if (kInSet<Set...>[static_cast<unsigned char>(text[at])]) return at;
     return std::string_view::npos;
 }
 
@@ -69,7 +78,11 @@ SheetRow& SheetRow::Number(int value) {
 }
 
 SheetRow& SheetRow::Empty(int count) {
-    for (int i = 0; i < count; ++i) BeginField();
+    // Each field but a row's first is preceded by its tab.
+    static constexpr std::string_view kTabs = "\t\t\t\t\t\t\t\t";
+    for (int tabs = fields_ ? count : count - 1; tabs > 0; tabs -= static_cast<int>(kTabs.size()))
+        file_.Write(kTabs.substr(0, static_cast<size_t>(tabs)));
+    fields_ += count > 0 ? count : 0;
     return *this;
 }
 

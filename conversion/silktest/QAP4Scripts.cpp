@@ -1,4 +1,7 @@
 // The SilkTest suite: a script and a test plan per package, and the main test plan.
+#include <charconv>
+#include <iterator>
+
 #include "conversion/framework/ConverterHelpers.h"
 #include "conversion/framework/OutputFormats.h"
 #include "conversion/framework/ScriptLiterals.h"
@@ -10,7 +13,6 @@
 #include "model/TaskKav.h"
 #include "model/TestCase.h"
 #include "model/TestScript.h"
-#include "platform/Format.h"
 #include "platform/Interaction.h"
 #include "platform/TextUtil.h"
 #include "resources/MessageCatalogue.h"
@@ -19,10 +21,26 @@ namespace {
 
 constexpr const char* kMainPlan = "Main.pln";
 
-// The step's description as a comment behind its statement, on the statement's line.
-std::string StepComment(const CTestStep& step) {
-    const std::string description = step.GetDescription();
-    return description.empty() ? std::string() : "  // " + JoinLines(description);
+// The step's description as a comment behind its statement, on the statement's line, and the
+// line's end.
+void EndStatementLine(ScriptFile& file, const CTestStep& step) {
+    if (const std::string& description = step.GetDescriptionRef(); !description.empty()) {
+        file.Write("  // ");
+        if (HasLineBreak(description)) file.Write(JoinLines(description));
+        else file.Write(description);
+    }
+    file.WriteLine();
+}
+
+// The delay in seconds as "%1.3f" writes the float of the milliseconds, without the formatter:
+// steps with a delay are many.
+void WriteSleep(ScriptFile& file, int delayMs) {
+    char seconds[64];
+    const double value = static_cast<float>(delayMs) / 1000.0f;
+    const auto end = std::to_chars(std::begin(seconds), std::end(seconds), value, std::chars_format::fixed, 3).ptr;
+    file.Write("\t[ ] Sleep(");
+    file.Write(std::string_view(seconds, static_cast<size_t>(end - seconds)));
+    file.WriteLine(")");
 }
 
 // The user's 4Test code, one tab deep; code without outline markers of its own gets "[ ] " on
@@ -84,31 +102,37 @@ int CQAP4::Convert(TestCaseList& list, std::string name, int& count, std::string
 
 int CQAP4::WriteTestCase(ScriptFile& file, const CTestCase& testCase) {
     file.WriteLine(kOutlineSeparator);
-    file.WriteLine("[-] testcase " + MakeScriptIdentifier(testCase.GetDisplayName()) + " ()");
-    file.WriteLine("\t[ ] // Type: " + GetTestCaseKindName(testCase.GetType()) +
-                   (testCase.GetErrorCase() ? " (Error Case)" : " (Normal Case)"));
+    file.Write("[-] testcase ");
+    file.Write(MakeScriptIdentifier(testCase.GetDisplayName()));
+    file.WriteLine(" ()");
+    file.Write("\t[ ] // Type: ");
+    file.Write(GetTestCaseKindName(testCase.GetType()));
+    file.WriteLine(testCase.GetErrorCase() ? " (Error Case)" : " (Normal Case)");
+    // Their room serves step after step.
+    std::string statement, eventRoom;
     for (const CTestStep* step : testCase.GetSteps()) {
-        const std::string comment = StepComment(*step);
-        if (const std::string commands = step->GetCommands(); !commands.empty()) {
+        if (const std::string& commands = step->GetCommandsRef(); !commands.empty()) {
             file.WriteLine("\t[ ] // User-defined code");
-            file.WriteText(UserCode(commands) + comment + "\n");
+            file.WriteText(UserCode(commands));
+            EndStatementLine(file, *step);
         } else if (CWindowKav* window = step->GetStartWindow()) {
-            const std::string event = step->GetEventWithoutLineFeeds();
-            std::string statement;
+            const std::string_view event = EventOnOneLine(*step, eventRoom);
             if (!translated_.Translate(event, window, statement)) {
                 const std::string task = step->GetTask() ? "Task '" + step->GetTask()->GetName() + "' / " : "";
                 GetInteraction().Inform(FormatMessageId(45116, task, step->GetName(), GetGlobalMessageBuffer()),
                                         MessageIcon::Warning);
-                file.WriteLine("\t[ ] // ERROR: Couldn't translate " + event + " for window " + window->GetName() + "!");
+                file.WriteLine("\t[ ] // ERROR: Couldn't translate " + std::string(event) + " for window " +
+                               window->GetName() + "!");
                 file.Write(" ");
                 return 0;
             }
-            file.WriteText("\t[ ] " + statement + comment + "\n");
+            file.Write("\t[ ] ");
+            file.WriteText(statement);
+            EndStatementLine(file, *step);
         } else {
             continue;
         }
-        if (step->GetDelay() > 0)
-            file.WriteLine(Fmt("\t[ ] Sleep(%1.3f)", static_cast<float>(step->GetDelay()) / 1000.0f));
+        if (step->GetDelay() > 0) WriteSleep(file, step->GetDelay());
     }
     file.WriteLine();
     return 1;

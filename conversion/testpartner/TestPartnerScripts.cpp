@@ -58,6 +58,7 @@ int CTestPartnerTCC::BuildTestCaseScript(const CTestCase& testCase, std::string&
     text += "\t'-- Execute Testcase --\n";
 
     const CWindowKav* attached = nullptr;
+    std::string eventRoom;
     for (const CTestStep* step : testCase.GetSteps()) {
         std::string statement;
         if (std::string code = step->GetCommands(); !code.empty()) {
@@ -65,7 +66,7 @@ int CTestPartnerTCC::BuildTestCaseScript(const CTestCase& testCase, std::string&
             statement = UserCode(code);
         } else {
             const CWindowKav* window = step->GetStartWindow();
-            const std::string event = step->GetEventWithoutLineFeeds();
+            const std::string_view event = EventOnOneLine(*step, eventRoom);
             if (!window || event.empty()) continue;
             if (!translated_.Translate(event, window, statement)) {
                 const std::string reason = GetGlobalMessageBuffer();

@@ -58,13 +58,14 @@ std::string CQTP::StartStatement() const {
 int CQTP::WriteTestScript(const CTestCase& testCase, std::string& text) {
     text = "' Test Case " + testCase.GetDisplayName() + "\n' Converted by KAVRO on " + conversionDate_.Now() + "\n\n";
     if (!GetExePath().empty()) text += StartStatement();
+    std::string eventRoom;
     for (const CTestStep* step : testCase.GetSteps()) {
         std::string statement;
         if (const std::string code = step->GetCommands(); !code.empty()) {
             statement = "'-- BEGIN User-defined code -----------\n" + code + "\n'-- END User-defined code -------------\n";
         } else {
             const CWindowKav* window = step->GetStartWindow();
-            const std::string event = step->GetEventWithoutLineFeeds();
+            const std::string_view event = EventOnOneLine(*step, eventRoom);
             if (!window || event.empty()) continue;
             if (!translated_.Translate(event, window, statement)) {
                 const std::string reason = GetGlobalMessageBuffer();

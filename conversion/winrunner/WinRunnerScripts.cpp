@@ -225,13 +225,14 @@ int CWinRunner::WriteTestCaseBody(ScriptFile& file, const CTestCase& testCase) {
     const CWindowKav* current = nullptr;
     int pendingDelay = 0;
     const auto& steps = testCase.GetSteps();
+    std::string eventRoom;
     for (size_t at = 0; at < steps.size(); ++at) {
         const CTestStep& step = *steps[at];
         const CWindowKav* window = step.GetStartWindow();
         std::string code = step.GetCommands();
         if (code.empty() && !window) continue;
 
-        const std::string event = step.GetEventWithoutLineFeeds();
+        const std::string_view event = EventOnOneLine(step, eventRoom);
         std::string statement;
         if (!code.empty()) {
             parser_.TranslateKeyNames(code);
@@ -240,7 +241,7 @@ int CWinRunner::WriteTestCaseBody(ScriptFile& file, const CTestCase& testCase) {
             const std::string reason = GetGlobalMessageBuffer();
             const std::string task = step.GetTask() ? "Task '" + step.GetTask()->GetName() + "' / " : "";
             SetMessage(45121, task, step.GetName(), reason);
-            file.WriteText("\t##[ 9] // ERROR: Couldn't translate " + JoinLines(event) + "\n");
+            file.WriteText("\t##[ 9] // ERROR: Couldn't translate " + std::string(event) + "\n");
             return 0;
         }
 

@@ -107,6 +107,30 @@ TEST_F(ScriptFileTest, ALargeTextWrittenInPiecesHoldsTheEncodingOfTheWhole) {
     EXPECT_EQ(FilesBelow(folder_), std::vector<std::string>{"large.txt"});
 }
 
+// Pieces of ASCII alone go out as they stand in the 8-bit file; the UTF-16 file's room, kept
+// from piece to piece, holds the mark once and never more than the piece just encoded.
+TEST_F(ScriptFileTest, PiecesOfAsciiAndOfOtherCharactersFollowingEachOtherHoldTheWhole) {
+    const std::string ascii = "0123456789abcdef\n";
+    for (const ScriptEncoding encoding : {ScriptEncoding::Utf8, ScriptEncoding::Utf16LeWithBom, ScriptEncoding::Windows1252}) {
+        ScriptFile file(folder_ / "mixed.txt", encoding, LineEnd::Lf);
+        std::string whole;
+        const auto write = [&](const std::string& text, size_t times) {
+            for (size_t i = 0; i < times; ++i) file.Write(text);
+            for (size_t i = 0; i < times; ++i) whole += text;
+        };
+        write(ascii, 40'000);
+        write("\xE2\x82\xAC \xCE\xA9 ", 1);
+        write(ascii, 20'000);
+        write("\xC3\xA4", 1);
+        int replaced = -1;
+        ASSERT_TRUE(file.Commit(&replaced));
+        std::string expected = encoding == ScriptEncoding::Utf16LeWithBom ? "\xFF\xFE" : "";
+        const int expectedReplaced = AppendEncoded(expected, whole, encoding);
+        EXPECT_TRUE(ReadBytes(folder_ / "mixed.txt") == expected) << static_cast<int>(encoding);
+        EXPECT_EQ(replaced, expectedReplaced);
+    }
+}
+
 TEST_F(ScriptFileTest, AFailedCommitLeavesThePreviousFile) {
     ScriptFile first(folder_ / "a.txt", ScriptEncoding::Windows1252, LineEnd::CrLf);
     first.Write("old");

@@ -114,6 +114,36 @@ TEST_F(SheetsTest, TheAlmSheetHasOneRowPerStepInEightColumns) {
     EXPECT_EQ(app.GetTestScripts()[0]->GetSumTC(), 2) << "a test case without steps counts but has no row";
 }
 
+// A window's package may hold test cases of several tasks and of none, in the order of their
+// names: each row names its own test case's task.
+TEST_F(SheetsTest, EachAlmRowNamesTheTaskOfItsOwnTestCase) {
+    CWindowKav* window = AddCaptionedWindow("Win");
+    CTaskKav* other = project.AddTask("A_1", folder);
+    task->SetDescription("mine");
+    other->SetDescription("other's");
+    const auto add = [&](CTaskKav* owner, int number) {
+        AddStep(project.AddTestCase(number, 0, owner, window), "s" + std::to_string(number));
+    };
+    task->SetName("A");
+    add(task, 1);
+    add(other, 1);
+    add(task, 2000);
+    add(nullptr, 3);
+    add(task, 4);
+    app.SetOutputFormat(kFormatUft);
+
+    ConvertInBatch(kFormatAlmSheet);
+    const std::vector<std::string> lines = Lines(Sheet("Win"));
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
+              (std::vector<std::string>{
+                  "\t\t\tQUICKTEST_TEST\tImported\ts3\t\"\"\t\"\"",
+                  "Folder\\Sub\\A\tA_001\t\"mine\"\tQUICKTEST_TEST\tImported\ts1\t\"\"\t\"\"",
+                  "Folder\\Sub\\A\tA_004\t\"mine\"\tQUICKTEST_TEST\tImported\ts4\t\"\"\t\"\"",
+                  "Folder\\A_1\tA_1_001\t\"other's\"\tQUICKTEST_TEST\tImported\ts1\t\"\"\t\"\"",
+                  "Folder\\Sub\\A\tA_2000\t\"mine\"\tQUICKTEST_TEST\tImported\ts2000\t\"\"\t\"\"",
+              }));
+}
+
 TEST_F(SheetsTest, TheAlmTypeFollowsTheProjectsOwnFormat) {
     AddTaskTestCase(project.AddTask("Top", root_), 1);
     const std::pair<int, const char*> cases[] = {{7, "QUICKTEST_TEST"}, {8, "WR-AUTOMATED"}, {2, "MANUAL"},
@@ -181,6 +211,18 @@ TEST_F(SheetsTest, ARowQuotesItsFieldsAtTheEdges) {
               "\"say \"\"hi\"\"\"\t\"\"\"\"\t\"\"\"\"\"\"\t\"a\tb\"\t\"\n\"\r\n"
               "\xC3\xA4\t\"\xC3\xA4\n\xE2\x82\xAC\"\t\"\xF0\x9F\x98\x80\"\"\"\t\"\xC3\xA4\"\"\"\r\n"
               "\r\n");
+}
+
+// Each empty field but a row's first takes its tab, however many there are in a row.
+TEST_F(SheetsTest, EmptyFieldsTakeOneTabEachWhereverTheyStand) {
+    const std::filesystem::path path = folder_ / "empty.csv";
+    ScriptFile file(path, ScriptEncoding::Utf16LeWithBom, LineEnd::CrLf);
+    SheetRow(file).Empty(0).Text("a").Empty(0).Text("b").End();
+    SheetRow(file).Empty(1).End();
+    SheetRow(file).Empty(20).Text("c").End();
+    SheetRow(file).Text("d").Empty(17).Number(1).End();
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(ReadUtf16(path), "a\tb\r\n\r\n" + std::string(20, '\t') + "c\r\nd" + std::string(18, '\t') + "1\r\n");
 }
 
 // Fields are searched sixteen bytes at a time: a quote, tab, line break or CR LF standing at

@@ -188,6 +188,31 @@ TEST_F(SilkTestConverterTest, AnUntranslatableStepEndsItsTestCaseAndFailsThePack
     ExpectOutsideReaderAccepts("silktest_outline.py", ProjectFolder());
 }
 
+// A statement's line: the event read without its line breaks however they are written, the
+// description joined onto the line, and the delay in seconds as the tool reads a REAL, rounded
+// as a float of the milliseconds is (past 2^24 not every millisecond has a float of its own).
+TEST_F(SilkTestConverterTest, AStatementLineJoinsItsTextsOntoOneLineAndSleepsItsDelay) {
+    CTestCase* testCase = AddTaskTestCase(task_, 1, 0);
+    const std::pair<int, const char*> delays[] = {{1, "0.001"},         {999, "0.999"},          {1000, "1.000"},
+                                                  {12345, "12.345"},    {16777217, "16777.217"}, {123456789, "123456.789"},
+                                                  {2147483647, "2147483.750"}};
+    std::string expected;
+    for (const auto& [delay, seconds] : delays) {
+        AddEventStep(testCase, "Wait", ok_, "Click")->SetDelay(delay);
+        expected += "	[ ] Login.OK.Click(1, 1, 1)\r\n\t[ ] Sleep(" + std::string(seconds) + ")\r\n";
+    }
+    AddEventStep(testCase, "Type", name_, "Input(\"a\r\nb\rc\nd\")", "one\rtwo\nthree\r\nfour \"q\"");
+    AddEventStep(testCase, "Type", name_, "\r\nInput(\"e\")\n", "\r\n")->SetDelay(-5);
+    GenerateTags();
+    ConvertInBatch(kFormatSilkTest);
+
+    expected += "\t[ ] Login.Name.SetText(\"abcd\")  // one two three four \"q\"\r\n"
+                "\t[ ] Login.Name.SetText(\"e\")  //  \r\n";
+    const std::string script = Suite("TP_SignIn.t");
+    EXPECT_NE(script.find("\t[ ] // Type: Graph Coverage (Normal Case)\r\n" + expected + "\r\n"), std::string::npos)
+        << script;
+}
+
 // A test case that does not translate leaves its package written with the ERROR lines; the
 // run goes on, writes the main test plan, and ends naming the packages that hold such test cases.
 TEST_F(SilkTestConverterTest, AnUntranslatableStepLeavesTheRestOfTheRunWritten) {
