@@ -115,25 +115,35 @@ void CTCGTask::BuildConnections() {
     for (const CTaskNode* node : nodes_) edges += node->successors.size();
     connections_.reserve(edges);
     incoming_.reserve(edges);
-    for (CTaskNode* node : nodes_) {
+    for (size_t place = 0; place < nodes_.size(); ++place) {
+        CTaskNode* node = nodes_[place];
         node->firstOutgoing = connections_.size();
+        // The node's place in the graph, until its ways in are found.
+        node->firstIncoming = place;
         for (CTaskNode* successor : node->successors) connections_.push_back({node, successor});
     }
-    // Each node's ways in, in the order of its predecessors: the edges by target and source,
-    // each found there by its source.
-    std::vector<CTaskNodeConnect*> byTarget;
-    byTarget.reserve(edges);
-    for (CTaskNodeConnect& edge : connections_) byTarget.push_back(&edge);
-    const auto targetThenSource = [](const CTaskNodeConnect* a, const CTaskNodeConnect* b) {
-        return std::less<>()(a->to, b->to) || (a->to == b->to && std::less<>()(a->from, b->from));
+    // A node outside the graph gets the place after the last.
+    const auto placeOf = [this](const CTaskNode* node) {
+        const size_t place = node->firstIncoming;
+        return place < nodes_.size() && nodes_[place] == node ? place : nodes_.size();
     };
-    std::sort(byTarget.begin(), byTarget.end(), targetThenSource);
-    const auto byTo = [](const CTaskNodeConnect* edge, const CTaskNode* to) { return std::less<>()(edge->to, to); };
-    for (CTaskNode* node : nodes_) {
+    // Each node's ways in, in the order of its predecessors: the edges put in turn into one
+    // bucket per target, as a sort of them all would grow faster than the graph; each way is
+    // found in its bucket, sorted by source.
+    std::vector<size_t> bucketStart(nodes_.size() + 2, 0);
+    for (const CTaskNodeConnect& edge : connections_) ++bucketStart[placeOf(edge.to) + 2];
+    for (size_t place = 2; place < bucketStart.size(); ++place) bucketStart[place] += bucketStart[place - 1];
+    std::vector<CTaskNodeConnect*> byTarget(edges);
+    for (CTaskNodeConnect& edge : connections_) byTarget[bucketStart[placeOf(edge.to) + 1]++] = &edge;
+    const auto bySource = [](const CTaskNodeConnect* a, const CTaskNodeConnect* b) {
+        return std::less<>()(a->from, b->from);
+    };
+    for (size_t place = 0; place < nodes_.size(); ++place) {
+        CTaskNode* node = nodes_[place];
+        const auto ways = byTarget.begin() + static_cast<std::ptrdiff_t>(bucketStart[place]);
+        const auto waysEnd = byTarget.begin() + static_cast<std::ptrdiff_t>(bucketStart[place + 1]);
+        std::sort(ways, waysEnd, bySource);
         node->firstIncoming = incoming_.size();
-        const auto ways = std::lower_bound(byTarget.begin(), byTarget.end(), node, byTo);
-        const auto waysEnd =
-            std::partition_point(ways, byTarget.end(), [&](const CTaskNodeConnect* edge) { return edge->to == node; });
         for (const CTaskNode* predecessor : node->predecessors) {
             const auto way = std::lower_bound(ways, waysEnd, predecessor, [](const CTaskNodeConnect* edge, const CTaskNode* from) {
                 return std::less<>()(edge->from, from);
@@ -149,8 +159,9 @@ int CTCGTask::BuildTaskNodes(CTaskKav* task, CTaskKav* contextTask, int contextN
     nodes.clear();
     if (!task->GetStartStep()) return 1;
 
-    // By step, to find the first copy of each successor.
-    std::vector<std::pair<const CTaskStep*, CTaskNode*>> firstCopies;
+    // By step, to find the first copy of each successor: hashed, as a sort would grow faster
+    // than the task.
+    std::unordered_map<const CTaskStep*, CTaskNode*> firstCopies;
     firstCopies.reserve(task->GetSteps().size());
     std::vector<CTaskNode*> lastCopies;
     lastCopies.reserve(task->GetSteps().size());
@@ -171,22 +182,16 @@ int CTCGTask::BuildTaskNodes(CTaskKav* task, CTaskKav* contextTask, int contextN
             node->predecessors.reserve(node->firstCopy ? step->GetPredecessors().size() : 1);
             node->successors.reserve(node->lastCopy ? step->GetSuccessors().size() : 1);
             if (previous) LinkNodes(*previous, *node);
-            if (node->firstCopy) firstCopies.emplace_back(step, node);
+            if (node->firstCopy) firstCopies.emplace(step, node);
             if (node->lastCopy) lastCopies.push_back(node);
             if (step == task->GetStartStep()) start = node;
             previous = node;
         }
     }
-    std::sort(firstCopies.begin(), firstCopies.end(),
-              [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
     for (CTaskNode* last : lastCopies)
-        for (const CTaskStep* successor : last->step->GetSuccessors()) {
-            const auto first = std::lower_bound(firstCopies.begin(), firstCopies.end(), successor,
-                                                [](const auto& entry, const CTaskStep* step) {
-                                                    return std::less<>()(entry.first, step);
-                                                });
-            if (first != firstCopies.end() && first->first == successor) LinkNodes(*last, *first->second);
-        }
+        for (const CTaskStep* successor : last->step->GetSuccessors())
+            if (const auto first = firstCopies.find(successor); first != firstCopies.end())
+                LinkNodes(*last, *first->second);
     return 1;
 }
 

@@ -1,5 +1,7 @@
 // The application root's names: legal and unique names from any text, and the reference text
 // of an object.
+#include <algorithm>
+
 #include "model/ApplicationKav.h"
 #include "model/ObjectNames.h"
 #include "model/WindowKav.h"
@@ -26,9 +28,12 @@ auto InMainFile(const CApplicationKav& app) {
 }  // namespace
 
 std::string CApplicationKav::MakeValidObjectName(const std::string& text, int kind, int windowType) const {
-    std::string name;
-    for (char c : text)  // identifier characters are ASCII, so bytes serve
-        if (IsIdentifierChar(static_cast<unsigned char>(c))) name += c;
+    // Identifier characters are ASCII, so bytes serve; kept in place, in one allocation.
+    std::string name(text.size(), '\0');
+    name.resize(static_cast<size_t>(
+        std::copy_if(text.begin(), text.end(), name.begin(),
+                     [](char c) { return IsIdentifierChar(static_cast<unsigned char>(c)); }) -
+        name.begin()));
     if (name.empty()) name = "ID";
     if (name[0] >= '0' && name[0] <= '9') name = "ID" + name;
     name.resize(std::min<size_t>(name.size(), kind == kKindTask ? 100 : 30));

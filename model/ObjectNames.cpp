@@ -30,10 +30,6 @@ long Showable(char32_t c) { return c > 0xFFFF ? 0xFFFD : static_cast<long>(c); }
 
 }  // namespace
 
-bool IsIdentifierChar(char32_t c) {
-    return c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 long FindNonIdentifierChar(std::string_view text) {
     // Names are nearly always ASCII: answer those without decoding; up to the first byte >= 0x80
     // the decoded code points are the bytes themselves.

@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <string_view>
 
-// '_', '0'-'9', 'A'-'Z', 'a'-'z'; nothing else, accented letters included.
-bool IsIdentifierChar(char32_t c);
+// '_', '0'-'9', 'A'-'Z', 'a'-'z'; nothing else, accented letters included. Inline: names are
+// checked a character at a time, by the thousand on an import.
+inline bool IsIdentifierChar(char32_t c) {
+    return c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // The first character (code point) of the text that is no identifier character, or -1.
 // Characters beyond the basic plane come back as U+FFFD, which the messages can show.

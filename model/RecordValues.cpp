@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -27,9 +27,10 @@ public:
 
     // The functions below run under the lock.
     Text Hold(std::string_view text) {
-        if (auto known = numbers_.find(text); known != numbers_.end()) {
-            ++At(known->second).holders;
-            return known->second;
+        const std::size_t hash = std::hash<std::string_view>{}(text);
+        if (auto known = numbers_.find(Probe{text, hash}); known != numbers_.end()) {
+            ++At(*known).holders;
+            return *known;
         }
         Text number = next_;
         if (free_.empty()) {
@@ -43,14 +44,15 @@ public:
         Node& node = At(number);
         node.text = text;
         node.holders = 1;
-        numbers_.emplace(node.text, number);
+        node.hash = hash;
+        numbers_.insert(number);
         return number;
     }
     void HoldAgain(Text number) { ++At(number).holders; }
     void Drop(Text number) {
         Node& node = At(number);
         if (--node.holders > 0) return;
-        numbers_.erase(node.text);
+        numbers_.erase(number);
         node.text = std::string();
         free_.push_back(number);
     }
@@ -61,6 +63,27 @@ private:
     struct Node {
         std::string text;
         std::uint32_t holders = 0;
+        // Of the text, kept: the table finds a number's place without reading its text.
+        std::size_t hash = 0;
+    };
+    // A text looked for, with its hash.
+    struct Probe {
+        std::string_view text;
+        std::size_t hash;
+    };
+    // The table holds numbers, found by their texts: each text is hashed once, when it is held.
+    struct HashOfText {
+        using is_transparent = void;
+        SharedTexts* texts;
+        std::size_t operator()(Text number) const { return texts->At(number).hash; }
+        std::size_t operator()(const Probe& probe) const { return probe.hash; }
+    };
+    struct SameText {
+        using is_transparent = void;
+        SharedTexts* texts;
+        bool operator()(Text a, Text b) const { return a == b; }
+        bool operator()(const Probe& probe, Text number) const { return texts->At(number).text == probe.text; }
+        bool operator()(Text number, const Probe& probe) const { return (*this)(probe, number); }
     };
     static constexpr unsigned kFirstSegmentBits = 10;
     // Segment s holds 1024 << s texts: 23 segments number every 32-bit value.
@@ -76,7 +99,7 @@ private:
     std::unique_ptr<Node[]> segments_[kSegments];
     Text next_ = 0;
     std::vector<Text> free_;
-    std::unordered_map<std::string_view, Text> numbers_;
+    std::unordered_set<Text, HashOfText, SameText> numbers_{0, HashOfText{this}, SameText{this}};
 };
 
 const std::string& TextOf(RecordValues::Text number) { return SharedTexts::Instance().Get(number); }
@@ -369,17 +392,13 @@ void RecordValues::SetAll(const std::vector<std::string_view>& sortedKeys, std::
 
 namespace {
 
-// A key among others that all begin alike, with the eight bytes after that beginning as one
-// number, in order, and zeros past its end: where the numbers differ, the keys differ in the
-// same order, so identifiers made in one millisecond mostly sort without a text compared.
+// The column of a key among others that all begin alike, with the eight bytes after that
+// beginning as one number, in order, and zeros past its end: where the numbers differ, the keys
+// differ in the same order, so identifiers made in one millisecond mostly sort without a text
+// read. Small, as a sort moves them many times.
 struct KeyInOrder {
     std::uint64_t next8;
-    std::string_view key;
     std::size_t column;
-
-    bool operator<(const KeyInOrder& other) const {
-        return next8 != other.next8 ? next8 < other.next8 : key < other.key;
-    }
 };
 
 std::size_t CommonBeginning(const std::vector<std::string>& keys) {
@@ -408,13 +427,14 @@ BlankValues::BlankValues(const std::vector<std::string>& keys) : places(keys.siz
     const std::size_t common = CommonBeginning(keys);
     std::vector<KeyInOrder> order;
     order.reserve(keys.size());
-    for (std::size_t column = 0; column < keys.size(); ++column)
-        order.push_back({Next8(keys[column], common), keys[column], column});
-    std::sort(order.begin(), order.end());
+    for (std::size_t column = 0; column < keys.size(); ++column) order.push_back({Next8(keys[column], common), column});
+    std::sort(order.begin(), order.end(), [&keys](const KeyInOrder& a, const KeyInOrder& b) {
+        return a.next8 != b.next8 ? a.next8 < b.next8 : keys[a.column] < keys[b.column];
+    });
     std::vector<std::string_view> sorted;
     sorted.reserve(keys.size());
     for (const KeyInOrder& entry : order) {
-        if (sorted.empty() || sorted.back() != entry.key) sorted.push_back(entry.key);
+        if (sorted.empty() || sorted.back() != keys[entry.column]) sorted.push_back(keys[entry.column]);
         places[entry.column] = sorted.size() - 1;
     }
     values.SetAll(sorted, {});

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/support/AnchoredRuns.h"
+#include "bench/support/PeakMemory.h"
 #include "editors/data/DataImportDlg.h"
 #include "model/ApplicationKav.h"
 #include "model/DataSet.h"
@@ -178,17 +179,21 @@ void BM_DataImportByColumns(benchmark::State& state) {
     ImportProject project;
     const std::string& path = DataFile(static_cast<int>(state.range(1)), columns);
     const std::vector<std::string> keys = ColumnKeys(columns);
-    std::vector<double> imports, anchors;
+    std::vector<double> imports, anchors, importFaults, anchorFaults;
     for (auto _ : state) {
         double total = 0;
         for (int round = 0; round < 15; ++round) {
             auto dataSet = project.NewDataSet();
+            double faults = MinorFaults();
             imports.push_back(CpuSecondsOf([&] {
                 if (CDataImportDlg::ImportFile(path, kSeparator, *dataSet) != 1) state.SkipWithError("import failed");
             }));
+            importFaults.push_back(MinorFaults() - faults);
             dataSet.reset();
             StoredRecords stored;
+            faults = MinorFaults();
             anchors.push_back(CpuSecondsOf([&] { benchmark::DoNotOptimize(ReadAndSplitFile(path, keys, &stored)); }));
+            anchorFaults.push_back(MinorFaults() - faults);
             total += imports.back() + anchors.back();
         }
         state.SetIterationTime(total);
@@ -197,6 +202,8 @@ void BM_DataImportByColumns(benchmark::State& state) {
     state.counters["read_split_store_ms"] = 1e3 * Median(anchors);
     state.counters["x_read_split_store"] = Median(imports) / Median(anchors);
     state.counters["import_us_per_column"] = 1e6 * Median(imports) / columns;
+    state.counters["import_faults"] = Median(importFaults);
+    state.counters["read_split_store_faults"] = Median(anchorFaults);
 }
 BENCHMARK(BM_DataImportByColumns)
     ->ArgsProduct({{1250, 2500, 5000, 10000, 20000}, {1, 10}})

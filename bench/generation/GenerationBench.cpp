@@ -5,7 +5,8 @@
 // a min-cost flow with a lower bound of 1 on each connection. A narrow flow whose steps set,
 // clear and require attributes is timed beside the same flow without them, and so are step and
 // connection coverage of flows whose steps also type what they read into a field. The growth
-// of step and connection coverage from 1x to 10x is printed beside the growth of the output.
+// of step and connection coverage from 1x to 10x is printed beside the growth of the output,
+// with the page faults of each size.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "bench/support/AnchoredRuns.h"
+#include "bench/support/PeakMemory.h"
 #include "generation/MethodCodes.h"
 #include "generation/TCGTask.h"
 #include "generation/TaskCoverage.h"
@@ -310,17 +312,20 @@ long long CoverSteps(FlowProject& project, int method = kMethodConnectionCoverag
 void CoverageGrowth(benchmark::State& state, int method, const Flow& smallFlow, const Flow& largeFlow) {
     FlowProject small(smallFlow);
     FlowProject large(largeFlow);
-    std::vector<double> smallTimes, largeTimes;
+    std::vector<double> smallTimes, largeTimes, smallFaults, largeFaults;
     long long smallSteps = 0, largeSteps = 0;
     for (auto _ : state) {
         double total = 0;
         for (int round = 0; round < 3; ++round) {
-            for (auto [project, times, steps] : {std::tuple{&small, &smallTimes, &smallSteps},
-                                                 std::tuple{&large, &largeTimes, &largeSteps}}) {
+            for (auto [project, times, faults, steps] :
+                 {std::tuple{&small, &smallTimes, &smallFaults, &smallSteps},
+                  std::tuple{&large, &largeTimes, &largeFaults, &largeSteps}}) {
                 CurrentApplication = &project->App();
+                const double faultsBefore = MinorFaults();
                 const double start = CpuSeconds();
                 *steps = CoverSteps(*project, method);
                 times->push_back(CpuSeconds() - start);
+                faults->push_back(MinorFaults() - faultsBefore);
                 total += times->back();
             }
         }
@@ -330,6 +335,8 @@ void CoverageGrowth(benchmark::State& state, int method, const Flow& smallFlow, 
     state.counters["large_ms"] = 1e3 * Median(largeTimes);
     state.counters["growth_time"] = Median(largeTimes) / Median(smallTimes);
     state.counters["growth_steps"] = static_cast<double>(largeSteps) / static_cast<double>(smallSteps);
+    state.counters["small_faults"] = Median(smallFaults);
+    state.counters["large_faults"] = Median(largeFaults);
 }
 
 // Building a task by connecting its steps one by one: the ladder of 2,002 steps and the one of

@@ -103,14 +103,17 @@ public:
     // is made as a text field. Names that become the same one share their field.
     void ReadHeader(std::string_view line) {
         Split(line);
+        columns_.reserve(values_.size());
+        fieldsByName_.reserve(fieldsByName_.size() + values_.size());
+        std::vector<std::string> ids;
+        ids.reserve(values_.size());
         for (std::string_view name : values_) {
             const std::string valid = CurrentApplication->MakeValidObjectName(std::string(name), kKindDataObject, 99);
             const CDataField* field = FieldNamed(valid);
-            columns_.push_back({field->GetId(), field->GetType() == kTypeBool});
+            columns_.push_back({field, field->GetType() == kTypeBool});
+            ids.push_back(field->GetId());
         }
         // Every record is filled from a copy of values with the columns' keys, and shares them.
-        std::vector<std::string> ids;
-        for (const Column& column : columns_) ids.push_back(column.fieldId);
         blank_ = BlankValues(ids);
         lastAlone_ = std::count(ids.begin(), ids.end(), ids.back()) == 1;
     }
@@ -139,7 +142,7 @@ public:
             }
         }
         // The field of an empty last value has none, unless another column gave it one.
-        if (values_[last].empty() && lastAlone_) stored.erase(columns_[last].fieldId);
+        if (values_[last].empty() && lastAlone_) stored.erase(columns_[last].field->GetId());
         return true;
     }
 
@@ -161,7 +164,7 @@ public:
 
 private:
     struct Column {
-        std::string fieldId;
+        const CDataField* field;
         bool isBool;
     };
 

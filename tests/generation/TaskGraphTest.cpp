@@ -282,8 +282,13 @@ TEST_F(TaskGraphTest, EachNodeReachesItsEdgesByTheNeighboursPlaces) {
         SCOPED_TRACE(node->step->GetName());
         for (size_t i = 0; i < node->successors.size(); ++i, ++edges)
             EXPECT_EQ(graph.OutgoingConnection(node, i), graph.FindConnection(node, node->successors[i]));
-        for (size_t i = 0; i < node->predecessors.size(); ++i)
+        for (size_t i = 0; i < node->predecessors.size(); ++i) {
             EXPECT_EQ(graph.IncomingConnection(node, i), graph.FindConnection(node->predecessors[i], node));
+            const CTaskNodeConnect* way = graph.IncomingConnection(node, i);
+            ASSERT_NE(way, nullptr);
+            EXPECT_EQ(way->from, node->predecessors[i]);
+            EXPECT_EQ(way->to, node);
+        }
     }
     EXPECT_EQ(edges, graph.GetConnections().size());
 }

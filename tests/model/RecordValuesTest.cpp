@@ -169,3 +169,25 @@ TEST(RecordValuesTest, SetAllGivesEachKeyTheValueAsSettingEachWould) {
     narrow.SetAll({"a", "n"}, "v299");
     EXPECT_EQ(Listed(narrow), "a=v299 m=v1 n=v299 ");
 }
+
+TEST(RecordValuesTest, EqualTextsStayOneTextWhileTheTextsComeAndGoByTheThousand) {
+    // Records compare by the numbers of their texts: two records set alike are equal only while
+    // each text is found again however many texts were held and let go in between.
+    const auto fill = [](RecordValues& values, int from, int to) {
+        for (int i = from; i < to; ++i) values.Set("key" + std::to_string(i), "value" + std::to_string(i % 1500));
+    };
+    RecordValues first, second;
+    fill(first, 0, 3000);
+    fill(second, 0, 3000);
+    EXPECT_EQ(first, second);
+    for (int i = 0; i < 3000; i += 2) {
+        first.erase("key" + std::to_string(i));
+        second.erase("key" + std::to_string(i));
+    }
+    first = RecordValues();
+    fill(first, 0, 3000);
+    for (int i = 0; i < 3000; i += 2) first.erase("key" + std::to_string(i));
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(second.at("key2999"), "value1499");
+    EXPECT_EQ(second.count("key2998"), 0u);
+}
