@@ -83,7 +83,7 @@ public:
     bool SetInput(const std::string& input) { return StoreField(input_, input); }
     std::string GetExpectedResult() const { return expectedResult_.Get(); }
     bool SetExpectedResult(const std::string& result) { return StoreField(expectedResult_, result); }
-    std::string GetResultValue() const { return resultValue_; }
+    std::string GetResultValue() const { return resultValue_.Get(); }
     bool SetResultValue(const std::string& value) { return StoreField(resultValue_, value); }
 
     // The texts that passes over every step read, without a copy.
@@ -93,7 +93,7 @@ public:
     const std::string& GetDescriptionRef() const { return description_.Get(); }
     const std::string& GetInputRef() const { return input_.Get(); }
     const std::string& GetExpectedResultRef() const { return expectedResult_.Get(); }
-    const std::string& GetResultValueRef() const { return resultValue_; }
+    const std::string& GetResultValueRef() const { return resultValue_.Get(); }
 
     CWindowKav* GetStartWindow() const { return startWindow_; }
     bool SetStartWindow(CWindowKav* window) { return StoreField(startWindow_, window); }
@@ -145,7 +145,11 @@ private:
     int delay_;
     std::string name_;
     std::string event_;
-    std::string resultValue_;
+    // "0" unless the step's result value is set otherwise.
+    struct ZeroText {
+        static constexpr const char* kText = "0";
+    };
+    SparseTextOr<ZeroText> resultValue_;
     SparseText commands_;
     SparseText description_;
     SparseText input_;

@@ -1,49 +1,56 @@
 #pragma once
-// A text of a model step that most steps leave empty: an empty one takes a pointer's room, a
-// set one lives on the heap. Steps are the model's most numerous objects, so the texts they seldom
-// use must not cost a whole string each.
+// A text of a model step that most steps leave at its usual value: that value takes a pointer's
+// room, any other lives on the heap. Steps are the model's most numerous objects, so the texts
+// they seldom change must not cost a whole string each.
 #include <memory>
 #include <string>
 
-class SparseText {
+// The usual value of most texts.
+struct EmptyText {
+    static constexpr const char* kText = "";
+};
+
+template <class Usual>
+class SparseTextOr {
 public:
-    SparseText() = default;
-    explicit SparseText(std::string&& text) { *this = std::move(text); }
-    SparseText(const SparseText& other) { *this = other.Get(); }
-    SparseText& operator=(const SparseText& other) {
+    SparseTextOr() = default;
+    explicit SparseTextOr(std::string&& text) { *this = std::move(text); }
+    SparseTextOr(const SparseTextOr& other) { *this = other.Get(); }
+    SparseTextOr& operator=(const SparseTextOr& other) {
         if (this != &other) *this = other.Get();
         return *this;
     }
-    SparseText(SparseText&&) noexcept = default;
-    SparseText& operator=(SparseText&&) noexcept = default;
+    SparseTextOr(SparseTextOr&&) noexcept = default;
+    SparseTextOr& operator=(SparseTextOr&&) noexcept = default;
 
-    // Once set, the text keeps its place, so that a reference to it stays valid while it changes.
-    SparseText& operator=(std::string&& text) {
+    // Once another value is set, the text keeps its place, so that a reference to it stays valid
+    // while it changes.
+    SparseTextOr& operator=(std::string&& text) {
         if (text_)
             *text_ = std::move(text);
-        else if (!text.empty())
+        else if (text != UsualText())
             text_ = std::make_unique<std::string>(std::move(text));
         return *this;
     }
-    SparseText& operator=(const std::string& text) {
+    SparseTextOr& operator=(const std::string& text) {
         if (text_)
             *text_ = text;
-        else if (!text.empty())
+        else if (text != UsualText())
             text_ = std::make_unique<std::string>(text);
         return *this;
     }
 
-    const std::string& Get() const { return text_ ? *text_ : Empty(); }
-    bool operator==(const SparseText& other) const { return Get() == other.Get(); }
-    void clear() {
-        if (text_) text_->clear();
-    }
+    const std::string& Get() const { return text_ ? *text_ : UsualText(); }
+    bool operator==(const SparseTextOr& other) const { return Get() == other.Get(); }
+    void clear() { *this = std::string(); }
 
 private:
-    static const std::string& Empty() {
-        static const std::string empty;
-        return empty;
+    static const std::string& UsualText() {
+        static const std::string usual = Usual::kText;
+        return usual;
     }
 
     std::unique_ptr<std::string> text_;
 };
+
+using SparseText = SparseTextOr<EmptyText>;

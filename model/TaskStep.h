@@ -61,8 +61,8 @@ public:
     int GetLoopMode() const { return loopMode_; }
     bool SetLoopMode(int loopMode) { return StoreField(loopMode_, loopMode); }
     // An expression; "1" for a new step.
-    std::string GetLoopCount() const { return loopCount_; }
-    const std::string& GetLoopCountRef() const { return loopCount_; }
+    std::string GetLoopCount() const { return loopCount_.Get(); }
+    const std::string& GetLoopCountRef() const { return loopCount_.Get(); }
     bool SetLoopCount(const std::string& count) { return StoreField(loopCount_, count); }
     CDataSet* GetLoopDataSet() const { return loopDataSet_; }
     bool SetLoopDataSet(CDataSet* dataSet) { return StoreField(loopDataSet_, dataSet); }
@@ -138,6 +138,9 @@ private:
     CTaskKav* subTask_ = nullptr;
     int priority_;
     int loopMode_ = 0;
-    std::string loopCount_ = "1";
+    struct OneText {
+        static constexpr const char* kText = "1";
+    };
+    SparseTextOr<OneText> loopCount_;
     CDataSet* loopDataSet_ = nullptr;
 };

@@ -64,3 +64,40 @@ TEST(StepKavSparseText, ASetTextKeepsItsPlaceWhileItChanges) {
     text = std::string("three");
     EXPECT_EQ(&text.Get(), &held);
 }
+
+// A text whose usual value is not empty: only an emptied text is told apart from one never set.
+namespace {
+struct One {
+    static constexpr const char* kText = "1";
+};
+}  // namespace
+
+TEST(StepKavSparseText, AUsualValueHoldsUntilAnotherIsSet) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> assigned;
+        bool cleared;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"never set", {}, false, "1"},
+        {"set to the usual value", {"1"}, false, "1"},
+        {"set empty", {""}, false, ""},
+        {"cleared", {}, true, ""},
+        {"set, then back to the usual value", {"2", "1"}, false, "1"},
+        {"set and cleared", {"2"}, true, ""},
+    };
+    for (const Case& c : cases) {
+        SparseTextOr<One> text;
+        for (const std::string& value : c.assigned) text = value;
+        if (c.cleared) text.clear();
+        EXPECT_EQ(text.Get(), c.expected) << c.name;
+        const SparseTextOr<One> copy(text);
+        EXPECT_EQ(copy.Get(), c.expected) << c.name;
+        SparseTextOr<One> assigned(std::string("9"));
+        assigned = text;
+        EXPECT_EQ(assigned.Get(), c.expected) << c.name;
+        EXPECT_TRUE(assigned == text) << c.name;
+    }
+    EXPECT_FALSE(SparseTextOr<One>() == SparseTextOr<One>(std::string("")));
+}
