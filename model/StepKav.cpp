@@ -20,11 +20,11 @@ CStepKav::CStepKav(int stepType, std::string&& name, std::string&& event, std::s
       delay_(delay),
       name_(std::move(name)),
       event_(std::move(event)),
+      resultValue_(std::move(resultValue)),
       commands_(std::move(commands)),
       description_(std::move(description)),
       input_(std::move(input)),
-      expectedResult_(std::move(expectedResult)),
-      resultValue_(std::move(resultValue)) {
+      expectedResult_(std::move(expectedResult)) {
     if (attributeSource) SetAttributes(*attributeSource);
 }
 
@@ -41,11 +41,11 @@ CStepKav::CStepKav(const CStepKav& source, int flags)
       delay_(source.delay_),
       name_(source.name_),
       event_(source.event_),
+      resultValue_(source.resultValue_),
       commands_(source.commands_),
       description_(source.description_),
       input_(source.input_),
-      expectedResult_(source.expectedResult_),
-      resultValue_(source.resultValue_) {}
+      expectedResult_(source.expectedResult_) {}
 
 bool CStepKav::SetAttributes(const OwningList<CAttributeKav>& source) {
     attributes_.DeleteAll();

@@ -7,6 +7,7 @@
 #include "model/ActionKav.h"
 #include "model/AttributeKav.h"
 #include "model/ConditionKav.h"
+#include "model/StepKavSparseText.h"
 #include "model/StoreField.h"
 #include "platform/ObjectList.h"
 
@@ -74,25 +75,25 @@ public:
     bool SetName(const std::string& name) { return StoreField(name_, name); }
     std::string GetEvent() const { return event_; }
     bool SetEvent(const std::string& event) { return StoreField(event_, event); }
-    std::string GetCommands() const { return commands_; }
+    std::string GetCommands() const { return commands_.Get(); }
     bool SetCommands(const std::string& commands) { return StoreField(commands_, commands); }
-    std::string GetDescription() const { return description_; }
+    std::string GetDescription() const { return description_.Get(); }
     bool SetDescription(const std::string& description) { return StoreField(description_, description); }
-    std::string GetInput() const { return input_; }
+    std::string GetInput() const { return input_.Get(); }
     bool SetInput(const std::string& input) { return StoreField(input_, input); }
-    std::string GetExpectedResult() const { return expectedResult_; }
+    std::string GetExpectedResult() const { return expectedResult_.Get(); }
     bool SetExpectedResult(const std::string& result) { return StoreField(expectedResult_, result); }
-    std::string GetResultValue() const { return resultValue_; }
+    std::string GetResultValue() const { return resultValue_.Get(); }
     bool SetResultValue(const std::string& value) { return StoreField(resultValue_, value); }
 
     // The texts that passes over every step read, without a copy.
     const std::string& GetNameRef() const { return name_; }
     const std::string& GetEventRef() const { return event_; }
-    const std::string& GetCommandsRef() const { return commands_; }
-    const std::string& GetDescriptionRef() const { return description_; }
-    const std::string& GetInputRef() const { return input_; }
-    const std::string& GetExpectedResultRef() const { return expectedResult_; }
-    const std::string& GetResultValueRef() const { return resultValue_; }
+    const std::string& GetCommandsRef() const { return commands_.Get(); }
+    const std::string& GetDescriptionRef() const { return description_.Get(); }
+    const std::string& GetInputRef() const { return input_.Get(); }
+    const std::string& GetExpectedResultRef() const { return expectedResult_.Get(); }
+    const std::string& GetResultValueRef() const { return resultValue_.Get(); }
 
     CWindowKav* GetStartWindow() const { return startWindow_; }
     bool SetStartWindow(CWindowKav* window) { return StoreField(startWindow_, window); }
@@ -144,9 +145,13 @@ private:
     int delay_;
     std::string name_;
     std::string event_;
-    std::string commands_;
-    std::string description_;
-    std::string input_;
-    std::string expectedResult_;
-    std::string resultValue_;
+    // "0" unless the step's result value is set otherwise.
+    struct ZeroText {
+        static constexpr const char* kText = "0";
+    };
+    SparseTextOr<ZeroText> resultValue_;
+    SparseText commands_;
+    SparseText description_;
+    SparseText input_;
+    SparseText expectedResult_;
 };

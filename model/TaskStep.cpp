@@ -61,9 +61,9 @@ CTaskStep* CTaskStep::Clone(int flags) const {
 
 bool CTaskStep::HasEqualFlowFields(const CTaskStep& other) const {
     if (priority_ != other.priority_ || loopMode_ != other.loopMode_ || loopCount_ != other.loopCount_) return false;
-    if ((transition_ ? transition_->GetId() : std::string()) != other.transitionId_) return false;
-    if ((subTask_ ? subTask_->GetID() : std::string()) != other.subTaskId_) return false;
-    if ((loopDataSet_ ? loopDataSet_->GetId() : std::string()) != other.loopSetId_) return false;
+    if ((transition_ ? transition_->GetId() : std::string()) != other.transitionId_.Get()) return false;
+    if ((subTask_ ? subTask_->GetID() : std::string()) != other.subTaskId_.Get()) return false;
+    if ((loopDataSet_ ? loopDataSet_->GetId() : std::string()) != other.loopSetId_.Get()) return false;
     // Linking a loaded project consumes the successor texts: a linked step has its successors.
     std::vector<std::string> otherSuccessorIds = other.successorIds_;
     if (otherSuccessorIds.empty())

@@ -43,11 +43,11 @@ public:
     std::vector<std::string>& GetSuccessorIds() { return successorIds_; }
     const std::vector<std::string>& GetSuccessorIds() const { return successorIds_; }
 
-    const std::string& GetTransitionId() const { return transitionId_; }
+    const std::string& GetTransitionId() const { return transitionId_.Get(); }
     bool SetTransitionId(const std::string& id) { return StoreField(transitionId_, id); }
-    const std::string& GetSubTaskId() const { return subTaskId_; }
+    const std::string& GetSubTaskId() const { return subTaskId_.Get(); }
     bool SetSubTaskId(const std::string& id) { return StoreField(subTaskId_, id); }
-    const std::string& GetLoopSetId() const { return loopSetId_; }
+    const std::string& GetLoopSetId() const { return loopSetId_.Get(); }
     bool SetLoopSetId(const std::string& id) { return StoreField(loopSetId_, id); }
 
     CTransitionKav* GetTransition() const { return transition_; }
@@ -61,8 +61,8 @@ public:
     int GetLoopMode() const { return loopMode_; }
     bool SetLoopMode(int loopMode) { return StoreField(loopMode_, loopMode); }
     // An expression; "1" for a new step.
-    std::string GetLoopCount() const { return loopCount_; }
-    const std::string& GetLoopCountRef() const { return loopCount_; }
+    std::string GetLoopCount() const { return loopCount_.Get(); }
+    const std::string& GetLoopCountRef() const { return loopCount_.Get(); }
     bool SetLoopCount(const std::string& count) { return StoreField(loopCount_, count); }
     CDataSet* GetLoopDataSet() const { return loopDataSet_; }
     bool SetLoopDataSet(CDataSet* dataSet) { return StoreField(loopDataSet_, dataSet); }
@@ -131,13 +131,16 @@ private:
     std::vector<CTaskStep*> predecessors_;
     std::vector<CTaskStep*> successors_;
     std::vector<std::string> successorIds_;
-    std::string transitionId_;
-    std::string subTaskId_;
-    std::string loopSetId_;
+    SparseText transitionId_;
+    SparseText subTaskId_;
+    SparseText loopSetId_;
     CTransitionKav* transition_ = nullptr;
     CTaskKav* subTask_ = nullptr;
     int priority_;
     int loopMode_ = 0;
-    std::string loopCount_ = "1";
+    struct OneText {
+        static constexpr const char* kText = "1";
+    };
+    SparseTextOr<OneText> loopCount_;
     CDataSet* loopDataSet_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // What using a window does: owned by the window it starts from.
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,20 +23,23 @@ public:
     void SetMark(int mark) { mark_ = mark; }
 
     // Drawing data of the window view; the model only keeps and copies them.
-    const CArrow& GetArrow() const { return arrow_; }
-    void SetArrow(const CArrow& arrow) { arrow_ = arrow; }
-    const HitRegion* GetHitRegion() const { return hitRegion_ ? &*hitRegion_ : nullptr; }
-    void SetHitRegion(std::optional<HitRegion> region) { hitRegion_ = std::move(region); }
+    const CArrow& GetArrow() const { return DrawingOrNone().arrow; }
+    void SetArrow(const CArrow& arrow) { Drawing().arrow = arrow; }
+    const HitRegion* GetHitRegion() const {
+        const std::optional<HitRegion>& region = DrawingOrNone().hitRegion;
+        return region ? &*region : nullptr;
+    }
+    void SetHitRegion(std::optional<HitRegion> region) { Drawing().hitRegion = std::move(region); }
     // Drawing data of the menu view: a line through up to 9 points (an arrow's outline, led
     // around for a loop) and the rectangle of the destination's name.
     static constexpr int kMaxPolylinePoints = 9;
-    const std::vector<ArrowPoint>& GetPolyline() const { return polyline_; }
+    const std::vector<ArrowPoint>& GetPolyline() const { return DrawingOrNone().polyline; }
     void SetPolyline(std::vector<ArrowPoint> points) {
         if (points.size() > kMaxPolylinePoints) points.resize(kMaxPolylinePoints);
-        polyline_ = std::move(points);
+        Drawing().polyline = std::move(points);
     }
-    const WindowRect& GetLabelRect() const { return labelRect_; }
-    void SetLabelRect(const WindowRect& rect) { labelRect_ = rect; }
+    const WindowRect& GetLabelRect() const { return DrawingOrNone().labelRect; }
+    void SetLabelRect(const WindowRect& rect) { Drawing().labelRect = rect; }
     int GetFurtherWord() const { return furtherWord_; }
     void SetFurtherWord(int word) { furtherWord_ = word; }
 
@@ -45,10 +49,18 @@ public:
     CTransitionKav* Clone(int flags) const;
 
 private:
-    CArrow arrow_;
-    std::optional<HitRegion> hitRegion_;
-    std::vector<ArrowPoint> polyline_;
-    WindowRect labelRect_;
+    // Only a view that drew the transition gives it drawing data: the others, most transitions of
+    // a loaded project, go without the room for it.
+    struct DrawingData {
+        CArrow arrow;
+        std::optional<HitRegion> hitRegion;
+        std::vector<ArrowPoint> polyline;
+        WindowRect labelRect;
+    };
+    DrawingData& Drawing();
+    const DrawingData& DrawingOrNone() const;
+
+    std::unique_ptr<DrawingData> drawing_;
     int furtherWord_ = 0;
     int mark_ = 0;
     int errorCase_;

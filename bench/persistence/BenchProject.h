@@ -2,6 +2,10 @@
 // The large project of the persistence benchmarks: top windows with a row of controls each, a
 // transition per window, a root folder of plain tasks with a chain of steps each, and data sets.
 // A prefix on the identifiers makes a project of the same names whose objects are all others.
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -135,3 +139,23 @@ inline void SaveBenchProject(const std::string& path) {
     CurrentApplication = nullptr;
     Require(saved, "save");
 }
+
+// The large project saved for a run, in a folder of its own that goes with the object.
+class SavedBenchProject {
+public:
+    explicit SavedBenchProject(const std::string& name)
+        : folder_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(folder_);
+        path_ = (folder_ / "Bench.xml").string();
+        SaveBenchProject(path_);
+    }
+    SavedBenchProject(const SavedBenchProject&) = delete;
+    SavedBenchProject& operator=(const SavedBenchProject&) = delete;
+    ~SavedBenchProject() { std::filesystem::remove_all(folder_); }
+    const std::string& Path() const { return path_; }
+    std::uintmax_t Size() const { return std::filesystem::file_size(path_); }
+
+private:
+    std::filesystem::path folder_;
+    std::string path_;
+};

@@ -2,9 +2,7 @@
 // the identifier texts the reader kept become links. Reading the file and freeing the model
 // are not timed; the objects lie on the heap as the reader left them.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "BenchLoading.h"
@@ -12,22 +10,8 @@
 
 namespace {
 
-class SavedProject {
-public:
-    SavedProject()
-        : path_((std::filesystem::temp_directory_path() / ("kavro_bench_linking_" + std::to_string(::getpid()) + ".xml"))
-                    .string()) {
-        SaveBenchProject(path_);
-    }
-    ~SavedProject() { std::filesystem::remove(path_); }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 void BM_LinkProject(benchmark::State& state) {
-    static const SavedProject saved;
+    static const SavedBenchProject saved("kavro_bench_linking");
     for (auto _ : state) {
         state.PauseTiming();
         auto project = std::make_unique<CApplicationKav>();

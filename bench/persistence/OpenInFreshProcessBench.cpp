@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -89,23 +88,6 @@ int RawParseChild(const std::string& path) {
 
 // ---- The parent.
 
-// The project file, written once for the run and removed at its end.
-class ProjectFile {
-public:
-    ProjectFile() : folder_(std::filesystem::temp_directory_path() / ("kavro_bench_fresh_" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(folder_);
-        path_ = (folder_ / "Bench.xml").string();
-        SaveBenchProject(path_);
-    }
-    ~ProjectFile() { std::filesystem::remove_all(folder_); }
-    const std::string& Path() const { return path_; }
-    std::uintmax_t Size() const { return std::filesystem::file_size(path_); }
-
-private:
-    std::filesystem::path folder_;
-    std::string path_;
-};
-
 struct ChildFigures {
     double workSeconds = 0;
     double processSeconds = 0;  // user and system
@@ -147,7 +129,7 @@ ChildFigures RunChild(const char* mode, const std::string& path) {
 }
 
 void BM_OpenInFreshProcess(benchmark::State& state) {
-    const ProjectFile file;
+    const SavedBenchProject file("kavro_bench_fresh");
     std::vector<ChildFigures> opens, parses;
     for (auto _ : state) {
         double total = 0;

@@ -87,3 +87,23 @@ TEST_F(TransitionKav, CloneFlagsForReferences) {
     EXPECT_EQ(linked->GetStartWindow(), main);
     EXPECT_EQ(linked->GetStartWndId(), "");
 }
+
+TEST_F(TransitionKav, ACopyAndItsSourceDrawApart) {
+    auto plain = Make();
+    std::unique_ptr<CTransitionKav> plainCopy(plain->Clone(0));
+    EXPECT_EQ(plainCopy->GetHitRegion(), nullptr);
+    EXPECT_TRUE(plainCopy->GetPolyline().empty());
+    EXPECT_EQ(plainCopy->GetLabelRect(), WindowRect{});
+    plainCopy->SetLabelRect({1, 2, 3, 4});
+    EXPECT_EQ(plain->GetLabelRect(), WindowRect{});
+
+    auto drawn = Make();
+    drawn->SetPolyline({{1, 1}, {2, 2}});
+    std::unique_ptr<CTransitionKav> drawnCopy(drawn->Clone(0));
+    drawnCopy->SetPolyline({});
+    drawnCopy->SetHitRegion(HitRegion{{{0, 0}, {1, 0}, {1, 1}}});
+    EXPECT_EQ(drawn->GetPolyline(), (std::vector<ArrowPoint>{{1, 1}, {2, 2}}));
+    EXPECT_EQ(drawn->GetHitRegion(), nullptr);
+    drawn->SetHitRegion(std::nullopt);
+    EXPECT_EQ(drawnCopy->GetHitRegion()->polygon.size(), 3u);
+}

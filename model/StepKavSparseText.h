@@ -1,0 +1,56 @@
+#pragma once
+// A text of a model step that most steps leave at its usual value: that value takes a pointer's
+// room, any other lives on the heap. Steps are the model's most numerous objects, so the texts
+// they seldom change must not cost a whole string each.
+#include <memory>
+#include <string>
+
+// The usual value of most texts.
+struct EmptyText {
+    static constexpr const char* kText = "";
+};
+
+template <class Usual>
+class SparseTextOr {
+public:
+    SparseTextOr() = default;
+    explicit SparseTextOr(std::string&& text) { *this = std::move(text); }
+    SparseTextOr(const SparseTextOr& other) { *this = other.Get(); }
+    SparseTextOr& operator=(const SparseTextOr& other) {
+        if (this != &other) *this = other.Get();
+        return *this;
+    }
+    SparseTextOr(SparseTextOr&&) noexcept = default;
+    SparseTextOr& operator=(SparseTextOr&&) noexcept = default;
+
+    // Once another value is set, the text keeps its place, so that a reference to it stays valid
+    // while it changes.
+    SparseTextOr& operator=(std::string&& text) {
+        if (text_)
+            *text_ = std::move(text);
+        else if (text != UsualText())
+            text_ = std::make_unique<std::string>(std::move(text));
+        return *this;
+    }
+    SparseTextOr& operator=(const std::string& text) {
+        if (text_)
+            *text_ = text;
+        else if (text != UsualText())
+            text_ = std::make_unique<std::string>(text);
+        return *this;
+    }
+
+    const std::string& Get() const { return text_ ? *text_ : UsualText(); }
+    bool operator==(const SparseTextOr& other) const { return Get() == other.Get(); }
+    void clear() { *this = std::string(); }
+
+private:
+    static const std::string& UsualText() {
+        static const std::string usual = Usual::kText;
+        return usual;
+    }
+
+    std::unique_ptr<std::string> text_;
+};
+
+using SparseText = SparseTextOr<EmptyText>;
