@@ -102,9 +102,9 @@ bool CTaskKav::AnyBelow(Pred pred) const {
 }
 
 int CTaskKav::CountTasks() const {
-    int count = type_ == kTaskPlain ? 1 : 0;
-    for (const CTaskKav* child : children_) count += child->CountTasks();
-    return count;
+    const std::vector<const CTaskKav*> all = PreOrder(*this);
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [](const CTaskKav* task) { return task->type_ == kTaskPlain; }));
 }
 
 bool CTaskKav::ContainsTask() const {
