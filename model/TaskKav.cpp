@@ -133,9 +133,7 @@ TaskSet CollectModelledTasks(const OwningList<CTaskKav>& tasks) {
 }
 
 bool CTaskKav::SetFlagRecursive(int flag, bool recursive) {
-    quVornakTask_ = flag;
-    if (recursive)
-        for (CTaskKav* child : children_) child->SetFlagRecursive(flag, true);
+    for (CTaskKav* task : PreOrder(*this, recursive)) task->quVornakTask_ = flag;
     return true;
 }
 

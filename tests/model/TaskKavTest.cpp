@@ -5,8 +5,10 @@
 #include "model/CloneFlags.h"
 #include "model/SubtreeMarks.h"
 #include "platform/MessageBuffer.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/FlowBuilder.h"
 #include "tests/support/ProjectBuilder.h"
+#include "tests/support/TaskChain.h"
 
 using Names = std::vector<std::string>;
 using TaskKav = ProjectTest;
@@ -73,6 +75,18 @@ TEST_F(TaskKav, QueriesOverTheHierarchy) {
     EXPECT_FALSE(plain->IsQuVornakTask());
     root->SetFlagRecursive(1, true);
     EXPECT_TRUE(block->IsQuVornakTask());
+}
+
+// A folder nested as deep as VORNAK's packages may nest, on a stack too small for a call per level:
+// dropped into a VORNAK folder, every task below it becomes a VORNAK task. A call with a frame as
+// small as this walk's needs some tens of thousands of levels to overflow.
+TEST_F(TaskKav, MarkingAHierarchyDeeperThanTheStackReachesTheDeepestTask) {
+    const TaskChain chain = AddTaskChain(project, kTaskPlain, 8 * kDeepHierarchyLevels);
+    RunOnSmallStack([&] {
+        EXPECT_EQ(chain.top->CountTasks(), 1);
+        chain.top->SetFlagRecursive(1, true);
+    });
+    EXPECT_TRUE(chain.deepest->IsQuVornakTask());
 }
 
 TEST_F(TaskKav, SortingChildrenIsCaseSensitiveAndStable) {
