@@ -4,6 +4,8 @@
 
 #include "model/CloneFlags.h"
 #include "model/SubtreeMarks.h"
+#include "model/TaskClipboard.h"
+#include "platform/Clipboard.h"
 #include "platform/MessageBuffer.h"
 #include "tests/import/SmallStack.h"
 #include "tests/support/FlowBuilder.h"
@@ -87,6 +89,33 @@ TEST_F(TaskKav, MarkingAHierarchyDeeperThanTheStackReachesTheDeepestTask) {
         chain.top->SetFlagRecursive(1, true);
     });
     EXPECT_TRUE(chain.deepest->IsQuVornakTask());
+}
+
+// The clipboard may hold a copy of such a folder: the passes that follow a renamed or deleted
+// called task over the project's tasks take the copy whole.
+TEST_F(TaskKav, PassesOverACopiedHierarchyDeeperThanTheStackReachTheDeepestStep) {
+    std::vector<std::unique_ptr<CTaskKav>> copied;
+    for (int level = 0; level < kDeepHierarchyLevels; ++level) {
+        copied.push_back(std::make_unique<CTaskKav>("Copied" + std::to_string(level), kTaskFolder));
+        if (level > 0) {
+            ASSERT_TRUE(copied[level - 1]->AddChild(copied[level].get()));
+        }
+    }
+    CTaskKav* callee = project.AddTask("Callee", nullptr, kTaskBuildingBlock);
+    CTaskStep* call = AddStep(*copied.back(), "Callee");
+    call->SetSubTask(callee);
+    call->SetEvent("#Callee:P#");
+    PutClipboardObject(kTaskCopyFormat, copied.front().get());
+    RunOnSmallStack([&] {
+        ASSERT_TRUE(callee->SetName("Renamed"));
+        app.RenameTaskReferences(callee, "Callee", "Renamed");
+        EXPECT_EQ(call->GetName(), "Renamed");
+        EXPECT_EQ(call->GetEvent(), "#Renamed:P#");
+        app.UpdateStepAttributes();
+        app.UpdateSubtaskCalls(callee);
+        app.RemoveReferencesFromTasks(nullptr, nullptr, callee, nullptr, nullptr);
+        EXPECT_EQ(call->GetSubTask(), nullptr);
+    });
 }
 
 TEST_F(TaskKav, SortingChildrenIsCaseSensitiveAndStable) {
