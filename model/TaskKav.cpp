@@ -71,10 +71,10 @@ CAttributeKav* CTaskKav::FindAttribute(const std::string& name) const {
 }
 
 CTaskKav* CTaskKav::FindInHierarchy(const std::string& name) {
-    if (name_ == name) return this;
-    for (CTaskKav* child : children_)
-        if (CTaskKav* found = child->FindInHierarchy(name)) return found;
-    return nullptr;
+    const std::vector<CTaskKav*> all = PreOrder(*this);
+    const auto found =
+        std::find_if(all.begin(), all.end(), [&](const CTaskKav* task) { return task->name_ == name; });
+    return found == all.end() ? nullptr : *found;
 }
 
 void CTaskKav::SortChildrenByName() {
@@ -139,9 +139,8 @@ bool CTaskKav::SetFlagRecursive(int flag, bool recursive) {
 
 void CTaskKav::RelinkSubTasks(CTaskKav* root) {
     if (!root) return;
-    for (CTaskStep* step : steps_) {
-        if (!step->GetSubTask()) continue;
-        if (CTaskKav* task = root->FindInHierarchy(step->GetSubTask()->GetName())) step->SetSubTask(task);
-    }
-    for (CTaskKav* child : children_) child->RelinkSubTasks(root);
+    for (CTaskKav* each : PreOrder(*this))
+        for (CTaskStep* step : each->steps_)
+            if (step->GetSubTask())
+                if (CTaskKav* task = root->FindInHierarchy(step->GetSubTask()->GetName())) step->SetSubTask(task);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/CloneFlags.h"
+#include "model/PreOrder.h"
 #include "model/SubtreeMarks.h"
 #include "model/TaskClipboard.h"
 #include "platform/Clipboard.h"
@@ -245,6 +246,31 @@ TEST_F(TaskCopy, StoredTextsAndChildren) {
     EXPECT_EQ(child->GetName(), "Sub");
     EXPECT_EQ(child->GetParent(), copy.get());
     EXPECT_EQ(child->GetParentId(), copy->GetID());
+}
+
+// A copy of a folder nested as deep as VORNAK's packages may nest, on a stack too small for a call
+// per level, as Copy and Paste make it: the children in their order, each level's copy its own,
+// and a call inside the copy relinked to the copied task it calls.
+TEST_F(TaskCopy, ACopyOfAHierarchyDeeperThanTheStackIsWholeAndRelinked) {
+    const TaskChain chain = AddTaskChain(project);
+    CTaskKav* callee = project.AddTask("Callee", chain.deepest, kTaskBuildingBlock);
+    CTaskKav* caller = project.AddTask("Caller", chain.deepest);
+    AddStep(*caller, "Callee")->SetSubTask(callee);
+    CTaskKav* copy = nullptr;
+    RunOnSmallStack([&] {
+        copy = chain.top->Clone(kCloneChildren | kCloneKeepReferences);
+        copy->RelinkSubTasks(copy);
+    });
+    const std::vector<CTaskKav*> copied = PreOrder(*copy);
+    std::vector<std::unique_ptr<CTaskKav>> owned(copied.begin(), copied.end());
+    ASSERT_EQ(copied.size(), static_cast<size_t>(kDeepHierarchyLevels + 2));
+    CTaskKav* deepestCopy = copied[kDeepHierarchyLevels - 1];
+    EXPECT_EQ(deepestCopy->GetName(), chain.deepest->GetName());
+    EXPECT_NE(deepestCopy, chain.deepest);
+    ASSERT_EQ(deepestCopy->GetChildren().size(), 2u);
+    CTaskKav* callerCopy = deepestCopy->GetChildren()[1];
+    EXPECT_EQ(callerCopy->GetName(), "Caller");
+    EXPECT_EQ(callerCopy->GetSteps()[0]->GetSubTask(), deepestCopy->GetChildren()[0]);
 }
 
 TEST_F(TaskCopy, AFolderCopyKeepsNoGraph) {
