@@ -9,6 +9,7 @@
 #include "generation/TaskCoverage.h"
 #include "model/ApplicationKav.h"
 #include "model/DataSet.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "model/TaskKav.h"
 #include "model/TransitionKav.h"
@@ -59,7 +60,7 @@ int CTCGDriver::GenerateTaskTestCases(CTaskKav* task, int method, int& count) {
     progress_.SetTotal(start->CountTasks());
 
     taskGraph_ = std::make_unique<CTCGTask>(project_);
-    const int result = GenerateForTask(start, method, count);
+    const int result = GenerateForTasks(*start, method, count);
     taskGraph_.reset();
     if (result == kGenerationFatal) {
         newTestCases_.DeleteAll();
@@ -70,14 +71,19 @@ int CTCGDriver::GenerateTaskTestCases(CTaskKav* task, int method, int& count) {
     return result;
 }
 
-int CTCGDriver::GenerateForTask(CTaskKav* task, int method, int& count) {
-    for (CTaskKav* child : task->GetChildren())
-        if (const int result = GenerateForTask(child, method, count); result != kGenerationSuccess) return result;
-    if (task->GetType() != kTaskPlain) return kGenerationSuccess;
+int CTCGDriver::GenerateForTasks(CTaskKav& top, int method, int& count) {
+    // Each task after the tasks below it, from a list: a folder may nest deeper than the stack.
+    for (CTaskKav* task : PostOrder(top))
+        if (const int result = GenerateForTask(*task, method, count); result != kGenerationSuccess) return result;
+    return kGenerationSuccess;
+}
+
+int CTCGDriver::GenerateForTask(CTaskKav& task, int method, int& count) {
+    if (task.GetType() != kTaskPlain) return kGenerationSuccess;
 
     RestartRecords(project_);
     OwningList<CTestCase> made;
-    const int result = CTaskCoverage(*taskGraph_, progress_).GenerateTestCases(*task, method, made);
+    const int result = CTaskCoverage(*taskGraph_, progress_).GenerateTestCases(task, method, made);
     if (result == kGenerationFailed) {
         progress_.StepFailed();
         progress_.AddLogText(GetGlobalMessageBuffer());

@@ -40,7 +40,11 @@ public:
     int GenerateTC(CWindowKav* window, CTransitionKav* transition, CCombination& combination);
 
 private:
-    int GenerateForTask(CTaskKav* task, int method, int& count);
+    // The task and every task below it, each after the tasks below it; ends at the first task
+    // that stops the run.
+    int GenerateForTasks(CTaskKav& top, int method, int& count);
+    // The task alone: a plain task generates, a folder or building block does nothing.
+    int GenerateForTask(CTaskKav& task, int method, int& count);
     int GenerateForWindow(CWindowKav* window, int& count);
     // The new test cases go to the project, replacing its earlier ones of the kind and scope.
     void HandOver(int kind, const CWindowKav* window, const CTransitionKav* transition, const CTaskKav* task);

@@ -1,6 +1,7 @@
 // The project-wide rewriting of reference texts when an object gets a new name.
 #include "model/ApplicationKav.h"
 #include "model/ImportTreeItem.h"
+#include "model/PreOrder.h"
 #include "model/ReplacementSet.h"
 #include "model/StepTexts.h"
 #include "model/TaskPass.h"
@@ -20,8 +21,8 @@ namespace {
 
 template <class Visit>
 void ForEachStepInTree(CTaskKav& task, Visit visit) {
-    for (CTaskStep* step : task.GetSteps()) visit(step);
-    for (CTaskKav* child : task.GetChildren()) ForEachStepInTree(*child, visit);
+    for (CTaskKav* each : PreOrder(task))
+        for (CTaskStep* step : each->GetSteps()) visit(step);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The passes through which the steps of the project and of the clipboard follow the step
 // fields and the tasks they call.
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/TaskPass.h"
 #include "model/WindowKav.h"
 
@@ -12,9 +13,8 @@ void UpdateOwnStepFields(CTaskStep& step, const OwningList<CAttributeKav>& field
 }
 
 void UpdateOwnStepFields(CTaskKav& task, bool recursive, const OwningList<CAttributeKav>& fields) {
-    for (CTaskStep* step : task.GetSteps()) UpdateOwnStepFields(*step, fields);
-    if (recursive)
-        for (CTaskKav* child : task.GetChildren()) UpdateOwnStepFields(*child, true, fields);
+    for (CTaskKav* each : PreOrder(task, recursive))
+        for (CTaskStep* step : each->GetSteps()) UpdateOwnStepFields(*step, fields);
 }
 
 }  // namespace

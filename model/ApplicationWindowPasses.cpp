@@ -87,7 +87,7 @@ void CApplicationKav::RemoveReferencesFromTasks(const CWindowKav* window, const 
             tasks_,
             [&](CTaskKav& each, bool recursive) {
                 bool changed = false;
-                for (const CTaskKav* inside : recursive ? PreOrder(each) : std::vector<const CTaskKav*>{&each})
+                for (const CTaskKav* inside : PreOrder(each, recursive))
                     for (CTaskStep* step : inside->GetSteps()) changed |= forgetCall(*step);
                 return changed;
             },

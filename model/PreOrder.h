@@ -1,32 +1,67 @@
 #pragma once
+#include <algorithm>
 #include <vector>
 
-// The node and the nodes below it that the walk takes, in the order of a walk that visits a node
-// before its children; a stack of its own, as a hierarchy may be deeper than the thread's stack.
+// Walks of a hierarchy with a stack of their own, as a hierarchy may be deeper than the thread's
+// stack. A walk hands out the nodes as const as the top it was given.
+
+namespace walk_detail {
+
+// Each node the walk takes before its children, the children taken from the first one on or,
+// when `lastChildFirst`, from the last one back.
 template <class Node, class Takes>
-std::vector<const Node*> PreOrder(const Node& top, Takes takes) {
-    std::vector<const Node*> order;
-    std::vector<const Node*> waiting{&top};
+std::vector<Node*> NodesBeforeChildren(Node& top, Takes takes, bool lastChildFirst) {
+    std::vector<Node*> order;
+    std::vector<Node*> waiting{&top};
     while (!waiting.empty()) {
-        const Node* node = waiting.back();
+        Node* node = waiting.back();
         waiting.pop_back();
         order.push_back(node);
         const auto& children = node->GetChildren();
-        for (auto child = children.rbegin(); child != children.rend(); ++child)
-            if (takes(**child)) waiting.push_back(*child);
+        const auto pushTaken = [&](auto* child) {
+            if (takes(*child)) waiting.push_back(child);
+        };
+        if (lastChildFirst)
+            std::for_each(children.begin(), children.end(), pushTaken);
+        else
+            std::for_each(children.rbegin(), children.rend(), pushTaken);
     }
     return order;
 }
 
+}  // namespace walk_detail
+
+// The node and the nodes below it that the walk takes, in the order of a walk that visits a node
+// before its children.
+template <class Node, class Takes>
+std::vector<Node*> PreOrder(Node& top, Takes takes) {
+    return walk_detail::NodesBeforeChildren(top, takes, false);
+}
+
 template <class Node>
-std::vector<const Node*> PreOrder(const Node& top) {
+std::vector<Node*> PreOrder(Node& top) {
     return PreOrder(top, [](const Node&) { return true; });
+}
+
+// The node alone, or the node and every node below it.
+template <class Node>
+std::vector<Node*> PreOrder(Node& top, bool below) {
+    return PreOrder(top, [below](const Node&) { return below; });
+}
+
+// The node and the nodes below it in the order of a walk that visits a node after its children:
+// the mirrored walk before the children, read backwards.
+template <class Node>
+std::vector<Node*> PostOrder(Node& top) {
+    std::vector<Node*> order = walk_detail::NodesBeforeChildren(top, [](const Node&) { return true; }, true);
+    std::reverse(order.begin(), order.end());
+    return order;
 }
 
 // The nodes below the top, without it.
 template <class Node>
-std::vector<const Node*> BelowTop(const Node& top) {
-    std::vector<const Node*> order = PreOrder(top);
+std::vector<Node*> BelowTop(Node& top) {
+    std::vector<Node*> order = PreOrder(top);
     order.erase(order.begin());
     return order;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "model/TaskKav.h"
 #include "platform/TextUtil.h"
@@ -16,9 +17,8 @@ constexpr char kGuiBuildingBlockPrefix[] = "G_GUI_";
 template <class Visit>
 bool CTaskKav::ForEachStep(bool recursive, Visit visit) {
     bool any = false;
-    for (CTaskStep* step : steps_) any |= visit(*step);
-    if (recursive)
-        for (CTaskKav* child : children_) any |= child->ForEachStep(true, visit);
+    for (CTaskKav* task : PreOrder(*this, recursive))
+        for (CTaskStep* step : task->steps_) any |= visit(*step);
     return any;
 }
 
@@ -55,14 +55,13 @@ void CTaskKav::UpdateGuiBuildingBlockSteps(const WindowsByInternalId& windows, b
 bool CTaskKav::RemoveReferences(const CWindowKav* window, const CTransitionKav* transition, const CTaskKav* subTask,
                                 const CRequirement* requirement, const CDataSet* dataSet, bool recursive) {
     bool changed = false;
-    if (requirement && std::erase(requirements_, requirement) > 0) changed = true;
-    if (dataSet && dataSet_ == dataSet) {
-        dataSet_ = nullptr;
-        changed = true;
+    for (CTaskKav* task : PreOrder(*this, recursive)) {
+        if (requirement && std::erase(task->requirements_, requirement) > 0) changed = true;
+        if (dataSet && task->dataSet_ == dataSet) {
+            task->dataSet_ = nullptr;
+            changed = true;
+        }
+        for (CTaskStep* step : task->steps_) changed |= step->RemoveReferences(window, transition, subTask, dataSet);
     }
-    for (CTaskStep* step : steps_) changed |= step->RemoveReferences(window, transition, subTask, dataSet);
-    if (recursive)
-        for (CTaskKav* child : children_)
-            changed |= child->RemoveReferences(window, transition, subTask, requirement, dataSet, true);
     return changed;
 }

@@ -1,7 +1,10 @@
 // Deep equality and copies of tasks.
+#include <unordered_map>
+
 #include "model/CloneFlags.h"
 #include "model/DataSet.h"
 #include "model/ModelEquality.h"
+#include "model/PreOrder.h"
 #include "model/Requirement.h"
 #include "model/TaskKav.h"
 
@@ -25,6 +28,20 @@ bool CTaskKav::IsEqual(const CKavroObj* object) const {
 }
 
 CTaskKav* CTaskKav::Clone(int flags) const {
+    CTaskKav* copy = CloneOwn(flags);
+    if (!(flags & kCloneChildren)) return copy;
+    // Each task below is copied from a list, as the hierarchy may nest deeper than the stack; a
+    // parent is copied before its children, so its copy is there to take them in their order.
+    std::unordered_map<const CTaskKav*, CTaskKav*> copies{{this, copy}};
+    for (const CTaskKav* task : BelowTop(*this)) {
+        CTaskKav* taskCopy = task->CloneOwn(flags);
+        copies.at(task->parent_)->AddChild(taskCopy);
+        copies.emplace(task, taskCopy);
+    }
+    return copy;
+}
+
+CTaskKav* CTaskKav::CloneOwn(int flags) const {
     auto* copy = new CTaskKav(name_, type_, testGoal_, testLevel_, testType_, configuration_, precondition_,
                               description_, postcondition_, docPath_);
     copy->quVornakTask_ = quVornakTask_;
@@ -44,8 +61,6 @@ CTaskKav* CTaskKav::Clone(int flags) const {
         copy->requirementIds_ = requirementIds_;
     }
     for (const CAttributeKav* parameter : parameters_) copy->parameters_.Add(parameter->Clone(flags));
-    if (flags & kCloneChildren)
-        for (const CTaskKav* child : children_) copy->AddChild(child->Clone(flags));
     for (const CTaskStep* step : steps_) copy->steps_.Add(step->Clone(flags));
     for (CRequirement* requirement : requirements_) {
         if (flags & kCloneKeepReferences) copy->requirements_.push_back(requirement);

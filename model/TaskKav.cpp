@@ -71,10 +71,10 @@ CAttributeKav* CTaskKav::FindAttribute(const std::string& name) const {
 }
 
 CTaskKav* CTaskKav::FindInHierarchy(const std::string& name) {
-    if (name_ == name) return this;
-    for (CTaskKav* child : children_)
-        if (CTaskKav* found = child->FindInHierarchy(name)) return found;
-    return nullptr;
+    const std::vector<CTaskKav*> all = PreOrder(*this);
+    const auto found =
+        std::find_if(all.begin(), all.end(), [&](const CTaskKav* task) { return task->name_ == name; });
+    return found == all.end() ? nullptr : *found;
 }
 
 void CTaskKav::SortChildrenByName() {
@@ -102,9 +102,9 @@ bool CTaskKav::AnyBelow(Pred pred) const {
 }
 
 int CTaskKav::CountTasks() const {
-    int count = type_ == kTaskPlain ? 1 : 0;
-    for (const CTaskKav* child : children_) count += child->CountTasks();
-    return count;
+    const std::vector<const CTaskKav*> all = PreOrder(*this);
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [](const CTaskKav* task) { return task->type_ == kTaskPlain; }));
 }
 
 bool CTaskKav::ContainsTask() const {
@@ -133,17 +133,14 @@ TaskSet CollectModelledTasks(const OwningList<CTaskKav>& tasks) {
 }
 
 bool CTaskKav::SetFlagRecursive(int flag, bool recursive) {
-    quVornakTask_ = flag;
-    if (recursive)
-        for (CTaskKav* child : children_) child->SetFlagRecursive(flag, true);
+    for (CTaskKav* task : PreOrder(*this, recursive)) task->quVornakTask_ = flag;
     return true;
 }
 
 void CTaskKav::RelinkSubTasks(CTaskKav* root) {
     if (!root) return;
-    for (CTaskStep* step : steps_) {
-        if (!step->GetSubTask()) continue;
-        if (CTaskKav* task = root->FindInHierarchy(step->GetSubTask()->GetName())) step->SetSubTask(task);
-    }
-    for (CTaskKav* child : children_) child->RelinkSubTasks(root);
+    for (CTaskKav* each : PreOrder(*this))
+        for (CTaskStep* step : each->steps_)
+            if (step->GetSubTask())
+                if (CTaskKav* task = root->FindInHierarchy(step->GetSubTask()->GetName())) step->SetSubTask(task);
 }

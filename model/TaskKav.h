@@ -176,6 +176,8 @@ public:
                           const CRequirement* requirement, const CDataSet* dataSet, bool recursive);
 
 private:
+    // The copy of the task alone, without its children.
+    CTaskKav* CloneOwn(int flags) const;
     // Visits the task's steps, then (when recursive) every task below, depth first; the result
     // is TRUE when the visitor returned TRUE for any step.
     template <class Visit>

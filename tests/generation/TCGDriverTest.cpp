@@ -11,6 +11,8 @@
 #include "platform/MessageBuffer.h"
 #include "platform/Progress.h"
 #include "tests/generation/TaskFlows.h"
+#include "tests/import/SmallStack.h"
+#include "tests/support/TaskChain.h"
 
 namespace {
 
@@ -58,6 +60,32 @@ TEST_F(TCGDriverTest, AFailingTaskIsCountedAndLoggedWhileTheWalkGoesOn) {
     EXPECT_TRUE(Logged("Cannot generate test case for task 'T3': Task is empty! [W0031]"));
     EXPECT_EQ(DisplayNames(), (Names{"T1_001", "T2_001"}));
     EXPECT_EQ(app.GetTestCases()[0]->GetType(), kTestCaseGraphCoverage);
+}
+
+// A task's children generate before the task itself, each child with everything below it.
+TEST_F(TCGDriverTest, TasksBelowATaskGenerateBeforeItInTheirOrder) {
+    CTaskKav* inner = project.AddTask("Inner", t1);
+    CTaskKav* innermost = project.AddTask("Innermost", inner);
+    for (CTaskKav* task : {inner, innermost}) {
+        CTaskStep* start = Blank(*task, "Start");
+        Step(*task, "Do", {start});
+    }
+    ASSERT_EQ(driver.GenerateTaskTestCases(folder, kMethodSingleTestCase, count), 1);
+    Names generated;
+    for (const CTestCase* testCase : app.GetTestCases()) generated.push_back(testCase->GetDisplayName());
+    EXPECT_EQ(generated, (Names{"Innermost_001", "Inner_001", "T1_001", "T2_001"}));
+    EXPECT_EQ(progress.Counts(), (ProgressCounts{5, 4, 1, 0, 5}));
+}
+
+// A folder nested as deep as VORNAK's packages may nest, on a stack too small for a call per level.
+TEST_F(TCGDriverTest, AFolderDeeperThanTheStackGeneratesItsDeepestTask) {
+    const TaskChain chain = AddTaskChain(project, kTaskPlain);
+    CTaskStep* start = Blank(*chain.deepest, "Start");
+    Step(*chain.deepest, "Do", {start});
+    RunOnSmallStack([&] { EXPECT_EQ(driver.GenerateTaskTestCases(chain.top, kMethodSingleTestCase, count), 1); });
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(progress.Counts(), (ProgressCounts{1, 1, 0, 0, 1}));
+    EXPECT_EQ(DisplayNames(), (Names{"Level4999_001"}));
 }
 
 TEST_F(TCGDriverTest, EarlierTestCasesOfTheKindAndScopeAreReplaced) {

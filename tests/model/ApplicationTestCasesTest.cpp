@@ -7,6 +7,7 @@
 #include "tests/import/SmallStack.h"
 #include "tests/support/FlowBuilder.h"
 #include "tests/support/ProjectBuilder.h"
+#include "tests/support/TaskChain.h"
 
 namespace {
 
@@ -195,11 +196,9 @@ TEST_F(ApplicationTestCases, TheTasksWithTestCasesAreThoseWhoseCollectingFindsOn
 // level: collecting finds the deepest task's test case, replacing a kind of test cases takes that
 // kind alone, deleting takes the deepest task's script, its test case and the whole folder.
 TEST_F(ApplicationTestCases, WalksBelowATaskTakeAHierarchyDeeperThanTheStack) {
-    constexpr int kLevels = 5000;
-    CTaskKav* top = project.AddTask("Level0", nullptr, kTaskFolder);
-    CTaskKav* deepest = top;
-    for (int level = 1; level < kLevels; ++level)
-        deepest = project.AddTask("Level" + std::to_string(level), deepest, kTaskFolder);
+    const TaskChain chain = AddTaskChain(project);
+    CTaskKav* top = chain.top;
+    CTaskKav* deepest = chain.deepest;
     project.AddTestCase(1, kTestCaseGraphCoverage, deepest);
     CTaskStep* call = AddStep(*project.AddTask("Caller"), "Call");
     call->SetSubTask(deepest);

@@ -3,10 +3,15 @@
 #include <memory>
 
 #include "model/CloneFlags.h"
+#include "model/PreOrder.h"
 #include "model/SubtreeMarks.h"
+#include "model/TaskClipboard.h"
+#include "platform/Clipboard.h"
 #include "platform/MessageBuffer.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/FlowBuilder.h"
 #include "tests/support/ProjectBuilder.h"
+#include "tests/support/TaskChain.h"
 
 using Names = std::vector<std::string>;
 using TaskKav = ProjectTest;
@@ -73,6 +78,45 @@ TEST_F(TaskKav, QueriesOverTheHierarchy) {
     EXPECT_FALSE(plain->IsQuVornakTask());
     root->SetFlagRecursive(1, true);
     EXPECT_TRUE(block->IsQuVornakTask());
+}
+
+// A folder nested as deep as VORNAK's packages may nest, on a stack too small for a call per level:
+// dropped into a VORNAK folder, every task below it becomes a VORNAK task. A call with a frame as
+// small as this walk's needs some tens of thousands of levels to overflow.
+TEST_F(TaskKav, MarkingAHierarchyDeeperThanTheStackReachesTheDeepestTask) {
+    const TaskChain chain = AddTaskChain(project, kTaskPlain, 8 * kDeepHierarchyLevels);
+    RunOnSmallStack([&] {
+        EXPECT_EQ(chain.top->CountTasks(), 1);
+        chain.top->SetFlagRecursive(1, true);
+    });
+    EXPECT_TRUE(chain.deepest->IsQuVornakTask());
+}
+
+// The clipboard may hold a copy of such a folder: the passes that follow a renamed or deleted
+// called task over the project's tasks take the copy whole.
+TEST_F(TaskKav, PassesOverACopiedHierarchyDeeperThanTheStackReachTheDeepestStep) {
+    std::vector<std::unique_ptr<CTaskKav>> copied;
+    for (int level = 0; level < kDeepHierarchyLevels; ++level) {
+        copied.push_back(std::make_unique<CTaskKav>("Copied" + std::to_string(level), kTaskFolder));
+        if (level > 0) {
+            ASSERT_TRUE(copied[level - 1]->AddChild(copied[level].get()));
+        }
+    }
+    CTaskKav* callee = project.AddTask("Callee", nullptr, kTaskBuildingBlock);
+    CTaskStep* call = AddStep(*copied.back(), "Callee");
+    call->SetSubTask(callee);
+    call->SetEvent("#Callee:P#");
+    PutClipboardObject(kTaskCopyFormat, copied.front().get());
+    RunOnSmallStack([&] {
+        ASSERT_TRUE(callee->SetName("Renamed"));
+        app.RenameTaskReferences(callee, "Callee", "Renamed");
+        EXPECT_EQ(call->GetName(), "Renamed");
+        EXPECT_EQ(call->GetEvent(), "#Renamed:P#");
+        app.UpdateStepAttributes();
+        app.UpdateSubtaskCalls(callee);
+        app.RemoveReferencesFromTasks(nullptr, nullptr, callee, nullptr, nullptr);
+        EXPECT_EQ(call->GetSubTask(), nullptr);
+    });
 }
 
 TEST_F(TaskKav, SortingChildrenIsCaseSensitiveAndStable) {
@@ -202,6 +246,31 @@ TEST_F(TaskCopy, StoredTextsAndChildren) {
     EXPECT_EQ(child->GetName(), "Sub");
     EXPECT_EQ(child->GetParent(), copy.get());
     EXPECT_EQ(child->GetParentId(), copy->GetID());
+}
+
+// A copy of a folder nested as deep as VORNAK's packages may nest, on a stack too small for a call
+// per level, as Copy and Paste make it: the children in their order, each level's copy its own,
+// and a call inside the copy relinked to the copied task it calls.
+TEST_F(TaskCopy, ACopyOfAHierarchyDeeperThanTheStackIsWholeAndRelinked) {
+    const TaskChain chain = AddTaskChain(project);
+    CTaskKav* callee = project.AddTask("Callee", chain.deepest, kTaskBuildingBlock);
+    CTaskKav* caller = project.AddTask("Caller", chain.deepest);
+    AddStep(*caller, "Callee")->SetSubTask(callee);
+    CTaskKav* copy = nullptr;
+    RunOnSmallStack([&] {
+        copy = chain.top->Clone(kCloneChildren | kCloneKeepReferences);
+        copy->RelinkSubTasks(copy);
+    });
+    const std::vector<CTaskKav*> copied = PreOrder(*copy);
+    std::vector<std::unique_ptr<CTaskKav>> owned(copied.begin(), copied.end());
+    ASSERT_EQ(copied.size(), static_cast<size_t>(kDeepHierarchyLevels + 2));
+    CTaskKav* deepestCopy = copied[kDeepHierarchyLevels - 1];
+    EXPECT_EQ(deepestCopy->GetName(), chain.deepest->GetName());
+    EXPECT_NE(deepestCopy, chain.deepest);
+    ASSERT_EQ(deepestCopy->GetChildren().size(), 2u);
+    CTaskKav* callerCopy = deepestCopy->GetChildren()[1];
+    EXPECT_EQ(callerCopy->GetName(), "Caller");
+    EXPECT_EQ(callerCopy->GetSteps()[0]->GetSubTask(), deepestCopy->GetChildren()[0]);
 }
 
 TEST_F(TaskCopy, AFolderCopyKeepsNoGraph) {
