@@ -5,6 +5,7 @@
 // Runs the tests the command line selected and returns the program's exit code: a failure when
 // a test failed, or when the filter selected none, so that a test that vanished from its program
 // cannot pass; KAVRO_SKIPPED_EXIT_CODE when any selected test was skipped, so that a program run
-// whole passes only when every test of it ran and passed. A process that ends while the tests
-// run (a test that calls exit or quick_exit) fails, whatever status it was given.
+// whole passes only when every test of it ran and passed. The tests run in a child process, so that
+// a process that ends while they run (a test that calls exit, quick_exit, _exit or _Exit) fails,
+// whatever status it was given.
 int RunTestProgram();

@@ -47,6 +47,7 @@ expect("the throwaway's tests"
   "Outcomes.Passes [.]+ +Passed" "Outcomes.IsSkipped [.]+[*]+Skipped"
   "Outcomes.FailsAfterPrintingTheSkipBanner [.]+[*]+Failed" "Outcomes.Hangs [.]+[*]+Timeout"
   "Outcomes.EndsTheProcessByExit [.]+[*]+Failed" "Outcomes.EndsTheProcessByQuickExit [.]+[*]+Failed"
+  "Outcomes.EndsTheProcessByPosixExit [.]+[*]+Failed" "Outcomes.EndsTheProcessByImmediateExit [.]+[*]+Failed"
   "Outcomes.DISABLED_RunsNothing [.]+[*]+Not Run [(]Disabled[)]" "outcomes_run_whole [.]+[*]+Skipped")
 
 run("may fail" bash ${SOURCE}/scripts/check-every-test-passed.sh ${results})

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <unistd.h>
+
 TEST(Outcomes, Passes) { EXPECT_EQ(std::abs(-1), 1); }
 
 TEST(Outcomes, IsSkipped) { GTEST_SKIP() << "on purpose"; }
@@ -24,5 +26,10 @@ TEST(Outcomes, Hangs) { std::this_thread::sleep_for(std::chrono::minutes(1)); }
 TEST(Outcomes, EndsTheProcessByExit) { std::exit(0); }
 
 TEST(Outcomes, EndsTheProcessByQuickExit) { std::quick_exit(0); }
+
+// These two run no handler of the process at all.
+TEST(Outcomes, EndsTheProcessByPosixExit) { ::_exit(0); }
+
+TEST(Outcomes, EndsTheProcessByImmediateExit) { std::_Exit(0); }
 
 TEST(Outcomes, DISABLED_RunsNothing) {}
