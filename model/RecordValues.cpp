@@ -6,8 +6,9 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
-#include <unordered_set>
 #include <vector>
+
+#include "model/RecordTextIndex.h"
 
 namespace {
 
@@ -27,10 +28,11 @@ public:
 
     // The functions below run under the lock.
     Text Hold(std::string_view text) {
-        const std::size_t hash = std::hash<std::string_view>{}(text);
-        if (auto known = numbers_.find(Probe{text, hash}); known != numbers_.end()) {
-            ++At(*known).holders;
-            return *known;
+        const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(text));
+        if (const Text known = index_.Find(hash, [&](Text number) { return At(number).text == text; });
+            known != RecordTextIndex::kNone) {
+            ++At(known).holders;
+            return known;
         }
         Text number = next_;
         if (free_.empty()) {
@@ -45,14 +47,14 @@ public:
         node.text = text;
         node.holders = 1;
         node.hash = hash;
-        numbers_.insert(number);
+        index_.Insert(number, hash);
         return number;
     }
     void HoldAgain(Text number) { ++At(number).holders; }
     void Drop(Text number) {
         Node& node = At(number);
         if (--node.holders > 0) return;
-        numbers_.erase(number);
+        index_.Erase(number, node.hash);
         node.text = std::string();
         free_.push_back(number);
     }
@@ -63,27 +65,8 @@ private:
     struct Node {
         std::string text;
         std::uint32_t holders = 0;
-        // Of the text, kept: the table finds a number's place without reading its text.
-        std::size_t hash = 0;
-    };
-    // A text looked for, with its hash.
-    struct Probe {
-        std::string_view text;
-        std::size_t hash;
-    };
-    // The table holds numbers, found by their texts: each text is hashed once, when it is held.
-    struct HashOfText {
-        using is_transparent = void;
-        SharedTexts* texts;
-        std::size_t operator()(Text number) const { return texts->At(number).hash; }
-        std::size_t operator()(const Probe& probe) const { return probe.hash; }
-    };
-    struct SameText {
-        using is_transparent = void;
-        SharedTexts* texts;
-        bool operator()(Text a, Text b) const { return a == b; }
-        bool operator()(const Probe& probe, Text number) const { return texts->At(number).text == probe.text; }
-        bool operator()(Text number, const Probe& probe) const { return (*this)(probe, number); }
+        // Of the text, kept: the index finds a number's place without reading its text.
+        std::uint32_t hash = 0;
     };
     static constexpr unsigned kFirstSegmentBits = 10;
     // Segment s holds 1024 << s texts: 23 segments number every 32-bit value.
@@ -99,7 +82,7 @@ private:
     std::unique_ptr<Node[]> segments_[kSegments];
     Text next_ = 0;
     std::vector<Text> free_;
-    std::unordered_set<Text, HashOfText, SameText> numbers_{0, HashOfText{this}, SameText{this}};
+    RecordTextIndex index_;
 };
 
 const std::string& TextOf(RecordValues::Text number) { return SharedTexts::Instance().Get(number); }
