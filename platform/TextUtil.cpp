@@ -10,8 +10,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/TextUtilUtf16.h"
-
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;

@@ -12,6 +12,9 @@ std::string Utf16ToUtf8(std::u16string_view text, bool* ok = nullptr);
 std::string Utf8ToUtf16LittleEndian(std::string_view text);
 // The same appended to bytes.
 void AppendUtf16LittleEndian(std::string& bytes, std::string_view text);
+// The same written from out on, for writers that keep their own room: out has room for two
+// bytes per byte of text (no UTF-8 byte gives more than one unit); gives the end of what it wrote.
+char* WriteUtf16LittleEndian(std::string_view text, char* out);
 bool IsValidUtf8(std::string_view text);
 // Whether every byte is below 0x80: most text is, and that is far quicker to tell than validity.
 bool IsAscii(std::string_view text);

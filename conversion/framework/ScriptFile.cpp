@@ -4,7 +4,6 @@
 #include "platform/MessageBuffer.h"
 #include "platform/Progress.h"
 #include "platform/TextUtil.h"
-#include "platform/TextUtilUtf16.h"
 
 namespace {
 

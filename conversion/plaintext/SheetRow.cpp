@@ -1,6 +1,6 @@
 #include "conversion/plaintext/SheetRow.h"
 
-#include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -10,30 +10,34 @@ namespace {
 
 using Bytes = unsigned char __attribute__((vector_size(16)));
 
-// Whether each byte value is one of Set: the test of the bytes after the last whole sixteen.
+// The place among the sixteen bytes of the first that is one of Set; 16 when none is.
 template <char... Set>
-constexpr std::array<bool, 256> kInSet = [] {
-    std::array<bool, 256> table{};
-    ((table[static_cast<unsigned char>(Set)] = true), ...);
-    return table;
-}();
+size_t FirstOf(const Bytes& bytes) {
+    const auto found = ((bytes == static_cast<unsigned char>(Set)) | ...);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &found, sizeof halves);
+    if (halves[0]) return static_cast<size_t>(std::countr_zero(halves[0])) / 8;
+    if (halves[1]) return 8 + static_cast<size_t>(std::countr_zero(halves[1])) / 8;
+    return sizeof(Bytes);
+}
 
 // The first of the bytes Set, or npos. Fields run long (whole step texts), so sixteen bytes are
-// looked at a time until one of them is in the set, then that one is found byte by byte.
+// looked at a time; the bytes after the last whole sixteen are looked at through a copy padded
+// with NUL, which no set holds.
 template <char... Set>
 size_t FindAny(std::string_view text) {
+    static_assert(((Set != '\0') && ...));
     size_t at = 0;
-    for (; at + sizeof(Bytes) <= text.size(); at += sizeof(Bytes)) {
-        Bytes bytes;
+    Bytes bytes{};
+    for (; at + sizeof bytes <= text.size(); at += sizeof bytes) {
         std::memcpy(&bytes, text.data() + at, sizeof bytes);
-        const auto found = ((bytes == static_cast<unsigned char>(Set)) | ...);
-        std::uint64_t halves[2];
-        std::memcpy(halves, &found, sizeof halves);
-        if (halves[0] | halves[1]) break;
+        if (const size_t found = FirstOf<Set...>(bytes); found < sizeof bytes) return at + found;
     }
-    for (; at < text.size(); ++at)
-        if (kInSet<Set...>[static_cast<unsigned char>(text[at])]) return at;
-    return std::string_view::npos;
+    if (at == text.size()) return std::string_view::npos;
+    bytes = Bytes{};
+    std::memcpy(&bytes, text.data() + at, text.size() - at);
+    const size_t found = FirstOf<Set...>(bytes);
+    return found < sizeof bytes ? at + found : std::string_view::npos;
 }
 
 // Bytes that would break the columns, and those a quoted field changes.

@@ -226,22 +226,26 @@ TEST_F(SheetsTest, EmptyFieldsTakeOneTabEachWhereverTheyStand) {
 }
 
 // Fields are searched sixteen bytes at a time: a quote, tab, line break or CR LF standing at
-// each place around the ends of the first and second sixteen, or none in a long field, and
-// multi-byte characters across those ends, come out as in a short field.
-TEST_F(SheetsTest, ARowQuotesAlikeWhereverInALongFieldTheMarkStands) {
+// each place of a field shorter than sixteen and around the ends of the first and second
+// sixteen, or none, and multi-byte characters across those ends, come out alike; so does a NUL,
+// as the bytes after the last sixteen are looked at padded with NULs.
+TEST_F(SheetsTest, ARowQuotesAlikeWhereverInAFieldTheMarkStands) {
     const std::filesystem::path path = folder_ / "long.csv";
     ScriptFile file(path, ScriptEncoding::Utf16LeWithBom, LineEnd::CrLf);
     std::string expected;
     const std::pair<std::string, std::string> marks[] = {
-        {"", ""}, {"\"", "\"\""}, {"\t", "\t"}, {"\n", "\n"}, {"\r", "\r"}, {"\r\n", "\n"}, {"\xE2\x82\xAC", ""}};
+        {"", ""},     {"\"", "\"\""}, {"\t", "\t"}, {"\n", "\n"}, {"\r", "\r"}, {"\r\n", "\n"}, {"\xE2\x82\xAC", ""},
+        {std::string("\0\"", 2), std::string("\0\"\"", 3)}};
     for (const auto& [mark, quoted] : marks) {
-        for (size_t before = 12; before <= 34; ++before) {
-            const std::string head(before, 'a');
-            const std::string field = head + mark + "\xC3\xA4" + std::string(17, 'z');
-            SheetRow(file).Text(field).Quoted(field).End();
-            const std::string inQuotes =
-                "\"" + head + (quoted.empty() ? mark : quoted) + "\xC3\xA4" + std::string(17, 'z') + "\"";
-            expected += (quoted.empty() ? field : inQuotes) + "\t" + inQuotes + "\r\n";
+        for (const size_t after : {size_t{0}, size_t{17}}) {
+            for (size_t before = 0; before <= 34; ++before) {
+                const std::string head(before, 'a');
+                const std::string tail = "\xC3\xA4" + std::string(after, 'z');
+                const std::string field = head + mark + tail;
+                SheetRow(file).Text(field).Quoted(field).End();
+                const std::string inQuotes = "\"" + head + (quoted.empty() ? mark : quoted) + tail + "\"";
+                expected += (quoted.empty() ? field : inQuotes) + "\t" + inQuotes + "\r\n";
+            }
         }
     }
     ASSERT_TRUE(file.Commit());
