@@ -1,6 +1,7 @@
 // Linking tasks: the task tree with its root task, data sets, covered requirements, and each
 // task's flow of steps with their windows, sub-tasks, transitions and loops.
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/ActionCatalogue.h"
@@ -173,7 +174,9 @@ void RelationBuilder::LinkTaskStep(CTaskKav& task, std::size_t position, const T
                                dataSets_, kLoopDataSetMissing);
     if (repaired) task.SetLoadErrors(1);
 
-    if (!GetActionCatalogue().CheckAgainstCatalogue(step.GetActions())) ReportRefusal();
+    // Asking a step without actions for its list to check would make it one.
+    if (!std::as_const(step).GetActions().empty() && !GetActionCatalogue().CheckAgainstCatalogue(step.GetActions()))
+        ReportRefusal();
 
     const std::vector<std::string>& ids = step.GetSuccessorIds();
     step.GetSuccessors().reserve(step.GetSuccessors().size() + ids.size());
