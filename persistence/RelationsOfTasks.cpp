@@ -178,7 +178,7 @@ void RelationBuilder::LinkTaskStep(CTaskKav& task, std::size_t position, const T
     if (!std::as_const(step).GetActions().empty() && !GetActionCatalogue().CheckAgainstCatalogue(step.GetActions()))
         ReportRefusal();
 
-    const std::vector<std::string>& ids = step.GetSuccessorIds();
+    const std::vector<std::string>& ids = std::as_const(step).GetSuccessorIds();
     step.GetSuccessors().reserve(step.GetSuccessors().size() + ids.size());
     for (std::size_t n = 0; n < ids.size(); ++n) {
         if (const std::size_t target = flow.named[flow.firstNamed[position] + n]; target != kNowhere) {
@@ -191,7 +191,7 @@ void RelationBuilder::LinkTaskStep(CTaskKav& task, std::size_t position, const T
             Report(kUnresolved, kSuccessorMissing, ids[n]);
         }
     }
-    step.GetSuccessorIds().clear();
+    step.ForgetSuccessorIds();
 
     if (flow.startId == step.GetId()) task.SetStartStep(&step);
 }
