@@ -31,9 +31,9 @@ bool CStepKav::IsEqual(const CStepKav* other) const {
     if (resultValue_ != other->resultValue_) return false;
     if (!WindowMatches(startWindow_, other->startWndId_) || !WindowMatches(destWindow_, other->destWndId_))
         return false;
-    if (!ListsEqual(conditions_, other->conditions_, ConditionsEqual)) return false;
-    if (!ListsEqual(actions_, other->actions_, ActionsEqual)) return false;
-    if (!AttributeListsEqual(attributes_, other->attributes_)) return false;
+    if (!ListsEqual(GetConditions(), other->GetConditions(), ConditionsEqual)) return false;
+    if (!ListsEqual(GetActions(), other->GetActions(), ActionsEqual)) return false;
+    if (!AttributeListsEqual(GetAttributes(), other->GetAttributes())) return false;
     switch (stepType_) {
         case kStepTransition:
             return static_cast<const CTransitionKav*>(this)->GetErrorCase() ==

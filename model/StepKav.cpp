@@ -1,6 +1,7 @@
 #include "model/StepKav.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/CloneFlags.h"
 #include "model/TaskStep.h"
@@ -17,14 +18,14 @@ CStepKav::CStepKav(int stepType, std::string&& name, std::string&& event, std::s
       id_(MakeUniqueId()),
       startWindow_(startWindow),
       destWindow_(destWindow),
-      delay_(delay),
       name_(std::move(name)),
       event_(std::move(event)),
       resultValue_(std::move(resultValue)),
       commands_(std::move(commands)),
       description_(std::move(description)),
       input_(std::move(input)),
-      expectedResult_(std::move(expectedResult)) {
+      expectedResult_(std::move(expectedResult)),
+      delay_(delay) {
     if (attributeSource) SetAttributes(*attributeSource);
 }
 
@@ -38,18 +39,20 @@ CStepKav::CStepKav(const CStepKav& source, int flags)
       y_(source.y_),
       row_(source.row_),
       column_(source.column_),
-      delay_(source.delay_),
       name_(source.name_),
       event_(source.event_),
       resultValue_(source.resultValue_),
       commands_(source.commands_),
       description_(source.description_),
       input_(source.input_),
-      expectedResult_(source.expectedResult_) {}
+      expectedResult_(source.expectedResult_),
+      delay_(source.delay_) {}
 
 bool CStepKav::SetAttributes(const OwningList<CAttributeKav>& source) {
-    attributes_.DeleteAll();
-    for (const CAttributeKav* attribute : source) attributes_.Add(attribute->Clone(0));
+    if (source.empty() && !lists_.IsMade()) return true;
+    OwningList<CAttributeKav>& attributes = GetAttributes();
+    attributes.DeleteAll();
+    for (const CAttributeKav* attribute : source) attributes.Add(attribute->Clone(0));
     return true;
 }
 
@@ -80,25 +83,27 @@ void CStepKav::Clear() {
     delay_ = 0;
     criticality_ = 2;
     resultValue_.clear();
-    conditions_.DeleteAll();
-    actions_.DeleteAll();
-    attributes_.DeleteAll();
+    if (lists_.IsMade()) {
+        GetConditions().DeleteAll();
+        GetActions().DeleteAll();
+        GetAttributes().DeleteAll();
+    }
 }
 
 void CStepKav::UpdateStepFields(const OwningList<CAttributeKav>& definitions) {
     if (stepType_ == kStepTask && static_cast<const CTaskStep*>(this)->GetSubTask()) return;
     // Nothing to take and nothing to drop, as for every step of a project without step fields.
-    if (definitions.empty() && attributes_.empty()) return;
+    if (definitions.empty() && std::as_const(*this).GetAttributes().empty()) return;
     OwningList<CAttributeKav> fields;
     for (const CAttributeKav* definition : definitions) {
         CAttributeKav* field = fields.Add(definition->Clone(kCloneKeepId));
         if (const CAttributeKav* current = FindAttribute(field->GetId(), true)) field->SetValue(current->GetValue());
     }
-    attributes_ = std::move(fields);
+    GetAttributes() = std::move(fields);
 }
 
 CAttributeKav* CStepKav::FindAttribute(const std::string& text, bool byId) const {
-    return attributes_.FindIf(
+    return GetAttributes().FindIf(
         [&](const CAttributeKav* a) { return EqualsNoCase(byId ? a->GetId() : a->GetName(), text); });
 }
 
@@ -110,9 +115,9 @@ std::string CStepKav::GetEventWithoutLineFeeds() const {
 
 void CStepKav::CopyStepPartsFrom(const CStepKav& source, int flags) {
     if (flags & kCloneKeepId) id_ = source.id_;
-    for (const CConditionKav* condition : source.conditions_) conditions_.Add(condition->Clone(flags));
-    for (const CActionKav* action : source.actions_) actions_.Add(action->Clone(flags));
-    for (const CAttributeKav* attribute : source.attributes_) attributes_.Add(attribute->Clone(flags));
+    for (const CConditionKav* condition : source.GetConditions()) GetConditions().Add(condition->Clone(flags));
+    for (const CActionKav* action : source.GetActions()) GetActions().Add(action->Clone(flags));
+    for (const CAttributeKav* attribute : source.GetAttributes()) GetAttributes().Add(attribute->Clone(flags));
     if (flags & kCloneTextsFromObjects) {
         if (source.startWindow_) startWndId_ = source.startWindow_->GetInternalID();
         if (source.destWindow_) destWndId_ = source.destWindow_->GetInternalID();

@@ -7,6 +7,7 @@
 #include "model/ActionKav.h"
 #include "model/AttributeKav.h"
 #include "model/ConditionKav.h"
+#include "model/LazilyMade.h"
 #include "model/StepKavSparseText.h"
 #include "model/StoreField.h"
 #include "platform/ObjectList.h"
@@ -23,12 +24,14 @@ public:
 
     int GetStepType() const { return stepType_; }
 
-    OwningList<CConditionKav>& GetConditions() { return conditions_; }
-    const OwningList<CConditionKav>& GetConditions() const { return conditions_; }
-    OwningList<CActionKav>& GetActions() { return actions_; }
-    const OwningList<CActionKav>& GetActions() const { return actions_; }
-    OwningList<CAttributeKav>& GetAttributes() { return attributes_; }
-    const OwningList<CAttributeKav>& GetAttributes() const { return attributes_; }
+    // The lists that may change are made on the first call: a pass that only reads them takes
+    // the const ones.
+    OwningList<CConditionKav>& GetConditions() { return lists_.Edit().conditions; }
+    const OwningList<CConditionKav>& GetConditions() const { return lists_.Get().conditions; }
+    OwningList<CActionKav>& GetActions() { return lists_.Edit().actions; }
+    const OwningList<CActionKav>& GetActions() const { return lists_.Get().actions; }
+    OwningList<CAttributeKav>& GetAttributes() { return lists_.Edit().attributes; }
+    const OwningList<CAttributeKav>& GetAttributes() const { return lists_.Get().attributes; }
 
     // Replaces the attributes (deleting the previous ones) by a copy (new unique id, no file)
     // of every attribute of the source, in order.
@@ -125,10 +128,18 @@ protected:
     void CopyStepPartsFrom(const CStepKav& source, int flags);
 
 private:
-    // Linking a loaded project reads the first three groups of every step, each one cache line
-    // (actions and fields; identifiers; windows): the step has left the cache since it was read.
-    OwningList<CActionKav> actions_;
-    OwningList<CAttributeKav> attributes_;
+    // Most task steps have no conditions, actions or fields: they go without the room for the
+    // lists, which are made together when one is first changed. Destroyed in the order of
+    // declaration reversed, as when the step held them itself.
+    struct Lists {
+        OwningList<CActionKav> actions;
+        OwningList<CAttributeKav> attributes;
+        OwningList<CConditionKav> conditions;
+    };
+
+    // Linking a loaded project reads the lists, identifiers and windows of every step after the
+    // step has left the cache: they come first, together.
+    LazilyMade<Lists> lists_;
     int stepType_;
     int criticality_;
 
@@ -141,8 +152,6 @@ private:
     int x_ = 0, y_ = 0;
     int row_ = 0, column_ = 0;
 
-    OwningList<CConditionKav> conditions_;
-    int delay_;
     std::string name_;
     std::string event_;
     // "0" unless the step's result value is set otherwise.
@@ -154,4 +163,6 @@ private:
     SparseText description_;
     SparseText input_;
     SparseText expectedResult_;
+    // Last, so that the first number of a subclass fills the room after it: steps are many.
+    int delay_;
 };

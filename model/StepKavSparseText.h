@@ -25,18 +25,11 @@ public:
 
     // Once another value is set, the text keeps its place, so that a reference to it stays valid
     // while it changes.
-    SparseTextOr& operator=(std::string&& text) {
+    SparseTextOr& operator=(std::string text) {
         if (text_)
             *text_ = std::move(text);
         else if (text != UsualText())
             text_ = std::make_unique<std::string>(std::move(text));
-        return *this;
-    }
-    SparseTextOr& operator=(const std::string& text) {
-        if (text_)
-            *text_ = text;
-        else if (text != UsualText())
-            text_ = std::make_unique<std::string>(text);
         return *this;
     }
 

@@ -44,7 +44,7 @@ CTaskStep* CTaskStep::Clone(int flags) const {
         if (subTask_) copy->subTaskId_ = subTask_->GetID();
         if (transition_) copy->transitionId_ = transition_->GetId();
         if (loopDataSet_) copy->loopSetId_ = loopDataSet_->GetId();
-        for (const CTaskStep* successor : successors_) copy->successorIds_.push_back(successor->GetId());
+        for (const CTaskStep* successor : successors_) copy->GetSuccessorIds().push_back(successor->GetId());
     } else if (flags & kCloneTextsAsStored) {
         copy->subTaskId_ = subTaskId_;
         copy->transitionId_ = transitionId_;
@@ -65,7 +65,7 @@ bool CTaskStep::HasEqualFlowFields(const CTaskStep& other) const {
     if ((subTask_ ? subTask_->GetID() : std::string()) != other.subTaskId_.Get()) return false;
     if ((loopDataSet_ ? loopDataSet_->GetId() : std::string()) != other.loopSetId_.Get()) return false;
     // Linking a loaded project consumes the successor texts: a linked step has its successors.
-    std::vector<std::string> otherSuccessorIds = other.successorIds_;
+    std::vector<std::string> otherSuccessorIds = other.GetSuccessorIds();
     if (otherSuccessorIds.empty())
         for (const CTaskStep* successor : other.successors_) otherSuccessorIds.push_back(successor->GetId());
     if (successors_.size() != otherSuccessorIds.size()) return false;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/LazilyMade.h"
 #include "model/StepKav.h"
 #include "model/StoreField.h"
 #include "model/WindowsByInternalId.h"
@@ -40,8 +41,10 @@ public:
     std::vector<CTaskStep*>& GetSuccessors() { return successors_; }
     const std::vector<CTaskStep*>& GetSuccessors() const { return successors_; }
     // Successor step IDs as read from a project file, until the references are resolved.
-    std::vector<std::string>& GetSuccessorIds() { return successorIds_; }
-    const std::vector<std::string>& GetSuccessorIds() const { return successorIds_; }
+    std::vector<std::string>& GetSuccessorIds() { return successorIds_.Edit(); }
+    const std::vector<std::string>& GetSuccessorIds() const { return successorIds_.Get(); }
+    // Once resolved they are no longer needed, nor their room.
+    void ForgetSuccessorIds() { successorIds_.Forget(); }
 
     const std::string& GetTransitionId() const { return transitionId_.Get(); }
     bool SetTransitionId(const std::string& id) { return StoreField(transitionId_, id); }
@@ -130,7 +133,7 @@ private:
 
     std::vector<CTaskStep*> predecessors_;
     std::vector<CTaskStep*> successors_;
-    std::vector<std::string> successorIds_;
+    LazilyMade<std::vector<std::string>> successorIds_;
     SparseText transitionId_;
     SparseText subTaskId_;
     SparseText loopSetId_;

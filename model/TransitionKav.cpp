@@ -14,18 +14,8 @@ CTransitionKav* CTransitionKav::Clone(int flags) const {
                                     GetExpectedResult(), nullptr, nullptr, GetDelay(), nullptr, GetCriticality(),
                                     GetResultValue(), errorCase_);
     copy->mark_ = mark_;
-    if (drawing_) copy->drawing_ = std::make_unique<DrawingData>(*drawing_);
+    copy->drawing_ = drawing_;
     copy->furtherWord_ = furtherWord_;
     copy->CopyStepPartsFrom(*this, flags);
     return copy;
-}
-
-CTransitionKav::DrawingData& CTransitionKav::Drawing() {
-    if (!drawing_) drawing_ = std::make_unique<DrawingData>();
-    return *drawing_;
-}
-
-const CTransitionKav::DrawingData& CTransitionKav::DrawingOrNone() const {
-    static const DrawingData none;
-    return drawing_ ? *drawing_ : none;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // What using a window does: owned by the window it starts from.
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "model/Arrow.h"
+#include "model/LazilyMade.h"
 #include "model/StepKav.h"
 #include "model/WindowRect.h"
 
@@ -23,23 +23,23 @@ public:
     void SetMark(int mark) { mark_ = mark; }
 
     // Drawing data of the window view; the model only keeps and copies them.
-    const CArrow& GetArrow() const { return DrawingOrNone().arrow; }
-    void SetArrow(const CArrow& arrow) { Drawing().arrow = arrow; }
+    const CArrow& GetArrow() const { return drawing_.Get().arrow; }
+    void SetArrow(const CArrow& arrow) { drawing_.Edit().arrow = arrow; }
     const HitRegion* GetHitRegion() const {
-        const std::optional<HitRegion>& region = DrawingOrNone().hitRegion;
+        const std::optional<HitRegion>& region = drawing_.Get().hitRegion;
         return region ? &*region : nullptr;
     }
-    void SetHitRegion(std::optional<HitRegion> region) { Drawing().hitRegion = std::move(region); }
+    void SetHitRegion(std::optional<HitRegion> region) { drawing_.Edit().hitRegion = std::move(region); }
     // Drawing data of the menu view: a line through up to 9 points (an arrow's outline, led
     // around for a loop) and the rectangle of the destination's name.
     static constexpr int kMaxPolylinePoints = 9;
-    const std::vector<ArrowPoint>& GetPolyline() const { return DrawingOrNone().polyline; }
+    const std::vector<ArrowPoint>& GetPolyline() const { return drawing_.Get().polyline; }
     void SetPolyline(std::vector<ArrowPoint> points) {
         if (points.size() > kMaxPolylinePoints) points.resize(kMaxPolylinePoints);
-        Drawing().polyline = std::move(points);
+        drawing_.Edit().polyline = std::move(points);
     }
-    const WindowRect& GetLabelRect() const { return DrawingOrNone().labelRect; }
-    void SetLabelRect(const WindowRect& rect) { Drawing().labelRect = rect; }
+    const WindowRect& GetLabelRect() const { return drawing_.Get().labelRect; }
+    void SetLabelRect(const WindowRect& rect) { drawing_.Edit().labelRect = rect; }
     int GetFurtherWord() const { return furtherWord_; }
     void SetFurtherWord(int word) { furtherWord_ = word; }
 
@@ -57,11 +57,10 @@ private:
         std::vector<ArrowPoint> polyline;
         WindowRect labelRect;
     };
-    DrawingData& Drawing();
-    const DrawingData& DrawingOrNone() const;
 
-    std::unique_ptr<DrawingData> drawing_;
+    // First, in the room after the step's last number.
+    int errorCase_;
+    LazilyMade<DrawingData> drawing_;
     int furtherWord_ = 0;
     int mark_ = 0;
-    int errorCase_;
 };

@@ -1,6 +1,7 @@
 // Linking tasks: the task tree with its root task, data sets, covered requirements, and each
 // task's flow of steps with their windows, sub-tasks, transitions and loops.
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/ActionCatalogue.h"
@@ -173,9 +174,11 @@ void RelationBuilder::LinkTaskStep(CTaskKav& task, std::size_t position, const T
                                dataSets_, kLoopDataSetMissing);
     if (repaired) task.SetLoadErrors(1);
 
-    if (!GetActionCatalogue().CheckAgainstCatalogue(step.GetActions())) ReportRefusal();
+    // Asking a step without actions for its list to check would make it one.
+    if (!std::as_const(step).GetActions().empty() && !GetActionCatalogue().CheckAgainstCatalogue(step.GetActions()))
+        ReportRefusal();
 
-    const std::vector<std::string>& ids = step.GetSuccessorIds();
+    const std::vector<std::string>& ids = std::as_const(step).GetSuccessorIds();
     step.GetSuccessors().reserve(step.GetSuccessors().size() + ids.size());
     for (std::size_t n = 0; n < ids.size(); ++n) {
         if (const std::size_t target = flow.named[flow.firstNamed[position] + n]; target != kNowhere) {
@@ -188,7 +191,7 @@ void RelationBuilder::LinkTaskStep(CTaskKav& task, std::size_t position, const T
             Report(kUnresolved, kSuccessorMissing, ids[n]);
         }
     }
-    step.GetSuccessorIds().clear();
+    step.ForgetSuccessorIds();
 
     if (flow.startId == step.GetId()) task.SetStartStep(&step);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "model/CloneFlags.h"
 #include "tests/support/FlowBuilder.h"
 #include "tests/support/ProjectBuilder.h"
@@ -127,6 +130,69 @@ TEST_F(StepKav, EqualityComparesReferencesWithReadIdTexts) {
         change.apply(*changed);
         EXPECT_FALSE(plain->IsEqual(changed.get())) << change.what;
     }
+}
+
+// A step's lists are made when first asked for to change: one asked for and left empty, or
+// emptied again, reads, compares and copies as a step that never had them.
+TEST_F(StepKav, ListsAskedForOrEmptiedReadAsNone) {
+    auto make = [] {
+        return std::make_unique<CTransitionKav>("n", "e", "", "", "", "", nullptr, nullptr, 0, nullptr, 2, "", 0);
+    };
+    struct Road {
+        const char* name;
+        std::function<void(CStepKav&)> apply;
+    };
+    const Road roads[] = {
+        {"never asked", [](CStepKav&) {}},
+        {"asked for", [](CStepKav& s) { s.GetConditions(); }},
+        {"filled and emptied",
+         [](CStepKav& s) {
+             s.GetConditions().Add(new CConditionKav("C", "1"));
+             s.GetActions().Add(new CActionKav(1));
+             s.GetAttributes().Add(new CAttributeKav("F", 4, ""));
+             s.GetConditions().DeleteAll();
+             s.GetActions().DeleteAll();
+             s.GetAttributes().DeleteAll();
+         }},
+        {"given no fields", [](CStepKav& s) { s.SetAttributes(OwningList<CAttributeKav>()); }},
+        {"cleared", [](CStepKav& s) {
+             s.GetActions().Add(new CActionKav(1));
+             s.Clear();
+             s.SetName("n");
+             s.SetEvent("e");
+         }},
+    };
+    const auto plain = make();
+    for (const Road& road : roads) {
+        auto step = make();
+        road.apply(*step);
+        const CStepKav& read = *step;
+        EXPECT_TRUE(read.GetConditions().empty() && read.GetActions().empty() && read.GetAttributes().empty())
+            << road.name;
+        EXPECT_TRUE(step->IsEqual(plain.get())) << road.name;
+        EXPECT_TRUE(plain->IsEqual(step.get())) << road.name;
+        std::unique_ptr<CTransitionKav> copy(step->Clone(kCloneKeepId));
+        EXPECT_TRUE(copy->IsEqual(plain.get())) << road.name;
+        // What goes in by either road is seen by the other.
+        step->GetConditions().Add(new CConditionKav("C", "1"));
+        ASSERT_EQ(read.GetConditions().size(), 1u) << road.name;
+        EXPECT_FALSE(plain->IsEqual(step.get())) << road.name;
+    }
+}
+
+TEST_F(StepKav, ACopysListsAreItsOwn) {
+    auto source = std::make_unique<CTransitionKav>("n", "e", "", "", "", "", nullptr, nullptr, 0, nullptr, 2, "", 0);
+    source->GetConditions().Add(new CConditionKav("C", "1"));
+    source->GetActions().Add(new CActionKav(1));
+    source->GetAttributes().Add(new CAttributeKav("F", 4, "v"));
+    std::unique_ptr<CTransitionKav> copy(source->Clone(kCloneKeepId));
+    source->Clear();
+    source.reset();
+    ASSERT_EQ(copy->GetConditions().size(), 1u);
+    EXPECT_EQ(copy->GetConditions()[0]->GetText(), "1");
+    EXPECT_EQ(copy->GetActions().size(), 1u);
+    ASSERT_EQ(copy->GetAttributes().size(), 1u);
+    EXPECT_EQ(copy->GetAttributes()[0]->GetValue(), "v");
 }
 
 // A line break leaves the event whole, a CR LF pair as much as a line feed or a CR alone.

@@ -1,0 +1,31 @@
+#pragma once
+// A part of a model object that most objects of a loaded project leave empty: it takes a
+// pointer's room until it is first asked for to change. An unmade part reads as a new one.
+#include <memory>
+
+template <class Part>
+class LazilyMade {
+public:
+    LazilyMade() = default;
+    LazilyMade(const LazilyMade&) = delete;
+    // A copy has a part of its own.
+    LazilyMade& operator=(const LazilyMade& other) {
+        if (this != &other) part_ = other.part_ ? std::make_unique<Part>(*other.part_) : nullptr;
+        return *this;
+    }
+
+    Part& Edit() {
+        if (!part_) part_ = std::make_unique<Part>();
+        return *part_;
+    }
+    const Part& Get() const {
+        static const Part none;
+        return part_ ? *part_ : none;
+    }
+    bool IsMade() const { return part_ != nullptr; }
+    // Frees the part; it reads as new again.
+    void Forget() { part_.reset(); }
+
+private:
+    std::unique_ptr<Part> part_;
+};
