@@ -62,11 +62,13 @@ void CApplicationKav::InsertTaskTree(CTaskKav* callerTree, CTaskKav* task) {
     FollowTaskRenames(inserted, oldNames);
 }
 
-void CApplicationKav::InsertWindowTree(CWindowKav* window) {
-    window->SetName(windows_.MakeUniqueName(window->GetName()));
-    window->SetFile(GetMainFile());
-    windows_.Add(window);
-    for (CWindowKav* child : window->GetChildren()) InsertWindowTree(child);
+void CApplicationKav::InsertWindowTree(CWindowKav* top) {
+    // From a list, as windows may nest deeper than the stack.
+    for (CWindowKav* window : PreOrder(*top)) {
+        window->SetName(windows_.MakeUniqueName(window->GetName()));
+        window->SetFile(GetMainFile());
+        windows_.Add(window);
+    }
 }
 
 bool CApplicationKav::DeleteTask(CTaskKav* task) { return DeleteFromHierarchy(tasks_, task, 41036); }

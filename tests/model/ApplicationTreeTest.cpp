@@ -156,3 +156,17 @@ TEST_F(ApplicationTree, InsertingATaskTreeDeeperThanTheStackEntersAndRenamesEver
     EXPECT_EQ(app.GetTasks().Snapshot().back(), callerCopy);
     EXPECT_EQ(call->GetEvent(), "#@Level0:a# #@caller:b# #@Level4999:c# #@Other:d#");
 }
+
+// A copied window nested as deep as a captured program's windows may nest, pasted on a small stack.
+TEST_F(ApplicationTree, InsertingAWindowTreeDeeperThanTheStackEntersEveryWindow) {
+    const WindowChain chain = AddWindowChain(project, project.AddWindow("Main"));
+    CWindowKav* copy = nullptr;
+    RunOnSmallStack([&] {
+        copy = chain.top->Clone(kCloneChildren);
+        app.InsertWindowTree(copy);
+    });
+    const std::vector<CWindowKav*> copied = PreOrder(*copy);
+    ASSERT_EQ(copied.size(), static_cast<size_t>(kDeepHierarchyLevels));
+    EXPECT_EQ(copy->GetName(), "Level01");
+    EXPECT_EQ(app.GetWindowList().FindByName("Level49991", project.Main()), copied.back());
+}
