@@ -3,6 +3,7 @@
 #include "conditions/DesignatorLookup.h"
 #include "conditions/ValueTypes.h"
 #include "model/Combination.h"
+#include "model/PreOrder.h"
 #include "model/WindowKav.h"
 
 int GetDesignatorValue(const CConditionContext& context, std::string_view designator, std::string& value, int& type) {
@@ -56,18 +57,20 @@ int RecordDesignatorVariable(const std::string& designator, int type, const std:
 }
 
 int RecordWindowExists(const CWindowKav& window, CCombination& combination, const void* source) {
-    int result = RecordDesignatorVariable(WindowPathText(window) + ":$Exist", kTypeBool, "TRUE", combination,
-                                          "OpenWindow", source);
-    if (result != 1 || source) return result;
-    for (const CWindowKav* child : window.GetChildren())
-        if (child->GetMethod() == 0 && (result = RecordWindowExists(*child, combination, nullptr)) != 1) return result;
+    const auto record = [&](const CWindowKav& each, const void* from) {
+        return RecordDesignatorVariable(WindowPathText(each) + ":$Exist", kTypeBool, "TRUE", combination, "OpenWindow",
+                                        from);
+    };
+    if (source) return record(window, source);
+    // The windows that open with it; from a list, as windows may nest deeper than the stack.
+    const auto opensWithParent = [](const CWindowKav& child) { return child.GetMethod() == 0; };
+    for (const CWindowKav* each : PreOrder(window, opensWithParent))
+        if (const int result = record(*each, nullptr); result != 1) return result;
     return 1;
 }
 
 int RemoveWindowVariables(const CWindowKav& window, CCombination& combination) {
-    int result = combination.RemoveVariablesOfWindow(WindowPathText(window));
-    if (result != 1) return result;
-    for (const CWindowKav* child : window.GetChildren())
-        if ((result = RemoveWindowVariables(*child, combination)) != 1) return result;
+    for (const CWindowKav* each : PreOrder(window))
+        if (const int result = combination.RemoveVariablesOfWindow(WindowPathText(*each)); result != 1) return result;
     return 1;
 }

@@ -9,6 +9,7 @@
 #include "model/ActionKav.h"
 #include "model/ApplicationKav.h"
 #include "model/DataSet.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "model/TaskKav.h"
 #include "model/TransitionKav.h"
@@ -144,25 +145,24 @@ void CTCRandomTesting::Report() const {
     if (timedOut_) progress_.AddLogText("Random Path Generation timed out");
 }
 
-int CTCRandomTesting::BuildTaskGraphs(const std::vector<CTaskKav*>& tasks) {
-    for (CTaskKav* task : tasks) {
-        if (!task) continue;
-        if (task->GetType() == kTaskFolder) {
-            const std::vector<CTaskKav*> children = task->GetChildren();
-            if (const int built = BuildTaskGraphs(children); built != 1) return built;
-            continue;
+int CTCRandomTesting::BuildTaskGraphs(const std::vector<CTaskKav*>& tops) {
+    // Folders are entered, other tasks not; from a list, as folders may nest deeper than the stack.
+    const auto inFolder = [](const CTaskKav& task) { return task.GetParent()->GetType() == kTaskFolder; };
+    for (CTaskKav* top : tops) {
+        if (!top) continue;
+        for (CTaskKav* task : PreOrder(*top, inFolder)) {
+            if (task->GetType() != kTaskBuildingBlock) continue;
+            auto* graph = taskGraphs_.Add(new CTCGTask(project_, true));
+            if (const int converted = graph->ConvertTask(task); converted != 1) return converted;
+            if (!graph->GetStartNode()) {
+                // A block without a start step has no way in.
+                progress_.AddLogText(FormatMessageId(44031, task->GetName()));
+                taskGraphs_.Delete(graph);
+                continue;
+            }
+            graph->BuildConnections();
+            coverage_->AddGraph(*graph);
         }
-        if (task->GetType() != kTaskBuildingBlock) continue;
-        auto* graph = taskGraphs_.Add(new CTCGTask(project_, true));
-        if (const int converted = graph->ConvertTask(task); converted != 1) return converted;
-        if (!graph->GetStartNode()) {
-            // A block without a start step has no way in.
-            progress_.AddLogText(FormatMessageId(44031, task->GetName()));
-            taskGraphs_.Delete(graph);
-            continue;
-        }
-        graph->BuildConnections();
-        coverage_->AddGraph(*graph);
     }
     return 1;
 }

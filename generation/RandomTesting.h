@@ -52,7 +52,7 @@ public:
 
 private:
     // ---- Set-up
-    int BuildTaskGraphs(const std::vector<CTaskKav*>& tasks);
+    int BuildTaskGraphs(const std::vector<CTaskKav*>& tops);
     void CollectStartNodes();
     bool IsStartNode(const CTaskNode& node) const;
 

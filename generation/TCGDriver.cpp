@@ -150,23 +150,24 @@ int CTCGDriver::GenerateTransitionTests(CWindowKav* window, CTransitionKav* tran
     return result;
 }
 
-int CTCGDriver::GenerateForWindow(CWindowKav* window, int& count) {
-    CCombination combination;
-    for (CTransitionKav* transition : window->GetTransitions().Snapshot()) {
-        const int result = GenerateTC(window, transition, combination);
-        combination.RemoveAll();
-        if (result == kGenerationFatal || result == kGenerationStopped) return result;
-        if (result == kGenerationFailed) {
-            progress_.StepFailed();
-            progress_.AddLogText(FormatMessageId(kTransitionFailed, PathText(window), DestinationPath(*transition)));
-            continue;
+int CTCGDriver::GenerateForWindow(CWindowKav* top, int& count) {
+    // From a list, as windows may nest deeper than the stack.
+    for (CWindowKav* window : PreOrder(*top)) {
+        CCombination combination;
+        for (CTransitionKav* transition : window->GetTransitions().Snapshot()) {
+            const int result = GenerateTC(window, transition, combination);
+            combination.RemoveAll();
+            if (result == kGenerationFatal || result == kGenerationStopped) return result;
+            if (result == kGenerationFailed) {
+                progress_.StepFailed();
+                progress_.AddLogText(FormatMessageId(kTransitionFailed, PathText(window), DestinationPath(*transition)));
+                continue;
+            }
+            progress_.StepCompleted();
+            transition->SetMark(1);
+            ++count;
         }
-        progress_.StepCompleted();
-        transition->SetMark(1);
-        ++count;
     }
-    for (CWindowKav* child : window->GetChildren())
-        if (const int result = GenerateForWindow(child, count); result != kGenerationSuccess) return result;
     return kGenerationSuccess;
 }
 

@@ -45,7 +45,8 @@ private:
     int GenerateForTasks(CTaskKav& top, int method, int& count);
     // The task alone: a plain task generates, a folder or building block does nothing.
     int GenerateForTask(CTaskKav& task, int method, int& count);
-    int GenerateForWindow(CWindowKav* window, int& count);
+    // The window and every window below it, each before the windows below it.
+    int GenerateForWindow(CWindowKav* top, int& count);
     // The new test cases go to the project, replacing its earlier ones of the kind and scope.
     void HandOver(int kind, const CWindowKav* window, const CTransitionKav* transition, const CTaskKav* task);
 

@@ -127,11 +127,11 @@ public:
     // ID or a window name; "" for other kinds.
     std::string GetObjectPathText(const CKavroObj* object) const;
 
-    // Replaces, without case, in the step's texts, condition texts, action argument values
-    // and, for a sub-task call, loop count and parameter values; FALSE only for a null step.
-    bool ReplaceTextInStep(CStepKav* step, const std::string& oldText, const std::string& newText);
-    // ReplaceTextInStep on every step of the task and its child tasks.
-    bool ReplaceTextInTaskTree(CTaskKav* task, const std::string& oldText, const std::string& newText);
+    // The references "#@<old name>:" (found without regard to case) in the steps of each listed
+    // task and of the listed tasks below it follow that task's rename from oldNames[i]; the list
+    // holds a hierarchy, each task before the tasks below it. A reference names a task as it was
+    // before the renames: what one rename writes is not carried on by another.
+    void FollowTaskRenames(const std::vector<CTaskKav*>& tasks, const std::vector<std::string>& oldNames);
 
     // ---- Reference rewriting: every pass also visits the task and the task steps that this
     // process holds on the clipboard, which are always rewritten.

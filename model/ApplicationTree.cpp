@@ -1,9 +1,11 @@
 // The application root's insertion and deletion of object trees, and the re-homing of a
 // project file's objects.
+#include <unordered_set>
 #include <vector>
 
 #include "model/ApplicationKav.h"
 #include "model/GUIBuilderList.h"
+#include "model/PreOrder.h"
 #include "model/WindowKav.h"
 #include "platform/MessageBuffer.h"
 
@@ -39,21 +41,34 @@ bool DeleteFromHierarchy(OwningList<T>& list, T* object, int corruptedMessage) {
 }  // namespace
 
 void CApplicationKav::InsertTaskTree(CTaskKav* callerTree, CTaskKav* task) {
-    const std::string oldName = task->GetName();
-    const std::string newName = MakeUniqueName(oldName);
-    task->SetName(newName);
-    if (callerTree) callerTree->RenameSubtaskCalls(task, true);
-    ReplaceTextInTaskTree(task, "#@" + oldName + ":", "#@" + newName + ":");
-    task->SetFile(GetMainFile());
-    tasks_.Add(task);
-    for (CTaskKav* child : task->GetChildren()) InsertTaskTree(callerTree, child);
+    // Each task is named before those below it, as a name taken is not free for the next one.
+    // From a list, as a copy may be deeper than the stack, and each pass once over the tasks:
+    // renaming the calls and references per task would go over the tasks below it every time.
+    const std::vector<CTaskKav*> inserted = PreOrder(*task);
+    std::vector<std::string> oldNames;
+    oldNames.reserve(inserted.size());
+    for (CTaskKav* each : inserted) {
+        oldNames.push_back(each->GetName());
+        each->SetName(MakeUniqueName(each->GetName()));
+        each->SetFile(GetMainFile());
+        tasks_.Add(each);
+    }
+    if (callerTree) {
+        const std::unordered_set<const CTaskKav*> renamed(inserted.begin(), inserted.end());
+        for (CTaskKav* caller : PreOrder(*callerTree))
+            for (CTaskStep* step : caller->GetSteps())
+                if (renamed.contains(step->GetSubTask())) step->RenameSubtaskCall(step->GetSubTask());
+    }
+    FollowTaskRenames(inserted, oldNames);
 }
 
-void CApplicationKav::InsertWindowTree(CWindowKav* window) {
-    window->SetName(windows_.MakeUniqueName(window->GetName()));
-    window->SetFile(GetMainFile());
-    windows_.Add(window);
-    for (CWindowKav* child : window->GetChildren()) InsertWindowTree(child);
+void CApplicationKav::InsertWindowTree(CWindowKav* top) {
+    // From a list, as windows may nest deeper than the stack.
+    for (CWindowKav* window : PreOrder(*top)) {
+        window->SetName(windows_.MakeUniqueName(window->GetName()));
+        window->SetFile(GetMainFile());
+        windows_.Add(window);
+    }
 }
 
 bool CApplicationKav::DeleteTask(CTaskKav* task) { return DeleteFromHierarchy(tasks_, task, 41036); }

@@ -1,6 +1,7 @@
 // The project-wide check that no task calls itself, through the task hierarchy or through
 // sub-task calls.
 #include <unordered_set>
+#include <vector>
 
 #include "model/ApplicationKav.h"
 #include "platform/MessageBuffer.h"
@@ -49,20 +50,40 @@ bool ExtendCalledTasks(CTaskKav& task, const TaskSet& finished) {
 
 }  // namespace
 
-bool CApplicationKav::CheckTaskFlowRecursion(const CTaskKav* task, TaskSet& path) const {
-    path.insert(task);
-    for (const CTaskStep* step : task->GetSteps()) {
-        const CTaskKav* called = step->GetSubTask();
-        if (called && path.contains(called)) {
-            SetMessage(44580, called->GetName(), task->GetName());
-            return false;
+bool CApplicationKav::CheckTaskFlowRecursion(const CTaskKav* top, TaskSet& path) const {
+    // The path is the task and the tasks above it; kept on a stack of its own, as a hierarchy may
+    // be deeper than the thread's stack.
+    struct Open {
+        const CTaskKav* task;
+        size_t nextChild;
+    };
+    std::vector<Open> open;
+    const auto enter = [&](const CTaskKav* task) {
+        path.insert(task);
+        for (const CTaskStep* step : task->GetSteps()) {
+            const CTaskKav* called = step->GetSubTask();
+            if (called && path.contains(called)) {
+                SetMessage(44580, called->GetName(), task->GetName());
+                return false;
+            }
         }
-    }
-    for (const CTaskKav* child : task->GetChildren())
+        open.push_back({task, 0});
+        return true;
+    };
+    if (!enter(top)) return false;
+    while (!open.empty()) {
+        Open& current = open.back();
+        const std::vector<CTaskKav*>& children = current.task->GetChildren();
+        if (current.nextChild == children.size()) {
+            path.erase(current.task);
+            open.pop_back();
+            continue;
+        }
+        const CTaskKav* child = children[current.nextChild++];
         // A child already on the path would be a cycle of the hierarchy itself, which adding
         // children refuses; it is not walked again.
-        if (!path.contains(child) && !CheckTaskFlowRecursion(child, path)) return false;
-    path.erase(task);
+        if (!path.contains(child) && !enter(child)) return false;
+    }
     return true;
 }
 

@@ -1,9 +1,12 @@
 #include "model/WindowKav.h"
 
+#include <unordered_map>
+
 #include "model/ApplicationKav.h"
 #include "model/CloneFlags.h"
 #include "model/Hierarchy.h"
 #include "model/ObjectNames.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "model/WindowToolData.h"
 #include "model/XMLElement.h"
@@ -116,12 +119,10 @@ void CWindowKav::TakePlaceOf(CWindowKav& other) {
 }
 
 void CWindowKav::DeleteChildren() {
-    std::vector<CWindowKav*> children;
-    children.swap(children_);
-    for (CWindowKav* child : children) {
-        child->DeleteChildren();
-        delete child;
-    }
+    // From a list, as windows may nest deeper than the stack.
+    const std::vector<CWindowKav*> below = BelowTop(*this);
+    children_.clear();
+    for (CWindowKav* window : below) delete window;
 }
 
 CWindowKav* CWindowKav::FindMenu() const {
@@ -131,8 +132,8 @@ CWindowKav* CWindowKav::FindMenu() const {
 }
 
 int CWindowKav::CountTransitions() const {
-    int count = static_cast<int>(transitions_.size());
-    for (const CWindowKav* child : children_) count += child->CountTransitions();
+    int count = 0;
+    for (const CWindowKav* window : PreOrder(*this)) count += static_cast<int>(window->transitions_.size());
     return count;
 }
 
@@ -144,31 +145,38 @@ WindowRect CWindowKav::GetAbsoluteRect() const {
 }
 
 CWindowKav* CWindowKav::Clone(int flags) const {
-    CWindowKav* copy = CreateWindowWithFields(type_, GetFields());
-    CopyTypeDataTo(*copy, flags);
-    if (flags & kCloneKeepId) copy->internalId_ = internalId_;
-    copy->TakeFileFromClone(*this, flags);
-    if (flags & kCloneTextsFromObjects) {
-        if (parent_) copy->parentId_ = parent_->internalId_;
-    } else if (flags & kCloneTextsAsStored) {
-        copy->parentId_ = parentId_;
-    }
-    if (flags & kCloneChildren) {
-        for (const CWindowKav* child : children_) {
-            // A menu item made a separator after its children were attached refuses them here.
-            CWindowKav* childCopy = child->Clone(flags);
-            if (copy->AddChild(childCopy)) continue;
-            childCopy->DeleteChildren();
-            delete childCopy;
+    const auto cloneOwn = [flags](const CWindowKav& window) {
+        CWindowKav* copy = CreateWindowWithFields(window.type_, window.GetFields());
+        window.CopyTypeDataTo(*copy, flags);
+        if (flags & kCloneKeepId) copy->internalId_ = window.internalId_;
+        copy->TakeFileFromClone(window, flags);
+        if (flags & kCloneTextsFromObjects) {
+            if (window.parent_) copy->parentId_ = window.parent_->internalId_;
+        } else if (flags & kCloneTextsAsStored) {
+            copy->parentId_ = window.parentId_;
         }
+        copy->rect_ = window.rect_;
+        copy->importTool_ = window.importTool_;
+        if (window.toolData_) copy->toolData_ = window.toolData_->Clone();
+        // A window's transitions start at the window that holds them: the copy's at the copy.
+        for (const CTransitionKav* transition : window.transitions_)
+            copy->transitions_.Add(transition->Clone(flags))->SetStartWindow(copy);
+        for (const CAttributeKav* attribute : window.attributes_) copy->attributes_.Add(attribute->Clone(flags));
+        return copy;
+    };
+    CWindowKav* copy = cloneOwn(*this);
+    if (!(flags & kCloneChildren)) return copy;
+    // Each window below is copied from a list, as windows may nest deeper than the stack; a
+    // parent is copied before its children, so its copy is there to take them in their order.
+    std::unordered_map<const CWindowKav*, CWindowKav*> copies{{this, copy}};
+    for (const CWindowKav* window : BelowTop(*this)) {
+        const auto parentCopy = copies.find(window->parent_);
+        if (parentCopy == copies.end()) continue;  // below a refused copy
+        CWindowKav* windowCopy = cloneOwn(*window);
+        // A menu item made a separator after its children were attached refuses them here.
+        if (parentCopy->second->AddChild(windowCopy)) copies.emplace(window, windowCopy);
+        else delete windowCopy;
     }
-    copy->rect_ = rect_;
-    copy->importTool_ = importTool_;
-    if (toolData_) copy->toolData_ = toolData_->Clone();
-    // A window's transitions start at the window that holds them: the copy's at the copy.
-    for (const CTransitionKav* transition : transitions_)
-        copy->transitions_.Add(transition->Clone(flags))->SetStartWindow(copy);
-    for (const CAttributeKav* attribute : attributes_) copy->attributes_.Add(attribute->Clone(flags));
     return copy;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/PreOrder.h"
 #include "model/TaskKav.h"
 #include "model/WindowKav.h"
 #include "platform/Clipboard.h"
@@ -91,8 +92,8 @@ void DeleteWindowCopy(CWindowKav* copy) {
 
 void DeleteTaskCopy(CTaskKav* copy) {
     if (!copy) return;
-    for (CTaskKav* child : copy->GetChildren()) DeleteTaskCopy(child);
-    delete copy;
+    // From a list, as a copied folder may be deeper than the stack.
+    for (CTaskKav* each : PostOrder(*copy)) delete each;
 }
 
 std::vector<CWindowKav*> TopWindowsOf(const std::vector<CWindowKav*>& windows) {

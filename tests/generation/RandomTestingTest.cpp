@@ -13,6 +13,8 @@
 #include "platform/Progress.h"
 #include "platform/Random.h"
 #include "tests/generation/TaskFlows.h"
+#include "tests/import/SmallStack.h"
+#include "tests/support/TaskChain.h"
 
 namespace {
 
@@ -290,4 +292,16 @@ TEST_F(RandomTestingTest, TheConstructiveSearchRunsTheEnablingStepsFirst) {
         }
     }
     EXPECT_TRUE(Logged("Constructive Path Search Method has uncovered an element."));
+}
+
+// A folder nested as deep as VORNAK's packages may nest, on a stack too small for a call per level.
+TEST_F(RandomTestingTest, AFolderDeeperThanTheStackServesItsDeepestBlock) {
+    const TaskChain chain = AddTaskChain(project, kTaskBuildingBlock);
+    root->AddChild(chain.top);
+    Step(*chain.deepest, "D", {Blank(*chain.deepest, "Start")});
+    int result = 0;
+    RunOnSmallStack([&] { result = Generate(Settings(kGoalTestCases, 100, 2, 2), chain.top); });
+    ASSERT_EQ(result, 1) << GetGlobalMessageBuffer();
+    EXPECT_TRUE(Logged("Covered Building Blocks 1 of 1"));
+    EXPECT_EQ(Walks(), (std::vector<Names>{{"D", "D"}, {"D", "D"}}));
 }

@@ -13,6 +13,8 @@
 #include "platform/MessageBuffer.h"
 #include "platform/Progress.h"
 #include "tests/generation/SimulatedWindows.h"
+#include "tests/import/SmallStack.h"
+#include "tests/support/TaskChain.h"
 
 namespace {
 
@@ -269,4 +271,20 @@ TEST_F(TransitionTestsTest, SystemModalDialogsAreClosedBeforeTheNextStep) {
     app.GetTestCases().DeleteAll();
     ASSERT_EQ(driver.GenerateTransitionTests(mainButton, target, count), 1) << GetGlobalMessageBuffer();
     EXPECT_TRUE(app.GetTestCases().empty());
+}
+
+// Windows nested deeper than a call per level survives on a small stack, as a captured program
+// or a peer may give them: the walk over them reaches every window, from the project and from
+// the top window alike.
+TEST_F(TransitionTestsTest, WindowsDeeperThanTheStackAreWalkedWhole) {
+    AddExit();
+    AddWindowChain(project, mainWindow);
+    for (CWindowKav* scope : {static_cast<CWindowKav*>(nullptr), mainWindow}) {
+        int result = 0;
+        RunOnSmallStack([&] { result = driver.GenerateTransitionTests(scope, nullptr, count); });
+        ASSERT_EQ(result, 1) << GetGlobalMessageBuffer();
+        EXPECT_EQ(count, 1);
+        ASSERT_EQ(app.GetTestCases().size(), 1u);
+        EXPECT_EQ(app.GetTestCases()[0]->GetDisplayName(), "Exit");
+    }
 }

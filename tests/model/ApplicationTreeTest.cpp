@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "model/CloneFlags.h"
 #include "model/GUIBuilderList.h"
 #include "platform/MessageBuffer.h"
+#include "model/PreOrder.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/ProjectBuilder.h"
+#include "tests/support/TaskChain.h"
 
 using ApplicationTree = ProjectTest;
 
@@ -106,4 +110,63 @@ TEST_F(ApplicationTree, MovingObjectsToAFileTakesADataSetWithEverythingInIt) {
     }
     EXPECT_EQ(stays->GetFile(), project.Main());
     EXPECT_FALSE(app.MoveObjectsToFile(nullptr, project.Main()));
+}
+
+// A reference inside a pasted task names the task as it was copied, so it follows that task's
+// new name, even where another pasted task takes the name the first one gets.
+TEST_F(ApplicationTree, InsertedReferencesFollowTheTaskTheyNamedBeforeThePaste) {
+    project.AddTask("A");
+    auto* pasted = new CTaskKav("A", kTaskPlain);
+    auto* child = new CTaskKav("A1", kTaskPlain);
+    pasted->AddChild(child);
+    auto* step = child->GetSteps().Add(
+        new CTaskStep("S", "#@A:x# = #@a1:y#", "", "", "", "", nullptr, nullptr, 0, nullptr, 2, "", 0));
+
+    app.InsertTaskTree(pasted, pasted);
+
+    EXPECT_EQ(pasted->GetName(), "A1");
+    EXPECT_EQ(child->GetName(), "A11");
+    EXPECT_EQ(step->GetEvent(), "#@A1:x# = #@A11:y#");
+}
+
+// A copied folder nested as deep as VORNAK's packages may nest, pasted on a small stack.
+TEST_F(ApplicationTree, InsertingATaskTreeDeeperThanTheStackEntersAndRenamesEveryTask) {
+    const TaskChain chain = AddTaskChain(project);
+    CTaskKav* callee = project.AddTask("Callee", chain.deepest, kTaskBuildingBlock);
+    CTaskKav* caller = project.AddTask("Caller", chain.deepest);
+    CTaskStep* call = caller->GetSteps().Add(
+        new CTaskStep("Callee", "#@Level0:a# #@caller:b# #@Level4999:c# #@Other:d#", "", "", "", "", nullptr,
+                      nullptr, 0, nullptr, 2, "", 0));
+    call->SetSubTask(callee);
+    CTaskKav* copy = nullptr;
+    RunOnSmallStack([&] {
+        copy = chain.top->Clone(kCloneChildren | kCloneKeepReferences);
+        copy->RelinkSubTasks(copy);
+        app.InsertTaskTree(copy, copy);
+    });
+    const std::vector<CTaskKav*> copied = PreOrder(*copy);
+    ASSERT_EQ(copied.size(), static_cast<size_t>(kDeepHierarchyLevels + 2));
+    // Folders need no names of their own.
+    EXPECT_EQ(copied[kDeepHierarchyLevels - 1]->GetName(), "Level4999");
+    CTaskKav* callerCopy = copied.back();
+    EXPECT_EQ(callerCopy->GetName(), "Caller1");
+    CTaskStep* callCopy = callerCopy->GetSteps()[0];
+    EXPECT_EQ(callCopy->GetName(), "Callee1");
+    EXPECT_EQ(callCopy->GetEvent(), "#@Level0:a# #@Caller1:b# #@Level4999:c# #@Other:d#");
+    EXPECT_EQ(app.GetTasks().Snapshot().back(), callerCopy);
+    EXPECT_EQ(call->GetEvent(), "#@Level0:a# #@caller:b# #@Level4999:c# #@Other:d#");
+}
+
+// A copied window nested as deep as a captured program's windows may nest, pasted on a small stack.
+TEST_F(ApplicationTree, InsertingAWindowTreeDeeperThanTheStackEntersEveryWindow) {
+    const WindowChain chain = AddWindowChain(project, project.AddWindow("Main"));
+    CWindowKav* copy = nullptr;
+    RunOnSmallStack([&] {
+        copy = chain.top->Clone(kCloneChildren);
+        app.InsertWindowTree(copy);
+    });
+    const std::vector<CWindowKav*> copied = PreOrder(*copy);
+    ASSERT_EQ(copied.size(), static_cast<size_t>(kDeepHierarchyLevels));
+    EXPECT_EQ(copy->GetName(), "Level01");
+    EXPECT_EQ(app.GetWindowList().FindByName("Level49991", project.Main()), copied.back());
 }

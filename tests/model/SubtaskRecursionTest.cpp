@@ -1,9 +1,11 @@
 // The project-wide check that tasks do not call themselves.
 #include <gtest/gtest.h>
 
+#include "tests/import/SmallStack.h"
 #include "tests/support/FlowBuilder.h"
 #include "tests/support/ProjectBuilder.h"
 #include "tests/support/Refusal.h"
+#include "tests/support/TaskChain.h"
 
 namespace {
 
@@ -97,4 +99,28 @@ TEST_F(SubtaskRecursion, LongChainsAreCheckedAtOnce) {
     Call(flat.front(), flat.back());
     EXPECT_EQ(Refusal([&] { return app.CheckSubtaskRecursion(); }),
               "Illegal relationship: Task 'F1' is sub task of 'F0' and vice versa! [W0579]");
+}
+
+// A hierarchy nested as deep as VORNAK's packages may nest, checked on a small stack; a task
+// beside the deep one is still checked after it.
+TEST_F(SubtaskRecursion, AHierarchyDeeperThanTheStackIsCheckedWhole) {
+    const TaskChain chain = AddTaskChain(project, kTaskPlain);
+    root->AddChild(chain.top);
+    CTaskKav* beside = AddTask("Beside");
+    AddStep(*chain.deepest, "Start");
+    bool checked = false;
+    RunOnSmallStack([&] { checked = app.CheckSubtaskRecursion(); });
+    EXPECT_TRUE(checked) << GetGlobalMessageBuffer();
+
+    Call(chain.deepest, chain.top);
+    std::string refusal;
+    RunOnSmallStack([&] { refusal = Refusal([&] { return app.CheckSubtaskRecursion(); }); });
+    EXPECT_EQ(refusal, "Illegal relationship: Task 'Level0' is used in the task flow of its descendant task "
+                       "'Level4999'! [W0580]");
+
+    chain.deepest->GetSteps().DeleteAll();
+    Call(beside, root);
+    RunOnSmallStack([&] { refusal = Refusal([&] { return app.CheckSubtaskRecursion(); }); });
+    EXPECT_EQ(refusal, "Illegal relationship: Task 'Root' is used in the task flow of its descendant task "
+                       "'Beside'! [W0580]");
 }

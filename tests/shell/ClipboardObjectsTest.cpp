@@ -10,8 +10,10 @@
 #include "platform/Clock.h"
 #include "shell/ClipboardObjects.h"
 #include "shell/ProjectSession.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/FlowBuilder.h"
 #include "tests/support/GlobalState.h"
+#include "tests/support/TaskChain.h"
 
 namespace {
 
@@ -157,5 +159,30 @@ TEST_F(ClipboardObjectsTest, ClosingTheProjectReleasesTheClipboardsObjects) {
     CProjectSession session;
     ASSERT_TRUE(PutWindowCopy(WindowWithChild("Copied")));
     session.CloseProject();
+    EXPECT_EQ(GetClipboardObject(kWindowCopyFormat), nullptr);
+}
+
+// Copies nested as deep as VORNAK's packages or a captured program's windows may nest, dropped on
+// a small stack with the sanitizer watching: every object of them is freed. A release takes little
+// stack per level, so the copies are deeper than the usual deep fixture.
+TEST_F(ClipboardObjectsTest, CopiesDeeperThanTheStackAreReleasedWhole) {
+    constexpr int kLevels = 4 * kDeepHierarchyLevels;
+    auto* task = new CTaskKav("Level0", kTaskFolder);
+    CWindowKav* window = CreateWindowOfType(kWndDialogBox, {.id = "Level0"});
+    CTaskKav* deepestTask = task;
+    CWindowKav* deepestWindow = window;
+    for (int level = 1; level < kLevels; ++level) {
+        const std::string name = "Level" + std::to_string(level);
+        auto* childTask = new CTaskKav(name, kTaskFolder);
+        deepestTask->AddChild(childTask);
+        deepestTask = childTask;
+        CWindowKav* childWindow = CreateWindowOfType(kWndGroupBox, {.id = name});
+        deepestWindow->AddChild(childWindow);
+        deepestWindow = childWindow;
+    }
+    ASSERT_TRUE(PutTaskCopy(task));
+    ASSERT_TRUE(PutWindowCopy(window));
+    RunOnSmallStack([] { ClearClipboardObjects(); });
+    EXPECT_EQ(GetClipboardTask(), nullptr);
     EXPECT_EQ(GetClipboardObject(kWindowCopyFormat), nullptr);
 }
