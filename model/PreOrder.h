@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 // Walks of a hierarchy with a stack of their own, as a hierarchy may be deeper than the thread's
@@ -64,4 +65,23 @@ std::vector<Node*> BelowTop(Node& top) {
     std::vector<Node*> order = PreOrder(top);
     order.erase(order.begin());
     return order;
+}
+
+// A copy of the top and of every node below it, each made alone by `copyOne` and given to its
+// parent's copy in the order of the children. A copy its parent refuses is deleted, and nothing
+// below it is copied.
+template <class Node, class CopyOne>
+Node* CopyHierarchy(const Node& top, CopyOne copyOne) {
+    Node* copy = copyOne(top);
+    std::unordered_map<const Node*, Node*> copies{{&top, copy}};
+    for (const Node* node : BelowTop(top)) {
+        const auto parentCopy = copies.find(node->GetParent());
+        if (parentCopy == copies.end()) continue;
+        Node* nodeCopy = copyOne(*node);
+        if (parentCopy->second->AddChild(nodeCopy))
+            copies.emplace(node, nodeCopy);
+        else
+            delete nodeCopy;
+    }
+    return copy;
 }

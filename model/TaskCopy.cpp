@@ -1,6 +1,4 @@
 // Deep equality and copies of tasks.
-#include <unordered_map>
-
 #include "model/CloneFlags.h"
 #include "model/DataSet.h"
 #include "model/ModelEquality.h"
@@ -28,17 +26,9 @@ bool CTaskKav::IsEqual(const CKavroObj* object) const {
 }
 
 CTaskKav* CTaskKav::Clone(int flags) const {
-    CTaskKav* copy = CloneOwn(flags);
-    if (!(flags & kCloneChildren)) return copy;
-    // Each task below is copied from a list, as the hierarchy may nest deeper than the stack; a
-    // parent is copied before its children, so its copy is there to take them in their order.
-    std::unordered_map<const CTaskKav*, CTaskKav*> copies{{this, copy}};
-    for (const CTaskKav* task : BelowTop(*this)) {
-        CTaskKav* taskCopy = task->CloneOwn(flags);
-        copies.at(task->parent_)->AddChild(taskCopy);
-        copies.emplace(task, taskCopy);
-    }
-    return copy;
+    if (!(flags & kCloneChildren)) return CloneOwn(flags);
+    // From a list, as the hierarchy may nest deeper than the stack.
+    return CopyHierarchy(*this, [flags](const CTaskKav& task) { return task.CloneOwn(flags); });
 }
 
 CTaskKav* CTaskKav::CloneOwn(int flags) const {

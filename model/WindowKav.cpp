@@ -1,7 +1,5 @@
 #include "model/WindowKav.h"
 
-#include <unordered_map>
-
 #include "model/ApplicationKav.h"
 #include "model/CloneFlags.h"
 #include "model/Hierarchy.h"
@@ -164,20 +162,10 @@ CWindowKav* CWindowKav::Clone(int flags) const {
         for (const CAttributeKav* attribute : window.attributes_) copy->attributes_.Add(attribute->Clone(flags));
         return copy;
     };
-    CWindowKav* copy = cloneOwn(*this);
-    if (!(flags & kCloneChildren)) return copy;
-    // Each window below is copied from a list, as windows may nest deeper than the stack; a
-    // parent is copied before its children, so its copy is there to take them in their order.
-    std::unordered_map<const CWindowKav*, CWindowKav*> copies{{this, copy}};
-    for (const CWindowKav* window : BelowTop(*this)) {
-        const auto parentCopy = copies.find(window->parent_);
-        if (parentCopy == copies.end()) continue;  // below a refused copy
-        CWindowKav* windowCopy = cloneOwn(*window);
-        // A menu item made a separator after its children were attached refuses them here.
-        if (parentCopy->second->AddChild(windowCopy)) copies.emplace(window, windowCopy);
-        else delete windowCopy;
-    }
-    return copy;
+    if (!(flags & kCloneChildren)) return cloneOwn(*this);
+    // From a list, as windows may nest deeper than the stack. A menu item made a separator after
+    // its children were attached refuses them here.
+    return CopyHierarchy(*this, cloneOwn);
 }
 
 bool CWindowKav::IsEqual(const CKavroObj* other) const {
