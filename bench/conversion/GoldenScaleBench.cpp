@@ -5,11 +5,15 @@
 // "x_atomic" is the figure to compare: the conversion's median over the writes'. The single
 // round at 1,000 test cases is there for instruction counts (callgrind's --toggle-collect on
 // CTestcaseConverterDlg::ConvertTestCases), as the clock is doubtful on a shared machine.
+// "cpu_ms" and "atomic_cpu_ms" are the processor time (user and system) of each side, which
+// leaves out the wait for the disk: "x_atomic_cpu" tells the conversion's own work from it.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -36,6 +40,22 @@ namespace {
 
 void Require(bool ok, const char* what) {
     if (!ok) throw std::runtime_error(what);
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The run, its processor time added to the times.
+std::function<void()> CpuTimed(std::vector<double>& times, std::function<void()> run) {
+    return [&times, run = std::move(run)] {
+        const double before = CpuSeconds();
+        run();
+        times.push_back(CpuSeconds() - before);
+    };
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {
@@ -122,11 +142,15 @@ void GoldenConversion(benchmark::State& state, const char* goldenCase, int forma
         std::filesystem::create_directories((atomic / file.relative).parent_path());
         bytes += static_cast<double>(file.bytes.size());
     }
-    RunAnchored(state, [&] { project.Convert(format); },
-                {{"atomic", [&] {
+    std::vector<double> convertCpu, atomicCpu;
+    RunAnchored(state, CpuTimed(convertCpu, [&] { project.Convert(format); }),
+                {{"atomic", CpuTimed(atomicCpu, [&] {
                       for (const WrittenFile& file : files)
                           Require(WriteFileAtomically(atomic / file.relative, file.bytes).ok, "atomic write");
-                  }}});
+                  })}});
+    state.counters["cpu_ms"] = Median(convertCpu) * 1e3;
+    state.counters["atomic_cpu_ms"] = Median(atomicCpu) * 1e3;
+    state.counters["x_atomic_cpu"] = Median(atomicCpu) > 0 ? Median(convertCpu) / Median(atomicCpu) : 0;
     state.counters["bytes"] = bytes;
     state.counters["files"] = static_cast<double>(files.size());
 }
