@@ -1,5 +1,7 @@
 #include "conversion/framework/ScriptFile.h"
 
+#include <algorithm>
+
 #include "platform/CodePage1252.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Progress.h"
@@ -80,12 +82,22 @@ void ScriptFile::WriteText(std::string_view text) {
     Write(text);
 }
 
+// Doubled as it fills, so that a small file takes little room and a large one settles at about
+// a piece.
+void ScriptFile::Grow(size_t size) {
+    room_ = std::max({used_ + size, 2 * room_, size_t{256}});
+    auto grown = std::make_unique_for_overwrite<char[]>(room_);
+    if (used_) std::memcpy(grown.get(), text_.get(), used_);
+    text_ = std::move(grown);
+}
+
 void ScriptFile::WriteOut(bool all) {
-    const size_t end = all ? text_.size() : WholeCharactersEnd(text_);
+    const std::string_view text(text_.get(), used_);
+    const size_t end = all ? text.size() : WholeCharactersEnd(text);
     if (end == 0 && !all) return;
     const bool first = !writer_;
     if (first) writer_ = std::make_unique<AtomicFileWriter>(path_);
-    const std::string_view piece(text_.data(), end);
+    const std::string_view piece = text.substr(0, end);
     int replaced = 0;
     std::string_view bytes = piece;
     if (encoding_ == ScriptEncoding::Utf16LeWithBom) {
@@ -112,8 +124,13 @@ void ScriptFile::WriteOut(bool all) {
         holdWhole_ = true;
         return;
     }
+    // The disk takes the piece while the next is made, so the flush at the commit finds only
+    // the last to wait for.
+    if (!all) writer_->StartWriteBack();
     replaced_ += replaced;
-    text_.erase(0, end);
+    // The partial character at the end, if any, starts the next piece.
+    if (end < used_) std::memmove(text_.get(), text_.get() + end, used_ - end);
+    used_ -= end;
     writtenOut_ += end;
 }
 

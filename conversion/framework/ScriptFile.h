@@ -5,6 +5,7 @@
 // piece while it is built: no file is ever held whole in memory, which keeps a conversion's
 // cost in step with the size of its file. Line ends are never translated: WriteLine adds the
 // file's own line end, Write puts the text as it is.
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,18 +35,33 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
     void Write(std::string_view text) {
-        text_.append(text);
-        WriteOutWhenFull();
+        char* out = Room(text.size());
+        if (!text.empty()) std::memcpy(out, text.data(), text.size());
+        Filled(out + text.size());
     }
     void WriteLine(std::string_view text = {}) {
-        text_.append(text);
-        text_.append(lineEnd_ == LineEnd::CrLf ? "\r\n" : "\n");
+        char* out = Room(text.size() + 2);
+        if (!text.empty()) std::memcpy(out, text.data(), text.size());
+        out += text.size();
+        if (lineEnd_ == LineEnd::CrLf) *out++ = '\r';
+        *out++ = '\n';
+        Filled(out);
+    }
+    // Room for at least size bytes at the end of the text, for a writer that fills it in place;
+    // Filled then takes the text up to end (at most the room's end). Nothing else may be written
+    // in between.
+    char* Room(size_t size) {
+        if (room_ - used_ < size) Grow(size);
+        return text_.get() + used_;
+    }
+    void Filled(const char* end) {
+        used_ = static_cast<size_t>(end - text_.get());
         WriteOutWhenFull();
     }
     // The text with each line feed written as the file's line end.
     void WriteText(std::string_view text);
     // The number of bytes of text written so far.
-    size_t Size() const { return writtenOut_ + text_.size(); }
+    size_t Size() const { return writtenOut_ + used_; }
 
     // Replaces the file with the text; false (nothing changed on disk) when it cannot be.
     // replaced (when given) receives the number of characters that the encoding cannot hold and
@@ -62,15 +78,20 @@ private:
     static constexpr size_t kPieceSize = size_t{1} << 18;
 
     void WriteOutWhenFull() {
-        if (text_.size() >= kPieceSize && !holdWhole_) WriteOut(false);
+        if (used_ >= kPieceSize && !holdWhole_) WriteOut(false);
     }
+    void Grow(size_t size);
     // Encodes and writes the text held (all of it, or the whole characters ahead of the last).
     void WriteOut(bool all);
 
     std::filesystem::path path_;
     ScriptEncoding encoding_;
     LineEnd lineEnd_;
-    std::string text_;
+    // The text not yet written out is its first used_ bytes; the rest is room, never filled
+    // beforehand, and used again piece after piece.
+    std::unique_ptr<char[]> text_;
+    size_t room_ = 0;
+    size_t used_ = 0;
     std::string bytes_;  // the encoded piece, its buffer used again for the next
     // The UTF-16 piece: room kept from piece to piece and never filled beforehand, as every
     // byte of it that goes out is written first.

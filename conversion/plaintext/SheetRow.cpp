@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 
 namespace {
 
@@ -21,72 +20,85 @@ size_t FirstOf(const Bytes& bytes) {
     return sizeof(Bytes);
 }
 
-// The first of the bytes Set, or npos. Fields run long (whole step texts), so sixteen bytes are
-// looked at a time; the bytes after the last whole sixteen are looked at through a copy padded
-// with NUL, which no set holds.
+constexpr size_t kChunk = sizeof(Bytes);
+
+// Copies the text to out sixteen bytes at a time (out has room for a whole sixteen past the
+// text's end) up to the first of the bytes Set; gives its place, or the text's size when there
+// is none. Fields run long (whole step texts), so they are searched as they are copied; the bytes
+// after the last whole sixteen are read through a copy padded with NUL, which no set holds.
 template <char... Set>
-size_t FindAny(std::string_view text) {
+size_t CopyUpTo(std::string_view text, char* out) {
     static_assert(((Set != '\0') && ...));
-    size_t at = 0;
-    Bytes bytes{};
-    for (; at + sizeof bytes <= text.size(); at += sizeof bytes) {
-        std::memcpy(&bytes, text.data() + at, sizeof bytes);
-        if (const size_t found = FirstOf<Set...>(bytes); found < sizeof bytes) return at + found;
+    Bytes bytes;
+    for (size_t at = 0; at < text.size(); at += kChunk) {
+        if (at + kChunk <= text.size()) {
+            std::memcpy(&bytes, text.data() + at, kChunk);
+        } else {
+            bytes = Bytes{};
+            std::memcpy(&bytes, text.data() + at, text.size() - at);
+        }
+        std::memcpy(out + at, &bytes, kChunk);
+        if (const size_t found = FirstOf<Set...>(bytes); found < kChunk) return at + found;
     }
-    if (at == text.size()) return std::string_view::npos;
-    bytes = Bytes{};
-    std::memcpy(&bytes, text.data() + at, text.size() - at);
-    const size_t found = FirstOf<Set...>(bytes);
-    return found < sizeof bytes ? at + found : std::string_view::npos;
+    return text.size();
 }
 
 // Bytes that would break the columns, and those a quoted field changes.
-constexpr auto FindColumnBreak = FindAny<'\t', '"', '\r', '\n'>;
-constexpr auto FindQuoteOrCr = FindAny<'"', '\r'>;
+constexpr auto CopyUpToColumnBreak = CopyUpTo<'\t', '"', '\r', '\n'>;
+constexpr auto CopyUpToQuoteOrCr = CopyUpTo<'"', '\r'>;
 
 }  // namespace
 
+// Each field is filled in place in the file's text, after its tab when it is not the row's first.
+
 SheetRow& SheetRow::Text(std::string_view text) {
-    if (FindColumnBreak(text) != std::string_view::npos) return Quoted(text);
-    BeginField();
-    file_.Write(text);
+    char* out = file_.Room(1 + text.size() + kChunk);
+    char* field = fields_ ? out + 1 : out;
+    if (CopyUpToColumnBreak(text, field) < text.size()) return Quoted(text);
+    if (fields_++) *out = '\t';
+    file_.Filled(field + text.size());
     return *this;
 }
 
 SheetRow& SheetRow::Quoted(std::string_view text) {
-    BeginField();
-    file_.Write("\"");
+    // Room for a text all of quotes, each written twice.
+    char* out = file_.Room(3 + 2 * text.size() + kChunk);
+    if (fields_++) *out++ = '\t';
+    *out++ = '"';
     // Copied in runs up to each quote, which is written twice, and each CR right before a LF,
     // which is left out.
-    for (size_t at = FindQuoteOrCr(text); at != std::string_view::npos; at = FindQuoteOrCr(text)) {
-        const bool quote = text[at] == '"';
-        if (quote || (at + 1 < text.size() && text[at + 1] == '\n')) {
-            file_.Write(text.substr(0, quote ? at + 1 : at));
-            if (quote) file_.Write("\"");
-        } else {
-            file_.Write(text.substr(0, at + 1));
+    for (size_t at; (at = CopyUpToQuoteOrCr(text, out)) < text.size(); text.remove_prefix(at + 1)) {
+        out += at;
+        if (text[at] == '"') {
+            *out++ = '"';
+            *out++ = '"';
+        } else if (at + 1 == text.size() || text[at + 1] != '\n') {
+            *out++ = '\r';
         }
-        text.remove_prefix(at + 1);
     }
-    file_.Write(text);
-    file_.Write("\"");
+    out += text.size();
+    *out++ = '"';
+    file_.Filled(out);
     return *this;
 }
 
 SheetRow& SheetRow::Number(int value) {
-    BeginField();
-    char digits[12];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    file_.Write(std::string_view(digits, static_cast<size_t>(end - digits)));
+    constexpr size_t kDigits = 11;  // "-2147483648"
+    char* out = file_.Room(1 + kDigits);
+    if (fields_++) *out++ = '\t';
+    file_.Filled(std::to_chars(out, out + kDigits, value).ptr);
     return *this;
 }
 
 SheetRow& SheetRow::Empty(int count) {
+    if (count <= 0) return *this;
     // Each field but a row's first is preceded by its tab.
-    static constexpr std::string_view kTabs = "\t\t\t\t\t\t\t\t";
-    for (int tabs = fields_ ? count : count - 1; tabs > 0; tabs -= static_cast<int>(kTabs.size()))
-        file_.Write(kTabs.substr(0, static_cast<size_t>(tabs)));
-    fields_ += count > 0 ? count : 0;
+    if (const size_t tabs = static_cast<size_t>(fields_ ? count : count - 1)) {
+        char* out = file_.Room(tabs);
+        std::memset(out, '\t', tabs);
+        file_.Filled(out + tabs);
+    }
+    fields_ += count;
     return *this;
 }
 

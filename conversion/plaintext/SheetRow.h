@@ -23,11 +23,6 @@ public:
     void End() { file_.WriteLine(); }
 
 private:
-    // Fields are joined by tabs.
-    void BeginField() {
-        if (fields_++) file_.Write("\t");
-    }
-
     ScriptFile& file_;
     int fields_ = 0;
 };

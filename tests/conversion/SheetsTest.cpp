@@ -252,6 +252,41 @@ TEST_F(SheetsTest, ARowQuotesAlikeWhereverInAFieldTheMarkStands) {
     EXPECT_EQ(ReadUtf16(path), expected);
 }
 
+// Fields are filled in place in the file's text: rows with runs of marks across the sixteens,
+// written until the text has gone out in several pieces, hold what a field read mark by mark
+// would.
+TEST_F(SheetsTest, RowsFilledAcrossTheFilesPiecesComeOutWhole) {
+    const auto quote = [](const std::string& field) {
+        std::string quoted = "\"";
+        for (size_t i = 0; i < field.size(); ++i) {
+            if (field[i] == '"') quoted += "\"\"";
+            else if (!(field[i] == '\r' && i + 1 < field.size() && field[i + 1] == '\n')) quoted += field[i];
+        }
+        return quoted + "\"";
+    };
+    const std::filesystem::path path = folder_ / "pieces.csv";
+    ScriptFile file(path, ScriptEncoding::Utf16LeWithBom, LineEnd::CrLf);
+    std::string expected;
+    const std::string runs[] = {"\"\"\"", "\r\r\n\r", "\"\r\n\"", "\xE2\x82\xAC\"\xC3\xA4", "plain text"};
+    for (int row = 0; expected.size() < 700'000; ++row) {
+        std::string field(static_cast<size_t>(row % 37), 'x');
+        for (int run = 0; run <= row % 4; ++run) field += runs[static_cast<size_t>(row + run) % 5] + "y";
+        SheetRow(file).Number(row).Text(field).Quoted(field).Empty(row % 3).Text("\xF0\x9F\x98\x80").End();
+        const bool plain = field.find_first_of("\t\"\r\n") == std::string::npos;
+        expected += std::to_string(row) + "\t" + (plain ? field : quote(field)) + "\t" + quote(field) +
+                    std::string(static_cast<size_t>(row % 3), '\t') + "\t\xF0\x9F\x98\x80\r\n";
+    }
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(file.Size(), expected.size());
+    // The first difference only: a whole diff of texts this long takes minutes.
+    const std::string written = ReadUtf16(path);
+    const size_t differs = static_cast<size_t>(
+        std::mismatch(written.begin(), written.end(), expected.begin(), expected.end()).first - written.begin());
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_EQ(written.substr(differs, 40), expected.substr(std::min(differs, expected.size()), 40))
+        << "from byte " << differs;
+}
+
 TEST_F(SheetsTest, TheBlockInformationSheetShowsTestCasesWithTheirBuildingBlocks) {
     app.SetDescription("The demo\r\nproject");
     task->SetTestGoal("Goal");
