@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "capture/GuiSpyDlg.h"
 #include "model/windows/WindowTypes.h"
@@ -84,28 +87,51 @@ CWindowKav* CGuiSpyDlg::CaptureWindowTree(WindowHandle window, CWindowKav* model
     if (!window) return nullptr;
     if (!modelParent) captureLog_.clear();
     illegalChildren_ = 0;
-    CWindowKav* captured = CaptureSubtree(window, modelParent, childIndex, true);
+    CWindowKav* captured = CaptureSubtree(window, modelParent, childIndex);
     if (illegalChildren_ == 1) ShowRecordingError(LoadMessage(kIllegalWindowClass));
     if (illegalChildren_ > 1) ShowRecordingError(FormatMessageId(kIllegalWindows, illegalChildren_));
     return captured;
 }
 
-CWindowKav* CGuiSpyDlg::CaptureSubtree(WindowHandle window, CWindowKav* modelParent, int childIndex, bool top) const {
-    CWindowKav* captured = CreateCapturedWindow(window, childIndex, top);
+CWindowKav* CGuiSpyDlg::CaptureSubtree(WindowHandle window, CWindowKav* modelParent, int childIndex) const {
+    CWindowKav* captured = CaptureOne(window, modelParent, childIndex, true);
     if (!captured) return nullptr;
-    if (modelParent && !Attach(modelParent, captured)) {
-        DeleteWindowTree(captured);
-        return nullptr;
-    }
-    // A combo box's edit field and list are parts of it, not windows of the model.
-    if (captured->GetType() != kWndComboBox) {
+    // Each window below before its children, the children in the program's order; from a list,
+    // as a program's windows may nest deeper than the stack.
+    struct Waiting {
+        WindowHandle window;
+        CWindowKav* modelParent;
+        int childIndex;
+    };
+    std::vector<Waiting> waiting;
+    const auto addChildren = [&](WindowHandle parent, CWindowKav* modelParent) {
+        // A combo box's edit field and list are parts of it, not windows of the model.
+        if (modelParent->GetType() == kWndComboBox) return;
+        const std::size_t first = waiting.size();
         int index = 0;
-        for (WindowHandle child = source_->GetFirstChild(window); child; child = source_->GetNextSibling(child)) {
-            CaptureSubtree(child, captured, index++, false);
-        }
+        for (WindowHandle child = source_->GetFirstChild(parent); child; child = source_->GetNextSibling(child))
+            waiting.push_back({child, modelParent, index++});
+        std::reverse(waiting.begin() + static_cast<std::ptrdiff_t>(first), waiting.end());
+    };
+    addChildren(window, captured);
+    while (!waiting.empty()) {
+        const Waiting next = waiting.back();
+        waiting.pop_back();
+        if (CWindowKav* child = CaptureOne(next.window, next.modelParent, next.childIndex, false))
+            addChildren(next.window, child);
     }
     if (!source_->GetParent(window) && !CaptureMenuBar(window, captured)) {
         if (modelParent) modelParent->RemoveChild(captured);
+        DeleteWindowTree(captured);
+        return nullptr;
+    }
+    return captured;
+}
+
+CWindowKav* CGuiSpyDlg::CaptureOne(WindowHandle window, CWindowKav* modelParent, int childIndex, bool top) const {
+    CWindowKav* captured = CreateCapturedWindow(window, childIndex, top);
+    if (!captured) return nullptr;
+    if (modelParent && !Attach(modelParent, captured)) {
         DeleteWindowTree(captured);
         return nullptr;
     }
@@ -125,30 +151,67 @@ bool CGuiSpyDlg::CaptureMenuBar(WindowHandle window, CWindowKav* captured) const
 }
 
 bool CGuiSpyDlg::CaptureMenu(MenuHandle menu, CWindowKav* modelParent) const {
-    if (!menu) return false;
-    const int count = source_->GetMenuItemCount(menu);
-    if (count < 0) return false;
-    for (int position = 0; position < count; ++position) {
-        auto* item = new CMenuItemKav("", 0, kNoBuilderGuiId, "", "", 0, 0, position + 1);
-        item->SetFile(mainFile_);
-        const std::uint32_t state = source_->GetMenuState(menu, position);
-        if (state & win32::MF_POPUP) {
-            item->SetCaption(source_->GetMenuString(menu, position));
-            item->SetPopup(true);
-            // A sub-menu that cannot be read leaves the popup empty.
-            CaptureMenu(source_->GetSubMenu(menu, position), item);
-        } else if (state & win32::MF_SEPARATOR) {
-            item->SetCaption("Separator");
-            item->SetSeparator(true);
-        } else {
-            item->SetNumID(source_->GetMenuItemId(menu, position));
-            item->SetCaption(source_->GetMenuString(menu, position));
-            item->SetStyle(state);
+    // The menus being read, from a list, as a program's menus may nest deeper than the stack. A
+    // popup's item is attached once its sub-menu is read; a sub-menu that cannot be read, or that
+    // is being read above it (a program's menus may loop), leaves the popup empty.
+    struct Reading {
+        MenuHandle menu;
+        CWindowKav* modelParent;
+        int count;
+        int position = 0;
+        CWindowKav* popup = nullptr;
+    };
+    std::vector<Reading> reading;
+    std::unordered_set<MenuHandle> open;
+    const auto startReading = [&](MenuHandle each, CWindowKav* parent) {
+        if (!each || open.contains(each)) return false;
+        const int count = source_->GetMenuItemCount(each);
+        if (count < 0) return false;
+        reading.push_back({each, parent, count});
+        open.insert(each);
+        return true;
+    };
+    const auto stopReading = [&] {
+        open.erase(reading.back().menu);
+        reading.pop_back();
+    };
+    if (!startReading(menu, modelParent)) return false;
+    while (!reading.empty()) {
+        Reading& at = reading.back();
+        CWindowKav* item = std::exchange(at.popup, nullptr);
+        if (!item) {
+            if (at.position == at.count) {
+                stopReading();
+                continue;
+            }
+            auto* menuItem = new CMenuItemKav("", 0, kNoBuilderGuiId, "", "", 0, 0, at.position + 1);
+            menuItem->SetFile(mainFile_);
+            const std::uint32_t state = source_->GetMenuState(at.menu, at.position);
+            if (state & win32::MF_POPUP) {
+                menuItem->SetCaption(source_->GetMenuString(at.menu, at.position));
+                menuItem->SetPopup(true);
+                at.popup = menuItem;
+                startReading(source_->GetSubMenu(at.menu, at.position), menuItem);
+                continue;
+            }
+            if (state & win32::MF_SEPARATOR) {
+                menuItem->SetCaption("Separator");
+                menuItem->SetSeparator(true);
+            } else {
+                menuItem->SetNumID(source_->GetMenuItemId(at.menu, at.position));
+                menuItem->SetCaption(source_->GetMenuString(at.menu, at.position));
+                menuItem->SetStyle(state);
+            }
+            item = menuItem;
         }
-        if (!Attach(modelParent, item)) {
+        // A refused item ends the reading of its menu; of the menu bar, the capture's.
+        if (!Attach(at.modelParent, item)) {
             DeleteWindowTree(item);
-            return false;
+            if (reading.size() == 1) return false;
+            stopReading();
+            continue;
         }
+        ++at.position;
     }
     return true;
 }

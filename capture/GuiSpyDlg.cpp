@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/WindowKav.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
@@ -59,13 +60,13 @@ bool CGuiSpyDlg::InsertCapture(CWindowKav* window) {
 }
 
 bool CGuiSpyDlg::InsertWindowTree(CWindowKav* window, std::vector<CWindowKav*>& inserted) {
-    if (!window->SetName(root_->MakeWindowIdFromCaption(window), true) || !root_->GetWindowList().Add(window)) {
-        return false;
+    // Each window is named before those below it, as a name taken is not free for the next one;
+    // from a list, as a program's windows may nest deeper than the stack.
+    for (CWindowKav* each : PreOrder(*window)) {
+        if (!each->SetName(root_->MakeWindowIdFromCaption(each), true) || !root_->GetWindowList().Add(each)) return false;
+        inserted.push_back(each);
     }
-    inserted.push_back(window);
-    for (CWindowKav* child : window->GetChildren()) {
-        if (!InsertWindowTree(child, inserted)) return false;
-        CWindowList::FitParents(child);
-    }
+    // Then each parent grows round its children, those below first.
+    CWindowList::FitParentsOfAll(BelowTop(*window));
     return true;
 }

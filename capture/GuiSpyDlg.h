@@ -96,7 +96,8 @@ public:
     // The new window, attached to the model parent when one is given (else the caller owns it
     // with its descendants), or null after a warning.
     CWindowKav* CaptureWindowTree(WindowHandle window, CWindowKav* modelParent, int childIndex) const;
-    // Adds the menu's items, with their sub-menus, below the model parent.
+    // Adds the menu's items, with their sub-menus, below the model parent; false when the menu
+    // cannot be read or refuses an item. A sub-menu that is being read above it stays empty.
     bool CaptureMenu(MenuHandle menu, CWindowKav* modelParent) const;
 
 private:
@@ -111,8 +112,11 @@ private:
     // Null for a window of an illegal class: a top window is refused with a warning, one below it
     // is counted.
     CWindowKav* CreateCapturedWindow(WindowHandle window, int childIndex, bool top) const;
-    // CaptureWindowTree within a capture that has begun; the top window is the one it began with.
-    CWindowKav* CaptureSubtree(WindowHandle window, CWindowKav* modelParent, int childIndex, bool top) const;
+    // CaptureWindowTree within a capture that has begun.
+    CWindowKav* CaptureSubtree(WindowHandle window, CWindowKav* modelParent, int childIndex) const;
+    // The window alone, attached to the model parent if one is given; null when it is left out or
+    // refused.
+    CWindowKav* CaptureOne(WindowHandle window, CWindowKav* modelParent, int childIndex, bool top) const;
     // Relative to the parent and inside it; a top window at (0, 0).
     WindowRect RecordedRect(WindowHandle window) const;
     bool CaptureMenuBar(WindowHandle window, CWindowKav* captured) const;

@@ -1,31 +1,56 @@
 // The application root's names: legal and unique names from any text, and the reference text
 // of an object.
+#include "model/ApplicationNames.h"
+
 #include <algorithm>
 
 #include "model/ApplicationKav.h"
 #include "model/ObjectNames.h"
+#include "model/TaskKav.h"
 #include "model/WindowKav.h"
 #include "platform/TextUtil.h"
 
 namespace {
 
-// base, base1, base2, ...: the first whose task of the main file (the first found) is none or
-// the one to ignore.
-template <class FindInMainFile>
-std::string FirstFreeTaskName(const std::string& base, const CTaskKav* ignore, FindInMainFile find) {
-    std::string candidate = base;
-    for (int n = 1;; ++n) {
-        const CTaskKav* task = find(candidate);
-        if (!task || task == ignore) return candidate;
-        candidate = base + std::to_string(n);
-    }
+// base, base1, base2, ...: the first that is not taken, tried from the number given on (0: the
+// base itself), which is left at the number of the name given.
+template <class Taken>
+std::string FirstFreeName(const std::string& base, Taken taken, int& number) {
+    std::string candidate = number == 0 ? base : base + std::to_string(number);
+    while (taken(candidate)) candidate = base + std::to_string(++number);
+    return candidate;
 }
 
-auto InMainFile(const CApplicationKav& app) {
-    return [&app](const std::string& name) { return app.FindTask(name, false, app.GetMainFile()); };
+// The first free name whose task of the main file (the first found) is none or the one to ignore.
+std::string FirstFreeTaskName(const CApplicationKav& app, const std::string& base, const CTaskKav* ignore) {
+    int number = 0;
+    return FirstFreeName(
+        base,
+        [&](const std::string& name) {
+            const CTaskKav* task = app.FindTask(name, false, app.GetMainFile());
+            return task && task != ignore;
+        },
+        number);
 }
 
 }  // namespace
+
+MainFileTaskNames::MainFileTaskNames(CApplicationKav& project) {
+    // Without a main file, as a lookup in it, every task counts.
+    const CFileKav* mainFile = project.GetMainFile();
+    for (const CTaskKav* task : project.GetTasks())
+        if (!mainFile || task->GetFile() == mainFile) Count(*task);
+}
+
+std::string MainFileTaskNames::MakeUnique(const std::string& base) {
+    return FirstFreeName(
+        base, [this](const std::string& name) { return taken_.contains(ToLowerText(name)); },
+        lastTried_[ToLowerText(base)]);
+}
+
+void MainFileTaskNames::Count(const CTaskKav& task) {
+    if (!task.IsFolder()) taken_.insert(ToLowerText(task.GetName()));
+}
 
 std::string CApplicationKav::MakeValidObjectName(const std::string& text, int kind, int windowType) const {
     // Identifier characters are ASCII, so bytes serve; kept in place, in one allocation.
@@ -45,11 +70,11 @@ std::string CApplicationKav::MakeValidObjectName(const std::string& text, int ki
 }
 
 std::string CApplicationKav::MakeValidTaskName(const std::string& text, const CTaskKav* ignore) const {
-    return FirstFreeTaskName(MakeValidObjectName(text, kKindTask, 99), ignore, InMainFile(*this));
+    return FirstFreeTaskName(*this, MakeValidObjectName(text, kKindTask, 99), ignore);
 }
 
 std::string CApplicationKav::MakeUniqueName(const std::string& base) const {
-    return FirstFreeTaskName(base, nullptr, InMainFile(*this));
+    return FirstFreeTaskName(*this, base, nullptr);
 }
 
 std::string CApplicationKav::GetObjectPathText(const CKavroObj* object) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/ApplicationKav.h"
+#include "model/ApplicationNames.h"
 #include "model/GUIBuilderList.h"
 #include "model/PreOrder.h"
 #include "model/WindowKav.h"
@@ -47,11 +48,13 @@ void CApplicationKav::InsertTaskTree(CTaskKav* callerTree, CTaskKav* task) {
     const std::vector<CTaskKav*> inserted = PreOrder(*task);
     std::vector<std::string> oldNames;
     oldNames.reserve(inserted.size());
+    MainFileTaskNames names(*this);
     for (CTaskKav* each : inserted) {
         oldNames.push_back(each->GetName());
-        each->SetName(MakeUniqueName(each->GetName()));
+        each->SetName(names.MakeUnique(each->GetName()));
         each->SetFile(GetMainFile());
         tasks_.Add(each);
+        names.Count(*each);
     }
     if (callerTree) {
         const std::unordered_set<const CTaskKav*> renamed(inserted.begin(), inserted.end());

@@ -85,3 +85,13 @@ Node* CopyHierarchy(const Node& top, CopyOne copyOne) {
     }
     return copy;
 }
+
+// The node and the nodes below it that `selects`, in the order of a walk that visits a node
+// before its children; unlike PreOrder's `takes`, a node left out does not leave out the nodes
+// below it.
+template <class Node, class Selects>
+std::vector<Node*> SelectInPreOrder(Node& top, Selects selects) {
+    std::vector<Node*> selected = PreOrder(top);
+    std::erase_if(selected, [&selects](const Node* node) { return !selects(*node); });
+    return selected;
+}

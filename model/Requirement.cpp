@@ -3,6 +3,7 @@
 #include "model/CloneFlags.h"
 #include "model/Hierarchy.h"
 #include "model/ObjectNames.h"
+#include "model/PreOrder.h"
 #include "platform/MessageBuffer.h"
 #include "platform/UniqueId.h"
 
@@ -58,15 +59,19 @@ bool CRequirement::IsEqual(const CKavroObj* object) const {
 }
 
 CRequirement* CRequirement::Clone(int flags) const {
-    auto* copy = new CRequirement(id_, title_, description_, docPath_);
-    if (flags & kCloneKeepId) copy->uniqueId_ = uniqueId_;
-    copy->TakeFileFromClone(*this, flags);
-    if (flags & kCloneTextsFromObjects) {
-        if (parent_) copy->parentId_ = parent_->uniqueId_;
-    } else if (flags & kCloneTextsAsStored) {
-        copy->parentId_ = parentId_;
-    }
-    if (flags & kCloneChildren)
-        for (const CRequirement* child : children_) copy->AddChild(child->Clone(flags));
-    return copy;
+    const auto cloneOwn = [flags](const CRequirement& requirement) {
+        auto* copy = new CRequirement(requirement.id_, requirement.title_, requirement.description_,
+                                      requirement.docPath_);
+        if (flags & kCloneKeepId) copy->uniqueId_ = requirement.uniqueId_;
+        copy->TakeFileFromClone(requirement, flags);
+        if (flags & kCloneTextsFromObjects) {
+            if (requirement.parent_) copy->parentId_ = requirement.parent_->uniqueId_;
+        } else if (flags & kCloneTextsAsStored) {
+            copy->parentId_ = requirement.parentId_;
+        }
+        return copy;
+    };
+    if (!(flags & kCloneChildren)) return cloneOwn(*this);
+    // From a list, as a file may nest requirements deeper than the stack.
+    return CopyHierarchy(*this, cloneOwn);
 }

@@ -136,10 +136,18 @@ int CWindowKav::CountTransitions() const {
 }
 
 WindowRect CWindowKav::GetAbsoluteRect() const {
-    if (!parent_ || HasCaption()) return {};
-    const WindowRect origin = parent_->GetAbsoluteRect();
-    return {CoordinateSum(rect_.left, origin.left), CoordinateSum(rect_.top, origin.top),
-            CoordinateSum(rect_.right, origin.left), CoordinateSum(rect_.bottom, origin.top)};
+    // Up to the window the coordinates start from, then down again, each level's offset added
+    // (and kept in range) in turn; a loop, as windows may nest deeper than the stack.
+    std::vector<const CWindowKav*> levels;
+    for (const CWindowKav* window = this; window->parent_ && !window->HasCaption(); window = window->parent_)
+        levels.push_back(window);
+    WindowRect absolute{};
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+        const WindowRect& rect = (*level)->rect_;
+        absolute = {CoordinateSum(rect.left, absolute.left), CoordinateSum(rect.top, absolute.top),
+                    CoordinateSum(rect.right, absolute.left), CoordinateSum(rect.bottom, absolute.top)};
+    }
+    return absolute;
 }
 
 CWindowKav* CWindowKav::Clone(int flags) const {

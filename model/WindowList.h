@@ -168,7 +168,8 @@ private:
     CWindowKav* FindInFile(const std::string& name, const CFileKav* file) const;
     // Another window than the given one has the name in the file.
     bool IsNameTakenByOther(const std::string& name, const CFileKav* file, const CWindowKav* window) const;
-    // Deletes the transitions of every window that lead to the window, with their references.
+    // Deletes the transitions of every window that lead to the window or a window below it, with
+    // their references.
     void DeleteTransitionsInto(const CWindowKav* window);
 
     CApplicationKav* application_ = nullptr;

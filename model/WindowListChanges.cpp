@@ -2,8 +2,11 @@
 // redirecting every reference. These passes walk a snapshot of the table, so that the lookups
 // they make on the way cannot derail them.
 #include <algorithm>
+#include <unordered_set>
+#include <vector>
 
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/WindowKav.h"
 #include "model/WindowList.h"
 #include "model/windows/WindowTypes.h"
@@ -87,20 +90,32 @@ bool CWindowList::DeleteWindow(const std::string& name, const CFileKav* file) {
         SetMessage(44542, name);
         return false;
     }
+    // From a list, as windows may nest deeper than the stack. Every window below must stand in
+    // the table in the same file, or nothing goes.
+    const std::vector<CWindowKav*> going = PreOrder(*window);
+    for (const CWindowKav* each : going) {
+        if (FindInFile(each->GetName(), file) != each) {
+            SetMessage(44542, each->GetName());
+            return false;
+        }
+    }
     if (CWindowKav* parent = window->GetParent()) parent->RemoveChild(window);
     DeleteTransitionsInto(window);
-    for (CWindowKav* child : std::vector<CWindowKav*>(window->GetChildren()))
-        if (!DeleteWindow(child->GetName(), file)) return false;
-    if (application_->GetStartWindow() == window) application_->SetStartWindow(nullptr);
-    Remove(window);
+    for (const CWindowKav* each : going) {
+        if (application_->GetStartWindow() == each) application_->SetStartWindow(nullptr);
+        Remove(each);
+    }
+    window->DeleteChildren();
     delete window;
     return true;
 }
 
 void CWindowList::DeleteTransitionsInto(const CWindowKav* window) {
+    const std::vector<const CWindowKav*> below = PreOrder(*window);
+    const std::unordered_set<const CWindowKav*> going(below.begin(), below.end());
     for (CWindowKav* each : Snapshot()) {
         for (CTransitionKav* transition : each->GetTransitions().Snapshot()) {
-            if (transition->GetDestWindow() != window) continue;
+            if (!going.contains(transition->GetDestWindow())) continue;
             application_->RemoveReferencesFromTasks(nullptr, transition, nullptr, nullptr, nullptr);
             application_->RemoveReferencesFromTestCases(nullptr, transition, nullptr, 0);
             each->GetTransitions().Delete(transition);

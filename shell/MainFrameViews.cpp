@@ -1,5 +1,6 @@
 // The views of objects: showing them, closing those of deleted objects, and pushing the view
 // mode into them.
+#include "model/PreOrder.h"
 #include "model/TaskKav.h"
 #include "model/TaskStep.h"
 #include "model/TestCase.h"
@@ -52,18 +53,19 @@ void CMainFrame::FollowPickMode(FrameView& view) {
 }
 
 void CMainFrame::CloseTaskFlowViews(CWindowKav* window, CTaskKav* task) {
+    // From lists, as windows and tasks may nest deeper than the stack.
     if (window) {
-        // A menu item shows in its menu bar's view, which stays.
-        if (window->GetType() != kWndMenuItem) {
-            const PaneKind kind = window->GetType() == kWndMenu ? PaneKind::MenuView : PaneKind::WindowView;
-            if (FrameView* view = FindView(kind, window)) view->RequestClose();
+        for (CWindowKav* each : PreOrder(*window)) {
+            // A menu item shows in its menu bar's view, which stays.
+            if (each->GetType() == kWndMenuItem) continue;
+            const PaneKind kind = each->GetType() == kWndMenu ? PaneKind::MenuView : PaneKind::WindowView;
+            if (FrameView* view = FindView(kind, each)) view->RequestClose();
         }
-        for (CWindowKav* child : std::vector<CWindowKav*>(window->GetChildren())) CloseTaskFlowViews(child, nullptr);
         return;
     }
     if (!task) return;
-    if (FrameView* view = FindView(PaneKind::TaskFlowView, task)) view->RequestClose();
-    for (CTaskKav* child : std::vector<CTaskKav*>(task->GetChildren())) CloseTaskFlowViews(nullptr, child);
+    for (CTaskKav* each : PreOrder(*task))
+        if (FrameView* view = FindView(PaneKind::TaskFlowView, each)) view->RequestClose();
 }
 
 // ---- View mode

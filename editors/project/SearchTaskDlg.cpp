@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/TaskKav.h"
 #include "platform/TextUtil.h"
 #include "shell/EditorHost.h"
@@ -44,15 +45,10 @@ bool CSearchTaskDlg::OnOK() {
     const std::string lowered = ToLowerText(text);
     found_.clear();
     if (SearchesBelowStart()) {
-        VisitBelow(task_, lowered);
+        found_ = SelectInPreOrder(*task_, [&](const CTaskKav& task) { return NameContains(task, lowered); });
         return true;
     }
     for (CTaskKav* task : project_.GetTasks())
         if (IsInScope(*task) && NameContains(*task, lowered)) found_.push_back(task);
     return true;
-}
-
-void CSearchTaskDlg::VisitBelow(CTaskKav* task, const std::string& text) {
-    if (NameContains(*task, text)) found_.push_back(task);
-    for (CTaskKav* child : task->GetChildren()) VisitBelow(child, text);
 }

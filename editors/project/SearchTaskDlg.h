@@ -30,8 +30,6 @@ public:
     bool OnOK() override;
 
 private:
-    void VisitBelow(CTaskKav* task, const std::string& text);
-
     CTaskKav* task_ = nullptr;
     CFileKav* library_ = nullptr;
     std::vector<CTaskKav*> found_;

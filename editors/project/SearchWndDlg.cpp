@@ -5,6 +5,7 @@
 
 #include "model/ApplicationKav.h"
 #include "model/DisplayTexts.h"
+#include "model/PreOrder.h"
 #include "model/WindowKav.h"
 #include "platform/TextUtil.h"
 #include "shell/EditorHost.h"
@@ -83,15 +84,10 @@ bool CSearchWndDlg::OnOK() {
         return Refuse(kMissingCriteria, kCaptionMissingCriteria, kSearchWndId);
     found_.clear();
     if (SearchesBelowStart()) {
-        VisitBelow(window_, criteria);
+        found_ = SelectInPreOrder(*window_, [&](const CWindowKav& window) { return criteria.Match(window); });
         return true;
     }
     for (CWindowKav* window : project_.GetWindowList().Snapshot())
         if (IsInScope(*window) && criteria.Match(*window)) found_.push_back(window);
     return true;
-}
-
-void CSearchWndDlg::VisitBelow(CWindowKav* window, const Criteria& criteria) {
-    if (criteria.Match(*window)) found_.push_back(window);
-    for (CWindowKav* child : window->GetChildren()) VisitBelow(child, criteria);
 }

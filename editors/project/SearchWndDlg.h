@@ -38,7 +38,6 @@ private:
     struct Criteria;
     // The chosen type's code; 99 for none.
     int ChosenType() const;
-    void VisitBelow(CWindowKav* window, const Criteria& criteria);
 
     CWindowKav* window_ = nullptr;
     CFileKav* library_ = nullptr;

@@ -3,6 +3,8 @@
 #include "CaptureFixture.h"
 #include "model/windows/MenuWindows.h"
 #include "platform/Coordinates.h"
+#include "tests/import/SmallStack.h"
+#include "tests/support/TaskChain.h"
 
 namespace {
 
@@ -209,4 +211,62 @@ TEST_F(CaptureTest, TheMenusHeldByAWindowAreNamedInOneWarning) {
               std::vector<std::string>{"Recording Error: Illegal Window Class! 28 windows were left out. [W1843]"});
     EXPECT_EQ(TestInteraction().messages[0].caption, "Recording Error");
     EXPECT_EQ(TestInteraction().messages[0].icon, MessageIcon::Warning);
+}
+
+// A program whose windows nest deeper than a small stack (a call per level takes little of it, so
+// many levels) is captured whole, each window below the one it lies in, in the order of the
+// program's children.
+TEST_F(CaptureTest, WindowsNestedDeeperThanTheStackAreCapturedWhole) {
+    constexpr int kLevels = 4 * kDeepHierarchyLevels;
+    const WindowHandle top = source_.Add({.className = "#32770", .text = "Level0", .rect = {0, 0, 100, 100}});
+    WindowHandle deepest = top;
+    for (int level = 1; level < kLevels; ++level) {
+        source_.Add({.className = "Button", .text = "Beside" + std::to_string(level)}, deepest);
+        deepest = source_.Add({.className = "#32770", .text = "Level" + std::to_string(level)}, deepest);
+    }
+    CapturedTree tree;
+    RunOnSmallStack([&] { tree = Capture(top); });
+    ASSERT_NE(tree, nullptr);
+    const CWindowKav* window = tree.get();
+    for (int level = 1; level < kLevels; ++level) {
+        ASSERT_EQ(Captions(*window), (std::vector<std::string>{"Beside" + std::to_string(level), "Level" + std::to_string(level)}));
+        window = window->GetChildren()[1];
+    }
+    EXPECT_TRUE(window->GetChildren().empty());
+}
+
+// A program's menus nested deeper than a small stack are read whole, each popup holding the next;
+// a menu that holds a menu being read above it (menus that loop) leaves that popup empty.
+TEST_F(CaptureTest, MenusNestedDeeperThanTheStackAreReadWholeAndALoopEnds) {
+    constexpr std::uint32_t kPopup = 0x10;
+    MenuHandle menu = source_.AddMenu({{.text = "Leaf", .state = 0, .id = 1}});
+    for (int level = kDeepHierarchyLevels - 1; level > 0; --level)
+        menu = source_.AddMenu({{.text = "Level" + std::to_string(level), .state = kPopup, .subMenu = menu}});
+    const WindowHandle deep = source_.Add({.className = "#32770", .text = "Deep", .menu = menu});
+    // Each of these two menus holds the other.
+    const MenuHandle first = source_.AddMenu({}) + 1;
+    source_.AddMenu({{.text = "To second", .state = kPopup, .subMenu = first + 1}});
+    source_.AddMenu({{.text = "To first", .state = kPopup, .subMenu = first}});
+    const WindowHandle looping = source_.Add({.className = "#32770", .text = "Looping", .menu = first});
+
+    CapturedTree deepTree, loopingTree;
+    RunOnSmallStack([&] {
+        deepTree = Capture(deep);
+        loopingTree = Capture(looping);
+    });
+    ASSERT_NE(deepTree, nullptr);
+    const CWindowKav* item = deepTree->FindMenu();
+    ASSERT_NE(item, nullptr);
+    for (int level = 1; level < kDeepHierarchyLevels; ++level) {
+        ASSERT_EQ(Captions(*item), std::vector<std::string>{"Level" + std::to_string(level)});
+        item = item->GetChildren()[0];
+    }
+    EXPECT_EQ(Captions(*item), std::vector<std::string>{"Leaf"});
+
+    ASSERT_NE(loopingTree, nullptr);
+    const CWindowKav* bar = loopingTree->FindMenu();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(Captions(*bar), std::vector<std::string>{"To second"});
+    ASSERT_EQ(Captions(*bar->GetChildren()[0]), std::vector<std::string>{"To first"});
+    EXPECT_TRUE(bar->GetChildren()[0]->GetChildren()[0]->GetChildren().empty());
 }

@@ -2,6 +2,8 @@
 
 #include "SpyFixture.h"
 #include "model/windows/WindowTypes.h"
+#include "tests/import/SmallStack.h"
+#include "tests/support/TaskChain.h"
 
 namespace {
 
@@ -515,4 +517,33 @@ TEST_F(SpyTest, AReadThatDoesNotEndWellSaysSoAndCapturesNothing) {
     Drag({{50, 20}});
     ASSERT_NE(Spy().GetCapturedWindow(), nullptr);
     EXPECT_EQ(Spy().GetCapturedWindow()->GetCaption(), "Go");
+}
+
+// A captured program whose windows nest deeper than a small stack: each window is named and
+// entered, and each parent grows round the child below it; one refused window takes the whole
+// capture back.
+TEST_F(SpyTest, ACaptureDeeperThanTheStackIsInsertedOrRefusedWhole) {
+    const auto capture = [] {
+        return AddChain<CWindowKav>(kDeepHierarchyLevels, [](const std::string& name, CWindowKav* parent, bool) {
+            return NewWindow(kWndGroupBox, name, {1, 1, 11, 11}, parent);
+        });
+    };
+    const WindowChain inserted = capture();
+    bool done = false;
+    RunOnSmallStack([&] { done = Spy().InsertCapture(inserted.top); });
+    ASSERT_TRUE(done);
+    EXPECT_EQ(Table().GetCount(), static_cast<std::size_t>(kDeepHierarchyLevels));
+    EXPECT_EQ(Table().FindByName("Level4999_GRP", project_.Main()), inserted.deepest);
+    EXPECT_EQ(inserted.deepest->GetRect(), (WindowRect{1, 1, 11, 11}));
+    EXPECT_EQ(inserted.deepest->GetParent()->GetRect(), (WindowRect{1, 1, 12, 12}));
+    EXPECT_EQ(inserted.top->GetRect(), (WindowRect{1, 1, 11 + kDeepHierarchyLevels - 1, 11 + kDeepHierarchyLevels - 1}));
+
+    // Named as a library's window already is, the deepest window of a second capture is refused.
+    const WindowChain refused = capture();
+    refused.deepest->SetFile(project_.Lib());
+    project_.AddWindow("Level4999_GRP1", nullptr, kWndMain, project_.Lib());
+    RunOnSmallStack([&] { done = Spy().InsertCapture(refused.top); });
+    EXPECT_FALSE(done);
+    EXPECT_EQ(Table().GetCount(), static_cast<std::size_t>(kDeepHierarchyLevels + 1));
+    EXPECT_EQ(Table().FindByName("Level0_GRP1", project_.Main()), nullptr);
 }

@@ -15,7 +15,9 @@
 #include "platform/TextUtil.h"
 #include "tests/editors/FakeEditorHost.h"
 #include "tests/editors/Refusals.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/ProjectBuilder.h"
+#include "tests/support/TaskChain.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -106,6 +108,20 @@ TEST_F(SearchTaskDlgTest, FindsTasksWhoseNameContainsTheTextInTheChosenScope) {
     EXPECT_FALSE(dialog.Search(nullptr, nullptr).has_value());
 }
 
+// Names containing "Level4" in a chain Level0 .. Level4999: Level4, Level40-49, Level400-499 and
+// Level4000-4999, found from the top in the order of the walk.
+constexpr std::size_t kChainNamesWithLevel4 = 1 + 10 + 100 + 1000;
+
+TEST_F(SearchTaskDlgTest, TasksDeeperThanTheStackAreSearchedWhole) {
+    const TaskChain chain = AddTaskChain(project);
+    std::vector<std::string> found;
+    RunOnSmallStack([&] { found = Names(*Find("level4", 0, chain.top)); });
+    ASSERT_EQ(found.size(), kChainNamesWithLevel4);
+    EXPECT_EQ(found.front(), "Level4");
+    EXPECT_EQ(found[1], "Level40");
+    EXPECT_EQ(found.back(), "Level4999");
+}
+
 namespace {
 
 // The main window Main with the push button Ok (caption "&OK", attribute Color) and the input
@@ -179,6 +195,16 @@ TEST_F(SearchWndDlgTest, EveryCriterionGivenMustHold) {
         return kIdCancel;
     };
     EXPECT_FALSE(dialog.Search(mainWindow, nullptr).has_value());
+}
+
+TEST_F(SearchWndDlgTest, WindowsDeeperThanTheStackAreSearchedWhole) {
+    const WindowChain chain = AddWindowChain(project, mainWindow);
+    std::vector<std::string> found;
+    RunOnSmallStack([&] { found = Names(*Find({{kSearchWndId, "level4"}}, 0, chain.top)); });
+    ASSERT_EQ(found.size(), kChainNamesWithLevel4);
+    EXPECT_EQ(found.front(), "Level4");
+    EXPECT_EQ(found[1], "Level40");
+    EXPECT_EQ(found.back(), "Level4999");
 }
 
 TEST_F(SearchWndDlgTest, TheReferencePromptStartsWithHowDesignatorsNameTheWindowAndNeedsOne) {

@@ -157,6 +157,36 @@ TEST_F(ApplicationTree, InsertingATaskTreeDeeperThanTheStackEntersAndRenamesEver
     EXPECT_EQ(call->GetEvent(), "#@Level0:a# #@caller:b# #@Level4999:c# #@Other:d#");
 }
 
+// Pasted tasks whose names collide with the project's tasks and with each other: each takes the
+// first free number of its name, without regard to case, where neither folders nor another
+// file's tasks hold a name.
+TEST_F(ApplicationTree, InsertingManyTasksWhoseNamesCollideNumbersEachAfterTheOthers) {
+    project.AddTask("Task");
+    project.AddTask("Task2");
+    project.AddTask("Task3", nullptr, kTaskFolder);
+    project.AddTask("Task4", nullptr, kTaskPlain, project.Lib());
+    project.AddTask("Order");
+    const struct {
+        std::string name;
+        std::string given;
+    } named[] = {{"Task", "Task1"}, {"Task", "Task3"}, {"Task", "Task4"}, {"task", "task5"},
+                 {"Task1", "Task11"}, {"Task1", "Task12"}, {"Fresh", "Fresh"}};
+    auto* pasted = new CTaskKav("Task", kTaskFolder);
+    std::vector<CTaskKav*> children;
+    for (const auto& child : named) children.push_back(new CTaskKav(child.name, kTaskPlain));
+    constexpr int kOrders = 200;
+    for (int order = 0; order < kOrders; ++order) children.push_back(new CTaskKav("Order", kTaskPlain));
+    for (CTaskKav* child : children) ASSERT_TRUE(pasted->AddChild(child));
+
+    app.InsertTaskTree(pasted, pasted);
+
+    EXPECT_EQ(pasted->GetName(), "Task1") << "a folder takes a free name too";
+    for (std::size_t index = 0; index < std::size(named); ++index)
+        EXPECT_EQ(children[index]->GetName(), named[index].given) << index;
+    for (int order = 0; order < kOrders; ++order)
+        ASSERT_EQ(children[std::size(named) + order]->GetName(), "Order" + std::to_string(order + 1));
+}
+
 // A copied window nested as deep as a captured program's windows may nest, pasted on a small stack.
 TEST_F(ApplicationTree, InsertingAWindowTreeDeeperThanTheStackEntersEveryWindow) {
     const WindowChain chain = AddWindowChain(project, project.AddWindow("Main"));

@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "model/CloneFlags.h"
+#include "model/PreOrder.h"
 #include "platform/MessageBuffer.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/ProjectBuilder.h"
+#include "tests/support/TaskChain.h"
 
 using Requirement = ProjectTest;
 
@@ -73,4 +76,22 @@ TEST_F(Requirement, CloneCopiesTheSubtreeWithFlag4) {
     EXPECT_EQ(grandchildCopy->GetParent(), childCopy.get());
     EXPECT_EQ(grandchildCopy->GetID(), "R3");
     EXPECT_EQ(childCopy->GetUniqueId(), child->GetUniqueId());
+}
+
+// A requirement hierarchy nested deeper than a small stack, as a file may give one, copied whole.
+TEST_F(Requirement, CopiesOfHierarchiesDeeperThanTheStackTakeEveryLevel) {
+    const Chain<CRequirement> chain =
+        AddChain<CRequirement>(kDeepHierarchyLevels, [&](const std::string& id, CRequirement* parent, bool) {
+            return project.AddRequirement(id, parent);
+        });
+    CRequirement* copy = nullptr;
+    RunOnSmallStack([&] { copy = chain.top->Clone(kCloneKeepId | kCloneChildren | kCloneTextsFromObjects); });
+    const std::vector<CRequirement*> copied = PreOrder(*copy);
+    ASSERT_EQ(copied.size(), static_cast<std::size_t>(kDeepHierarchyLevels));
+    const CRequirement* deepest = copied.back();
+    EXPECT_EQ(deepest->GetID(), "Level4999");
+    EXPECT_EQ(deepest->GetUniqueId(), chain.deepest->GetUniqueId());
+    EXPECT_EQ(deepest->GetParent(), copied[kDeepHierarchyLevels - 2]);
+    EXPECT_EQ(deepest->GetParentId(), chain.deepest->GetParent()->GetUniqueId());
+    for (const CRequirement* each : copied) delete each;
 }

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "model/CloneFlags.h"
+#include "platform/Coordinates.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/ProjectBuilder.h"
 #include "tests/support/Refusal.h"
+#include "tests/support/TaskChain.h"
 #include "tests/support/WindowBuilder.h"
 
 namespace {
@@ -219,6 +222,26 @@ TEST(WindowKav, AbsoluteRectanglesCountFromTheNearestTitleBar) {
     auto main = MakeWindow("Main", kWndMain, win32::WS_CAPTION);
     main->AddChild(dialog.get());
     EXPECT_EQ(button->GetAbsoluteRect(), (WindowRect{315, 226, 365, 246}));
+}
+
+// Windows nested deeper than a small stack (a call per level takes little of it, so many levels);
+// the offsets add from the top down, each sum kept within the coordinates' range, so a far left
+// edge above and a far negative one below cancel.
+TEST(WindowKav, AbsoluteRectanglesOfWindowsDeeperThanTheStackAddFromTheTopDown) {
+    constexpr int kLevels = 10 * kDeepHierarchyLevels;
+    auto dialog = MakeWindow("Dlg", kWndDialogBox, win32::WS_CAPTION);
+    const WindowChain chain = AddChain<CWindowKav>(kLevels, [&](const std::string& name, CWindowKav* parent, bool) {
+        CWindowKav* window = CreateWindowOfType(kWndGroupBox, {.id = name});
+        window->SetRect({1, 2, 3, 4});
+        EXPECT_TRUE((parent ? parent : dialog.get())->AddChild(window));
+        return window;
+    });
+    chain.top->SetRect({kCoordinateLimit, 2, kCoordinateLimit, 4});
+    chain.deepest->SetRect({-kCoordinateLimit, 2, 3, 4});
+    WindowRect absolute;
+    RunOnSmallStack([&] { absolute = chain.deepest->GetAbsoluteRect(); });
+    EXPECT_EQ(absolute, (WindowRect{0, 2 * kLevels, kCoordinateLimit, 4 + 2 * (kLevels - 1)}));
+    dialog->DeleteChildren();
 }
 
 TEST(WindowKav, EqualityIgnoresTreeAndIdentityButNotCase) {

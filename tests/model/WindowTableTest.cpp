@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "model/TestStep.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/GlobalState.h"
 #include "tests/support/ProjectBuilder.h"
 #include "tests/support/Refusal.h"
+#include "tests/support/TaskChain.h"
 #include "tests/support/WindowBuilder.h"
 
 namespace {
@@ -310,6 +312,25 @@ TEST_F(WindowTableChanges, DeletingAWindowTakesItsSubtreeAndTheTransitionsIntoIt
     EXPECT_EQ(testStep->GetTransition(), nullptr);
     EXPECT_EQ(performing->GetTransition(), nullptr);
     EXPECT_EQ(performing->GetStartWindow(), main);
+}
+
+// A captured program's windows nested deeper than a small stack go whole, with every transition
+// into them and the start window among them.
+TEST_F(WindowTableChanges, DeletingWindowsDeeperThanTheStackDeletesEveryOne) {
+    CWindowKav* main = project.AddWindow("Main");
+    const WindowChain chain = AddWindowChain(project, main);
+    project.AddTransition(main, "Main_T1")->SetDestWindow(chain.deepest);
+    CTransitionKav* kept = project.AddTransition(main, "Main_T2");
+    kept->SetDestWindow(main);
+    project.AddTransition(chain.deepest, "Deep_T1")->SetDestWindow(chain.top);
+    app.SetStartWindow(chain.deepest);
+    bool deleted = false;
+    RunOnSmallStack([&] { deleted = table.DeleteWindow("Level0", project.Main()); });
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(Walk(), std::vector<std::string>{"Main"});
+    EXPECT_TRUE(main->GetChildren().empty());
+    EXPECT_EQ(main->GetTransitions().Snapshot(), std::vector<CTransitionKav*>{kept});
+    EXPECT_EQ(app.GetStartWindow(), nullptr);
 }
 
 TEST_F(WindowTableChanges, ReplacingAWindowRedirectsAndRenamesItsReferences) {

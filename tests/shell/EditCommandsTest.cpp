@@ -7,6 +7,9 @@
 #include "shell/ClipboardObjects.h"
 #include "shell/CommandIds.h"
 #include "CommandFixture.h"
+#include "model/windows/WindowTypes.h"
+#include "tests/import/SmallStack.h"
+#include "tests/support/TaskChain.h"
 
 namespace {
 
@@ -237,4 +240,44 @@ TEST_F(EditCommandsTest, DeletingControlsOfAWindowViewCutsThemWithoutAQuestion) 
     frame_.OnCommand(command::kPaste);
     EXPECT_NE(Window("Age"), nullptr);
     EXPECT_EQ(Project().GetWindowList().GetCount(), windows);
+}
+
+// A folder and a window nested deeper than a small stack, deleted from their pages: the views of
+// the deepest task and window close with them.
+TEST_F(EditCommandsTest, DeletingHierarchiesDeeperThanTheStackClosesTheViewsOfEveryLevel) {
+    CApplicationKav& project = Project();
+    CFileKav* mainFile = project.GetMainFile();
+    const std::size_t tasksBefore = project.GetTasks().size();
+    const std::size_t windowsBefore = project.GetWindowList().GetCount();
+    const TaskChain tasks = AddChain<CTaskKav>(kDeepHierarchyLevels, [&](const std::string& name, CTaskKav* parent, bool) {
+        CTaskKav* task = project.GetTasks().Add(new CTaskKav("Deep" + name, kTaskFolder));
+        task->SetFile(mainFile);
+        EXPECT_TRUE((parent ? parent : project.GetRootTask())->AddChild(task));
+        return task;
+    });
+    const WindowChain windows = AddChain<CWindowKav>(kDeepHierarchyLevels, [&](const std::string& name, CWindowKav* parent, bool) {
+        CWindowKav* window = CreateWindowOfType(kWndGroupBox, {.id = "Deep" + name});
+        window->SetFile(mainFile);
+        EXPECT_TRUE(project.GetWindowList().Add(window));
+        if (parent) {
+            EXPECT_TRUE(parent->AddChild(window));
+        }
+        return window;
+    });
+    FakeView& flow = ActiveView(PaneKind::TaskFlowView, tasks.deepest);
+    FakeView& windowView = ActiveView(PaneKind::WindowView, windows.deepest);
+    window_.activeView = nullptr;
+    TestInteraction().answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    RunOnSmallStack([&] {
+        Focus(tasks_).selectedTask = tasks.top;
+        frame_.OnCommand(command::kDelete);
+        Focus(windows_).selectedWindow = windows.top;
+        frame_.OnCommand(command::kDelete);
+    });
+    EXPECT_EQ(flow.closeRequests, 1);
+    EXPECT_EQ(windowView.closeRequests, 1);
+    EXPECT_TRUE(frame_.GetViews().empty());
+    EXPECT_EQ(project.GetTasks().size(), tasksBefore);
+    EXPECT_EQ(project.GetWindowList().GetCount(), windowsBefore);
+    EXPECT_EQ(Shown().size(), 2u) << "the two questions alone";
 }

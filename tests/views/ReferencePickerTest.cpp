@@ -1,8 +1,12 @@
 // The reference picker: its titles, the parts its content flags choose, and the designator each
 // item gives.
+#include <unordered_map>
+
 #include "model/DataSet.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/FlowBuilder.h"
 #include "tests/support/ProjectBuilder.h"
+#include "tests/support/TaskChain.h"
 #include "views/picker/WindowSelectDlg.h"
 
 namespace {
@@ -223,4 +227,22 @@ TEST_F(ReferencePickerTest, EachWindowOffersItsTypesPropertiesBesideItsOwnAttrib
     // Without attributes a window offers only its children.
     Show(kPickWindows);
     EXPECT_EQ(offered("Go (Push Button)"), std::vector<std::string>{});
+}
+
+// A captured program's windows nested deeper than a small stack, each offered below its parent
+// with its properties, and the deepest chosen.
+TEST_F(ReferencePickerTest, WindowsDeeperThanTheStackAreOfferedWhole) {
+    const WindowChain chain = AddWindowChain(project, dialog, kWndGroupBox);
+    RunOnSmallStack([&] { Show(kPickWindows | kPickAttributes); });
+    std::unordered_map<const void*, int> windowItems;
+    picker.Tree().VisitBelow(kNoItem, [&](int item, int) {
+        if (picker.Tree().KindOf(item) == CWindowSelectTree::kWindowItem) windowItems.emplace(picker.Tree().DataOf(item), item);
+    });
+    for (const CWindowKav* window = chain.deepest; window != dialog; window = window->GetParent())
+        ASSERT_EQ(picker.Tree().GetParent(windowItems[window]), windowItems[window->GetParent()]) << window->GetName();
+    const int deepest = windowItems[chain.deepest];
+    EXPECT_EQ(picker.Tree().Find(deepest)->text, "Level4999 (Group Box)");
+    EXPECT_FALSE(picker.Tree().Children(deepest).empty()) << "its type's properties";
+    picker.Tree().SetCaret(deepest);
+    EXPECT_EQ(picker.Choose(), "Level4999");
 }

@@ -3,6 +3,8 @@
 #include "persistence/XMLDataManager.h"
 #include "platform/MessageBuffer.h"
 #include "platform/MessageLog.h"
+#include "tests/import/SmallStack.h"
+#include "tests/support/TaskChain.h"
 #include "tests/views/TaskPageFixture.h"
 #include "views/trees/TaskRules.h"
 #include "views/trees/TreeLook.h"
@@ -490,4 +492,25 @@ TEST(UseCaseFolders, EachUseCaseStandsAloneInItsFolderAtAnyDepth) {
     EXPECT_FALSE(CheckUseCaseFolders(folder));
     inner.RemoveChild(&useCase);
     EXPECT_TRUE(CheckUseCaseFolders(folder)) << "folders may stand side by side";
+}
+
+// A folder nested as deep as a VORNAK peer may send, its use case at the bottom, checked and
+// named as a drop into a product folder does, on a small stack.
+TEST(UseCaseFolders, AUseCaseDeeperThanTheStackIsCheckedAndNamedAfterItsFolder) {
+    TestProject project;
+    const TaskChain chain = AddTaskChain(project, kTaskPlain);
+    CTaskKav* folder = chain.deepest->GetParent();
+    bool alone = false;
+    std::vector<CTaskKav*> changed;
+    RunOnSmallStack([&] {
+        alone = CheckUseCaseFolders(*chain.top);
+        SyncUseCaseNames(*chain.top, project.App(), [&](CTaskKav* each) { changed.push_back(each); });
+    });
+    EXPECT_TRUE(alone);
+    EXPECT_EQ(chain.deepest->GetName(), "Level4998") << "folders hold no task names";
+    EXPECT_EQ(changed, std::vector<CTaskKav*>{folder});
+
+    project.AddTask("Beside", folder);
+    RunOnSmallStack([&] { alone = CheckUseCaseFolders(*chain.top); });
+    EXPECT_FALSE(alone);
 }

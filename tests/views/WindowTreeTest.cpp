@@ -3,7 +3,9 @@
 #include "model/DisplayTexts.h"
 #include "model/ShellServices.h"
 #include "platform/Registry.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/GlobalState.h"
+#include "tests/support/TaskChain.h"
 #include "tests/support/WindowBuilder.h"
 #include "tests/views/FakeTreePageHost.h"
 #include "tests/views/RecordingTreeObserver.h"
@@ -453,4 +455,25 @@ TEST_F(WindowPageTest, ARefillAfterTheProjectWasFreedFindsTheSelectionByItsId) {
     again->SetInternalID(id);
     page.RebuildTree();
     EXPECT_EQ(page.GetSelectedWindow(), again);
+}
+
+// A captured program's windows nested deeper than a small stack: shown, sorted again and moved
+// below another window, each level in its place.
+TEST_F(WindowPageTest, WindowsDeeperThanTheStackAreShownSortedAndMovedWhole) {
+    const WindowChain chain = AddWindowChain(project, Window("Main", nullptr, kWndMain));
+    CWindowKav* other = Window("Other");
+    const auto expectEveryLevelBelowItsParent = [&] {
+        for (const CWindowKav* window = chain.deepest; window != chain.top; window = window->GetParent())
+            ASSERT_EQ(Tree().GetParent(ItemOf(window)), ItemOf(window->GetParent())) << window->GetName();
+    };
+    RunOnSmallStack([&] {
+        page.Fill();
+        page.SortTree();
+    });
+    expectEveryLevelBelowItsParent();
+
+    RunOnSmallStack([&] { Drag(chain.top, ItemOf(other)); });
+    EXPECT_EQ(chain.top->GetParent(), other);
+    EXPECT_EQ(Tree().GetParent(ItemOf(chain.top)), ItemOf(other));
+    expectEveryLevelBelowItsParent();
 }

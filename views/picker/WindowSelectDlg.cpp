@@ -9,6 +9,7 @@
 #include "model/ShellServices.h"
 #include "model/WindowKav.h"
 #include "resources/MessageCatalogue.h"
+#include "views/trees/HierarchyItems.h"
 #include "views/trees/TreeLook.h"
 
 namespace {
@@ -99,23 +100,28 @@ void CWindowSelectDlg::AddPart(CApplicationKav& project, int root) {
     tree_.Expand(root);
 }
 
-void CWindowSelectDlg::AddWindow(const CApplicationKav& project, CWindowKav& window, int parent) {
-    const std::string text = window.GetName() + " (" + GetWindowTypeName(window.GetType()) + ")";
-    const int item = tree_.InsertItem(parent, text, CWindowSelectTree::kWindowItem, &window);
-    tree_.SetLook(item, text, window.GetType() + CWindowSelectTree::kFirstWindowImage,
-                  &window == project.GetStartWindow(), {});
-    if (flags_ & kPickAttributes) {
-        const auto addAttribute = [&](const CAttributeKav& attribute) {
-            tree_.InsertItem(item, Typed(":" + attribute.GetName(), attribute.GetType()),
-                             CWindowSelectTree::kWindowAttributeItem, &window);
-        };
-        // The type's predefined properties, then the window's own attributes.
-        for (const CAttributeKav* property : BuildAttributeCatalogue(window.GetType())) addAttribute(*property);
-        for (const CAttributeKav* attribute : window.GetAttributes()) addAttribute(*attribute);
-    }
-    for (CWindowKav* child : window.GetChildren()) AddWindow(project, *child, item);
-    tree_.SortChildren(item);
-    if (OpenWindows().count(window.GetInternalID())) tree_.Expand(item);
+void CWindowSelectDlg::AddWindow(const CApplicationKav& project, CWindowKav& top, int parent) {
+    const auto append = [&](CWindowKav& window, int above) {
+        const std::string text = window.GetName() + " (" + GetWindowTypeName(window.GetType()) + ")";
+        const int item = tree_.InsertItem(above, text, CWindowSelectTree::kWindowItem, &window);
+        tree_.SetLook(item, text, window.GetType() + CWindowSelectTree::kFirstWindowImage,
+                      &window == project.GetStartWindow(), {});
+        if (flags_ & kPickAttributes) {
+            const auto addAttribute = [&](const CAttributeKav& attribute) {
+                tree_.InsertItem(item, Typed(":" + attribute.GetName(), attribute.GetType()),
+                                 CWindowSelectTree::kWindowAttributeItem, &window);
+            };
+            // The type's predefined properties, then the window's own attributes.
+            for (const CAttributeKav* property : BuildAttributeCatalogue(window.GetType())) addAttribute(*property);
+            for (const CAttributeKav* attribute : window.GetAttributes()) addAttribute(*attribute);
+        }
+        return item;
+    };
+    const auto finish = [this](const CWindowKav& window, int item) {
+        tree_.SortChildren(item);
+        if (OpenWindows().count(window.GetInternalID())) tree_.Expand(item);
+    };
+    AppendHierarchyItems(top, parent, append, finish);
 }
 
 void CWindowSelectDlg::AddDataSet(CDataSet& dataSet, int parent) {

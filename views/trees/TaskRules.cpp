@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "platform/TextUtil.h"
 
 namespace {
@@ -19,9 +20,12 @@ bool IsUseCase(const CTaskKav* task) { return task->GetType() == kTaskPlain; }
 }  // namespace
 
 bool CheckUseCaseFolders(const CTaskKav& task) {
-    const std::vector<CTaskKav*>& children = task.GetChildren();
-    if (children.size() > 1 && std::any_of(children.begin(), children.end(), IsUseCase)) return false;
-    return std::all_of(children.begin(), children.end(), [](const CTaskKav* child) { return CheckUseCaseFolders(*child); });
+    // From a list, as VORNAK's packages may nest deeper than the stack.
+    const std::vector<const CTaskKav*> below = PreOrder(task);
+    return std::none_of(below.begin(), below.end(), [](const CTaskKav* each) {
+        const std::vector<CTaskKav*>& children = each->GetChildren();
+        return children.size() > 1 && std::any_of(children.begin(), children.end(), IsUseCase);
+    });
 }
 
 int RefuseUseCaseMove(const CTaskKav& task, const CTaskKav& newParent) {
@@ -37,15 +41,17 @@ int RefuseUseCaseMove(const CTaskKav& task, const CTaskKav& newParent) {
 }
 
 void SyncUseCaseNames(CTaskKav& folder, const CApplicationKav& project, const std::function<void(CTaskKav*)>& changed) {
-    for (CTaskKav* child : folder.GetChildren()) {
-        if (child->IsFolder()) {
-            SyncUseCaseNames(*child, project, changed);
-            continue;
-        }
-        if (!IsUseCase(child)) continue;
-        const std::string name = project.MakeValidTaskName(folder.GetName(), child);
-        if (EqualsNoCase(name, child->GetName())) continue;
-        child->SetName(name);
-        changed(&folder);
+    // The walk goes on below folders only; from a list, as VORNAK's packages may nest deeper than
+    // the stack.
+    const auto belowAFolder = [&folder](const CTaskKav& task) {
+        return task.GetParent() == &folder || task.GetParent()->IsFolder();
+    };
+    for (CTaskKav* task : PreOrder(folder, belowAFolder)) {
+        if (task == &folder || !IsUseCase(task)) continue;
+        CTaskKav* parent = task->GetParent();
+        const std::string name = project.MakeValidTaskName(parent->GetName(), task);
+        if (EqualsNoCase(name, task->GetName())) continue;
+        task->SetName(name);
+        changed(parent);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/Registry.h"
 #include "platform/TextUtil.h"
 #include "resources/MessageCatalogue.h"
+#include "views/trees/HierarchyItems.h"
 #include "views/trees/TreeLook.h"
 
 namespace {
@@ -90,13 +91,16 @@ void CWindowTree::Fill() {
 }
 
 int CWindowTree::AppendWindowItem(CWindowKav* window, int parent) {
-    const int item = InsertItem(parent, window->GetName(), kWindowItem, window);
-    if (item == kNoItem) return kNoItem;
-    window->SetTreeItem(Handle(item));
-    UpdateWindowItem(item, false);
-    for (CWindowKav* child : window->GetChildren()) AppendWindowItem(child, item);
-    SortWindowChildren(item);
-    return item;
+    return AppendHierarchyItems(
+        *window, parent,
+        [this](CWindowKav& each, int above) {
+            const int item = InsertItem(above, each.GetName(), kWindowItem, &each);
+            if (item == kNoItem) return kNoItem;
+            each.SetTreeItem(Handle(item));
+            UpdateWindowItem(item, false);
+            return item;
+        },
+        [this](CWindowKav&, int item) { SortWindowChildren(item); });
 }
 
 void CWindowTree::SortWindowChildren(int item, bool recursive) {
@@ -111,8 +115,9 @@ void CWindowTree::SortWindowChildren(int item, bool recursive) {
         if (!firstWindow || !secondWindow) return firstWindow == nullptr && secondWindow != nullptr;
         return CompareKeyed(keys[first], firstWindow->GetName(), keys[second], secondWindow->GetName()) < 0;
     });
-    if (recursive)
-        for (int child : Children(item)) SortWindowChildren(child, true);
+    // Each level sorted before the levels below it are walked; from a list, as windows may nest
+    // deeper than the stack.
+    if (recursive) VisitBelow(item, [this](int below, int) { SortWindowChildren(below); });
 }
 
 void CWindowTree::SortAll() {
