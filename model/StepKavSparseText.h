@@ -4,6 +4,7 @@
 // they seldom change must not cost a whole string each.
 #include <memory>
 #include <string>
+#include <utility>
 
 // The usual value of most texts.
 struct EmptyText {
@@ -24,20 +25,24 @@ public:
     SparseTextOr& operator=(SparseTextOr&&) noexcept = default;
 
     // Once another value is set, the text keeps its place, so that a reference to it stays valid
-    // while it changes.
-    SparseTextOr& operator=(std::string text) {
-        if (text_)
-            *text_ = std::move(text);
-        else if (text != UsualText())
-            text_ = std::make_unique<std::string>(std::move(text));
-        return *this;
-    }
+    // while it changes. A setter's text is copied once, straight into that place.
+    SparseTextOr& operator=(const std::string& text) { return Store(text); }
+    SparseTextOr& operator=(std::string&& text) { return Store(std::move(text)); }
 
     const std::string& Get() const { return text_ ? *text_ : UsualText(); }
     bool operator==(const SparseTextOr& other) const { return Get() == other.Get(); }
     void clear() { *this = std::string(); }
 
 private:
+    template <class Text>
+    SparseTextOr& Store(Text&& text) {
+        if (text_)
+            *text_ = std::forward<Text>(text);
+        else if (text != UsualText())
+            text_ = std::make_unique<std::string>(std::forward<Text>(text));
+        return *this;
+    }
+
     static const std::string& UsualText() {
         static const std::string usual = Usual::kText;
         return usual;
