@@ -1,7 +1,7 @@
 #pragma once
-// A text of a model step that most steps leave at its usual value: that value takes a pointer's
-// room, any other lives on the heap. Steps are the model's most numerous objects, so the texts
-// they seldom change must not cost a whole string each.
+// A text of a model object that most objects leave at its usual value: that value takes a
+// pointer's room, any other lives on the heap. Steps and windows are the model's most numerous
+// objects, so the texts they seldom change must not cost a whole string each.
 #include <memory>
 #include <string>
 #include <utility>
