@@ -1,9 +1,10 @@
 #pragma once
-// A text of a model step that most steps leave at its usual value: that value takes a pointer's
-// room, any other lives on the heap. Steps are the model's most numerous objects, so the texts
-// they seldom change must not cost a whole string each.
+// A text of a model object that most objects leave at its usual value: that value takes a
+// pointer's room, any other lives on the heap. Steps and windows are the model's most numerous
+// objects, so the texts they seldom change must not cost a whole string each.
 #include <memory>
 #include <string>
+#include <utility>
 
 // The usual value of most texts.
 struct EmptyText {
@@ -24,20 +25,24 @@ public:
     SparseTextOr& operator=(SparseTextOr&&) noexcept = default;
 
     // Once another value is set, the text keeps its place, so that a reference to it stays valid
-    // while it changes.
-    SparseTextOr& operator=(std::string text) {
-        if (text_)
-            *text_ = std::move(text);
-        else if (text != UsualText())
-            text_ = std::make_unique<std::string>(std::move(text));
-        return *this;
-    }
+    // while it changes. A setter's text is copied once, straight into that place.
+    SparseTextOr& operator=(const std::string& text) { return Store(text); }
+    SparseTextOr& operator=(std::string&& text) { return Store(std::move(text)); }
 
     const std::string& Get() const { return text_ ? *text_ : UsualText(); }
     bool operator==(const SparseTextOr& other) const { return Get() == other.Get(); }
     void clear() { *this = std::string(); }
 
 private:
+    template <class Text>
+    SparseTextOr& Store(Text&& text) {
+        if (text_)
+            *text_ = std::forward<Text>(text);
+        else if (text != UsualText())
+            text_ = std::make_unique<std::string>(std::forward<Text>(text));
+        return *this;
+    }
+
     static const std::string& UsualText() {
         static const std::string usual = Usual::kText;
         return usual;

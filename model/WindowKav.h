@@ -8,6 +8,7 @@
 
 #include "model/AttributeKav.h"
 #include "model/KavroObj.h"
+#include "model/StepKavSparseText.h"
 #include "model/StoreField.h"
 #include "model/TransitionKav.h"
 #include "model/WindowRect.h"
@@ -102,9 +103,9 @@ public:
     bool SetCaption(const std::string& caption);
     // Kept for the importer of recorded Java GUI descriptions and for the capture of HTML pages;
     // neither is compared or copied.
-    std::string GetJavaText() const { return javaText_; }
+    std::string GetJavaText() const { return javaText_.Get(); }
     void SetJavaText(const std::string& text) { javaText_ = text; }
-    std::string GetHtmlText() const { return htmlText_; }
+    std::string GetHtmlText() const { return htmlText_.Get(); }
     void SetHtmlText(const std::string& text) { htmlText_ = text; }
 
     // ---- Plain data
@@ -224,8 +225,9 @@ private:
     std::string internalId_;
     std::string name_;
     OwningList<CAttributeKav> attributes_;
-    std::string javaText_;
-    std::string htmlText_;
+    // Only windows of Java and HTML applications have these.
+    SparseText javaText_;
+    SparseText htmlText_;
     std::string className_;
     std::string tag_;
     std::string caption_;

@@ -50,6 +50,11 @@ TEST(StepKavSparseText, ACopyIsIndependentOfItsSource) {
     EXPECT_EQ(assigned.Get(), "first");
     assigned = assigned;  // a text assigned to itself stays
     EXPECT_EQ(assigned.Get(), "first");
+    assigned = assigned.Get();  // and so does its own text, as a setter is given it
+    EXPECT_EQ(assigned.Get(), "first");
+    SparseText unset;
+    unset = unset.Get();
+    EXPECT_EQ(unset.Get(), "");
 }
 
 // Callers hold the reference a step gives while they change the step, as they did when the
