@@ -7,13 +7,15 @@
 #include "model/StoreField.h"
 #include "model/TCGParameters.h"
 #include "model/TestStepBBInfo.h"
+#include "platform/BlockPool.h"
 #include "platform/ObjectList.h"
 
 class CTaskKav;
 class CTaskStep;
 class CTransitionKav;
 
-class CTestStep : public CStepKav {
+// A generation makes test steps by the ten thousand: they come from a pool of their own.
+class CTestStep : public CStepKav, public PooledObject<CTestStep> {
 public:
     // With a base step, the texts, windows, delay, criticality and result value are taken from
     // it (its lists are not copied); then base step, task and transition are stored.
