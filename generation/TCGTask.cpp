@@ -1,7 +1,8 @@
 #include "generation/TCGTask.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <bit>
+#include <cstdint>
 #include <unordered_set>
 
 #include "model/ActionCatalogue.h"
@@ -87,6 +88,37 @@ CActionKav* MakeRecordAction(const CApplicationKav& project, const CTaskNode& ca
     return action;
 }
 
+// The first copy of each step of a task, found by the step: hashed, as a sort would grow faster
+// than the task, in one array, as a map of nodes would cost an allocation per step.
+class FirstCopies {
+public:
+    // At most half full, so that a probe ends soon.
+    explicit FirstCopies(size_t steps)
+        : slots_(std::bit_ceil(2 * steps + 2)), shift_(64 - std::countr_zero(slots_.size())) {}
+
+    // A step is added once.
+    void Add(const CTaskStep* step, CTaskNode* node) { slots_[SlotOf(step)] = {step, node}; }
+    // Null for a step of another task.
+    CTaskNode* Find(const CTaskStep* step) const { return slots_[SlotOf(step)].node; }
+
+private:
+    struct Slot {
+        const CTaskStep* step = nullptr;
+        CTaskNode* node = nullptr;
+    };
+
+    // The step's slot, or the free one where it belongs.
+    size_t SlotOf(const CTaskStep* step) const {
+        // The high bits of a Fibonacci hash: steps lie at even distances apart.
+        size_t slot = static_cast<size_t>((reinterpret_cast<std::uintptr_t>(step) * 0x9E3779B97F4A7C15ULL) >> shift_);
+        while (slots_[slot].step && slots_[slot].step != step) slot = (slot + 1) & (slots_.size() - 1);
+        return slot;
+    }
+
+    std::vector<Slot> slots_;
+    int shift_;
+};
+
 }  // namespace
 
 CTCGTask::CTCGTask(CApplicationKav& project, bool ownTaskOnly) : project_(project) {
@@ -159,10 +191,7 @@ int CTCGTask::BuildTaskNodes(CTaskKav* task, CTaskKav* contextTask, int contextN
     nodes.clear();
     if (!task->GetStartStep()) return 1;
 
-    // By step, to find the first copy of each successor: hashed, as a sort would grow faster
-    // than the task.
-    std::unordered_map<const CTaskStep*, CTaskNode*> firstCopies;
-    firstCopies.reserve(task->GetSteps().size());
+    FirstCopies firstCopies(task->GetSteps().size());
     std::vector<CTaskNode*> lastCopies;
     lastCopies.reserve(task->GetSteps().size());
     for (CTaskStep* step : task->GetSteps()) {
@@ -182,7 +211,7 @@ int CTCGTask::BuildTaskNodes(CTaskKav* task, CTaskKav* contextTask, int contextN
             node->predecessors.reserve(node->firstCopy ? step->GetPredecessors().size() : 1);
             node->successors.reserve(node->lastCopy ? step->GetSuccessors().size() : 1);
             if (previous) LinkNodes(*previous, *node);
-            if (node->firstCopy) firstCopies.emplace(step, node);
+            if (node->firstCopy) firstCopies.Add(step, node);
             if (node->lastCopy) lastCopies.push_back(node);
             if (step == task->GetStartStep()) start = node;
             previous = node;
@@ -190,8 +219,7 @@ int CTCGTask::BuildTaskNodes(CTaskKav* task, CTaskKav* contextTask, int contextN
     }
     for (CTaskNode* last : lastCopies)
         for (const CTaskStep* successor : last->step->GetSuccessors())
-            if (const auto first = firstCopies.find(successor); first != firstCopies.end())
-                LinkNodes(*last, *first->second);
+            if (CTaskNode* first = firstCopies.Find(successor)) LinkNodes(*last, *first);
     return 1;
 }
 

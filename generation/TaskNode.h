@@ -9,6 +9,7 @@
 #include "model/ActionKav.h"
 #include "model/TaskStep.h"
 #include "model/TestStepBBInfo.h"
+#include "platform/BlockPool.h"
 #include "platform/ObjectList.h"
 
 class CTaskKav;
@@ -28,7 +29,8 @@ struct BlockCall {
     BlockCall Clone() const { return {std::unique_ptr<CTestStepBBInfo>(record->Clone(0)), callingTask}; }
 };
 
-class CTaskNode {
+// A graph has a node per executed copy of a step: they come from a pool of their own.
+class CTaskNode : public PooledObject<CTaskNode> {
 public:
     CTaskNode(CTaskKav* task, CTaskStep* step, CTaskKav* contextTask, int contextNumber);
     // A Verify step's node: owns the step, and takes its event as the node's event.

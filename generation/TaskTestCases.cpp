@@ -88,6 +88,7 @@ std::unique_ptr<CTestCase> CreateTestCase(CTCGTask& graph, CTaskKav& task, int n
     }
     graph.GetBlockNumbers().Reset();
     auto testCase = std::make_unique<CTestCase>(number, kind, nullptr, nullptr, &task, 0);
+    testCase->GetSteps().Pointers().reserve(path.size());
     for (CTaskNode* node : path) {
         if (node->step == node->task->GetStartStep()) continue;
         std::unique_ptr<CTestStep> step = CreateTestStep(graph, *node);

@@ -19,11 +19,9 @@ CTestStep::CTestStep(std::string name, std::string event, std::string commands, 
 }
 
 CTestStep::CTestStep(const CTestStep& source, int flags)
-    : CStepKav(source, flags),
-      parameters_(source.parameters_),
-      task_(nullptr),
-      transition_(nullptr),
-      comment_(source.comment_) {}
+    : CStepKav(source, flags), task_(nullptr), transition_(nullptr), comment_(source.comment_) {
+    parameters_ = source.parameters_;
+}
 
 void CTestStep::SetSourceStep(CTaskStep* step) {
     CopyFieldsFrom(step);

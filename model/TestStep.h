@@ -3,17 +3,21 @@
 // task it was made from, and the building blocks it lies in.
 #include <string>
 
+#include "model/LazilyMade.h"
 #include "model/StepKav.h"
+#include "model/StepKavSparseText.h"
 #include "model/StoreField.h"
 #include "model/TCGParameters.h"
 #include "model/TestStepBBInfo.h"
+#include "platform/BlockPool.h"
 #include "platform/ObjectList.h"
 
 class CTaskKav;
 class CTaskStep;
 class CTransitionKav;
 
-class CTestStep : public CStepKav {
+// A generation makes test steps by the ten thousand: they come from a pool of their own.
+class CTestStep : public CStepKav, public PooledObject<CTestStep> {
 public:
     // With a base step, the texts, windows, delay, criticality and result value are taken from
     // it (its lists are not copied); then base step, task and transition are stored.
@@ -26,8 +30,8 @@ public:
     OwningList<CTestStepBBInfo>& GetBBInfos() { return bbInfos_; }
     const OwningList<CTestStepBBInfo>& GetBBInfos() const { return bbInfos_; }
     // What the transition search was looking for when it made the step.
-    CTCGParameters& GetParameters() { return parameters_; }
-    const CTCGParameters& GetParameters() const { return parameters_; }
+    CTCGParameters& GetParameters() { return parameters_.Edit(); }
+    const CTCGParameters& GetParameters() const { return parameters_.Get(); }
 
     CTaskStep* GetBaseStep() const { return baseStep_; }
     // Takes the fields of a non-null step and stores it as base step; null only clears it.
@@ -38,7 +42,7 @@ public:
     bool SetTask(CTaskKav* task) { return StoreField(task_, task); }
     CTransitionKav* GetTransition() const { return transition_; }
     bool SetTransition(CTransitionKav* transition) { return StoreField(transition_, transition); }
-    const std::string& GetComment() const { return comment_; }
+    const std::string& GetComment() const { return comment_.Get(); }
     bool SetComment(const std::string& comment) { return StoreField(comment_, comment); }
     // The step the test step was made from: the base step's identifier, else the transition's,
     // else "".
@@ -60,11 +64,13 @@ private:
     CTestStep(const CTestStep& source, int flags);
 
     OwningList<CTestStepBBInfo> bbInfos_;
-    CTCGParameters parameters_;
+    // Only the transition search gives a step parameters, and few steps have a comment:
+    // generated steps are many, and go without the room.
+    LazilyMade<CTCGParameters> parameters_;
     std::string baseStepId_;
     std::string taskId_;
     CTaskStep* baseStep_ = nullptr;
     CTaskKav* task_;
     CTransitionKav* transition_;
-    std::string comment_;
+    SparseText comment_;
 };

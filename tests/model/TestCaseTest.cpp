@@ -128,6 +128,32 @@ TEST_F(TestCaseModel, ACloneWithoutReferenceFlagsHasNoReferencesAndNewIdentifier
     EXPECT_NE(stepCopy->GetBBInfos()[0]->GetId(), step->GetBBInfos()[0]->GetId());
 }
 
+// A step's search record and comment take room only once set: a step without them reads them
+// empty, and a copy's are its own.
+TEST_F(TestCaseModel, AStepsSearchRecordAndCommentAreItsOwn) {
+    CTestCase source(1, kTestCaseTransition, main, transition, order, 0);
+    const CTestStep* plain = AddStep(source, "p");
+    EXPECT_EQ(plain->GetParameters().GetWindow(), nullptr);
+    EXPECT_EQ(plain->GetParameters().GetValue(), "");
+    EXPECT_EQ(plain->GetComment(), "");
+    std::unique_ptr<CTestStep> plainCopy(plain->Clone(0));
+    EXPECT_EQ(plainCopy->GetComment(), "");
+    EXPECT_EQ(plainCopy->GetParameters().GetVariable(), "");
+
+    CTestStep* step = AddStep(source, "s");
+    step->SetComment("first");
+    step->GetParameters() = CTCGParameters(main, transition, "v", "1");
+    std::unique_ptr<CTestStep> copy(step->Clone(0));
+    EXPECT_EQ(copy->GetComment(), "first");
+    EXPECT_EQ(copy->GetParameters().GetValue(), "1");
+    copy->SetComment("second");
+    copy->GetParameters() = CTCGParameters(dialog, nullptr, "w", "2");
+    EXPECT_EQ(step->GetComment(), "first");
+    EXPECT_TRUE(step->GetParameters().Matches(main, transition, "", ""));
+    EXPECT_EQ(step->GetParameters().GetValue(), "1");
+    EXPECT_EQ(copy->GetParameters().GetVariable(), "w");
+}
+
 TEST_F(TestCaseModel, CloneFlagsKeepIdentifiersReferencesAndTheirTexts) {
     CTestCase source(4, kTestCaseTransition, main, transition, order, 0);
     source.SetFile(project.Main());
