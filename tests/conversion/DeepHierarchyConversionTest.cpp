@@ -1,0 +1,47 @@
+// Conversions of a project whose windows and tasks nest thousands of levels deep (a VORNAK
+// package structure, a captured program), on a stack too small for a walk with a call per level.
+#include <gtest/gtest.h>
+
+#include "ConversionFixture.h"
+#include "conversion/framework/OutputFormats.h"
+#include "tests/import/SmallStack.h"
+#include "tests/support/TaskChain.h"
+
+namespace {
+
+struct DeepCase {
+    const char* name;
+    int format;
+    // Formats whose work per level grows with the depth (the test cases below each package) get
+    // fewer levels, still more than a call per level survives on the small stack.
+    int levels = kDeepHierarchyLevels;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<DeepCase>& info) { return info.param.name; }
+
+class DeepHierarchyConversionTest : public ConversionTest, public ::testing::WithParamInterface<DeepCase> {
+protected:
+    // Whether any file the conversion wrote holds the text in its name or its contents.
+    bool Wrote(const std::string& text) const {
+        for (const std::string& file : FilesBelow(folder_))
+            if (file.find(text) != std::string::npos || ReadBytes(folder_ / file).find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+// Packages nested as deep as a VORNAK folder structure may be.
+TEST_P(DeepHierarchyConversionTest, TheDeepestTaskIsConverted) {
+    const TaskChain tasks = AddTaskChain(project, kTaskPlain, GetParam().levels);
+    root_->AddChild(tasks.top);
+    tasks.deepest->SetName("DeepestTask");
+    AddTaskTestCase(tasks.deepest, 1);
+    RunOnSmallStack([&] { ConvertInBatch(GetParam().format); });
+    EXPECT_TRUE(Wrote("DeepestTask"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DeepHierarchyConversionTest,
+                         ::testing::Values(DeepCase{"PlainText", kFormatPlainText}),
+                         CaseName);
+
+}  // namespace
