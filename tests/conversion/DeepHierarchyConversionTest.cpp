@@ -4,6 +4,9 @@
 
 #include "ConversionFixture.h"
 #include "conversion/framework/OutputFormats.h"
+#include "conversion/framework/RepositoryImport.h"
+#include "model/PreOrder.h"
+#include "model/windows/WindowTypes.h"
 #include "tests/import/SmallStack.h"
 #include "tests/support/TaskChain.h"
 
@@ -43,5 +46,20 @@ TEST_P(DeepHierarchyConversionTest, TheDeepestTaskIsConverted) {
 INSTANTIATE_TEST_SUITE_P(Formats, DeepHierarchyConversionTest,
                          ::testing::Values(DeepCase{"PlainText", kFormatPlainText}),
                          CaseName);
+
+// An import that drops a window drops the windows below it, however deep.
+TEST(DeepImportedWindowsTest, ARemovedWindowTakesItsWholeChainAlong) {
+    const WindowChain chain =
+        AddChain<CWindowKav>(kDeepHierarchyLevels, [](const std::string& name, CWindowKav* parent, bool) {
+            CWindowKav* window = CreateWindowOfType(kWndGroupBox, {.id = name});
+            if (parent) parent->AddChild(window);
+            return window;
+        });
+    const std::vector<CWindowKav*> windows = PreOrder(*chain.top);
+    ImportedWindows imported(windows);
+    RunOnSmallStack([&] { imported.RemoveImportedWindow(windows[1]); });
+    EXPECT_EQ(imported.Windows(), std::vector<CWindowKav*>{chain.top});
+    EXPECT_TRUE(chain.top->GetChildren().empty());
+}
 
 }  // namespace
