@@ -44,7 +44,8 @@ TEST_P(DeepHierarchyConversionTest, TheDeepestTaskIsConverted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DeepHierarchyConversionTest,
-                         ::testing::Values(DeepCase{"PlainText", kFormatPlainText}),
+                         ::testing::Values(DeepCase{"PlainText", kFormatPlainText},
+                                           DeepCase{"IbmQm", kFormatIbmQmXml, 2000}),
                          CaseName);
 
 // An import that drops a window drops the windows below it, however deep.
