@@ -45,6 +45,7 @@ TEST_P(DeepHierarchyConversionTest, TheDeepestTaskIsConverted) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, DeepHierarchyConversionTest,
                          ::testing::Values(DeepCase{"PlainText", kFormatPlainText},
+                                           DeepCase{"VornakXml", kFormatVornakXml, 2000},
                                            DeepCase{"IbmQm", kFormatIbmQmXml, 2000}),
                          CaseName);
 
