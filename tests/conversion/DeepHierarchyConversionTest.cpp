@@ -49,6 +49,24 @@ INSTANTIATE_TEST_SUITE_P(Formats, DeepHierarchyConversionTest,
                                            DeepCase{"IbmQm", kFormatIbmQmXml, 2000}),
                          CaseName);
 
+// Windows nested as deep as a captured program's may be. Each has a title bar, which keeps the
+// tags of each short: a window's tag path then starts at the window.
+class DeepWindowTagsTest : public ConversionTest, public ::testing::WithParamInterface<DeepCase> {};
+
+TEST_P(DeepWindowTagsTest, TheDeepestWindowIsTagged) {
+    const WindowChain chain = AddWindowChain(project, nullptr, kWndDialogBox);
+    for (CWindowKav* window : PreOrder(*chain.top)) window->SetHasCaption(true);
+    RunOnSmallStack([&] { GenerateTags(GetParam().format); });
+    EXPECT_TRUE(!chain.deepest->GetTag().empty() || chain.deepest->GetUftDescription());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DeepWindowTagsTest,
+                         ::testing::Values(DeepCase{"SilkTest", kFormatSilkTest},
+                                           DeepCase{"WinRunner", kFormatWinRunner},
+                                           DeepCase{"TestPartner", kFormatTestPartner},
+                                           DeepCase{"Uft", kFormatUft}),
+                         CaseName);
+
 // An import that drops a window drops the windows below it, however deep.
 TEST(DeepImportedWindowsTest, ARemovedWindowTakesItsWholeChainAlong) {
     const WindowChain chain =
