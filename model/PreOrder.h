@@ -95,3 +95,46 @@ std::vector<Node*> SelectInPreOrder(Node& top, Selects selects) {
     std::erase_if(selected, [&selects](const Node* node) { return !selects(*node); });
     return selected;
 }
+
+// What a visit does after entering a node.
+enum class Visit { Children, NoChildren, Stop };
+
+// Visits the node and the nodes below it with a stack of its own: `enter` on the way down and,
+// for a node whose children it visited, `leave` on the way up, as a walk with a call per level
+// would. A node's children are those `childrenOf` gives when `enter` has returned for it. A
+// `leave` that returns false stops the walk as a `Stop` does; the walk says whether it ran to
+// its end.
+template <class Node, class ChildrenOf, class Enter, class Leave>
+bool VisitHierarchy(Node& top, ChildrenOf childrenOf, Enter enter, Leave leave) {
+    struct Open {
+        Node* node;
+        std::vector<Node*> children;
+        size_t next = 0;
+    };
+    std::vector<Open> open;
+    const auto goInto = [&](Node* node) {
+        const Visit visit = enter(*node);
+        if (visit == Visit::Children) {
+            const auto& children = childrenOf(*node);
+            open.push_back({node, std::vector<Node*>(children.begin(), children.end())});
+        }
+        return visit != Visit::Stop;
+    };
+    if (!goInto(&top)) return false;
+    while (!open.empty()) {
+        Open& current = open.back();
+        if (current.next < current.children.size()) {
+            if (!goInto(current.children[current.next++])) return false;
+            continue;
+        }
+        Node* done = current.node;
+        open.pop_back();
+        if (!leave(*done)) return false;
+    }
+    return true;
+}
+
+template <class Node, class Enter, class Leave>
+bool VisitHierarchy(Node& top, Enter enter, Leave leave) {
+    return VisitHierarchy(top, [](Node& node) -> const auto& { return node.GetChildren(); }, enter, leave);
+}

@@ -4,6 +4,7 @@
 #include "conversion/framework/EsaTestDesigns.h"
 #include "conversion/framework/TestcaseConverterDlg.h"
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "model/WindowKav.h"
 #include "platform/Interaction.h"
@@ -66,18 +67,31 @@ int CTestcaseConverterDlg::ConvertWholeProject() {
 
 int CTestcaseConverterDlg::ConvertObject(CWindowKav* window, CTaskKav* task) {
     int result = 1;
+    const auto convert = [&](const std::string& name, CWindowKav* packageWindow, CTaskKav* packageTask) {
+        if (ConvertPackage(name, packageWindow, packageTask) != 1) result = 0;
+    };
+    // Each package after the packages below it.
     if (window) {
-        for (CWindowKav* child : std::vector<CWindowKav*>(window->GetChildren()))
-            if (ConvertObject(child, nullptr) != 1) result = 0;
-        // A child without caption belongs to the captioned window above it.
-        if (window->GetParent() && !window->HasCaption()) return result;
-        return ConvertPackage(window->GetName(), window, nullptr) == 1 ? result : 0;
+        VisitHierarchy(
+            *window, [](CWindowKav&) { return Visit::Children; },
+            [&](CWindowKav& each) {
+                // A child without caption belongs to the captioned window above it.
+                if (!each.GetParent() || each.HasCaption()) convert(each.GetName(), &each, nullptr);
+                return true;
+            });
+        return result;
     }
-    task->SortChildrenByName();
-    for (CTaskKav* child : std::vector<CTaskKav*>(task->GetChildren()))
-        if (ConvertObject(nullptr, child) != 1) result = 0;
-    if (task->GetType() == kTaskBuildingBlock) return result;
-    return ConvertPackage(task->GetName(), nullptr, task) == 1 ? result : 0;
+    VisitHierarchy(
+        *task,
+        [](CTaskKav& each) {
+            each.SortChildrenByName();
+            return Visit::Children;
+        },
+        [&](CTaskKav& each) {
+            if (each.GetType() != kTaskBuildingBlock) convert(each.GetName(), nullptr, &each);
+            return true;
+        });
+    return result;
 }
 
 int CTestcaseConverterDlg::ConvertPackage(const std::string& name, CWindowKav* window, CTaskKav* task) {

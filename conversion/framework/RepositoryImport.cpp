@@ -8,6 +8,7 @@
 #include "conversion/framework/RepositoryReader.h"
 #include "model/ApplicationKav.h"
 #include "model/FileKav.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "model/WindowKav.h"
 #include "model/WindowList.h"
@@ -23,11 +24,6 @@ ImportedWindowHook& AnnounceHook() {
 ImportedWindowGate& Gate() {
     static ImportedWindowGate gate;
     return gate;
-}
-
-void CollectSubtree(CWindowKav* window, std::set<CWindowKav*>& subtree) {
-    if (!subtree.insert(window).second) return;
-    for (CWindowKav* child : window->GetChildren()) CollectSubtree(child, subtree);
 }
 
 }  // namespace
@@ -49,8 +45,8 @@ ImportedWindows::~ImportedWindows() {
 void ImportedWindows::RemoveImportedWindow(CWindowKav* window) {
     const auto untaken = windows_.begin() + static_cast<std::ptrdiff_t>(taken_);
     if (std::find(untaken, windows_.end(), window) == windows_.end()) return;
-    std::set<CWindowKav*> subtree;
-    CollectSubtree(window, subtree);
+    const std::vector<CWindowKav*> below = PreOrder(*window);
+    const std::set<CWindowKav*> subtree(below.begin(), below.end());
     // Out of the list first, then out of the tree, then deleted: nothing is touched once gone.
     std::vector<CWindowKav*> dropped;
     std::erase_if(windows_, [&](CWindowKav* listed) {

@@ -8,6 +8,7 @@
 #include "model/DataField.h"
 #include "model/DataRecord.h"
 #include "model/DataSet.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "model/TaskKav.h"
 #include "model/TestCase.h"
@@ -64,7 +65,18 @@ int CXMLConverter::ExportRqm(const std::filesystem::path& path, CWindowKav* wind
 }
 
 int CXMLConverter::WriteRqmFiles(CWindowKav* window, CTaskKav* task) {
-    if (!window && !task) return 1;
+    const auto goOnBelow = [](int written) { return written == 1 ? Visit::Children : Visit::Stop; };
+    const auto leave = [](const auto&) { return true; };
+    if (window)
+        return VisitHierarchy(*window, [&](CWindowKav& each) { return goOnBelow(WriteOwnRqmFiles(&each, nullptr)); },
+                              leave);
+    if (task)
+        return VisitHierarchy(*task, [&](CTaskKav& each) { return goOnBelow(WriteOwnRqmFiles(nullptr, &each)); },
+                              leave);
+    return 1;
+}
+
+int CXMLConverter::WriteOwnRqmFiles(CWindowKav* window, CTaskKav* task) {
     const bool ownFiles = task || !window->GetParent() || window->HasCaption();
     if (task) task->SortChildrenByName();
     if (ownFiles) {
@@ -87,13 +99,6 @@ int CXMLConverter::WriteRqmFiles(CWindowKav* window, CTaskKav* task) {
         ScriptFile file = NewFile(ClaimPackageFile(name + "_TC", ".xml"));
         WriteRqmTestCase(file, name, scriptFiles, sections);
         if (!Commit(file)) return 0;
-    }
-    if (window) {
-        for (CWindowKav* child : window->GetChildren())
-            if (WriteRqmFiles(child, nullptr) != 1) return 0;
-    } else {
-        for (CTaskKav* child : task->GetChildren())
-            if (WriteRqmFiles(nullptr, child) != 1) return 0;
     }
     return 1;
 }

@@ -5,6 +5,7 @@
 #include "conversion/ranorex/RanorexNames.h"
 #include "conversion/xml/XMLConverter.h"
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "model/WindowKav.h"
 #include "model/WindowList.h"
@@ -106,22 +107,42 @@ int CXMLConverter::ExportRanorexRepository(const std::filesystem::path& path, co
 }
 
 void CXMLConverter::WriteRanorexFolder(const CWindowKav& window, const std::string& path) {
-    for (const CWindowKav* child : window.GetChildren()) {
-        if (!IsAddressable(*child)) continue;
-        const RanorexData data = DataOf(*child);
-        const std::string relative = RelativePath(data.path, path);
-        if (child->GetChildren().empty()) {
-            WriteRanorexItem(child->GetName(), MakeRanorexId(child->GetInternalID()), relative, data.capability, data.capabilityList);
-        } else {
-            document_.AppendChildElement("folder", "");
-            SetFolderAttributes(document_, *child, data);
-            document_.EnterChild();
-            WriteRanorexFolder(*child, data.path);
-            document_.AppendChildElement("basepath", relative);
-            document_.LeaveElement();
+    // The path of each open folder, and the path relative to the folder it stands in.
+    struct Folder {
+        std::string path;
+        std::string relative;
+    };
+    std::vector<Folder> folders;
+    const auto enter = [&](const CWindowKav& each) {
+        if (&each == &window) {
+            folders.push_back({path, {}});
+            return Visit::Children;
         }
-        WriteRanorexSpecialItems(*child, relative);
-    }
+        if (!IsAddressable(each)) return Visit::NoChildren;
+        RanorexData data = DataOf(each);
+        std::string relative = RelativePath(data.path, folders.back().path);
+        if (each.GetChildren().empty()) {
+            WriteRanorexItem(each.GetName(), MakeRanorexId(each.GetInternalID()), relative, data.capability,
+                             data.capabilityList);
+            WriteRanorexSpecialItems(each, relative);
+            return Visit::NoChildren;
+        }
+        document_.AppendChildElement("folder", "");
+        SetFolderAttributes(document_, each, data);
+        document_.EnterChild();
+        folders.push_back({std::move(data.path), std::move(relative)});
+        return Visit::Children;
+    };
+    const auto leave = [&](const CWindowKav& each) {
+        const Folder folder = std::move(folders.back());
+        folders.pop_back();
+        if (&each == &window) return true;
+        document_.AppendChildElement("basepath", folder.relative);
+        document_.LeaveElement();
+        WriteRanorexSpecialItems(each, folder.relative);
+        return true;
+    };
+    VisitHierarchy(window, enter, leave);
 }
 
 void CXMLConverter::WriteRanorexItem(const std::string& name, const std::string& id, const std::string& path,

@@ -5,6 +5,7 @@
 #include "conversion/framework/ScriptLiterals.h"
 #include "conversion/silktest/SilkTestFormat.h"
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "model/WindowList.h"
 #include "model/windows/WindowTypes.h"
@@ -188,13 +189,13 @@ void CQAP4::WriteChildDeclarations(ScriptFile& file, const CWindowKav& window) {
 }
 
 // Every declaration of a top-level window stands one tab deep; the tag paths carry the nesting.
-void CQAP4::WriteWindowDeclaration(ScriptFile& file, const CWindowKav& window) {
-    if (!IsSkipped(window)) {
-        file.WriteLine("\t[ ] " + GetWindowClassName(&window, 0) + " " + window.GetName());
-        WriteTagLines(file, window);
+void CQAP4::WriteWindowDeclaration(ScriptFile& file, const CWindowKav& top) {
+    const auto declared = [](const CWindowKav& child) { return child.GetType() != kWndMenu && !child.HasCaption(); };
+    for (const CWindowKav* window : PreOrder(top, declared)) {
+        if (IsSkipped(*window)) continue;
+        file.WriteLine("\t[ ] " + GetWindowClassName(window, 0) + " " + window->GetName());
+        WriteTagLines(file, *window);
     }
-    for (const CWindowKav* child : window.GetChildren())
-        if (child->GetType() != kWndMenu && !child->HasCaption()) WriteWindowDeclaration(file, *child);
 }
 
 // One outline line per line of the stored tag, one deeper below a control's declaration.

@@ -44,6 +44,8 @@ public:
     // as the tag of the window and of every supported window below it; preferCaption 1 names a
     // control by its caption rather than its control id. Returns 1.
     int GenerateTag(CWindowKav* window, int preferCaption);
+    // The declaration lines of the window alone, after those of the windows below it.
+    void GenerateOwnTag(CWindowKav* window, int preferCaption);
 
     // The 4Test class of the window; swfLinkLabel 1 gives a Windows Forms link its own class
     // (tag paths), 0 a custom window (declarations).

@@ -6,6 +6,7 @@
 #include "conversion/silktest/SilkTestFormat.h"
 #include "conditions/EventRules.h"
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "model/WindowList.h"
 #include "platform/Format.h"
@@ -79,8 +80,12 @@ int GenerateSilkTestTags(CWindowKav& window, int preferCaption) {
 }
 
 int CQAP4::GenerateTag(CWindowKav* window, int preferCaption) {
-    for (CWindowKav* child : window->GetChildren()) GenerateTag(child, preferCaption);
-    if (IsSkipped(*window)) return 1;
+    for (CWindowKav* each : PostOrder(*window)) GenerateOwnTag(each, preferCaption);
+    return 1;
+}
+
+void CQAP4::GenerateOwnTag(CWindowKav* window, int preferCaption) {
+    if (IsSkipped(*window)) return;
 
     const CApplicationKav& app = *CurrentApplication;
     const std::string path = GetTagPath(*window, preferCaption);
@@ -99,7 +104,6 @@ int CQAP4::GenerateTag(CWindowKav* window, int preferCaption) {
         text = window->GetType() == kWndMain ? tag : "tag \"~ActiveApp/" + path + "\"";
     }
     window->SetTag(text);
-    return 1;
 }
 
 std::string CQAP4::GetTagPath(const CWindowKav& window, int preferCaption) {

@@ -8,6 +8,7 @@
 #include "conversion/framework/ScriptFile.h"
 #include "conversion/xml/XMLConverter.h"
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "model/WindowKav.h"
 #include "model/WindowToolData.h"
@@ -78,40 +79,41 @@ int CXMLConverter::ExportSmurfObjectMaps(const std::filesystem::path& baseFolder
     return 1;
 }
 
-int CXMLConverter::WriteSmurfTestObject(const CWindowKav* window, ScriptFile& file) {
-    if (!window || !IsSmurfData(window->GetToolData())) return 0;
-    const CWindowKav* parent = window->GetParent();
-    document_.SetDocument();
-    document_.AppendElement("testObject", "");
-    document_.AppendChildElement("symbolicName", window->GetInternalID());
-    document_.AppendChildElement("className", window->GetClass());
-    if (parent) document_.AppendChildElement("parentTestObject", parent->GetInternalID());
-    // The maps hold SMURF's data only: a UFT description beside it is UFT's.
-    const CXMLElement* description = window->GetUftDescription();
-    for (const CXMLElement* extra : window->GetToolData()->GetChildren())
-        if (extra != description && !IsOwnSmurfValue(extra->GetName())) WriteSmurfElement(extra);
+int CXMLConverter::WriteSmurfTestObject(const CWindowKav* top, ScriptFile& file) {
+    if (!top || !IsSmurfData(top->GetToolData())) return 0;
+    const auto carriesData = [](const CWindowKav& child) { return IsSmurfData(child.GetToolData()); };
+    const std::vector<const CWindowKav*> windows = PreOrder(*top, carriesData);
+    for (const CWindowKav* window : windows) {
+        const CWindowKav* parent = window->GetParent();
+        document_.SetDocument();
+        document_.AppendElement("testObject", "");
+        document_.AppendChildElement("symbolicName", window->GetInternalID());
+        document_.AppendChildElement("className", window->GetClass());
+        if (parent) document_.AppendChildElement("parentTestObject", parent->GetInternalID());
+        // The maps hold SMURF's data only: a UFT description beside it is UFT's.
+        const CXMLElement* description = window->GetUftDescription();
+        for (const CXMLElement* extra : window->GetToolData()->GetChildren())
+            if (extra != description && !IsOwnSmurfValue(extra->GetName())) WriteSmurfElement(extra);
 
-    document_.AppendChildElement("vornakData", "");
-    document_.EnterChild();
-    document_.AppendChildElement("name", window->GetName());
-    document_.AppendChildElement("description", window->GetSmurfValue("description"));
-    document_.AppendChildElement("smurfType", window->GetSmurfValue("smurfType"));
-    document_.AppendChildElement("vornakType", std::to_string(window->GetType()));
-    if (parent) document_.AppendChildElement("parentID", parent->GetInternalID());
-    document_.AppendChildElement("application", window->GetSmurfValue("application"));
-    document_.AppendChildElement("coordinates", "");
-    document_.EnterChild();
-    const WindowRect& rect = window->GetRect();
-    document_.AppendChildElement("xMin", std::to_string(rect.left));
-    document_.AppendChildElement("xMax", std::to_string(rect.right));
-    document_.AppendChildElement("yMin", std::to_string(rect.top));
-    document_.AppendChildElement("yMax", std::to_string(rect.bottom));
-    file.Write(document_.GetDocumentText());
-    document_.SetDocument();
-
-    int written = 1;
-    for (const CWindowKav* child : window->GetChildren()) written += WriteSmurfTestObject(child, file);
-    return written;
+        document_.AppendChildElement("vornakData", "");
+        document_.EnterChild();
+        document_.AppendChildElement("name", window->GetName());
+        document_.AppendChildElement("description", window->GetSmurfValue("description"));
+        document_.AppendChildElement("smurfType", window->GetSmurfValue("smurfType"));
+        document_.AppendChildElement("vornakType", std::to_string(window->GetType()));
+        if (parent) document_.AppendChildElement("parentID", parent->GetInternalID());
+        document_.AppendChildElement("application", window->GetSmurfValue("application"));
+        document_.AppendChildElement("coordinates", "");
+        document_.EnterChild();
+        const WindowRect& rect = window->GetRect();
+        document_.AppendChildElement("xMin", std::to_string(rect.left));
+        document_.AppendChildElement("xMax", std::to_string(rect.right));
+        document_.AppendChildElement("yMin", std::to_string(rect.top));
+        document_.AppendChildElement("yMax", std::to_string(rect.bottom));
+        file.Write(document_.GetDocumentText());
+        document_.SetDocument();
+    }
+    return static_cast<int>(windows.size());
 }
 
 int CXMLConverter::WriteSmurfElement(const CXMLElement* element) {

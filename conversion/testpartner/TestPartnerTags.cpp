@@ -6,6 +6,7 @@
 #include "conversion/framework/GuiBuilders.h"
 #include "conversion/testpartner/TestPartnerTCC.h"
 #include "conversion/winrunner/WinRunner.h"
+#include "model/PreOrder.h"
 #include "model/windows/WindowTypes.h"
 #include "platform/Format.h"
 #include "platform/TextUtil.h"
@@ -142,11 +143,19 @@ std::string CTestPartnerTCC::MakeTag(const CWindowKav& window) const {
     return name.value_or(kUnnamed);
 }
 
-int CTestPartnerTCC::GenerateTags(CWindowKav* window, int flag) {
+int CTestPartnerTCC::GenerateTags(CWindowKav* window, int) {
     if (IsHeaderWithoutParent(*window)) return 0;
-    window->SetTag(MakeTag(*window));
-    for (CWindowKav* child : window->GetChildren()) GenerateTags(child, flag);
-    if (window->HasCaption()) NumberDuplicateTags(*window);
+    VisitHierarchy(
+        *window,
+        [this](CWindowKav& each) {
+            if (IsHeaderWithoutParent(each)) return Visit::NoChildren;
+            each.SetTag(MakeTag(each));
+            return Visit::Children;
+        },
+        [this](CWindowKav& each) {
+            if (each.HasCaption()) NumberDuplicateTags(each);
+            return true;
+        });
     return 1;
 }
 

@@ -98,7 +98,7 @@ public:
     static bool HaveSameDescription(const CWindowKav* a, const CWindowKav* b);
     // The descendants in the window's scope: those without caption bar that UFT addresses,
     // below captioned ones not entered.
-    void CollectDescendants(const CWindowKav* window, std::vector<CWindowKav*>& list);
+    void CollectDescendants(CWindowKav* window, std::vector<CWindowKav*>& list);
 
 private:
     struct IdentificationProperty {

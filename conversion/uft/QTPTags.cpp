@@ -1,12 +1,15 @@
 // UFT descriptions of windows: the identification properties of each window, and ordinal
 // identifiers for windows that they do not tell apart.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "conversion/framework/GuiBuilders.h"
 #include "conversion/framework/OutputFormats.h"
 #include "conversion/uft/QTP.h"
 #include "conversion/uft/UftDescription.h"
+#include "model/PreOrder.h"
 #include "model/XMLElement.h"
 #include "model/windows/WindowTypes.h"
 #include "platform/Interaction.h"
@@ -104,13 +107,20 @@ int GenerateUftTags(CWindowKav& window, int preferCaption) {
 }
 
 int CQTP::GenerateTags(CWindowKav* window, int preferCaption) {
-    if (window->GetImportTool() != kFormatUft && uft::CanHoldDescription(*window) &&
-        !parser_.IsWindowUnsupported(window, 1)) {
-        uft::SetDescription(*window, Describe(*window, preferCaption));
-        window->SetTag("");
-    }
-    for (CWindowKav* child : std::vector<CWindowKav*>(window->GetChildren())) GenerateTags(child, preferCaption);
-    if (window->HasCaption()) AssignOrdinalIdentifiers(window);
+    VisitHierarchy(
+        *window,
+        [&](CWindowKav& each) {
+            if (each.GetImportTool() != kFormatUft && uft::CanHoldDescription(each) &&
+                !parser_.IsWindowUnsupported(&each, 1)) {
+                uft::SetDescription(each, Describe(each, preferCaption));
+                each.SetTag("");
+            }
+            return Visit::Children;
+        },
+        [this](CWindowKav& each) {
+            if (each.HasCaption()) AssignOrdinalIdentifiers(&each);
+            return true;
+        });
     return 1;
 }
 
@@ -173,12 +183,13 @@ std::unique_ptr<CXMLElement> CQTP::MakeDescription(const std::string& className,
     return object;
 }
 
-void CQTP::CollectDescendants(const CWindowKav* window, std::vector<CWindowKav*>& list) {
-    for (CWindowKav* child : window->GetChildren()) {
-        if (child->HasCaption() || parser_.IsWindowUnsupported(child, 1)) continue;
-        if (!uft::HoldsOtherToolsData(*child)) list.push_back(child);
-        CollectDescendants(child, list);
-    }
+void CQTP::CollectDescendants(CWindowKav* window, std::vector<CWindowKav*>& list) {
+    const auto inScope = [this](const CWindowKav& child) {
+        return !child.HasCaption() && !parser_.IsWindowUnsupported(&child, 1);
+    };
+    const std::vector<CWindowKav*> scope = PreOrder(*window, inScope);
+    std::copy_if(scope.begin() + 1, scope.end(), std::back_inserter(list),
+                 [](const CWindowKav* each) { return !uft::HoldsOtherToolsData(*each); });
 }
 
 int CQTP::AssignOrdinalIdentifiers(CWindowKav* window) {

@@ -10,6 +10,7 @@
 #include "conversion/uft/UftDescription.h"
 #include "conversion/xml/XMLConverter.h"
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "model/WindowKav.h"
 #include "model/WindowList.h"
@@ -44,11 +45,14 @@ bool IsTestObject(const CWindowKav& window) {
 
 // The test objects at the window or, for a window that is none, the nearest ones below it.
 void CollectTestObjects(const CWindowKav& window, std::vector<const CWindowKav*>& objects) {
-    if (IsTestObject(window)) {
-        objects.push_back(&window);
-        return;
-    }
-    for (const CWindowKav* child : window.GetChildren()) CollectTestObjects(*child, objects);
+    VisitHierarchy(
+        window,
+        [&](const CWindowKav& each) {
+            if (!IsTestObject(each)) return Visit::Children;
+            objects.push_back(&each);
+            return Visit::NoChildren;
+        },
+        [](const CWindowKav&) { return true; });
 }
 
 std::vector<const CWindowKav*> TestObjectsBelow(const CWindowKav& window) {
@@ -177,27 +181,7 @@ int CXMLConverter::ExportUftRepository(const std::filesystem::path& path) {
     return file.Commit() || Fail(kCannotCreateFile, path.string());
 }
 
-int CXMLConverter::WriteUftObject(const CWindowKav& window, bool top) {
-    const CXMLElement* description = window.GetUftDescription();
-    std::unique_ptr<CXMLElement> described;
-    if (!description && uft::HoldsOtherToolsData(window))
-        description = (described = CQTP::Describe(window, kTagPreference)).get();
-    const std::string pathText = CurrentApplication->GetObjectPathText(&window);
-    if (!description) return Fail(kNoDescription, pathText);
-    const std::string className = description->GetAttributeValue("Class");
-    if (className.empty()) return Fail(kNoClass, pathText);
-
-    const std::string name = ObjectName(window, *description);
-    std::unique_ptr<CXMLElement> object = CopyObject(*description, className, name);
-    // What the statements address below the window: the page of a browser that UFT did not
-    // describe, the edit field of a combo box, and the test objects below it.
-    std::unique_ptr<CXMLElement> page;
-    if (className == "Browser" && window.GetImportTool() != kFormatUft)
-        page = InnerObject(*description, "Page", name);
-    std::unique_ptr<CXMLElement> editField;
-    if (HasEditField(window)) editField = InnerObject(*description, "WinEdit", window.GetName());
-    const std::vector<const CWindowKav*> children = TestObjectsBelow(window);
-
+int CXMLConverter::WriteUftObject(const CWindowKav& topWindow, bool top) {
     const auto open = [this](CXMLElement& element, bool asTop) {
         PrepareObject(element);
         const std::string elementName = MakeXmlName(element.GetName());
@@ -214,40 +198,95 @@ int CXMLConverter::WriteUftObject(const CWindowKav& window, bool top) {
         document_.AppendChildElement(uft::kChildObjects, "");
         document_.EnterChild();
     };
+    // What is still to close of each object whose test objects below are being written.
+    struct Open {
+        bool asTop;
+        bool page;
+        std::unique_ptr<CXMLElement> editField;
+        std::vector<const CWindowKav*> children;
+    };
+    std::vector<Open> written;
 
-    open(*object, top);
-    if (page || editField || !children.empty()) {
-        openChildObjects();
-        if (page) {
-            open(*page, false);
-            if (!children.empty()) openChildObjects();
+    const auto enter = [&](const CWindowKav& window) {
+        const CXMLElement* description = window.GetUftDescription();
+        std::unique_ptr<CXMLElement> described;
+        if (!description && uft::HoldsOtherToolsData(window))
+            description = (described = CQTP::Describe(window, kTagPreference)).get();
+        const std::string pathText = CurrentApplication->GetObjectPathText(&window);
+        if (!description) {
+            Fail(kNoDescription, pathText);
+            return Visit::Stop;
         }
-        for (const CWindowKav* child : children)
-            if (!WriteUftObject(*child, false)) return 0;
-        if (page && !children.empty()) document_.LeaveElement();
-        if (page) document_.LeaveElement();
-        if (editField) {
-            open(*editField, false);
+        const std::string className = description->GetAttributeValue("Class");
+        if (className.empty()) {
+            Fail(kNoClass, pathText);
+            return Visit::Stop;
+        }
+
+        const std::string name = ObjectName(window, *description);
+        std::unique_ptr<CXMLElement> object = CopyObject(*description, className, name);
+        // What the statements address below the window: the page of a browser that UFT did not
+        // describe, the edit field of a combo box, and the test objects below it.
+        std::unique_ptr<CXMLElement> page;
+        if (className == "Browser" && window.GetImportTool() != kFormatUft)
+            page = InnerObject(*description, "Page", name);
+        std::unique_ptr<CXMLElement> editField;
+        if (HasEditField(window)) editField = InnerObject(*description, "WinEdit", window.GetName());
+        std::vector<const CWindowKav*> children = TestObjectsBelow(window);
+
+        const bool asTop = top && &window == &topWindow;
+        open(*object, asTop);
+        if (page || editField || !children.empty()) {
+            openChildObjects();
+            if (page) {
+                open(*page, false);
+                if (!children.empty()) openChildObjects();
+            }
+        }
+        written.push_back({asTop, page != nullptr, std::move(editField), std::move(children)});
+        return Visit::Children;
+    };
+    const auto leave = [&](const CWindowKav&) {
+        const Open done = std::move(written.back());
+        written.pop_back();
+        if (done.page || done.editField || !done.children.empty()) {
+            if (done.page && !done.children.empty()) document_.LeaveElement();
+            if (done.page) document_.LeaveElement();
+            if (done.editField) {
+                open(*done.editField, false);
+                document_.LeaveElement();
+            }
             document_.LeaveElement();
         }
-        document_.LeaveElement();
-    }
-    if (!top) document_.LeaveElement();
-    return 1;
+        if (!done.asTop) document_.LeaveElement();
+        return true;
+    };
+    // The children are those the object just entered found below it.
+    const auto childrenOf = [&](const CWindowKav&) -> const std::vector<const CWindowKav*>& {
+        return written.back().children;
+    };
+    return VisitHierarchy(topWindow, childrenOf, enter, leave);
 }
 
 void CXMLConverter::WriteUftElement(const CXMLElement& element) {
-    for (const CXMLElement* child : element.GetChildren()) {
-        std::string text = child->GetValue();
-        if (!text.empty() && EqualsNoCase(child->GetName(), uft::kValue)) text = CdataSections(text);
-        else if (!text.empty() && EqualsNoCase(child->GetName(), uft::kParameter)) text = CdataSections("\"" + text + "\"");
-        document_.AppendChildElement(MakeXmlName(child->GetName()), text);
-        for (const CXMLAttribute* attribute : child->GetAttributes())
-            document_.SetChildAttribute(MakeXmlName(attribute->GetName()), attribute->GetValue());
-        document_.EnterChild();
-        WriteUftElement(*child);
-        document_.LeaveElement();
-    }
+    VisitHierarchy(
+        element,
+        [&](const CXMLElement& each) {
+            if (&each == &element) return Visit::Children;
+            std::string text = each.GetValue();
+            if (!text.empty() && EqualsNoCase(each.GetName(), uft::kValue)) text = CdataSections(text);
+            else if (!text.empty() && EqualsNoCase(each.GetName(), uft::kParameter))
+                text = CdataSections("\"" + text + "\"");
+            document_.AppendChildElement(MakeXmlName(each.GetName()), text);
+            for (const CXMLAttribute* attribute : each.GetAttributes())
+                document_.SetChildAttribute(MakeXmlName(attribute->GetName()), attribute->GetValue());
+            document_.EnterChild();
+            return Visit::Children;
+        },
+        [&](const CXMLElement& each) {
+            if (&each != &element) document_.LeaveElement();
+            return true;
+        });
 }
 
 void CXMLConverter::PruneUftPropertyRefs(CXMLElement& object, const std::string& name) {

@@ -11,6 +11,7 @@
 #include "conversion/xml/XMLConverter.h"
 #include "model/ApplicationKav.h"
 #include "model/DisplayTexts.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "model/TaskKav.h"
 #include "model/TestCase.h"
@@ -153,47 +154,69 @@ void VornakItemWriter<Out>::AppendTestItems(const std::vector<CTestCase*>& testC
 }
 
 template <typename Out>
-int VornakItemWriter<Out>::AppendWindow(CWindowKav& window, Out& out) {
-    // A child without caption writes nothing of its own: its test cases are in the package of
-    // its captioned ancestor.
-    if (window.GetParent() && !window.HasCaption()) return 1;
-    std::vector<CTestCase*> testCases;
-    if (CurrentApplication->CollectTestCases(&window, nullptr, nullptr, false, false, testCases) == 0) return 1;
-    const VornakPackageText package = BuildWindowPackage(scratch_, window);
-    Append(out, package.head);
-    AppendTestItems(testCases, &window, nullptr, out);
-    for (CWindowKav* child : window.GetChildren())
-        if (const int result = AppendWindow(*child, out); result != 1) return result;
-    Append(out, package.tail);
+int VornakItemWriter<Out>::AppendWindow(CWindowKav& top, Out& out) {
+    std::vector<std::string> tails;
+    VisitHierarchy(
+        top,
+        [&](CWindowKav& window) {
+            // A child without caption writes nothing of its own: its test cases are in the
+            // package of its captioned ancestor.
+            if (window.GetParent() && !window.HasCaption()) return Visit::NoChildren;
+            std::vector<CTestCase*> testCases;
+            if (CurrentApplication->CollectTestCases(&window, nullptr, nullptr, false, false, testCases) == 0)
+                return Visit::NoChildren;
+            VornakPackageText package = BuildWindowPackage(scratch_, window);
+            Append(out, package.head);
+            AppendTestItems(testCases, &window, nullptr, out);
+            tails.push_back(std::move(package.tail));
+            return Visit::Children;
+        },
+        [&](CWindowKav&) {
+            Append(out, tails.back());
+            tails.pop_back();
+            return true;
+        });
     return 1;
 }
 
 template <typename Out>
-int VornakItemWriter<Out>::AppendTask(CTaskKav& task, bool forcePackage, Out& out) {
-    if (!task.ContainsTask() && task.GetParent() != CurrentApplication->GetRootTask()) return 1;
-    std::vector<CTestCase*> testCases;
-    CurrentApplication->CollectTestCases(nullptr, nullptr, &task, false, false, testCases);
-    task.SortChildrenByName();
+int VornakItemWriter<Out>::AppendTask(CTaskKav& top, bool forcePackage, Out& out) {
+    struct Open {
+        std::string tail;
+        bool opensPackage;
+        size_t sizeBefore;
+    };
+    std::vector<Open> open;
+    const bool whole = VisitHierarchy(
+        top,
+        [&](CTaskKav& task) {
+            if (!task.ContainsTask() && task.GetParent() != CurrentApplication->GetRootTask()) return Visit::NoChildren;
+            const size_t sizeBefore = SizeOf(out);
+            std::vector<CTestCase*> testCases;
+            CurrentApplication->CollectTestCases(nullptr, nullptr, &task, false, false, testCases);
+            task.SortChildrenByName();
 
-    CXMLInterface* productPackage = nullptr;
-    if (packages_ && packages_->Find(task.GetID())) productPackage = product_;
-    const bool opensPackage = forcePackage || task.IsFolder();
-    VornakPackageText package;
-    if (opensPackage) {
-        package = BuildTaskPackage(scratch_, task, packageMode_, productPackage);
-        Append(out, package.head);
-    }
-    AppendTestItems(testCases, nullptr, &task, out);
-    for (CTaskKav* child : task.GetChildren()) {
-        const size_t before = SizeOf(out);
-        if (const int result = AppendTask(*child, false, out); result != 1) return result;
-        if (!opensPackage && SizeOf(out) > before) {
-            SetMessage(kNoPackageForSubtasks, task.GetName(), child->GetName());
-            return -1;
-        }
-    }
-    Append(out, package.tail);
-    return 1;
+            CXMLInterface* productPackage = nullptr;
+            if (packages_ && packages_->Find(task.GetID())) productPackage = product_;
+            const bool opensPackage = (forcePackage && &task == &top) || task.IsFolder();
+            VornakPackageText package;
+            if (opensPackage) {
+                package = BuildTaskPackage(scratch_, task, packageMode_, productPackage);
+                Append(out, package.head);
+            }
+            AppendTestItems(testCases, nullptr, &task, out);
+            open.push_back({std::move(package.tail), opensPackage, sizeBefore});
+            return Visit::Children;
+        },
+        [&](CTaskKav& task) {
+            const Open done = std::move(open.back());
+            open.pop_back();
+            Append(out, done.tail);
+            if (open.empty() || open.back().opensPackage || SizeOf(out) == done.sizeBefore) return true;
+            SetMessage(kNoPackageForSubtasks, task.GetParent()->GetName(), task.GetName());
+            return false;
+        });
+    return whole ? 1 : -1;
 }
 
 template <typename Out>

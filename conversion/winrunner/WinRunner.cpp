@@ -4,6 +4,7 @@
 
 #include "conversion/winrunner/WinRunnerFormat.h"
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "model/WindowList.h"
 #include "model/windows/WindowTypes.h"
@@ -81,7 +82,7 @@ int CWinRunner::WriteGuiMaps() {
 bool CWinRunner::WriteGuiMapFile(const CWindowKav& window, const std::string& fileName) {
     ScriptFile file = NewFile(GuiMaps() / fileName);
     file.WriteText(Fmt("\"%s\":\n\t%s\n\n", window.GetName(), TagLines(window.GetTag())));
-    WriteGuiMapChildren(file, window, window, 1);
+    WriteGuiMapEntries(file, window);
     file.WriteText(" \n");
     if (CommitFile(file)) return true;
     GetInteraction().ShowMessage({fileName, "Cannot open file"});
@@ -89,20 +90,37 @@ bool CWinRunner::WriteGuiMapFile(const CWindowKav& window, const std::string& fi
 }
 
 // Windows with a title bar have GUI maps of their own.
-void CWinRunner::WriteGuiMapChildren(ScriptFile& file, const CWindowKav& mapWindow, const CWindowKav& window,
-                                     int level) {
-    for (const CWindowKav* child : window.GetChildren())
-        if (!child->HasCaption()) WriteGuiMapEntry(file, mapWindow, *child, level);
+void CWinRunner::WriteGuiMapEntries(ScriptFile& file, const CWindowKav& mapWindow) {
+    // The level of the entries of each open window's children.
+    std::vector<int> childLevels;
+    VisitHierarchy(
+        mapWindow,
+        [&](const CWindowKav& window) {
+            if (&window == &mapWindow) {
+                childLevels.push_back(1);
+                return Visit::Children;
+            }
+            if (window.HasCaption()) return Visit::NoChildren;
+            const std::optional<int> below = WriteGuiMapEntry(file, mapWindow, window, childLevels.back());
+            if (!below) return Visit::NoChildren;
+            childLevels.push_back(*below);
+            return Visit::Children;
+        },
+        [&](const CWindowKav&) {
+            childLevels.pop_back();
+            return true;
+        });
 }
 
-void CWinRunner::WriteGuiMapEntry(ScriptFile& file, const CWindowKav& mapWindow, const CWindowKav& window, int level) {
-    if (IsLeftOutOfGuiMaps(window)) return;
+std::optional<int> CWinRunner::WriteGuiMapEntry(ScriptFile& file, const CWindowKav& mapWindow,
+                                                const CWindowKav& window, int level) {
+    if (IsLeftOutOfGuiMaps(window)) return std::nullopt;
     const std::string indent = MakeTabs(level);
     switch (window.GetType()) {
         // A menu bar has no entry; its menus stand in its place.
-        case kWndMenu: WriteGuiMapChildren(file, mapWindow, window, level); return;
+        case kWndMenu: return level;
         case kWndMenuItem:
-            if (static_cast<const CMenuItemKav&>(window).IsSeparator()) return;
+            if (static_cast<const CMenuItemKav&>(window).IsSeparator()) return std::nullopt;
             break;
         case kWndComboBox: {
             // The list's description, and the edit field's on the line after it.
@@ -113,11 +131,10 @@ void CWinRunner::WriteGuiMapEntry(ScriptFile& file, const CWindowKav& mapWindow,
             if (lineFeed != std::string::npos)
                 file.WriteText(indent + LogicalName(mapWindow, window.GetName() + "_edit") + indent +
                                tag.substr(lineFeed + 1) + "\n\n");
-            WriteGuiMapChildren(file, mapWindow, window, level + 1);
-            return;
+            return level + 1;
         }
         default: break;
     }
     file.WriteText(indent + LogicalName(mapWindow, window.GetName()) + indent + TagLines(window.GetTag()) + "\n\n");
-    WriteGuiMapChildren(file, mapWindow, window, level + 1);
+    return level + 1;
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ public:
     std::string ConvertOldTag(const CWindowKav& window, int withIndex);
     // Appends, depth first in child order, every descendant without title bar, not descending
     // into those with one.
-    static void CollectUntitledDescendants(const CWindowKav* window, std::vector<CWindowKav*>& list);
+    static void CollectUntitledDescendants(CWindowKav* window, std::vector<CWindowKav*>& list);
     // A caption as a WinRunner regular expression: "!" first, ".*" for "*", "." for characters
     // with a meaning, "&" dropped, at most 100 characters (cut to 98 and ".*").
     static std::string MakeRegularExpression(const std::string& text);
@@ -78,8 +79,11 @@ private:
     // ---- Gui_Maps/ (Init)
     int WriteGuiMaps();
     bool WriteGuiMapFile(const CWindowKav& window, const std::string& fileName);
-    void WriteGuiMapChildren(ScriptFile& file, const CWindowKav& mapWindow, const CWindowKav& window, int level);
-    void WriteGuiMapEntry(ScriptFile& file, const CWindowKav& mapWindow, const CWindowKav& window, int level);
+    void WriteGuiMapEntries(ScriptFile& file, const CWindowKav& mapWindow);
+    // The entry of the window, at the level given; the level of its children's entries, none
+    // when they have none.
+    std::optional<int> WriteGuiMapEntry(ScriptFile& file, const CWindowKav& mapWindow, const CWindowKav& window,
+                                        int level);
 
     // ---- Test_Suite/ and Main/ (Convert, Finish)
     bool CreateTestFolder(const std::filesystem::path& folder, bool withHeader) const;

@@ -8,6 +8,7 @@
 #include "conversion/winrunner/WinRunner.h"
 #include "conversion/winrunner/WinRunnerFormat.h"
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/WindowList.h"
 #include "platform/Format.h"
 #include "platform/Interaction.h"
@@ -255,12 +256,10 @@ int CWinRunner::ConvertOldTags(CApplicationKav& project) {
     return 1;
 }
 
-void CWinRunner::CollectUntitledDescendants(const CWindowKav* window, std::vector<CWindowKav*>& list) {
-    for (CWindowKav* child : window->GetChildren()) {
-        if (child->HasCaption()) continue;
-        list.push_back(child);
-        CollectUntitledDescendants(child, list);
-    }
+void CWinRunner::CollectUntitledDescendants(CWindowKav* window, std::vector<CWindowKav*>& list) {
+    const std::vector<CWindowKav*> untitled =
+        PreOrder(*window, [](const CWindowKav& each) { return !each.HasCaption(); });
+    list.insert(list.end(), untitled.begin() + 1, untitled.end());
 }
 
 void CWinRunner::MakeLocationsUnique(CWindowKav& window) {
@@ -285,9 +284,16 @@ void CWinRunner::MakeLocationsUnique(CWindowKav& window) {
     }
 }
 
-int CWinRunner::GenerateTags(CWindowKav* window, int flag) {
-    window->SetTag(Describe(*window, BuildAttributes(*window), true));
-    for (CWindowKav* child : window->GetChildren()) GenerateTags(child, flag);
-    if (window->HasCaption()) MakeLocationsUnique(*window);
+int CWinRunner::GenerateTags(CWindowKav* window, int) {
+    VisitHierarchy(
+        *window,
+        [this](CWindowKav& each) {
+            each.SetTag(Describe(each, BuildAttributes(each), true));
+            return Visit::Children;
+        },
+        [this](CWindowKav& each) {
+            if (each.HasCaption()) MakeLocationsUnique(each);
+            return true;
+        });
     return 1;
 }

@@ -110,6 +110,8 @@ public:
     // its children. A child window without caption writes none of its own: its test cases are
     // its captioned ancestor's.
     int WriteRqmFiles(CWindowKav* window, CTaskKav* task);
+    // The files of the window's or the task's own test cases and its test case file.
+    int WriteOwnRqmFiles(CWindowKav* window, CTaskKav* task);
     // Where an export logs what does not stop it; may be null.
     void SetLog(Progress* log) { log_ = log; }
 

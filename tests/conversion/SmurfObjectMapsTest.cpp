@@ -14,7 +14,9 @@
 #include "persistence/XMLDataManager.h"
 #include "platform/MessageBuffer.h"
 #include "platform/MessageLog.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/GoldenFiles.h"
+#include "tests/support/TaskChain.h"
 
 namespace {
 
@@ -195,6 +197,18 @@ TEST_F(SmurfObjectMapsTest, WindowsShareTheMapOfTheirApplicationAndTheFilterPick
     EXPECT_EQ(Export("Beta"), 1);
     EXPECT_EQ(FilesBelow(Base()), std::vector<std::string>{"Beta/TestObjects.xml"});
     EXPECT_EQ(Export("beta"), 0) << "the filter compares with case";
+}
+
+// Windows nested thousands of levels deep, on a stack too small for a walk with a call per level.
+TEST_F(SmurfObjectMapsTest, TheDeepestOfAChainOfWindowsHasItsTestObject) {
+    const WindowChain chain = AddChain<CWindowKav>(
+        kDeepHierarchyLevels, [&](const std::string& name, CWindowKav* parent, bool) {
+            return Window(name, parent, "Alpha");
+        });
+    int count = 0;
+    RunOnSmallStack([&] { count = Export(); });
+    EXPECT_EQ(count, kDeepHierarchyLevels);
+    EXPECT_NE(Map("Alpha").find("id_" + chain.deepest->GetName()), std::string::npos);
 }
 
 TEST_F(SmurfObjectMapsTest, NoSmurfDataWritesNothing) {
