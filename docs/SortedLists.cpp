@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/WindowKav.h"
 #include "platform/TextUtil.h"
 
@@ -56,19 +57,9 @@ std::vector<CWindowKav*> SortChildWindows(const CWindowKav& window) {
 
 std::vector<CTaskKav*> SortSubTasks(const CTaskKav& task) { return SortedBy<CTaskKav>(task.GetChildren(), kByName); }
 
-namespace {
-
-void AddWindowAndControls(CWindowKav& window, std::vector<CWindowKav*>& list) {
-    list.push_back(&window);
-    for (CWindowKav* child : window.GetChildren())
-        if (!child->HasCaption()) AddWindowAndControls(*child, list);
-}
-
-}  // namespace
-
 std::vector<CWindowKav*> CollectWindowControls(CWindowKav& window) {
-    std::vector<CWindowKav*> list;
-    AddWindowAndControls(window, list);
+    // From a list, as a captured program's controls may nest deeper than the stack.
+    const std::vector<CWindowKav*> list = PreOrder(window, [](const CWindowKav& child) { return !child.HasCaption(); });
     return SortedBy<CWindowKav>(list, kByName);
 }
 

@@ -1,8 +1,13 @@
 // The window, task and test case hierarchies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DocsFixture.h"
+#include "docs/SortedLists.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/FlowBuilder.h"
+#include "tests/support/TaskChain.h"
 #include "tests/support/WindowBuilder.h"
 
 namespace {
@@ -51,6 +56,21 @@ TEST_F(HierarchyPagesTest, ControlsAreListedWithoutLinkAndChildrenSortedByName) 
               "<TR><TD COLSPAN=\"2\" WIDTH=\"5%\"><TD COLSPAN=\"38\"><FONT SIZE=2><A href=\"WND_Login.htm\">Login</A></FONT>\n"
               "<TR><TD COLSPAN=\"4\" WIDTH=\"10%\"><TD COLSPAN=\"36\"><FONT SIZE=2>Cancel</FONT>\n"
               "<TR><TD COLSPAN=\"4\" WIDTH=\"10%\"><TD COLSPAN=\"36\"><FONT SIZE=2>name</FONT>\n");
+}
+
+// A captured program's controls may nest deeper than the stack, with no caption to end a page.
+TEST_F(HierarchyPagesTest, ControlsNestedDeeperThanTheStackAreListedOnTheirWindowsPage) {
+    CWindowKav* dialog = project.AddWindow("Dialog", nullptr, kWndDialogBox);
+    dialog->SetHasCaption(true);
+    const WindowChain chain = AddWindowChain(project, dialog);
+    chain.deepest->SetHasCaption(true);
+    project.AddWindow("Below", chain.deepest, kWndPushButton);
+    std::vector<CWindowKav*> controls;
+    RunOnSmallStack([&] { controls = CollectWindowControls(*dialog); });
+    // The dialog and every level above the deepest, which has a page of its own.
+    ASSERT_EQ(controls.size(), static_cast<size_t>(kDeepHierarchyLevels));
+    EXPECT_EQ(std::count(controls.begin(), controls.end(), chain.deepest->GetParent()), 1);
+    EXPECT_EQ(std::count(controls.begin(), controls.end(), chain.deepest), 0);
 }
 
 TEST_F(HierarchyPagesTest, TasksWithStepsBesidesTheStartStepAreLinked) {
