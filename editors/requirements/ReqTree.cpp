@@ -5,6 +5,7 @@
 #include "model/ApplicationKav.h"
 #include "platform/MessageBuffer.h"
 #include "resources/MessageCatalogue.h"
+#include "views/trees/HierarchyItems.h"
 
 namespace {
 
@@ -56,11 +57,13 @@ void CReqTree::AddFileRequirements(int root) {
 void CReqTree::AddChildRequirements(CRequirement& requirement) {
     const int item = ItemOf(requirement);
     if (!item) return;
-    for (CRequirement* child : requirement.GetChildren()) {
-        child->SetTreeItem(Handle(Append(item, child)));
-        AddChildRequirements(*child);
-    }
-    SortChildren(item);
+    // From a list, as a project file may nest requirements deeper than the stack.
+    const auto append = [&](CRequirement& each, int parent) {
+        if (&each == &requirement) return item;
+        each.SetTreeItem(Handle(Append(parent, &each)));
+        return ItemOf(each);
+    };
+    AppendHierarchyItems(requirement, item, append, [this](CRequirement&, int made) { SortChildren(made); });
 }
 
 int CReqTree::AddRequirementItem(CRequirement& requirement, int parent) {

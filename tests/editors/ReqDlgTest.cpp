@@ -12,8 +12,10 @@
 #include "shell/CommandIds.h"
 #include "tests/editors/FakeEditorHost.h"
 #include "tests/editors/ModelTreeProbe.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/GlobalState.h"
 #include "tests/support/ProjectBuilder.h"
+#include "tests/support/TaskChain.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -318,6 +320,20 @@ TEST_F(ReqDlgTest, ARebuildChoosesTheRequirementAgainByItsUniqueId) {
     ASSERT_TRUE(app.DeleteRequirement(r111));
     page.RebuildTree();
     EXPECT_EQ(Tree().GetCaret(), kNoItem);
+}
+
+// A project file nests requirements through their parents' ids, to any depth.
+TEST_F(ReqDlgTest, RequirementsNestedDeeperThanTheStackAreShownWhole) {
+    const Chain<CRequirement> chain =
+        AddChain<CRequirement>(kDeepHierarchyLevels, [&](const std::string& id, CRequirement* parent, bool) {
+            return project.AddRequirement(id, parent ? parent : r2);
+        });
+    RunOnSmallStack([&] { page.RebuildTree(); });
+    ASSERT_NE(ItemOf(*chain.deepest), kNoItem);
+    EXPECT_EQ(Text(ItemOf(*chain.deepest)), "Level4999");
+    EXPECT_THAT(Outline(Tree(), ItemOf(*chain.deepest->GetParent())), ElementsAre("Level4999 [1]"));
+    RunOnSmallStack([&] { page.RemoveRequirementItem(ItemOf(*chain.top)); });
+    EXPECT_EQ(Tree().Find(ItemOf(*chain.deepest)), nullptr);
 }
 
 TEST_F(ReqDlgTest, ARemovedItemGoesWithItsChildren) {
