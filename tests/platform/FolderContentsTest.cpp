@@ -51,3 +51,20 @@ TEST_F(FolderContentsTest, AMissingEmptyOrRelativeFolderDeletesNothing) {
     EXPECT_TRUE(fs::exists(root_ / "out" / "a.txt"));
     EXPECT_TRUE(fs::exists(root_ / "out" / "sub" / "deeper" / "c.txt"));
 }
+
+// More entries than one read of a folder brings, at the top and below it, links to a folder and
+// to a file among them: all go, and what the links point to stays.
+TEST_F(FolderContentsTest, EmptiesFoldersLargerThanOneReadOfThem) {
+    const std::string longName(60, 'n');
+    for (const fs::path& folder : {root_ / "out", root_ / "out" / "sub" / "many"}) {
+        fs::create_directories(folder);
+        for (int i = 0; i < 700; ++i) std::ofstream(folder / (longName + std::to_string(i))) << i;
+    }
+    for (int i = 0; i < 300; ++i) fs::create_directories(root_ / "out" / ("test_" + std::to_string(i)) / "Action1");
+    fs::create_symlink(root_ / "elsewhere" / "keep.txt", root_ / "out" / "sub" / "many" / "file_link");
+    fs::create_directory_symlink(root_ / "elsewhere", root_ / "out" / "sub" / "many" / "folder_link");
+    EXPECT_EQ(DeleteFolderContents((root_ / "out").string()), 1);
+    EXPECT_TRUE(fs::is_directory(root_ / "out"));
+    EXPECT_TRUE(fs::is_empty(root_ / "out"));
+    EXPECT_TRUE(fs::exists(root_ / "elsewhere" / "keep.txt"));
+}
