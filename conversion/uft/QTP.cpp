@@ -149,7 +149,7 @@ int CQTP::Convert(TestCaseList& list, std::string name, int& count, std::string&
     std::string failure;
     for (const CTestCase* testCase : list) {
         const std::string testName = testCase->GetDisplayName();
-        const std::filesystem::path folder = package / ClaimFolderName(testName, testFolders);
+        const std::string folder = UftPathBelow(path, ClaimFolderName(testName, testFolders));
         Log("Converting test case " + testName);
         std::string script;
         // A test case that cannot be written is left out; the message of the last one stays.
@@ -167,7 +167,7 @@ int CQTP::Convert(TestCaseList& list, std::string name, int& count, std::string&
     return 0;
 }
 
-int CQTP::ConvertTestCase(const std::string& name, const std::string& script, const std::filesystem::path& folder,
+int CQTP::ConvertTestCase(const std::string& name, const std::string& script, const std::string& folder,
                           const std::vector<std::string>& environments) {
     if (!automation_->NewTest().ok) return Fail(kNewTestFailed);
     if (!WaitUntilReady(kReadyTimeoutMs) || !Called(automation_->SetOnError("Dialog"))) return 0;
@@ -183,8 +183,8 @@ int CQTP::ConvertTestCase(const std::string& name, const std::string& script, co
     if (!automation_->ImportScript(script).ok) return Fail(kImportFailed, name);
     if (!WaitUntilReady(kReadyTimeoutMs)) return 0;
 
-    Log(automation_->DescribeStep(UftStep::SaveTest, folder.string()));
-    if (!automation_->SaveTestAs(folder.string()).ok) return Fail(kSaveFailed, name);
+    Log(automation_->DescribeStep(UftStep::SaveTest, folder));
+    if (!automation_->SaveTestAs(folder).ok) return Fail(kSaveFailed, name);
     return WaitUntilReady(kReadyTimeoutMs) && Called(automation_->AttachRepository(tsrPath_)) &&
            Called(automation_->SaveTest()) && WaitUntilReady(kReadyTimeoutMs);
 }

@@ -112,7 +112,7 @@ private:
     // 1 when the call went through, else 0 with the message of UFT's error in this phase.
     int Called(const UftCall& call) const;
     // One test case as a UFT test in the folder; 1, or 0 with the message.
-    int ConvertTestCase(const std::string& name, const std::string& script, const std::filesystem::path& folder,
+    int ConvertTestCase(const std::string& name, const std::string& script, const std::string& folder,
                         const std::vector<std::string>& environments);
     std::string StartStatement() const;
 

@@ -1,5 +1,8 @@
 #include "conversion/uft/UftFileAutomation.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,8 +18,8 @@ constexpr const char* kScriptFile = "Script.mts";
 
 UftCall WithoutUft() { return UftCall::Failed("This needs a running UFT."); }
 
-std::filesystem::path ScriptPath(const std::string& testFolder) {
-    return std::filesystem::path(testFolder) / kUftAction / kScriptFile;
+std::string ScriptPath(const std::string& testFolder) {
+    return UftPathBelow(UftPathBelow(testFolder, kUftAction), kScriptFile);
 }
 
 // XML begins with its first markup, after a byte-order mark and white space; a TSR file is binary.
@@ -33,7 +36,7 @@ bool StartsAsXml(std::istream& in) {
 }  // namespace
 
 std::string UftFileAutomation::DescribeStep(UftStep step, const std::string& path) const {
-    return step == UftStep::SaveTest ? "Writing " + ScriptPath(path).string() : std::string();
+    return step == UftStep::SaveTest ? "Writing " + ScriptPath(path) : std::string();
 }
 
 UftCall UftFileAutomation::IsLaunched(bool& launched) {
@@ -77,10 +80,15 @@ UftCall UftFileAutomation::ImportScript(const std::string& script) {
 }
 
 UftCall UftFileAutomation::SaveTestAs(const std::string& folder) {
-    const std::filesystem::path script = ScriptPath(folder);
-    std::error_code error;
-    std::filesystem::create_directories(script.parent_path(), error);
-    ScriptFile file(script, ScriptEncoding::Utf16LeWithBom, LineEnd::Lf);
+    const std::string action = UftPathBelow(folder, kUftAction);
+    // A folder of a test sits in the package's folder, which is there: one mkdir for each of the
+    // two, and the walk up the parents only where one is missing. A failure shows in the write.
+    ::mkdir(folder.c_str(), 0777);
+    if (::mkdir(action.c_str(), 0777) != 0 && errno == ENOENT) {
+        std::error_code error;
+        std::filesystem::create_directories(action, error);
+    }
+    ScriptFile file(UftPathBelow(action, kScriptFile), ScriptEncoding::Utf16LeWithBom, LineEnd::Lf);
     file.Write(script_);
     return file.Commit() ? UftCall::Done() : UftCall::Failed();
 }

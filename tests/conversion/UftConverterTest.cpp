@@ -3,6 +3,7 @@
 // the file backend of the converter table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@
 #include "conversion/framework/OutputFormats.h"
 #include "conversion/uft/QTP.h"
 #include "conversion/uft/UftClassTable.h"
+#include "conversion/uft/UftFileAutomation.h"
 #include "conversion/xml/XMLConverter.h"
 #include "model/ShellServices.h"
 #include "model/TransitionKav.h"
@@ -437,6 +439,70 @@ TEST_F(UftConverterTest, TheFileBackendLogsWhatItWrites) {
                                         "Writing " + (package / "SignIn_001" / "Action1" / "Script.mts").string(),
                                         "Converting test case SignIn_002",
                                         "Writing " + (package / "SignIn_002" / "Action1" / "Script.mts").string()}));
+}
+
+// The file backend makes what is missing of a test's folder, writes into one that is there, and
+// fails where a file stands in the folder's place; the log names the script it writes.
+TEST_F(UftConverterTest, TheFileBackendSavesATestWhereverItsFolderIsAsked) {
+    std::filesystem::create_directories(ProjectFolder() / "Made" / "Action1");
+    std::filesystem::create_directories(ProjectFolder());
+    std::ofstream(ProjectFolder() / "AFile") << "x";
+    const struct {
+        std::string folder;
+        bool saved;
+    } cases[] = {
+        {(ProjectFolder() / "Test").string(), true},
+        {(ProjectFolder() / "Made").string(), true},
+        {(ProjectFolder() / "Missing" / "Parents" / "Test").string(), true},
+        {(ProjectFolder() / "AFile").string(), false},
+        {(ProjectFolder() / "AFile" / "Test").string(), false},
+    };
+    for (const auto& c : cases) {
+        UftFileAutomation uft;
+        uft.NewTest();
+        uft.ImportScript("Window(\"A\").Close\n");
+        EXPECT_EQ(uft.SaveTestAs(c.folder).ok, c.saved) << c.folder;
+        const std::filesystem::path script = std::filesystem::path(c.folder) / "Action1" / "Script.mts";
+        EXPECT_EQ(std::filesystem::exists(script), c.saved) << c.folder;
+        if (c.saved) {
+            EXPECT_EQ(ReadUtf16(script), "Window(\"A\").Close\n") << c.folder;
+        }
+        EXPECT_EQ(uft.DescribeStep(UftStep::SaveTest, c.folder), "Writing " + script.string());
+    }
+    for (const std::string folder : {"", "T/", "/"})
+        EXPECT_EQ(UftFileAutomation().DescribeStep(UftStep::SaveTest, folder),
+                  "Writing " + (std::filesystem::path(folder) / "Action1" / "Script.mts").string())
+            << folder;
+}
+
+// A run over an earlier one: the package's folder is emptied whole, down to what its tests held
+// beside their scripts; a link in it goes without what it points to, and nothing outside the
+// package is touched. A file in the place of a test's folder makes way for the folder.
+TEST_F(UftConverterTest, ARunOverAnEarlierOneKeepsOnlyWhatItWritesInThePackage) {
+    AddEventStep(AddTaskTestCase(task_, 1, 0), "Press", ok_, "Click");
+    AddEventStep(AddTaskTestCase(task_, 2, 0), "Press", ok_, "Click");
+    const std::filesystem::path package = ProjectFolder() / "SignIn";
+    for (const char* stale : {"SignIn/SignIn_001/Action1/Script.mts", "SignIn/SignIn_001/Action1/Resource.mtr",
+                              "SignIn/SignIn_001/Default.xls", "SignIn/SignIn_009/Action1/Script.mts",
+                              "SignIn/Deep/a/b/c/d/e.txt", "SignIn/SignIn_002", "Other/keep.txt"}) {
+        std::filesystem::create_directories((ProjectFolder() / stale).parent_path());
+        std::ofstream(ProjectFolder() / stale) << "x";
+    }
+    std::filesystem::create_directory_symlink(ProjectFolder() / "Other", package / "Linked");
+    std::filesystem::create_symlink(ProjectFolder() / "Other" / "keep.txt", package / "SignIn_001" / "Action1" / "Linked.txt");
+    ConvertInBatch(kFormatUft);
+    EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{});
+    EXPECT_EQ(FilesBelow(ProjectFolder()),
+              (std::vector<std::string>{"Other/keep.txt", "SignIn/SignIn_001/Action1/Script.mts",
+                                        "SignIn/SignIn_002/Action1/Script.mts",
+                                        "_ObjectRepository/UFTRepository_Demo.xml"}));
+    std::vector<std::string> inPackage;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(package))
+        inPackage.push_back(entry.path().lexically_relative(package).string());
+    std::sort(inPackage.begin(), inPackage.end());
+    EXPECT_EQ(inPackage, (std::vector<std::string>{"SignIn_001", "SignIn_001/Action1", "SignIn_001/Action1/Script.mts",
+                                                   "SignIn_002", "SignIn_002/Action1", "SignIn_002/Action1/Script.mts"}));
+    EXPECT_EQ(ReadUtf16(package / "SignIn_001" / "Action1" / "Script.mts").substr(0, 24), "' Test Case SignIn_001\n'");
 }
 
 TEST_F(UftConverterTest, AProjectWithoutDescriptionsConvertsNothing) {
