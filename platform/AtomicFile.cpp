@@ -21,9 +21,26 @@ bool Allowed(std::string_view step, const std::filesystem::path& target) {
     return !Injector() || Injector()(step, target);
 }
 
-std::string TempName(const std::filesystem::path& target) {
+std::string TempName(std::string_view fileName) {
     static std::mt19937_64 rng{std::random_device{}()};
-    return target.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(rng() % 1000000);
+    std::string name(fileName);
+    name += ".tmp";
+    name += std::to_string(::getpid());
+    name += '_';
+    name += std::to_string(rng() % 1000000);
+    return name;
+}
+
+// Beside the target, in its folder. A plain "folder/name" is cut at its last separator rather
+// than taken apart as a path, which is most of the cost of a small file; any other form goes the
+// library's way.
+std::string TempPath(const std::filesystem::path& target) {
+    const std::string& text = target.native();
+    const std::size_t slash = text.rfind('/');
+    if (slash != std::string::npos && slash + 1 < text.size() && (slash == 0 || text[slash - 1] != '/'))
+        return text.substr(0, slash + 1) + TempName(std::string_view(text).substr(slash + 1));
+    const std::filesystem::path folder = target.parent_path();
+    return ((folder.empty() ? std::filesystem::path(".") : folder) / TempName(target.filename().native())).native();
 }
 
 FileWriteResult Fail(const std::string& what, const std::filesystem::path& path, int err) {
@@ -52,12 +69,11 @@ FileWriteResult AtomicFileWriter::Abandon(const std::string& what, const std::fi
 }
 
 FileWriteResult AtomicFileWriter::Open() {
-    const std::filesystem::path folder = target_.parent_path();
-    const std::filesystem::path temp = (folder.empty() ? std::filesystem::path(".") : folder) / TempName(target_);
+    std::string temp = TempPath(target_);
     if (!Allowed("open", target_)) return Abandon("cannot create", temp, 0);
     fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd_ < 0) return Abandon("cannot create", temp, errno);
-    temp_ = temp;
+    temp_ = std::move(temp);
     return status_;
 }
 
@@ -139,7 +155,7 @@ FileWriteResult WriteFilesAtomically(const std::vector<FileReplacement>& files, 
     if (files.size() > 1)
         for (std::size_t i = 0; i < files.size(); ++i) {
             const std::filesystem::path& target = files[i].target;
-            kept[i] = target.parent_path() / (TempName(target) + ".old");
+            kept[i] = target.parent_path() / (TempName(target.filename().native()) + ".old");
             if (::link(target.c_str(), kept[i].c_str()) != 0) kept[i].clear();
         }
     auto dropKept = [&] {

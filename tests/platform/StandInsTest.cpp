@@ -123,6 +123,31 @@ TEST(AtomicFile, AFailedStepLeavesTheOldFileAndNoTemporary) {
     fs::remove_all(dir);
 }
 
+// However the target's path is spelled, the temporary file sits beside it, and a failure names it
+// as the target's folder and name with the temporary suffix.
+TEST(AtomicFile, TheTemporaryFileSitsBesideTheTargetHoweverItIsSpelled) {
+    fs::path dir = FreshFolder("atomic_spelling");
+    fs::create_directories(dir / "sub");
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    for (const std::string& target : {dir.string() + "/t.txt", dir.string() + "//t.txt", dir.string() + "/./t.txt",
+                                     dir.string() + "/sub/../t.txt", std::string("t.txt"), std::string("./t.txt")}) {
+        ASSERT_TRUE(WriteFileAtomically(target, target).ok) << target;
+        EXPECT_EQ(ReadAll(dir / "t.txt"), target);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << target;
+
+        SetFileFaultInjector([](std::string_view step, const fs::path&) { return step != "open"; });
+        const FileWriteResult failed = WriteFileAtomically(target, "x");
+        SetFileFaultInjector(nullptr);
+        const fs::path folder = fs::path(target).parent_path();
+        const std::string temp = ((folder.empty() ? fs::path(".") : folder) / "t.txt.tmp").string();
+        EXPECT_EQ(failed.error.substr(0, 14 + temp.size()), "cannot create " + temp) << target;
+        EXPECT_EQ(ReadAll(dir / "t.txt"), target);
+    }
+    fs::current_path(previous);
+    fs::remove_all(dir);
+}
+
 // A file written in pieces becomes the target only when it is replaced; a writer dropped before,
 // or one whose write failed, leaves the old file and no temporary file.
 TEST(AtomicFile, AWriterInPiecesReplacesOnlyWhenAsked) {
