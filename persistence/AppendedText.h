@@ -16,6 +16,12 @@ public:
     void clear() { size_ = 0; }
     // Takes back what was put after the first size characters.
     void Truncate(std::size_t size) { size_ = size; }
+    // Drops the first count characters (those already used elsewhere); the rest moves to the
+    // front, and the room stays for what comes next.
+    void DropFront(std::size_t count) {
+        if (count < size_) std::memmove(data_.get(), data_.get() + count, size_ - count);
+        size_ -= count;
+    }
 
     static constexpr std::size_t kReadable = 16;
 

@@ -54,7 +54,10 @@ constexpr auto CopyUpToQuoteOrCr = CopyUpTo<'"', '\r'>;
 SheetRow& SheetRow::Text(std::string_view text) {
     char* out = file_.Room(1 + text.size() + kChunk);
     char* field = fields_ ? out + 1 : out;
-    if (CopyUpToColumnBreak(text, field) < text.size()) return Quoted(text);
+    if (CopyUpToColumnBreak(text, field) < text.size()) {
+        file_.Filled(out);
+        return Quoted(text);
+    }
     if (fields_++) *out = '\t';
     file_.Filled(field + text.size());
     return *this;
