@@ -66,7 +66,7 @@ const std::string& JoinLines(const std::vector<std::string>& lines, std::string&
 
 void WriteLabelRow(ScriptFile& file, std::string_view label, std::string_view value, bool quoted) {
     SheetRow row(file);
-    row.Empty(3).Text(label);
+    row.Empty(3).Label(label);
     if (quoted) row.Quoted(value);
     else row.Text(value);
     row.End();
