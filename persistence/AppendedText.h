@@ -15,7 +15,16 @@ public:
     const char* data() const { return data_.get(); }
     void clear() { size_ = 0; }
     // Takes back what was put after the first size characters.
-    void Truncate(std::size_t size) { size_ = size; }
+    void Truncate(std::size_t size) {
+        size_ = size;
+        if (data_) ClearReadable();
+    }
+    // Drops the first count characters (those already used elsewhere); the rest moves to the
+    // front, and the room stays for what comes next.
+    void DropFront(std::size_t count) {
+        if (count < size_) std::memmove(data_.get(), data_.get() + count, size_ - count);
+        size_ -= count;
+    }
 
     static constexpr std::size_t kReadable = 16;
 
@@ -24,15 +33,18 @@ public:
         if (length + kReadable > capacity_ - size_) Grow(size_ + length + kReadable);
         char* room = data_.get() + size_;
         size_ += length;
+        ClearReadable();
         return room;
     }
 
 private:
+    // What lies past the end is never undefined to a checker, without clearing all the room.
+    void ClearReadable() { std::memset(data_.get() + size_, 0, kReadable); }
+
     void Grow(std::size_t needed) {
         std::size_t capacity = capacity_ ? capacity_ : 256;
         while (capacity < needed) capacity *= 2;
-        // Cleared once, so that what lies past the end is never undefined to a checker.
-        std::unique_ptr<char[]> grown(new char[capacity]());
+        std::unique_ptr<char[]> grown(new char[capacity]);
         if (size_) std::memcpy(grown.get(), data_.get(), size_);
         data_ = std::move(grown);
         capacity_ = capacity;

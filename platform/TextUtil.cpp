@@ -136,20 +136,21 @@ void AppendUtf16LittleEndian(std::string& bytes, std::string_view text) {
 
 namespace {
 
-// ASCII bytes as UTF-16 little-endian units: each byte followed by a zero byte.
-char* WidenAscii(std::string_view ascii, char* out) {
-    const char* in = ascii.data();
-    size_t count = ascii.size();
+// The ASCII bytes from pos on, up to the first other byte, as UTF-16 little-endian units: each
+// byte followed by a zero byte; pos is left at that other byte. Looked at and widened in one
+// pass, sixteen bytes at a time.
+char* WidenAsciiRun(std::string_view text, size_t& pos, char* out) {
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
-    for (; count >= 16; count -= 16, in += 16, out += 32) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    for (; pos + 16 <= text.size(); pos += 16, out += 32) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + pos));
+        if (_mm_movemask_epi8(bytes)) break;
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_unpackhi_epi8(bytes, zero));
     }
 #endif
-    for (; count > 0; --count) {
-        *out++ = *in++;
+    for (; pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80; ++pos) {
+        *out++ = text[pos];
         *out++ = 0;
     }
     return out;
@@ -165,9 +166,7 @@ char* WriteUtf16LittleEndian(std::string_view text, char* out) {
     };
     bool valid = true;
     for (size_t pos = 0; pos < text.size();) {
-        const size_t end = AsciiRunEnd(text, pos);
-        out = WidenAscii(text.substr(pos, end - pos), out);
-        pos = end;
+        out = WidenAsciiRun(text, pos, out);
         while (pos < text.size() && static_cast<unsigned char>(text[pos]) >= 0x80) {
             char32_t cp = DecodeUtf8(text, pos, valid);
             if (cp >= 0x10000) {

@@ -1,7 +1,5 @@
 #include "conversion/framework/ScriptFile.h"
 
-#include <algorithm>
-
 #include "platform/CodePage1252.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Progress.h"
@@ -82,17 +80,8 @@ void ScriptFile::WriteText(std::string_view text) {
     Write(text);
 }
 
-// Doubled as it fills, so that a small file takes little room and a large one settles at about
-// a piece.
-void ScriptFile::Grow(size_t size) {
-    room_ = std::max({used_ + size, 2 * room_, size_t{256}});
-    auto grown = std::make_unique_for_overwrite<char[]>(room_);
-    if (used_) std::memcpy(grown.get(), text_.get(), used_);
-    text_ = std::move(grown);
-}
-
 void ScriptFile::WriteOut(bool all) {
-    const std::string_view text(text_.get(), used_);
+    const std::string_view text(text_.data(), text_.size());
     const size_t end = all ? text.size() : WholeCharactersEnd(text);
     if (end == 0 && !all) return;
     const bool first = !writer_;
@@ -101,17 +90,11 @@ void ScriptFile::WriteOut(bool all) {
     int replaced = 0;
     std::string_view bytes = piece;
     if (encoding_ == ScriptEncoding::Utf16LeWithBom) {
-        const size_t mark = first ? 2 : 0;
-        if (wideRoom_ < mark + 2 * piece.size()) {
-            wideRoom_ = mark + 2 * piece.size();
-            wide_ = std::make_unique_for_overwrite<char[]>(wideRoom_);
-        }
-        if (first) {
-            wide_[0] = '\xFF';
-            wide_[1] = '\xFE';
-        }
-        const char* written = WriteUtf16LittleEndian(piece, wide_.get() + mark);
-        bytes = std::string_view(wide_.get(), static_cast<size_t>(written - wide_.get()));
+        wide_.clear();
+        char* out = wide_.Extend((first ? 2 : 0) + 2 * piece.size());
+        if (first) out = PutPiece(out, "\xFF\xFE");
+        const char* written = WriteUtf16LittleEndian(piece, out);
+        bytes = std::string_view(wide_.data(), static_cast<size_t>(written - wide_.data()));
     } else if (encoding_ == ScriptEncoding::Utf8 ? !IsValidUtf8(piece) : !IsAscii(piece)) {
         // Valid UTF-8, and ASCII in the code page, go out as they stand.
         bytes_.clear();
@@ -129,8 +112,7 @@ void ScriptFile::WriteOut(bool all) {
     if (!all) writer_->StartWriteBack();
     replaced_ += replaced;
     // The partial character at the end, if any, starts the next piece.
-    if (end < used_) std::memmove(text_.get(), text_.get() + end, used_ - end);
-    used_ -= end;
+    text_.DropFront(end);
     writtenOut_ += end;
 }
 

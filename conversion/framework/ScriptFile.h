@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "persistence/AppendedText.h"
 #include "platform/AtomicFile.h"
 
 class Progress;
@@ -48,20 +49,17 @@ public:
         Filled(out);
     }
     // Room for at least size bytes at the end of the text, for a writer that fills it in place;
-    // Filled then takes the text up to end (at most the room's end). Nothing else may be written
-    // in between.
-    char* Room(size_t size) {
-        if (room_ - used_ < size) Grow(size);
-        return text_.get() + used_;
-    }
+    // Filled then keeps the text up to end (at most the room's end) and takes back the rest of
+    // the room. Nothing else may be written in between.
+    char* Room(size_t size) { return text_.Extend(size); }
     void Filled(const char* end) {
-        used_ = static_cast<size_t>(end - text_.get());
+        text_.Truncate(static_cast<size_t>(end - text_.data()));
         WriteOutWhenFull();
     }
     // The text with each line feed written as the file's line end.
     void WriteText(std::string_view text);
     // The number of bytes of text written so far.
-    size_t Size() const { return writtenOut_ + used_; }
+    size_t Size() const { return writtenOut_ + text_.size(); }
 
     // Replaces the file with the text; false (nothing changed on disk) when it cannot be.
     // replaced (when given) receives the number of characters that the encoding cannot hold and
@@ -78,25 +76,18 @@ private:
     static constexpr size_t kPieceSize = size_t{1} << 18;
 
     void WriteOutWhenFull() {
-        if (used_ >= kPieceSize && !holdWhole_) WriteOut(false);
+        if (text_.size() >= kPieceSize && !holdWhole_) WriteOut(false);
     }
-    void Grow(size_t size);
     // Encodes and writes the text held (all of it, or the whole characters ahead of the last).
     void WriteOut(bool all);
 
     std::filesystem::path path_;
     ScriptEncoding encoding_;
     LineEnd lineEnd_;
-    // The text not yet written out is its first used_ bytes; the rest is room, never filled
-    // beforehand, and used again piece after piece.
-    std::unique_ptr<char[]> text_;
-    size_t room_ = 0;
-    size_t used_ = 0;
+    // The text not yet written out; its room is used again piece after piece.
+    AppendedText text_;
     std::string bytes_;  // the encoded piece, its buffer used again for the next
-    // The UTF-16 piece: room kept from piece to piece and never filled beforehand, as every
-    // byte of it that goes out is written first.
-    std::unique_ptr<char[]> wide_;
-    size_t wideRoom_ = 0;
+    AppendedText wide_;  // the UTF-16 piece, its room used again for the next
     std::unique_ptr<AtomicFileWriter> writer_;
     size_t writtenOut_ = 0;
     int replaced_ = 0;

@@ -56,8 +56,8 @@ int CPlainTextConverter::WriteAlmSheet(ScriptFile& file, const TestCaseList& lis
             row.Text(subject).Text(name);
             if (task) row.Quoted(description);
             else row.Empty();
-            row.Text(type)
-                .Text("Imported")
+            row.Label(type)
+                .Label("Imported")
                 .Text(step->GetNameRef())
                 .Quoted(step->GetDescriptionRef())
                 .Quoted(step->GetExpectedResultRef())

@@ -64,9 +64,42 @@ const std::string& JoinLines(const std::vector<std::string>& lines, std::string&
     return joined;
 }
 
+// The texts of a test case's task that the sheets show, read again only when the task changes:
+// a task's test cases follow each other. Those of no task are empty.
+class TaskTexts {
+public:
+    const TaskTexts& Of(const CTaskKav* task) {
+        if (task == task_ && read_) return *this;
+        task_ = task;
+        read_ = true;
+        requirements = task ? RequirementIds(*task) : std::string();
+        const auto text = [task](std::string (CTaskKav::*get)() const) { return task ? (task->*get)() : std::string(); };
+        goal = text(&CTaskKav::GetTestGoal);
+        level = text(&CTaskKav::GetTestLevel);
+        category = text(&CTaskKav::GetTestType);
+        configuration = text(&CTaskKav::GetConfiguration);
+        precondition = text(&CTaskKav::GetPrecondition);
+        description = text(&CTaskKav::GetDescription);
+        postcondition = text(&CTaskKav::GetPostcondition);
+        return *this;
+    }
+
+    std::string requirements, goal, level, category, configuration, precondition, description, postcondition;
+
+private:
+    const CTaskKav* task_ = nullptr;
+    bool read_ = false;
+};
+
+// The row that opens a test case, its title made in title's room.
+void WriteTestCaseRow(ScriptFile& file, const CTestCase& testCase, std::string& title) {
+    title.assign("Test Case ").append(testCase.GetDisplayName());
+    SheetRow(file).Text(title).End();
+}
+
 void WriteLabelRow(ScriptFile& file, std::string_view label, std::string_view value, bool quoted) {
     SheetRow row(file);
-    row.Empty(3).Text(label);
+    row.Empty(3).Label(label);
     if (quoted) row.Quoted(value);
     else row.Text(value);
     row.End();
@@ -92,22 +125,24 @@ int CPlainTextConverter::WriteBlockInfoSheet(ScriptFile& file, const TestCaseLis
 
     BlockInfoFilter filter;
     BlockRecordEntry entry;
-    // The joined parameters, their room used again record after record.
-    std::string names, values;
+    TaskTexts taskTexts;
+    // The title and the joined parameters, their room used again record after record.
+    std::string title, names, values;
     for (const CTestCase* testCase : list) {
         if (!filter.Accepts(*testCase)) continue;
         ++count;
-        SheetRow(file).Text("Test Case " + testCase->GetDisplayName()).End();
+        WriteTestCaseRow(file, *testCase, title);
         if (const CTaskKav* task = testCase->GetTask()) {
-            WriteLabelRow(file, "Requirements:", RequirementIds(*task), false);
+            const TaskTexts& texts = taskTexts.Of(task);
+            WriteLabelRow(file, "Requirements:", texts.requirements, false);
             WriteLabelRow(file, "Number of Atomic Steps:", std::to_string(testCase->GetSteps().size()), false);
-            WriteLabelRow(file, "Test Goal:", task->GetTestGoal(), false);
-            WriteLabelRow(file, "Test Level:", task->GetTestLevel(), false);
-            WriteLabelRow(file, "Test Category:", task->GetTestType(), false);
-            WriteLabelRow(file, "Configuration:", task->GetConfiguration(), false);
-            WriteLabelRow(file, "Precondition:", task->GetPrecondition(), true);
-            WriteLabelRow(file, "Description:", task->GetDescription(), true);
-            WriteLabelRow(file, "Postcondition:", task->GetPostcondition(), true);
+            WriteLabelRow(file, "Test Goal:", texts.goal, false);
+            WriteLabelRow(file, "Test Level:", texts.level, false);
+            WriteLabelRow(file, "Test Category:", texts.category, false);
+            WriteLabelRow(file, "Configuration:", texts.configuration, false);
+            WriteLabelRow(file, "Precondition:", texts.precondition, true);
+            WriteLabelRow(file, "Description:", texts.description, true);
+            WriteLabelRow(file, "Postcondition:", texts.postcondition, true);
         }
         for (const CTestStep* step : testCase->GetSteps()) {
             for (const CTestStepBBInfo* record : step->GetBBInfos()) {
@@ -146,9 +181,10 @@ int CPlainTextConverter::WriteEsaBlockInfoSheet(ScriptFile& file, const TestCase
 
     BlockInfoFilter filter;
     BlockRecordEntry entry;
+    TaskTexts taskTexts;
     // The fields of an executable step's commands and the texts made of them, their room used
     // again step after step.
-    std::string first, second, instruction, parameters;
+    std::string title, first, second, instruction, parameters;
     std::vector<std::string> names, values;
     const CTaskKav* previousDesign = nullptr;
     for (const CTestCase* testCase : list) {
@@ -165,18 +201,16 @@ int CPlainTextConverter::WriteEsaBlockInfoSheet(ScriptFile& file, const TestCase
         }
         previousDesign = design;
 
-        SheetRow(file).Text("Test Case " + testCase->GetDisplayName()).End();
+        WriteTestCaseRow(file, *testCase, title);
         // A test case without task leaves the task's rows empty.
-        const auto taskText = [task](std::string (CTaskKav::*get)() const) {
-            return task ? (task->*get)() : std::string();
-        };
-        WriteLabelRow(file, "Test Case Source / Requirements:", task ? RequirementIds(*task) : std::string(), false);
+        const TaskTexts& texts = taskTexts.Of(task);
+        WriteLabelRow(file, "Test Case Source / Requirements:", texts.requirements, false);
         WriteLabelRow(file, "Number of Atomic Steps:", std::to_string(testCase->GetSteps().size()), false);
-        WriteLabelRow(file, "Test Category:", taskText(&CTaskKav::GetTestType), false);
-        WriteLabelRow(file, "Test Case Title:", taskText(&CTaskKav::GetTestGoal), false);
-        WriteLabelRow(file, "Description:", taskText(&CTaskKav::GetDescription), true);
-        WriteLabelRow(file, "Assembly / Configuration:", taskText(&CTaskKav::GetConfiguration), false);
-        WriteLabelRow(file, "Required Tool / Input:", taskText(&CTaskKav::GetPrecondition), true);
+        WriteLabelRow(file, "Test Category:", texts.category, false);
+        WriteLabelRow(file, "Test Case Title:", texts.goal, false);
+        WriteLabelRow(file, "Description:", texts.description, true);
+        WriteLabelRow(file, "Assembly / Configuration:", texts.configuration, false);
+        WriteLabelRow(file, "Required Tool / Input:", texts.precondition, true);
 
         for (const CTestStep* step : testCase->GetSteps()) {
             for (const CTestStepBBInfo* record : step->GetBBInfos()) {

@@ -5,6 +5,12 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "persistence/AppendedText.h"
+
 namespace {
 
 using Bytes = unsigned char __attribute__((vector_size(16)));
@@ -13,14 +19,44 @@ using Bytes = unsigned char __attribute__((vector_size(16)));
 template <char... Set>
 size_t FirstOf(const Bytes& bytes) {
     const auto found = ((bytes == static_cast<unsigned char>(Set)) | ...);
+#ifdef __SSE2__
+    // One bit a byte: a single test, and its lowest set bit is the place.
+    const auto bits = static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(found)));
+    return bits ? static_cast<size_t>(std::countr_zero(bits)) : sizeof(Bytes);
+#else
     std::uint64_t halves[2];
     std::memcpy(halves, &found, sizeof halves);
     if (halves[0]) return static_cast<size_t>(std::countr_zero(halves[0])) / 8;
     if (halves[1]) return 8 + static_cast<size_t>(std::countr_zero(halves[1])) / 8;
     return sizeof(Bytes);
+#endif
 }
 
 constexpr size_t kChunk = sizeof(Bytes);
+
+// The length (under sixteen) bytes at in, padded with NUL: in overlapping loads of the first and
+// the last bytes, as most fields are short and a call to copy them costs more than the field.
+Bytes LoadShort(const char* in, size_t length) {
+    std::uint64_t halves[2] = {0, 0};
+    if (length >= 8) {
+        std::memcpy(&halves[0], in, 8);
+        // The last eight hold the bytes from the ninth on at their top.
+        std::uint64_t last;
+        std::memcpy(&last, in + length - 8, 8);
+        if (length > 8) halves[1] = last >> (8 * (16 - length));
+    } else if (length >= 4) {
+        // Where the two overlap, they hold the same bytes.
+        std::uint32_t first, last;
+        std::memcpy(&first, in, 4);
+        std::memcpy(&last, in + length - 4, 4);
+        halves[0] = first | (std::uint64_t{last} << (8 * (length - 4)));
+    } else {
+        for (size_t i = 0; i < length; ++i) halves[0] |= std::uint64_t{static_cast<unsigned char>(in[i])} << (8 * i);
+    }
+    Bytes bytes;
+    std::memcpy(&bytes, halves, sizeof bytes);
+    return bytes;
+}
 
 // Copies the text to out sixteen bytes at a time (out has room for a whole sixteen past the
 // text's end) up to the first of the bytes Set; gives its place, or the text's size when there
@@ -34,8 +70,7 @@ size_t CopyUpTo(std::string_view text, char* out) {
         if (at + kChunk <= text.size()) {
             std::memcpy(&bytes, text.data() + at, kChunk);
         } else {
-            bytes = Bytes{};
-            std::memcpy(&bytes, text.data() + at, text.size() - at);
+            bytes = LoadShort(text.data() + at, text.size() - at);
         }
         std::memcpy(out + at, &bytes, kChunk);
         if (const size_t found = FirstOf<Set...>(bytes); found < kChunk) return at + found;
@@ -54,7 +89,10 @@ constexpr auto CopyUpToQuoteOrCr = CopyUpTo<'"', '\r'>;
 SheetRow& SheetRow::Text(std::string_view text) {
     char* out = file_.Room(1 + text.size() + kChunk);
     char* field = fields_ ? out + 1 : out;
-    if (CopyUpToColumnBreak(text, field) < text.size()) return Quoted(text);
+    if (CopyUpToColumnBreak(text, field) < text.size()) {
+        file_.Filled(out);
+        return Quoted(text);
+    }
     if (fields_++) *out = '\t';
     file_.Filled(field + text.size());
     return *this;
@@ -82,6 +120,13 @@ SheetRow& SheetRow::Quoted(std::string_view text) {
     return *this;
 }
 
+SheetRow& SheetRow::Label(std::string_view text) {
+    char* out = file_.Room(1 + text.size());
+    if (fields_++) *out++ = '\t';
+    file_.Filled(PutPiece(out, text));
+    return *this;
+}
+
 SheetRow& SheetRow::Number(int value) {
     constexpr size_t kDigits = 11;  // "-2147483648"
     char* out = file_.Room(1 + kDigits);
@@ -94,8 +139,9 @@ SheetRow& SheetRow::Empty(int count) {
     if (count <= 0) return *this;
     // Each field but a row's first is preceded by its tab.
     if (const size_t tabs = static_cast<size_t>(fields_ ? count : count - 1)) {
-        char* out = file_.Room(tabs);
-        std::memset(out, '\t', tabs);
+        // Sixteen at a time: a row leaves a few fields empty.
+        char* out = file_.Room(tabs + kChunk);
+        for (size_t at = 0; at < tabs; at += kChunk) std::memset(out + at, '\t', kChunk);
         file_.Filled(out + tabs);
     }
     fields_ += count;
@@ -104,6 +150,6 @@ SheetRow& SheetRow::Empty(int count) {
 
 void WriteSheetHeader(ScriptFile& file, const std::vector<std::string_view>& names) {
     SheetRow row(file);
-    for (std::string_view name : names) row.Text(name);
+    for (std::string_view name : names) row.Label(name);
     row.End();
 }

@@ -17,6 +17,9 @@ public:
     // A field always quoted (texts that users write over several lines): quotes doubled, CR LF
     // made a line feed, the whole in quotes.
     SheetRow& Quoted(std::string_view text);
+    // A text of the program's own that holds none of those marks (a label, a fixed value):
+    // written as it stands, without looking.
+    SheetRow& Label(std::string_view text);
     SheetRow& Number(int value);
     SheetRow& Empty(int count = 1);
     // Ends the row as the file ends its lines.

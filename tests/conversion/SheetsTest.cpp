@@ -13,6 +13,7 @@
 #include "model/TaskKav.h"
 #include "model/TestStepBBInfo.h"
 #include "platform/MessageBuffer.h"
+#include "platform/TextUtil.h"
 
 namespace {
 
@@ -58,6 +59,16 @@ std::vector<std::string> Lines(const std::string& text) {
         lines.push_back(text.substr(start, end - start));
     EXPECT_EQ(start, text.size()) << "the last row ends in CR LF";
     return lines;
+}
+
+// A field in quotes as a reader of marks one by one would make it: quotes doubled, CR LF as LF.
+std::string QuotedMarkByMark(const std::string& field) {
+    std::string quoted = "\"";
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '"') quoted += "\"\"";
+        else if (!(field[i] == '\r' && i + 1 < field.size() && field[i + 1] == '\n')) quoted += field[i];
+    }
+    return quoted + "\"";
 }
 
 class SheetsTest : public ConversionTest {
@@ -252,18 +263,39 @@ TEST_F(SheetsTest, ARowQuotesAlikeWhereverInAFieldTheMarkStands) {
     EXPECT_EQ(ReadUtf16(path), expected);
 }
 
+// The bytes after a field's last sixteen are read in overlapping moves: a field of every length
+// up to three sixteens, with a mark as its first byte, its last one or none, and two-byte
+// characters along it, keeps each byte where it stands.
+TEST_F(SheetsTest, FieldsOfEveryLengthKeepEveryByteWithAMarkAtEitherEnd) {
+    const std::filesystem::path path = folder_ / "lengths.csv";
+    ScriptFile file(path, ScriptEncoding::Utf16LeWithBom, LineEnd::CrLf);
+    std::string expected;
+    for (size_t length = 1; length <= 48; ++length) {
+        // Letters of their own places, so that a byte moved or lost shows.
+        std::string plain;
+        while (plain.size() < length)
+            plain += plain.size() % 5 == 1 ? "\xC3\xA9" : std::string(1, static_cast<char>('A' + plain.size() % 26));
+        plain.resize(length);
+        for (const char mark : {'\0', '"', '\t', '\n', '\r'}) {
+            for (const size_t at : {size_t{0}, length - 1}) {
+                std::string field = plain;
+                if (mark) field[at] = mark;
+                SheetRow(file).Text(field).Quoted(field).End();
+                const bool breaks = field.find_first_of("\t\"\r\n") != std::string::npos;
+                expected += (breaks ? QuotedMarkByMark(field) : field) + "\t" + QuotedMarkByMark(field) + "\r\n";
+            }
+        }
+    }
+    ASSERT_TRUE(file.Commit());
+    // A mark in place of a character's second byte leaves its first alone, as the file does.
+    EXPECT_EQ(ReadUtf16(path), SanitizeUtf8(expected));
+}
+
 // Fields are filled in place in the file's text: rows with runs of marks across the sixteens,
 // written until the text has gone out in several pieces, hold what a field read mark by mark
 // would.
 TEST_F(SheetsTest, RowsFilledAcrossTheFilesPiecesComeOutWhole) {
-    const auto quote = [](const std::string& field) {
-        std::string quoted = "\"";
-        for (size_t i = 0; i < field.size(); ++i) {
-            if (field[i] == '"') quoted += "\"\"";
-            else if (!(field[i] == '\r' && i + 1 < field.size() && field[i + 1] == '\n')) quoted += field[i];
-        }
-        return quoted + "\"";
-    };
+    const auto quote = QuotedMarkByMark;
     const std::filesystem::path path = folder_ / "pieces.csv";
     ScriptFile file(path, ScriptEncoding::Utf16LeWithBom, LineEnd::CrLf);
     std::string expected;

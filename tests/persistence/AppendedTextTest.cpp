@@ -23,3 +23,27 @@ TEST(AppendedText, PiecesOfEveryLengthKeepTheirBytesAcrossGrowth) {
     PutPieces(text.Extend(2), "ok");
     EXPECT_EQ(std::string(text.data(), text.size()), "ok");
 }
+
+// A writer drops the front that went out and keeps filling behind what stayed: nothing, one
+// byte, all but one byte and all of it, on an empty text and on one that has grown.
+TEST(AppendedText, DroppingTheFrontKeepsTheRestAtTheFrontAndItsRoom) {
+    AppendedText empty;
+    empty.DropFront(0);
+    EXPECT_EQ(empty.size(), 0u);
+    PutPieces(empty.Extend(3), "new");
+    EXPECT_EQ(std::string(empty.data(), empty.size()), "new");
+
+    std::string whole;
+    for (int i = 0; i < 100; ++i) whole += "piece " + std::to_string(i) + ";";
+    ASSERT_GT(whole.size(), 256u);  // past the first room
+    for (const std::size_t dropped : {std::size_t{0}, std::size_t{1}, whole.size() - 1, whole.size()}) {
+        AppendedText text;
+        PutPiece(text.Extend(whole.size()), whole);
+        const std::size_t capacity = text.capacity();
+        text.DropFront(dropped);
+        EXPECT_EQ(std::string(text.data(), text.size()), whole.substr(dropped)) << dropped;
+        EXPECT_EQ(text.capacity(), capacity) << dropped;
+        PutPieces(text.Extend(4), "next");
+        EXPECT_EQ(std::string(text.data(), text.size()), whole.substr(dropped) + "next") << dropped;
+    }
+}
