@@ -9,12 +9,21 @@ void RecordTextIndex::Place(const Slot& slot) {
     slots_[at] = slot;
 }
 
+void RecordTextIndex::Resize(std::size_t slots) {
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slots));
+    for (const Slot& slot : old)
+        if (slot.number != kNone) Place(slot);
+}
+
+void RecordTextIndex::Reserve(std::size_t count) {
+    if (2 * count <= slots_.size()) return;
+    std::size_t slots = slots_.empty() ? 64 : slots_.size();
+    while (2 * count > slots) slots *= 2;
+    Resize(slots);
+}
+
 void RecordTextIndex::Insert(Number number, std::uint32_t hash) {
-    if (2 * (used_ + 1) > slots_.size()) {
-        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slots_.empty() ? 64 : 2 * slots_.size()));
-        for (const Slot& slot : old)
-            if (slot.number != kNone) Place(slot);
-    }
+    if (2 * (used_ + 1) > slots_.size()) Resize(slots_.empty() ? 64 : 2 * slots_.size());
     Place({number, hash});
     ++used_;
 }

@@ -26,6 +26,8 @@ public:
     void Insert(Number number, std::uint32_t hash);
     // The number must be in the index with that hash.
     void Erase(Number number, std::uint32_t hash);
+    // Room for count numbers without growing.
+    void Reserve(std::size_t count);
     std::size_t size() const { return used_; }
 
 private:
@@ -35,6 +37,7 @@ private:
     };
 
     void Place(const Slot& slot);
+    void Resize(std::size_t slots);
 
     // A power of two in size, at most half used, so that probes stay short.
     std::vector<Slot> slots_;

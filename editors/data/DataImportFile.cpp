@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "editors/data/ImportTextDecoding.h"
 #include "model/ApplicationKav.h"
 #include "model/DataSet.h"
+#include "model/RecordTextIndex.h"
 #include "model/RecordValues.h"
 #include "model/ShellServices.h"
 #include "platform/MessageBuffer.h"
@@ -96,7 +98,7 @@ public:
     StagedImport(CDataSet& dataSet, std::string_view separator) : dataSet_(dataSet), separator_(separator) {
         for (const CDataRecord* record : dataSet.GetRecords()) takenNames_.insert(ToLowerText(record->GetName()));
         for (const CDataField* field : dataSet.GetFields())
-            if (field) fieldsByName_.try_emplace(ToLowerText(field->GetName()), field);
+            if (field) FieldNamed(field->GetName(), field);
     }
 
     // Column k belongs to the set's field of the k-th name, made a valid name; a missing field
@@ -104,12 +106,13 @@ public:
     void ReadHeader(std::string_view line) {
         Split(line);
         columns_.reserve(values_.size());
-        fieldsByName_.reserve(fieldsByName_.size() + values_.size());
+        namedFields_.reserve(namedFields_.size() + values_.size());
+        fieldsByName_.Reserve(namedFields_.size() + values_.size());
         std::vector<std::string> ids;
         ids.reserve(values_.size());
         for (std::string_view name : values_) {
             const std::string valid = CurrentApplication->MakeValidObjectName(std::string(name), kKindDataObject, 99);
-            const CDataField* field = FieldNamed(valid);
+            const CDataField* field = FieldNamed(valid, nullptr);
             columns_.push_back({field, field->GetType() == kTypeBool});
             ids.push_back(field->GetId());
         }
@@ -178,14 +181,26 @@ private:
         values_.push_back(line.substr(start));
     }
 
-    // The set's first field of the name (without case), else the first one made, else a new one.
-    const CDataField* FieldNamed(const std::string& name) {
-        const auto [entry, isNew] = fieldsByName_.try_emplace(ToLowerText(name), nullptr);
-        if (!isNew) return entry->second;
+    // The first field of the name (without case) that the set has or the file made; else the
+    // given one, or a new one when none is given.
+    const CDataField* FieldNamed(const std::string& name, const CDataField* given) {
+        const std::string folded = ToLowerText(name);
+        const auto hash = static_cast<std::uint32_t>(std::hash<std::string>{}(folded));
+        const auto known = fieldsByName_.Find(hash, [&](RecordTextIndex::Number number) {
+            return ToLowerText(namedFields_[number]->GetName()) == folded;
+        });
+        if (known != RecordTextIndex::kNone) return namedFields_[known];
+        const CDataField* field = given ? given : MakeField(name);
+        fieldsByName_.Insert(static_cast<RecordTextIndex::Number>(namedFields_.size()), hash);
+        namedFields_.push_back(field);
+        return field;
+    }
+
+    // A text field of the name, in the set's file.
+    const CDataField* MakeField(const std::string& name) {
         auto* field = fields_.Add(new CDataField(name, kTypeString, 0, 999999));
         field->SetFile(dataSet_.GetFile());
         field->SetFileId(dataSet_.GetFileId());
-        entry->second = field;
         return field;
     }
 
@@ -211,8 +226,10 @@ private:
     // No other column has the last one's field.
     bool lastAlone_ = true;
     OwningList<CDataField> fields_;
-    // The set's fields and those made, by folded name.
-    std::unordered_map<std::string, const CDataField*> fieldsByName_;
+    // The set's fields and those made, each name once, by folded name: numbers into the list
+    // beside, so that a file of many columns allocates nothing per name.
+    RecordTextIndex fieldsByName_;
+    std::vector<const CDataField*> namedFields_;
     OwningList<CDataRecord> records_;
     std::unordered_set<std::string> takenNames_;
     int nextNumber_ = 1;

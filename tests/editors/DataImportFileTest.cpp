@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <string>
 
 #include "conditions/ValueTypes.h"
 #include "editors/data/DataImportDlg.h"
@@ -151,6 +152,34 @@ TEST_F(DataImportFileTest, HeaderNamesFindFieldsWithoutCaseAndNamesThatBecomeOne
     ASSERT_EQ(Import("Name;X;name\nfirst;1;\nsecond;2;other\n", ";", shared), 1);
     EXPECT_THAT(AllValues(*shared), ElementsAre(FieldValues{{"Name", "first"}, {"X", "1"}},
                                                 FieldValues{{"Name", "other"}, {"X", "2"}}));
+}
+
+// Wide enough that the names' index grows several times while the set's own fields and the
+// file's earlier columns must still be found.
+TEST_F(DataImportFileTest, AWideHeaderFindsEveryEarlierNameWithoutCase) {
+    constexpr int kOwn = 40, kColumns = 150;
+    for (int k = 0; k < kOwn; ++k) Field("Own" + std::to_string(k), kTypeString);
+    std::string header, values;
+    FieldValues expected;
+    for (int k = 0; k < kOwn; ++k) expected["Own" + std::to_string(k)] = "";
+    for (int k = 0; k < kColumns; ++k) {
+        header += "Col" + std::to_string(k) + ";";
+        values += "a" + std::to_string(k) + ";";
+    }
+    // Again in other cases: the set's fields, then every column; these values win.
+    for (int k = 0; k < kOwn; ++k) {
+        header += "OWN" + std::to_string(k) + ";";
+        values += "o" + std::to_string(k) + ";";
+        expected["Own" + std::to_string(k)] = "o" + std::to_string(k);
+    }
+    for (int k = 0; k < kColumns; ++k) {
+        header += "cOL" + std::to_string(k) + (k + 1 < kColumns ? ";" : "");
+        values += "b" + std::to_string(k) + (k + 1 < kColumns ? ";" : "");
+        expected["Col" + std::to_string(k)] = "b" + std::to_string(k);
+    }
+    ASSERT_EQ(Import(header + "\n" + values + "\n"), 1) << GetGlobalMessageBuffer();
+    EXPECT_EQ(set->GetFields().size(), static_cast<size_t>(kOwn + kColumns));
+    EXPECT_THAT(AllValues(*set), ElementsAre(expected));
 }
 
 TEST_F(DataImportFileTest, BoolFieldsTakeTrueForTheTruthWordsAndFalseForTheRest) {

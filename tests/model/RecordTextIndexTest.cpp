@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -17,7 +18,7 @@ bool Finds(const RecordTextIndex& index, RecordTextIndex::Number number, std::ui
 
 // Numbers held and let go at random against a plain map: hashes drawn from a few values make
 // long runs of one start, and starts near the table's end make runs that wrap to its front, where
-// closing a gap after an erase goes wrong first.
+// closing a gap after an erase goes wrong first; room reserved now and then moves them all.
 TEST(RecordTextIndexTest, FindsEveryNumberHeldAfterAnyOrderOfInsertsAndErases) {
     struct Case {
         const char* name;
@@ -47,6 +48,8 @@ TEST(RecordTextIndexTest, FindsEveryNumberHeldAfterAnyOrderOfInsertsAndErases) {
                 EXPECT_FALSE(Finds(index, gone->first, gone->second));
                 held.erase(gone);
             }
+            // Room made ahead moves every slot at once, in the middle of the runs.
+            if (step % 300 == 150) index.Reserve(held.size() + static_cast<std::size_t>(step));
             if (step % 97 == 0) {
                 for (const auto& [number, hash] : held) ASSERT_TRUE(Finds(index, number, hash)) << number;
             }
