@@ -2,12 +2,14 @@
 // and their entries in the project file.
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <system_error>
 
 #include "conversion/framework/ScriptFile.h"
 #include "conversion/ranorex/Ranorex.h"
 #include "conversion/ranorex/RanorexNames.h"
 #include "conversion/ranorex/RecordingItems.h"
+#include "model/PreOrder.h"
 #include "model/TaskKav.h"
 #include "model/TestCase.h"
 #include "persistence/XMLInterface.h"
@@ -61,6 +63,25 @@ std::string Text(const std::string& value) { return CXMLInterface::EscapeText(va
 
 bool Holds(const std::vector<std::string>& methods, const std::string& method) {
     return std::find(methods.begin(), methods.end(), method) != methods.end();
+}
+
+// The user methods that the method calls, other than itself and those written always, in the
+// order of their first call.
+std::vector<const std::string*> CalledMethods(const std::map<std::string, std::string>& userMethods,
+                                              const std::string& method) {
+    const auto entry = userMethods.find(method);
+    if (entry == userMethods.end()) return {};
+    std::vector<std::pair<size_t, const std::string*>> calls;
+    for (const auto& [other, text] : userMethods) {
+        if (other == method || IsWrittenAlways(other)) continue;
+        if (const size_t at = FirstCall(entry->second, other); at != std::string::npos) calls.emplace_back(at, &other);
+    }
+    std::sort(calls.begin(), calls.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : *a.second < *b.second;
+    });
+    std::vector<const std::string*> called;
+    for (const auto& [at, other] : calls) called.push_back(other);
+    return called;
 }
 
 // Every occurrence of the piece replaced.
@@ -149,19 +170,18 @@ void CRanorex::AddCalledMethod(const std::string& item, std::vector<std::string>
 }
 
 // A method joins the list once, followed by the methods it calls (in the order of their first
-// call) that are not in it yet, so that the user code file compiles whatever the methods call.
+// call) that are not in it yet, each followed in its turn by those it calls, so that the user
+// code file compiles whatever the methods call. The calls are followed from a list of their own,
+// as a chain of methods calling each other may be longer than the stack is deep.
 void CRanorex::AddMethod(const std::string& method, std::vector<std::string>& methods) const {
-    if (Holds(methods, method)) return;
-    methods.push_back(method);
-    const auto entry = userMethods_.find(method);
-    if (entry == userMethods_.end()) return;
-    std::vector<std::pair<size_t, std::string>> called;
-    for (const auto& [other, text] : userMethods_) {
-        if (other == method || IsWrittenAlways(other)) continue;
-        if (const size_t at = FirstCall(entry->second, other); at != std::string::npos) called.emplace_back(at, other);
-    }
-    std::sort(called.begin(), called.end());
-    for (const auto& [at, other] : called) AddMethod(other, methods);
+    VisitHierarchy(
+        method, [this](const std::string& caller) { return CalledMethods(userMethods_, caller); },
+        [&methods](const std::string& each) {
+            if (Holds(methods, each)) return Visit::NoChildren;
+            methods.push_back(each);
+            return Visit::Children;
+        },
+        [](const std::string&) { return true; });
 }
 
 std::string CRanorex::ClaimClassName(const std::string& stem) {

@@ -42,3 +42,16 @@ inline WindowChain AddWindowChain(TestProject& project, CWindowKav* parent, int 
         return project.AddWindow(name, above ? above : parent, type);
     });
 }
+
+// Windows below the parent, dialogs with a title bar or group boxes without one, each carrying
+// the same short tag: the tags and paths a converter builds from a window's own tag then stay
+// the same size at every level, so a deep chain costs each level the same.
+inline WindowChain AddTaggedWindowChain(TestProject& project, CWindowKav* parent, bool captioned,
+                                        const std::string& tag, int levels = kDeepHierarchyLevels) {
+    return AddChain<CWindowKav>(levels, [&](const std::string& name, CWindowKav* above, bool) {
+        CWindowKav* window = project.AddWindow(name, above ? above : parent, captioned ? kWndDialogBox : kWndGroupBox);
+        window->SetHasCaption(captioned);
+        window->SetTag(tag);
+        return window;
+    });
+}

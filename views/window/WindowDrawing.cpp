@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/PreOrder.h"
 
 namespace {
 
@@ -194,19 +195,23 @@ TextFont ControlFont(const TextSurface& surface) {
 }
 
 void DrawWindowObject(const CWindowKav& window, const WindowDrawingScope& scope, DrawList& out) {
-    const ViewRect r = scope.layout.GetViewRect(&window);
-    TypeDrawing(window, r, scope.font, out).Draw();
-    if (Contains(scope.selection, &window))
-        out.push_back(draw::Lines{{{r.left, r.top + 1},
-                                   {r.right - 1, r.top + 1},
-                                   {r.right - 1, r.bottom - 1},
-                                   {r.left + 1, r.bottom - 1},
-                                   {r.left + 1, r.top}},
-                                  kSelectionPen});
-    if (!(scope.displayFlags & kShowGrandchildren) || &window == scope.layout.GetWindow()) return;
-    for (const CWindowKav* child : window.GetChildren())
-        if (!(child->GetStyle() & kCaptionBits) || window.GetGuiID() == kAllChildrenBuilder)
-            DrawWindowObject(*child, scope, out);
+    // From a list, as controls may nest deeper than the stack.
+    const auto drawnInsideParent = [&scope](const CWindowKav& child) {
+        const CWindowKav& parent = *child.GetParent();
+        return (scope.displayFlags & kShowGrandchildren) && &parent != scope.layout.GetWindow() &&
+               (!(child.GetStyle() & kCaptionBits) || parent.GetGuiID() == kAllChildrenBuilder);
+    };
+    for (const CWindowKav* each : PreOrder(window, drawnInsideParent)) {
+        const ViewRect r = scope.layout.GetViewRect(each);
+        TypeDrawing(*each, r, scope.font, out).Draw();
+        if (Contains(scope.selection, each))
+            out.push_back(draw::Lines{{{r.left, r.top + 1},
+                                       {r.right - 1, r.top + 1},
+                                       {r.right - 1, r.bottom - 1},
+                                       {r.left + 1, r.bottom - 1},
+                                       {r.left + 1, r.top}},
+                                      kSelectionPen});
+    }
 }
 
 std::vector<CWindowKav*> OrderForDrawing(const CWindowKav& displayed, const std::vector<CWindowKav*>& selection,
