@@ -16,8 +16,8 @@ bool CKavroObj::IsEditable(bool skipTaskLock) const {
 void CKavroObj::TakeFileFromClone(const CKavroObj& source, int flags) {
     if (flags & kCloneKeepFile) file_ = source.file_;
     if (flags & kCloneTextsFromObjects) {
-        if (source.file_) fileId_ = source.file_->GetID();
+        if (source.file_) fileId_.Set(source.file_->GetID());
     } else if (flags & kCloneTextsAsStored) {
-        fileId_ = source.fileId_;
+        fileId_.Set(source.fileId_);
     }
 }

@@ -2,6 +2,8 @@
 // The common base of every object of a project that belongs to a project file.
 #include <string>
 
+#include "model/SharedFileId.h"
+
 class CFileKav;
 class CImportTreeItem;
 
@@ -29,9 +31,9 @@ public:
 
     // The file id text and the file pointer are kept apart: persistence and cloning set the
     // text, whoever places the object into a file sets the pointer.
-    const std::string& GetFileId() const { return fileId_; }
+    const std::string& GetFileId() const { return fileId_.Get(); }
     bool SetFileId(const std::string& fileId) {
-        fileId_ = fileId;
+        fileId_.Set(fileId);
         return true;
     }
     CFileKav* GetFile() const { return file_; }
@@ -60,7 +62,7 @@ public:
 
 private:
     int kind_;
-    std::string fileId_;
+    SharedFileId fileId_;
     CFileKav* file_ = nullptr;
     CImportTreeItem* importItem_ = nullptr;
 };
