@@ -4,6 +4,7 @@
 // level survives on a small stack.
 #include <string>
 
+#include "model/windows/MenuWindows.h"
 #include "tests/support/ProjectBuilder.h"
 
 inline constexpr int kDeepHierarchyLevels = 5000;
@@ -53,5 +54,16 @@ inline WindowChain AddTaggedWindowChain(TestProject& project, CWindowKav* parent
         window->SetHasCaption(captioned);
         window->SetTag(tag);
         return window;
+    });
+}
+
+// Menu items below the menu, each a drop-down holding the next, the deepest a plain item; each
+// shows its name.
+inline WindowChain AddMenuChain(TestProject& project, CWindowKav* menu, int levels = kDeepHierarchyLevels) {
+    return AddChain<CWindowKav>(levels, [&](const std::string& name, CWindowKav* above, bool deepest) {
+        auto* item = static_cast<CMenuItemKav*>(project.AddWindow(name, above ? above : menu, kWndMenuItem));
+        item->SetCaption(name);
+        item->SetPopup(!deepest);
+        return item;
     });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Arrow.h"
+#include "model/PreOrder.h"
 #include "model/TransitionKav.h"
 #include "model/WindowList.h"
 #include "model/windows/MenuWindows.h"
@@ -63,6 +64,101 @@ std::vector<ArrowPoint> Outline(ArrowPoint from, ArrowPoint to) {
     return {outline.begin(), outline.begin() + 6};
 }
 
+// The text of one list of items, each of whose layout it empties.
+std::string ItemListText(const std::vector<CWindowKav*>& items, const std::string& prefix, const std::string& suffix) {
+    std::string text;
+    for (CWindowKav* window : items) {
+        CMenuItemKav* item = AsItem(window);
+        if (!item) continue;
+        item->SetDrawRect(0, {});
+        if (item->IsSeparator()) {
+            text += suffix;
+        } else if (item->IsPopup()) {
+            item->SetDrawRect(1, {});
+            item->SetDrawNumber(CMenuScrollView::kNoOpenItem);
+            text += prefix + item->GetCaption() + "   " + suffix;
+        } else {
+            text += prefix + item->GetCaption() + suffix;
+        }
+    }
+    return text;
+}
+
+const CMenuItemKav* AsPopup(const CWindowKav& window) {
+    return window.GetType() == kWndMenuItem && static_cast<const CMenuItemKav&>(window).IsPopup()
+               ? &static_cast<const CMenuItemKav&>(window)
+               : nullptr;
+}
+
+bool HasDropDownText(const CWindowKav& window) {
+    const CMenuItemKav* popup = AsPopup(window);
+    return popup && !popup->IsSeparator();
+}
+
+bool IsDropDownToPlace(const CWindowKav& window) {
+    const CMenuItemKav* popup = AsPopup(window);
+    return popup && popup->GetDrawRect(1) == WindowRect{};
+}
+
+// The popup's drop-down below or beside the origin, and the rows of its items.
+void PlaceDropDown(CMenuItemKav& popup, ViewPoint origin, const TextSurface& surface) {
+    const int row = surface.Measure("Ag\xC3\x84" "CDEF", CMenuScrollView::Font(), 0).height + 4;
+    int width = 0;
+    const std::string text = popup.GetDrawText();
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        width = std::max(width, surface.Measure(text.substr(start, end - start), CMenuScrollView::Font(), 0).width + 4);
+        start = end + 1;
+    }
+    const auto& children = popup.GetChildren();
+    popup.SetDrawRect(1, {origin.x, origin.y, origin.x + width,
+                          origin.y + row * static_cast<int>(children.size()) + 4});
+    int y = origin.y + 4;
+    for (CWindowKav* window : children) {
+        if (CMenuItemKav* child = AsItem(window)) child->SetDrawRect(0, {origin.x, y, origin.x + width, y + row});
+        y += row;
+    }
+}
+
+// The shapes of the item's transitions: arrows fanning out from it, or a loop for one that
+// stays on it.
+void ShapeTransitions(CMenuItemKav& item, bool onBar, int lineHeight) {
+    const ItemGeometry g = GeometryOf(item);
+    int k = 0;
+    for (CTransitionKav* transition : item.GetTransitions()) {
+        std::vector<ArrowPoint> points;
+        std::vector<ArrowPoint> region;
+        if (!IsSelfTransition(*transition, item)) {
+            const ArrowPoint s = onBar ? ArrowPoint{g.cx, g.cy + 2 * g.h} : ArrowPoint{g.cx + g.w / 2, g.cy};
+            const ArrowPoint e{s.x + 5 * g.h, s.y + k * g.h};
+            ++k;
+            points = Outline(s, e);
+            region = {points[0], points[2], points[3], points[4], points[0]};
+            transition->SetLabelRect({e.x, e.y - lineHeight / 2, e.x, e.y - lineHeight / 2});
+        } else if (onBar) {
+            const int q = g.w / 4;
+            const ArrowPoint p0{g.cx - q, g.cy + g.h2};
+            const ArrowPoint p1{p0.x, p0.y + 2 * g.h2};
+            const ArrowPoint a{p1.x + 2 * q, p1.y};
+            points = {p0, p1};
+            for (ArrowPoint point : Outline(a, {a.x, a.y - 2 * g.h2})) points.push_back(point);
+            region.assign(points.begin(), points.begin() + 6);
+            region.push_back(p0);
+        } else {
+            const ArrowPoint p0{g.cx, g.cy + g.h2};
+            const ArrowPoint p1{g.cx, p0.y + 2 * g.h2};
+            const ArrowPoint p2{g.cx + g.w / 2 + 2 * g.h2, p1.y};
+            const ArrowPoint a{p2.x, p1.y - 3 * g.h2};
+            points = {p0, p1, p2};
+            for (ArrowPoint point : Outline(a, {a.x - 2 * g.h2, a.y})) points.push_back(point);
+            region.assign(points.begin(), points.begin() + 7);
+            region.push_back(p0);
+        }
+        transition->SetPolyline(std::move(points));
+        transition->SetHitRegion(HitRegion{std::move(region)});
+    }
+}
+
 void Fatal(int text) {
     GetInteraction().ShowMessage({LoadMessage(text), LoadMessage(kFatalErrorCaption), MessageButtons::Ok,
                                   MessageIcon::Error});
@@ -105,24 +201,14 @@ void CMenuScrollView::OnInitialUpdate() {
     if (menu_) host_.ShowTitle(LoadMessage(kMenuTitle) + menu_->GetName());
 }
 
+// A drop-down's text lists its items a line each; it is built for every drop-down below the items.
 void CMenuScrollView::BuildMenuTexts(const std::vector<CWindowKav*>& items, std::string& text,
                                      const std::string& prefix, const std::string& suffix) {
+    text += ItemListText(items, prefix, suffix);
     for (CWindowKav* window : items) {
-        CMenuItemKav* item = AsItem(window);
-        if (!item) continue;
-        item->SetDrawRect(0, {});
-        if (item->IsSeparator()) {
-            text += suffix;
-        } else if (item->IsPopup()) {
-            item->SetDrawRect(1, {});
-            item->SetDrawNumber(kNoOpenItem);
-            std::string dropDown;
-            BuildMenuTexts(item->GetChildren(), dropDown, "  ", "\n");
-            item->SetDrawText(dropDown);
-            text += prefix + item->GetCaption() + "   " + suffix;
-        } else {
-            text += prefix + item->GetCaption() + suffix;
-        }
+        if (!window || !HasDropDownText(*window)) continue;
+        for (CWindowKav* popup : PreOrder(*window, HasDropDownText))
+            static_cast<CMenuItemKav*>(popup)->SetDrawText(ItemListText(popup->GetChildren(), "  ", "\n"));
     }
 }
 
@@ -145,115 +231,91 @@ void CMenuScrollView::LayoutIfNeeded(const TextSurface& surface) {
     ComputeTransitionShapes(menu_->GetChildren(), true);
 }
 
+// Each drop-down below the popup opens beside the row of the item that opens it.
 void CMenuScrollView::LayoutDropDown(CMenuItemKav& popup, ViewPoint origin, const TextSurface& surface) {
-    if (popup.GetDrawRect(1) != WindowRect{}) return;
-    const int row = surface.Measure("Ag\xC3\x84" "CDEF", Font(), 0).height + 4;
-    int width = 0;
-    const std::string text = popup.GetDrawText();
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        width = std::max(width, surface.Measure(text.substr(start, end - start), Font(), 0).width + 4);
-        start = end + 1;
-    }
-    const auto& children = popup.GetChildren();
-    popup.SetDrawRect(1, {origin.x, origin.y, origin.x + width,
-                          origin.y + row * static_cast<int>(children.size()) + 4});
-    int y = origin.y + 4;
-    for (CWindowKav* window : children) {
-        if (CMenuItemKav* child = AsItem(window)) {
-            child->SetDrawRect(0, {origin.x, y, origin.x + width, y + row});
-            if (child->IsPopup()) LayoutDropDown(*child, {origin.x + width, y}, surface);
-        }
-        y += row;
+    if (!IsDropDownToPlace(popup)) return;
+    for (CWindowKav* window : PreOrder<CWindowKav>(popup, IsDropDownToPlace)) {
+        auto& dropDown = static_cast<CMenuItemKav&>(*window);
+        const WindowRect& row = dropDown.GetDrawRect(0);
+        PlaceDropDown(dropDown, &dropDown == &popup ? origin : ViewPoint{row.right, row.top}, surface);
     }
 }
 
 void CMenuScrollView::ComputeTransitionShapes(const std::vector<CWindowKav*>& items, bool onBar) {
-    for (CWindowKav* window : items) {
-        CMenuItemKav* item = AsItem(window);
-        if (!item) continue;
-        const ItemGeometry g = GeometryOf(*item);
-        int k = 0;
-        for (CTransitionKav* transition : item->GetTransitions()) {
-            std::vector<ArrowPoint> points;
-            std::vector<ArrowPoint> region;
-            if (!IsSelfTransition(*transition, *item)) {
-                const ArrowPoint s = onBar ? ArrowPoint{g.cx, g.cy + 2 * g.h} : ArrowPoint{g.cx + g.w / 2, g.cy};
-                const ArrowPoint e{s.x + 5 * g.h, s.y + k * g.h};
-                ++k;
-                points = Outline(s, e);
-                region = {points[0], points[2], points[3], points[4], points[0]};
-                transition->SetLabelRect({e.x, e.y - lineHeight_ / 2, e.x, e.y - lineHeight_ / 2});
-            } else if (onBar) {
-                const int q = g.w / 4;
-                const ArrowPoint p0{g.cx - q, g.cy + g.h2};
-                const ArrowPoint p1{p0.x, p0.y + 2 * g.h2};
-                const ArrowPoint a{p1.x + 2 * q, p1.y};
-                points = {p0, p1};
-                for (ArrowPoint point : Outline(a, {a.x, a.y - 2 * g.h2})) points.push_back(point);
-                region.assign(points.begin(), points.begin() + 6);
-                region.push_back(p0);
-            } else {
-                const ArrowPoint p0{g.cx, g.cy + g.h2};
-                const ArrowPoint p1{g.cx, p0.y + 2 * g.h2};
-                const ArrowPoint p2{g.cx + g.w / 2 + 2 * g.h2, p1.y};
-                const ArrowPoint a{p2.x, p1.y - 3 * g.h2};
-                points = {p0, p1, p2};
-                for (ArrowPoint point : Outline(a, {a.x - 2 * g.h2, a.y})) points.push_back(point);
-                region.assign(points.begin(), points.begin() + 7);
-                region.push_back(p0);
-            }
-            transition->SetPolyline(std::move(points));
-            transition->SetHitRegion(HitRegion{std::move(region)});
-        }
-        if (item->IsPopup()) ComputeTransitionShapes(item->GetChildren(), false);
+    for (CWindowKav* top : items) {
+        if (!AsItem(top)) continue;
+        VisitHierarchy(
+            *top,
+            [&](CWindowKav& window) {
+                CMenuItemKav* item = AsItem(&window);
+                if (!item) return Visit::NoChildren;
+                ShapeTransitions(*item, onBar && &window == top, lineHeight_);
+                return item->IsPopup() ? Visit::Children : Visit::NoChildren;
+            },
+            [](CWindowKav&) { return true; });
     }
 }
 
 // ---- Selection
 
 void CMenuScrollView::CloseOpenChain(CMenuItemKav* item) {
-    if (!item || !item->IsPopup()) return;
-    if (CMenuItemKav* open = OpenChildOf(item)) {
-        CloseOpenChain(open);
+    while (item && item->IsPopup()) {
+        CMenuItemKav* open = OpenChildOf(item);
+        if (!open) return;
         item->SetDrawNumber(kNoOpenItem);
+        item = open;
     }
 }
 
 void CMenuScrollView::HitTest(const std::vector<CWindowKav*>& items, const ViewRect& container, CWindowKav* owner,
                               ViewPoint point) {
+    // Down the open chain to the drop-down that holds the point, or to the chain's end.
+    std::vector<CWindowKav*> owners{owner};
+    const std::vector<CWindowKav*>* rows = &items;
+    ViewRect area = container;
     CMenuItemKav* open = OpenChildOf(owner);
-    if (container.Contains(point)) {
+    while (!area.Contains(point) && open && open->IsPopup()) {
+        owners.push_back(open);
+        rows = &open->GetChildren();
+        area = ToView(open->GetDrawRect(1));
+        open = OpenChildOf(open);
+    }
+    const auto leave = [this](CWindowKav* from, CMenuItemKav* item) {
+        CloseOpenChain(item);
+        hoverItem_ = nullptr;
+        currentTransition_ = nullptr;
+        if (!(item->IsPopup() && state_ == kStateTracking)) SetOpenChild(from, nullptr);
+    };
+    if (area.Contains(point)) {
         CloseOpenChain(open);
         hoverItem_ = nullptr;
-        for (CWindowKav* window : items) {
+        for (CWindowKav* window : *rows) {
             CMenuItemKav* item = AsItem(window);
             if (item && ToView(item->GetDrawRect(0)).Contains(point)) {
                 hoverItem_ = item;
                 break;
             }
         }
-        SetOpenChild(owner, hoverItem_);
+        SetOpenChild(owners.back(), hoverItem_);
         currentTransition_ = nullptr;
-        return;
-    }
-    if (!open) return;
-    if (open->IsPopup()) {
-        HitTest(open->GetChildren(), ToView(open->GetDrawRect(1)), open, point);
-        if (OpenChildOf(open)) return;
-    } else if ((selection_ || hoverItem_) && ShowsTransitions()) {
-        for (CTransitionKav* transition : open->GetTransitions()) {
-            const HitRegion* region = transition->GetHitRegion();
-            if (region && RegionContains(*region, point)) {
-                currentTransition_ = transition;
-                return;
+    } else if (open) {
+        if ((selection_ || hoverItem_) && ShowsTransitions()) {
+            for (CTransitionKav* transition : open->GetTransitions()) {
+                const HitRegion* region = transition->GetHitRegion();
+                if (region && RegionContains(*region, point)) {
+                    currentTransition_ = transition;
+                    return;
+                }
             }
         }
+        leave(owners.back(), open);
     }
-    CloseOpenChain(open);
-    hoverItem_ = nullptr;
-    currentTransition_ = nullptr;
-    if (!(open->IsPopup() && state_ == kStateTracking)) SetOpenChild(owner, nullptr);
+    // Back up the chain, leaving each drop-down whose open item closed, up to one that keeps it.
+    for (; owners.size() > 1; owners.pop_back()) {
+        auto* left = static_cast<CMenuItemKav*>(owners.back());
+        if (OpenChildOf(left)) return;
+        leave(owners[owners.size() - 2], left);
+    }
 }
 
 void CMenuScrollView::HitTestBar(ViewPoint point) {

@@ -62,38 +62,40 @@ DrawList CMenuScrollView::Draw(const TextSurface& surface) {
     return list;
 }
 
+// The popup's drop-down and, beside it, each further one of the open chain.
 void CMenuScrollView::DrawDropDown(const CMenuItemKav& popup, const TextSurface& surface, DrawList& list) const {
-    const ViewRect dropDown = ToView(popup.GetDrawRect(1));
-    list.push_back(draw::Fill{dropDown, kMenuColour});
-    for (const CWindowKav* window : popup.GetChildren()) {
-        if (window->GetType() != kWndMenuItem) continue;
-        const auto& child = static_cast<const CMenuItemKav&>(*window);
-        const ViewRect row = ToView(child.GetDrawRect(0));
-        if (child.IsSeparator()) {
-            SeparatorLines(row, kHighlight, kShadow, list);
-            continue;
+    for (const CMenuItemKav* shown = &popup; shown;) {
+        const ViewRect dropDown = ToView(shown->GetDrawRect(1));
+        list.push_back(draw::Fill{dropDown, kMenuColour});
+        for (const CWindowKav* window : shown->GetChildren()) {
+            if (window->GetType() != kWndMenuItem) continue;
+            const auto& child = static_cast<const CMenuItemKav&>(*window);
+            const ViewRect row = ToView(child.GetDrawRect(0));
+            if (child.IsSeparator()) {
+                SeparatorLines(row, kHighlight, kShadow, list);
+                continue;
+            }
+            MenuText(row, "  " + child.GetCaption(), kTextLeft, kMenuColour, list);
+            if (child.IsPopup()) {
+                MenuText(row, ">", kTextRight, kMenuColour, list);
+            } else if (&child == selection_ || &child == hoverItem_) {
+                DrawTransitions(child, false, surface, list);
+            }
         }
-        MenuText(row, "  " + child.GetCaption(), kTextLeft, kMenuColour, list);
-        if (child.IsPopup()) {
-            MenuText(row, ">", kTextRight, kMenuColour, list);
-        } else if (&child == selection_ || &child == hoverItem_) {
-            DrawTransitions(child, false, surface, list);
+        list.push_back(draw::Edge3D{dropDown, kMenuColour, kDarkShadow});
+        list.push_back(draw::Edge3D{dropDown.Inflated(-1, -1), kHighlight, kShadow});
+        const CMenuItemKav* open = OpenChildOf(shown);
+        if (!open) return;
+        const ViewRect rect = ToView(open->GetDrawRect(0));
+        list.push_back(draw::Box{rect, kOpenFramePen, kWhite});
+        if (open->IsSeparator()) {
+            SeparatorLines(rect, kDarkShadow, kShadow, list);
+            return;
         }
-    }
-    list.push_back(draw::Edge3D{dropDown, kMenuColour, kDarkShadow});
-    list.push_back(draw::Edge3D{dropDown.Inflated(-1, -1), kHighlight, kShadow});
-    const CMenuItemKav* open = OpenChildOf(&popup);
-    if (!open) return;
-    const ViewRect rect = ToView(open->GetDrawRect(0));
-    list.push_back(draw::Box{rect, kOpenFramePen, kWhite});
-    if (open->IsSeparator()) {
-        SeparatorLines(rect, kDarkShadow, kShadow, list);
-        return;
-    }
-    MenuText(rect.Inflated(-1, -1), "  " + open->GetCaption() + "  ", kTextLeft, kWhite, list);
-    if (open->IsPopup()) {
+        MenuText(rect.Inflated(-1, -1), "  " + open->GetCaption() + "  ", kTextLeft, kWhite, list);
+        if (!open->IsPopup()) return;
         MenuText(rect.Inflated(-1, -1), ">", kTextRight, kWhite, list);
-        DrawDropDown(*open, surface, list);
+        shown = open;
     }
 }
 
