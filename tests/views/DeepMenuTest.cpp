@@ -1,4 +1,4 @@
-// The menu view for menus nested thousands deep (a captured program's), on
+// The menu view and the menu printer for menus nested thousands deep (a captured program's), on
 // a stack too small for a walk with a call per level.
 #include <gtest/gtest.h>
 
@@ -13,11 +13,14 @@
 #include "tests/views/CountingSurface.h"
 #include "tests/views/FakeMenuViewHost.h"
 #include "views/menu/MenuScrollView.h"
+#include "views/print/MenuPrinter.h"
 
 namespace {
 
 class DeepMenuTest : public ProjectTest {
 public:  // the roads reach in
+    using ProjectTest::app;
+
     DeepMenuTest() {
         chain.deepest->GetTransitions().Add(new CTransitionKav("Leave", "Click", "", "", "", "", chain.deepest,
                                                                dialog, 0, nullptr, 0, "", 0));
@@ -48,6 +51,7 @@ public:  // the roads reach in
     FakeMenuViewHost host;
     CMenuScrollView view{host};
     DrawList drawn;
+    int pages = 0;
 };
 
 struct DeepMenuRoad {
@@ -57,6 +61,7 @@ struct DeepMenuRoad {
 };
 
 constexpr WindowRect kFarOff{5000, 5000, 5001, 5001};
+constexpr ViewRect kPrintArea{0, 0, 500, 700};
 
 // Each road walks every level of the chain.
 const DeepMenuRoad kRoads[] = {
@@ -115,6 +120,20 @@ const DeepMenuRoad kRoads[] = {
          EXPECT_EQ(t.view.GetSelection(), nullptr);
          EXPECT_EQ(OpenChildOf(t.menu), nullptr);
          EXPECT_EQ(OpenChildOf(t.Above(t.chain.deepest)), nullptr);
+     }},
+    {"PrintingTheLastPage",
+     [](DeepMenuTest& t) {
+         CountingSurface counting;
+         CMenuPrinter pages(0, 1, kPrintArea, 0, counting, t.app.GetMetaConditions());
+         pages.PrintMenu(As<CMenuKav>(t.menu));
+         t.pages = pages.GetPosition().page;
+         CMenuPrinter last(0, 1, kPrintArea, t.pages, t.surface, t.app.GetMetaConditions());
+         last.PrintMenu(As<CMenuKav>(t.menu));
+     },
+     [](DeepMenuTest& t) {
+         EXPECT_GT(t.pages, 1);
+         const std::vector<std::string> texts = t.surface.Texts();
+         EXPECT_NE(std::find(texts.begin(), texts.end(), "Level4999"), texts.end());
      }},
 };
 

@@ -1,7 +1,10 @@
 #include "views/print/MenuPrinter.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 
+#include "model/PreOrder.h"
 #include "model/TransitionKav.h"
 #include "model/windows/MenuWindows.h"
 #include "resources/MessageCatalogue.h"
@@ -21,6 +24,25 @@ constexpr ViewColour kDarkEdge = ViewColour::Rgb(160, 160, 160);
 
 const CMenuItemKav* AsItem(const CWindowKav* window) {
     return window && window->GetType() == kWndMenuItem ? static_cast<const CMenuItemKav*>(window) : nullptr;
+}
+
+bool IsPopupItem(const CWindowKav& window) {
+    const CMenuItemKav* item = AsItem(&window);
+    return item && item->IsPopup();
+}
+
+// The item's caption and, for a plain item, its transitions; a popup's items follow it.
+void PrintItemLines(CTransitionPrinter& printer, const CMenuItemKav& item, int level) {
+    printer.OutputLine(item.GetCaption(), level, true, CTransitionPrinter::kUnderlined);
+    if (item.IsPopup() || item.IsSeparator()) return;
+    if (item.GetTransitions().empty()) {
+        printer.OutputLine(LoadMessage(kNoTransitionsLine), level + 1, true, CTransitionPrinter::kItalic);
+        return;
+    }
+    printer.OutputLine(LoadMessage(kTransitionsLine), level + 1, true, CTransitionPrinter::kNormal);
+    int number = 1;
+    for (const CTransitionKav* transition : item.GetTransitions())
+        printer.PrintTransition(*transition, number++, "", level + 1);
 }
 
 }  // namespace
@@ -48,22 +70,22 @@ void CMenuPrinter::PrintMenu(const CMenuKav& menu) {
     page_ = printer.GetPosition().page;
 }
 
+// Each item below a popup one level further in.
 void CMenuPrinter::PrintItemTransitions(CTransitionPrinter& printer, const CMenuItemKav& item, int level) const {
-    printer.OutputLine(item.GetCaption(), level, true, CTransitionPrinter::kUnderlined);
-    if (item.IsPopup()) {
-        for (const CWindowKav* child : item.GetChildren())
-            if (const CMenuItemKav* childItem = AsItem(child)) PrintItemTransitions(printer, *childItem, level + 1);
-        return;
-    }
-    if (item.IsSeparator()) return;
-    if (item.GetTransitions().empty()) {
-        printer.OutputLine(LoadMessage(kNoTransitionsLine), level + 1, true, CTransitionPrinter::kItalic);
-        return;
-    }
-    printer.OutputLine(LoadMessage(kTransitionsLine), level + 1, true, CTransitionPrinter::kNormal);
-    int number = 1;
-    for (const CTransitionKav* transition : item.GetTransitions())
-        printer.PrintTransition(*transition, number++, "", level + 1);
+    VisitHierarchy<const CWindowKav>(
+        item,
+        [&](const CWindowKav& window) {
+            const CMenuItemKav* entry = AsItem(&window);
+            if (!entry) return Visit::NoChildren;
+            PrintItemLines(printer, *entry, level);
+            if (!entry->IsPopup()) return Visit::NoChildren;
+            ++level;
+            return Visit::Children;
+        },
+        [&](const CWindowKav&) {
+            --level;
+            return true;
+        });
 }
 
 // ---- One top-level drop-down
@@ -119,19 +141,33 @@ void CMenuPrinter::PrintCaption(const CMenuItemKav& popup) {
     y_ += size.height + 4;
 }
 
+// A column for each depth of drop-downs, each column's menus in the order of a walk that takes
+// a menu before its sub-menus.
 CMenuPrinter::MenuInfo* CMenuPrinter::BuildColumns(const std::vector<CWindowKav*>& items, std::size_t depth) {
-    if (columns_.size() <= depth) columns_.resize(depth + 1);
-    MenuInfo& menu = columns_[depth].menus.emplace_back();
-    menu.items = &items;
-    menu.subMenus.assign(items.size(), nullptr);
-    menu.rowCentres.assign(items.size(), 0);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const CMenuItemKav* item = AsItem(items[i]);
-        if (!item || !item->IsPopup()) continue;
-        menu.subMenus[i] = BuildColumns(item->GetChildren(), depth + 1);
-        ++menu.subMenuCount;
+    // Where the menu of each popup met goes: the slot of its row in the menu above, and its column.
+    std::unordered_map<const CWindowKav*, std::pair<MenuInfo**, std::size_t>> slots;
+    const auto addMenu = [&](const std::vector<CWindowKav*>& rows, std::size_t column) {
+        if (columns_.size() <= column) columns_.resize(column + 1);
+        MenuInfo& menu = columns_[column].menus.emplace_back();
+        menu.items = &rows;
+        menu.subMenus.assign(rows.size(), nullptr);
+        menu.rowCentres.assign(rows.size(), 0);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (!rows[i] || !IsPopupItem(*rows[i])) continue;
+            slots.emplace(rows[i], std::pair{&menu.subMenus[i], column + 1});
+            ++menu.subMenuCount;
+        }
+        return &menu;
+    };
+    MenuInfo* top = addMenu(items, depth);
+    for (const CWindowKav* window : items) {
+        if (!window || !IsPopupItem(*window)) continue;
+        for (const CWindowKav* popup : PreOrder(*window, IsPopupItem)) {
+            const auto [slot, column] = slots.at(popup);
+            *slot = addMenu(popup->GetChildren(), column);
+        }
     }
-    return &menu;
+    return top;
 }
 
 void CMenuPrinter::MeasureMenu(MenuInfo& menu) const {
