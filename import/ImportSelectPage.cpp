@@ -4,6 +4,7 @@
 
 #include "import/ProjectDataImportDlg.h"
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
@@ -178,6 +179,23 @@ std::vector<CImportTreeItem*> CImportSelectPage::ShownChildren(const CImportTree
     std::stable_sort(shown.begin(), shown.end(), [](const CImportTreeItem* a, const CImportTreeItem* b) {
         return CompareNoCase(a->displayText, b->displayText) < 0;
     });
+    return shown;
+}
+
+std::vector<CImportSelectPage::ShownItem> CImportSelectPage::ShownBelow(CImportTreeItem& item) {
+    std::vector<ShownItem> shown;
+    size_t depth = 0;
+    VisitHierarchy(
+        item, [](const CImportTreeItem& parent) { return ShownChildren(parent); },
+        [&](CImportTreeItem& entered) {
+            if (depth > 0) shown.push_back({&entered, depth});
+            ++depth;
+            return Visit::Children;
+        },
+        [&](CImportTreeItem&) {
+            --depth;
+            return true;
+        });
     return shown;
 }
 

@@ -44,6 +44,13 @@ public:
 
     // The children the tree shows under an item, in the order the tree sorts them (by text).
     static std::vector<CImportTreeItem*> ShownChildren(const CImportTreeItem& item);
+    // The items the tree shows below the item, each after the item above it and in the order of
+    // ShownChildren, with its depth below the item (1 for a shown child).
+    struct ShownItem {
+        CImportTreeItem* item;
+        size_t depth;
+    };
+    static std::vector<ShownItem> ShownBelow(CImportTreeItem& item);
     static bool IsChecked(const CImportTreeItem& item) { return item.look.checkState == 2 || item.look.checkState == 4; }
 
 protected:

@@ -1,7 +1,9 @@
 #include "model/ApplicationKav.h"
 
 #include <algorithm>
+#include <unordered_set>
 
+#include "model/PreOrder.h"
 #include "model/WindowKav.h"
 #include "platform/Random.h"
 #include "platform/TextUtil.h"
@@ -110,23 +112,34 @@ bool CApplicationKav::IsInMainFile(const CKavroObj* object) const {
 }
 
 bool CApplicationKav::IsFileIncluded(const CFileKav* file, const CFileKav* other) const {
-    std::vector<const CFileKav*> visited;
-    return IsFileIncluded(file, other, visited);
-}
-
-bool CApplicationKav::IsFileIncluded(const CFileKav* file, const CFileKav* other,
-                                     std::vector<const CFileKav*>& visited) const {
     if (!file || !other) return false;
-    if (file == other) return true;
-    if (std::find(visited.begin(), visited.end(), other) != visited.end()) return false;
-    visited.push_back(other);
-    if (other->UsesFile(file->GetID())) return true;
-    for (const std::string& usedId : other->UsedFileIds()) {
-        const CFileKav* used = FindFile(usedId, true);
-        if (!used) return false;
-        if (IsFileIncluded(file, used, visited)) return true;
-    }
-    return false;
+    // A file's search ends at the first used file that names no file; a file met before is not
+    // searched again.
+    const auto usedFiles = [this](const CFileKav& user) {
+        std::vector<const CFileKav*> used;
+        for (const std::string& usedId : user.UsedFileIds()) {
+            const CFileKav* usedFile = FindFile(usedId, true);
+            if (!usedFile) break;
+            used.push_back(usedFile);
+        }
+        return used;
+    };
+    std::unordered_set<const CFileKav*> visited;
+    bool included = false;
+    const auto search = [&](const CFileKav& searched) {
+        if (&searched == file) {
+            included = true;
+            return Visit::Stop;
+        }
+        if (!visited.insert(&searched).second) return Visit::NoChildren;
+        if (searched.UsesFile(file->GetID())) {
+            included = true;
+            return Visit::Stop;
+        }
+        return Visit::Children;
+    };
+    VisitHierarchy(*other, usedFiles, search, [](const CFileKav&) { return true; });
+    return included;
 }
 
 void CApplicationKav::CopySettings(const CApplicationKav& other) {

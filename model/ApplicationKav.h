@@ -282,7 +282,6 @@ public:
 private:
     // Removes the test case, tells the views, and frees it.
     void DeleteTestCase(CTestCase* testCase);
-    bool IsFileIncluded(const CFileKav* file, const CFileKav* other, std::vector<const CFileKav*>& visited) const;
     // The object takes part in a reference rewrite of that scope.
     static bool IsInScope(const CKavroObj* object, int scope);
     // Depth first from the task, with the set of the tasks on its path from the root task:

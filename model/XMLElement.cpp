@@ -1,38 +1,55 @@
 #include "model/XMLElement.h"
 
+#include <vector>
+
+#include "model/PreOrder.h"
 #include "platform/TextUtil.h"
 
 namespace {
 
-// Removes and deletes the children for which decide says Remove, searches those for which it
-// says Search, and leaves the others; TRUE when anything was removed at any depth.
+// Removes and deletes the elements below the top for which decide says Remove, searches those
+// for which it says Search, and leaves the others; TRUE when anything was removed at any depth.
 enum class Verdict { Remove, Search, Keep };
 
 template <class Decide>
-bool RemoveBelow(OwningList<CXMLElement>& children, Decide decide) {
+bool RemoveBelow(CXMLElement& top, Decide decide) {
     bool removed = false;
-    for (CXMLElement* child : children.Snapshot()) {
-        switch (decide(*child)) {
-            case Verdict::Remove:
-                children.Delete(child);
-                removed = true;
-                break;
-            case Verdict::Search:
-                removed = RemoveBelow(child->GetChildren(), decide) || removed;
-                break;
-            case Verdict::Keep:
-                break;
+    // An element's children to visit are those left to search once its matches are gone.
+    const auto removeAndLeaveSearched = [&](CXMLElement& element) {
+        std::vector<CXMLElement*> searched;
+        OwningList<CXMLElement>& children = element.GetChildren();
+        for (CXMLElement* child : children.Snapshot()) {
+            switch (decide(*child)) {
+                case Verdict::Remove:
+                    children.Delete(child);
+                    removed = true;
+                    break;
+                case Verdict::Search:
+                    searched.push_back(child);
+                    break;
+                case Verdict::Keep:
+                    break;
+            }
         }
-    }
+        return searched;
+    };
+    VisitHierarchy(
+        top, removeAndLeaveSearched, [](CXMLElement&) { return Visit::Children; }, [](CXMLElement&) { return true; });
     return removed;
 }
 
 template <class Matches>
 CXMLElement* FindDepthFirst(CXMLElement* element, Matches matches) {
-    if (matches(*element)) return element;
-    for (CXMLElement* child : element->GetChildren())
-        if (CXMLElement* found = FindDepthFirst(child, matches)) return found;
-    return nullptr;
+    CXMLElement* found = nullptr;
+    VisitHierarchy(
+        *element,
+        [&](CXMLElement& visited) {
+            if (!matches(visited)) return Visit::Children;
+            found = &visited;
+            return Visit::Stop;
+        },
+        [](CXMLElement&) { return true; });
+    return found;
 }
 
 }  // namespace
@@ -80,20 +97,20 @@ CXMLElement* CXMLElement::FindByAttribute(const std::string& elementName, const 
 }
 
 bool CXMLElement::RemoveByName(const std::string& name) {
-    return RemoveBelow(children_, [&](const CXMLElement& e) {
+    return RemoveBelow(*this, [&](const CXMLElement& e) {
         return EqualsNoCase(e.name_, name) ? Verdict::Remove : Verdict::Search;
     });
 }
 
 bool CXMLElement::RemoveByNameAndValue(const std::string& name, const std::string& value) {
-    return RemoveBelow(children_, [&](const CXMLElement& e) {
+    return RemoveBelow(*this, [&](const CXMLElement& e) {
         return EqualsNoCase(e.name_, name) && EqualsNoCase(e.value_, value) ? Verdict::Remove : Verdict::Search;
     });
 }
 
 bool CXMLElement::RemoveByAttribute(const std::string& elementName, const std::string& attributeName,
                                     const std::string& attributeValue) {
-    return RemoveBelow(children_, [&](const CXMLElement& e) {
+    return RemoveBelow(*this, [&](const CXMLElement& e) {
         if (!EqualsNoCase(e.name_, elementName)) return Verdict::Search;
         return e.HasAttribute(attributeName, attributeValue) ? Verdict::Remove : Verdict::Keep;
     });

@@ -1,5 +1,7 @@
 #include "editors/import/ProjectDataImportDlgUi.h"
 
+#include <vector>
+
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -173,23 +175,27 @@ void ProjectDataImportDlgUi::ShowTree(int page) {
     if (CImportTreeItem* root = dialog_.GetTabs().GetPage(page).GetRoot(); root && root->inTree) {
         const wxTreeItemId shown = tree.AppendItem(hidden, Text(root->displayText), -1, -1, new ItemData(*root));
         tree.SetItemState(shown, root->look.checkState);
-        InsertChildren(tree, shown, *root);
-        tree.Expand(shown);
+        InsertShownBelow(tree, shown, *root);
     }
     tree.Thaw();
 }
 
-void ProjectDataImportDlgUi::InsertChildren(wxTreeCtrl& tree, const wxTreeItemId& parent,
-                                            const CImportTreeItem& item) {
-    for (CImportTreeItem* child : CImportSelectPage::ShownChildren(item)) {
-        const wxTreeItemId id = tree.AppendItem(parent, Text(child->displayText), -1, -1, new ItemData(*child));
+// Each item is expanded once the items below it are in, the top one last.
+void ProjectDataImportDlgUi::InsertShownBelow(wxTreeCtrl& tree, const wxTreeItemId& top, CImportTreeItem& item) {
+    std::vector<wxTreeItemId> open{top};  // the ids of the last item inserted and of those above it
+    const auto closeDownTo = [&](size_t depth) {
+        for (; open.size() > depth; open.pop_back()) tree.Expand(open.back());
+    };
+    for (const auto& [child, depth] : CImportSelectPage::ShownBelow(item)) {
+        closeDownTo(depth);
+        const wxTreeItemId id = tree.AppendItem(open.back(), Text(child->displayText), -1, -1, new ItemData(*child));
         const ImportItemLook& look = child->look;
         tree.SetItemState(id, look.checkState);
         tree.SetItemTextColour(id, wxColour(look.textColour.red, look.textColour.green, look.textColour.blue));
         tree.SetItemFont(id, FontOf(tree.GetFont(), look.fontStyle));
-        InsertChildren(tree, id, *child);
-        tree.Expand(id);
+        open.push_back(id);
     }
+    closeDownTo(0);
 }
 
 void ProjectDataImportDlgUi::OnTreeClick(int page, wxMouseEvent& event) {

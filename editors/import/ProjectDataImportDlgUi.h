@@ -25,7 +25,7 @@ public:
 private:
     void MakeControls();
     void ShowTree(int page);
-    void InsertChildren(wxTreeCtrl& tree, const wxTreeItemId& parent, const CImportTreeItem& item);
+    void InsertShownBelow(wxTreeCtrl& tree, const wxTreeItemId& top, CImportTreeItem& item);
     void ShowOptions();
     void ReadOptions();
     void OnTreeClick(int page, wxMouseEvent& event);

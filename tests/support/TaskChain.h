@@ -67,3 +67,15 @@ inline WindowChain AddMenuChain(TestProject& project, CWindowKav* menu, int leve
         return item;
     });
 }
+
+using FileChain = Chain<CFileKav>;
+
+// Files of the project, each including the next one, as a chain of included project files may go.
+inline FileChain AddFileChain(TestProject& project, int levels = kDeepHierarchyLevels) {
+    return AddChain<CFileKav>(levels, [&](const std::string& name, CFileKav* includer, bool) {
+        CFileKav* file = project.App().GetFiles().Add(new CFileKav(name, name + ".xml", "/projects/" + name + ".xml"));
+        file->SetID(name + "Id");
+        if (includer) includer->UsedFileIds().push_back(file->GetID());
+        return file;
+    });
+}

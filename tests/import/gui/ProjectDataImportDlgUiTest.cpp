@@ -2,6 +2,10 @@
 // the select buttons go to the logic, OK ends it.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/treectrl.h>
@@ -95,6 +99,34 @@ TEST_F(ProjectDataImportDlgUiTest, AClickOnACheckBoxChecksTheItem) {
         EXPECT_TRUE(PressButton(&window, wxID_CANCEL));
     });
     EXPECT_EQ(ImportProjects::Setting("Import_Select_New_Tasks"), "0") << "Cancel writes nothing";
+}
+
+TEST_F(ProjectDataImportDlgUiTest, NestedItemsAreShownUnderTheirParentsSortedAndExpanded) {
+    CTaskKav* outer = fixture_->OtherTask("Outer", nullptr, kTaskFolder);
+    CTaskKav* b = fixture_->OtherTask("b", outer, kTaskFolder);
+    fixture_->OtherTask("Inner", b);
+    fixture_->OtherTask("A", outer);
+    Show([&](ProjectDataImportDlgUi& window) {
+        wxTreeCtrl* tasks = window.GetTree(CProjectDataImportTabCtrl::kTasks);
+        const wxTreeItemId shownOuter = Find(tasks, tasks->GetRootItem(), "Outer");
+        ASSERT_TRUE(shownOuter.IsOk());
+        std::vector<std::string> outline;  // the items below Outer in the tree's order, indented
+        const std::function<void(const wxTreeItemId&, const std::string&)> add = [&](const wxTreeItemId& parent,
+                                                                                    const std::string& indent) {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = tasks->GetFirstChild(parent, cookie); child.IsOk();
+                 child = tasks->GetNextChild(parent, cookie)) {
+                outline.push_back(indent + tasks->GetItemText(child).ToStdString());
+                add(child, indent + "  ");
+            }
+        };
+        add(shownOuter, "");
+        EXPECT_EQ(outline, (std::vector<std::string>{"A", "b", "  Inner"}));
+        EXPECT_TRUE(tasks->IsExpanded(shownOuter));
+        EXPECT_TRUE(tasks->IsExpanded(Find(tasks, shownOuter, "b")));
+        EXPECT_TRUE(tasks->IsExpanded(tasks->GetItemParent(shownOuter)));
+        EXPECT_TRUE(PressButton(&window, wxID_CANCEL));
+    });
 }
 
 }  // namespace
