@@ -27,15 +27,28 @@
     __builtin_prefetch(node.successors.data());
 }
 
-// Called before the walk handles nodes[index]: the node some places ahead, the step of a nearer
-// node and the parts of a nearer one still, each reached through what was asked for before.
-// Nodes is a list of node pointers: a path or the graph's own list.
-template <class Nodes>
+// What a walk reads of each node: only its head (its marks, step pointer and lists of
+// neighbours, the first two cache lines), or all of it with its step and the step's texts.
+enum class NodeReads { kHead, kAll };
+
+// Called before the walk handles nodes[index]: the node some places ahead, and for a walk that
+// reads all, the step of a nearer node and the parts of a nearer one still, each reached through
+// what was asked for before. Nodes is a list of node pointers: a path or the graph's own list.
+template <NodeReads reads = NodeReads::kAll, class Nodes>
 [[gnu::always_inline]] inline void PrefetchNodesAhead(const Nodes& nodes, std::size_t index) {
     constexpr std::size_t kNodesAhead = 12;
     constexpr std::size_t kStepsAhead = 8;
     constexpr std::size_t kPartsAhead = 4;
-    if (index + kNodesAhead < nodes.size()) PrefetchObject(nodes[index + kNodesAhead], sizeof(CTaskNode));
-    if (index + kStepsAhead < nodes.size()) PrefetchObject(nodes[index + kStepsAhead]->step, sizeof(CTaskStep));
-    if (index + kPartsAhead < nodes.size()) PrefetchNodeParts(*nodes[index + kPartsAhead]);
+    constexpr std::size_t kHeadBytes = 128;
+    if constexpr (reads == NodeReads::kHead) {
+        if (index + kNodesAhead < nodes.size()) PrefetchObject(nodes[index + kNodesAhead], kHeadBytes);
+        if (index + kPartsAhead < nodes.size()) {
+            __builtin_prefetch(nodes[index + kPartsAhead]->predecessors.data());
+            __builtin_prefetch(nodes[index + kPartsAhead]->successors.data());
+        }
+    } else {
+        if (index + kNodesAhead < nodes.size()) PrefetchObject(nodes[index + kNodesAhead], sizeof(CTaskNode));
+        if (index + kStepsAhead < nodes.size()) PrefetchObject(nodes[index + kStepsAhead]->step, sizeof(CTaskStep));
+        if (index + kPartsAhead < nodes.size()) PrefetchNodeParts(*nodes[index + kPartsAhead]);
+    }
 }

@@ -146,13 +146,13 @@ void CTCGTask::BuildConnections() {
     connections_.clear();
     size_t edges = 0;
     for (size_t place = 0; place < nodes_.size(); ++place) {
-        PrefetchNodesAhead(nodes_, place);
+        PrefetchNodesAhead<NodeReads::kHead>(nodes_, place);
         edges += nodes_[place]->successors.size();
     }
     connections_.reserve(edges);
     incoming_.reserve(edges);
     for (size_t place = 0; place < nodes_.size(); ++place) {
-        PrefetchNodesAhead(nodes_, place);
+        PrefetchNodesAhead<NodeReads::kHead>(nodes_, place);
         CTaskNode* node = nodes_[place];
         node->firstOutgoing = connections_.size();
         // The node's place in the graph, until its ways in are found.
@@ -176,7 +176,7 @@ void CTCGTask::BuildConnections() {
         return std::less<>()(a->from, b->from);
     };
     for (size_t place = 0; place < nodes_.size(); ++place) {
-        PrefetchNodesAhead(nodes_, place);
+        PrefetchNodesAhead<NodeReads::kHead>(nodes_, place);
         CTaskNode* node = nodes_[place];
         const auto ways = byTarget.begin() + static_cast<std::ptrdiff_t>(bucketStart[place]);
         const auto waysEnd = byTarget.begin() + static_cast<std::ptrdiff_t>(bucketStart[place + 1]);

@@ -230,7 +230,7 @@ CTaskCoverage::TargetOutcome CTaskCoverage::MakeTestCase(CTaskKav& task, Coverag
     out.Add(testCase.release());
     ++number_;
     for (size_t i = 1; i < searched.size(); ++i) {
-        PrefetchNodesAhead(searched, i);
+        PrefetchNodesAhead<NodeReads::kHead>(searched, i);
         graph_.SetCovered(searched[i - 1], searched[i]);
     }
     return TargetOutcome::kDone;

@@ -279,7 +279,7 @@ bool HasOtherWayIn(const CTaskNode& node, const CTaskNode* before) {
 void RemoveTemporaryNodes(TaskPath& path) {
     size_t kept = 0;
     for (size_t index = 0; index < path.size(); ++index) {
-        PrefetchNodesAhead(path, index);
+        PrefetchNodesAhead<NodeReads::kHead>(path, index);
         CTaskNode* node = path[index];
         if (node->IsTemporary()) delete node;
         else path[kept++] = node;
