@@ -58,7 +58,7 @@ CConditionTree* PreconditionTree(CConditionKav& condition) {
     });
 }
 
-int PreconditionsHold(CStepKav& step, const CCombination& combination) {
+int PreconditionsHold(const CStepKav& step, const CCombination& combination) {
     for (CConditionKav* condition : step.GetConditions()) {
         CConditionTree* tree = PreconditionTree(*condition);
         if (!tree) return -1;

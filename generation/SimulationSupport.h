@@ -29,7 +29,7 @@ int AssignDesignator(std::string_view designator, const std::string& value, CCom
 CConditionTree* PreconditionTree(CConditionKav& condition);
 // Every precondition of the step evaluates to TRUE: 1; 0 when one does not; -1 with a message
 // when one does not parse or evaluate.
-int PreconditionsHold(CStepKav& step, const CCombination& combination);
+int PreconditionsHold(const CStepKav& step, const CCombination& combination);
 
 // Records the value that the event gives the window ("<window>:<attribute>"): 1 (also when the
 // event sets none), 0 when the model refuses the value, -1 with a message for an event that

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "generation/NodePrefetch.h"
 #include "model/ActionCatalogue.h"
 #include "model/ApplicationKav.h"
 #include "model/DataSet.h"
@@ -144,10 +145,14 @@ void CTCGTask::BuildConnections() {
     incoming_.clear();
     connections_.clear();
     size_t edges = 0;
-    for (const CTaskNode* node : nodes_) edges += node->successors.size();
+    for (size_t place = 0; place < nodes_.size(); ++place) {
+        PrefetchNodesAhead<NodeReads::kHead>(nodes_, place);
+        edges += nodes_[place]->successors.size();
+    }
     connections_.reserve(edges);
     incoming_.reserve(edges);
     for (size_t place = 0; place < nodes_.size(); ++place) {
+        PrefetchNodesAhead<NodeReads::kHead>(nodes_, place);
         CTaskNode* node = nodes_[place];
         node->firstOutgoing = connections_.size();
         // The node's place in the graph, until its ways in are found.
@@ -171,6 +176,7 @@ void CTCGTask::BuildConnections() {
         return std::less<>()(a->from, b->from);
     };
     for (size_t place = 0; place < nodes_.size(); ++place) {
+        PrefetchNodesAhead<NodeReads::kHead>(nodes_, place);
         CTaskNode* node = nodes_[place];
         const auto ways = byTarget.begin() + static_cast<std::ptrdiff_t>(bucketStart[place]);
         const auto waysEnd = byTarget.begin() + static_cast<std::ptrdiff_t>(bucketStart[place + 1]);
@@ -194,7 +200,11 @@ int CTCGTask::BuildTaskNodes(CTaskKav* task, CTaskKav* contextTask, int contextN
     FirstCopies firstCopies(task->GetSteps().size());
     std::vector<CTaskNode*> lastCopies;
     lastCopies.reserve(task->GetSteps().size());
-    for (CTaskStep* step : task->GetSteps()) {
+    const OwningList<CTaskStep>& steps = task->GetSteps();
+    for (size_t index = 0; index < steps.size(); ++index) {
+        constexpr size_t kStepsAhead = 8;
+        if (index + kStepsAhead < steps.size()) PrefetchObject(steps[index + kStepsAhead], sizeof(CTaskStep));
+        CTaskStep* step = steps[index];
         const int count = CopyCount(*step, *task);
         if (count < 0) {
             for (CTaskNode* node : nodes) delete node;
@@ -217,9 +227,12 @@ int CTCGTask::BuildTaskNodes(CTaskKav* task, CTaskKav* contextTask, int contextN
             previous = node;
         }
     }
-    for (CTaskNode* last : lastCopies)
+    for (size_t index = 0; index < lastCopies.size(); ++index) {
+        PrefetchNodesAhead(lastCopies, index);
+        CTaskNode* last = lastCopies[index];
         for (const CTaskStep* successor : last->step->GetSuccessors())
             if (CTaskNode* first = firstCopies.Find(successor)) LinkNodes(*last, *first);
+    }
     return 1;
 }
 
@@ -242,6 +255,7 @@ int CTCGTask::ConvertTask(CTaskKav* task) {
     int instances = 0;
     // Nodes appended by an expansion are walked too, so calls inside sub-tasks expand as well.
     for (size_t i = 0; i < nodes_.size();) {
+        PrefetchNodesAhead(nodes_, i);
         CTaskNode* node = nodes_[i];
         if (!node->step->GetSubTask()) {
             ++i;
@@ -309,7 +323,10 @@ int CTCGTask::ExpandSubTaskCall(CTaskNode* call, CTaskKav*& contextTask, int& co
 }
 
 int CTCGTask::RemoveBlankNodes() {
-    for (CTaskNode* node : nodes_.Snapshot()) {
+    const std::vector<CTaskNode*> snapshot = nodes_.Snapshot();
+    for (size_t index = 0; index < snapshot.size(); ++index) {
+        PrefetchNodesAhead(snapshot, index);
+        CTaskNode* node = snapshot[index];
         if (node->step->IsDefined() || node == startNode_) continue;
         for (CTaskNode* successor : node->successors) {
             if (successor->level < node->level) continue;

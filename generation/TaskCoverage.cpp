@@ -5,6 +5,7 @@
 #include "conditions/ParsedConditions.h"
 #include "generation/CoverageTargets.h"
 #include "generation/GenerationSettings.h"
+#include "generation/NodePrefetch.h"
 #include "generation/TCGTask.h"
 #include "generation/TaskTestCases.h"
 #include "generation/TestCaseGenerator.h"
@@ -228,7 +229,10 @@ CTaskCoverage::TargetOutcome CTaskCoverage::MakeTestCase(CTaskKav& task, Coverag
     progress_.AddLogText(Fmt("Test case '%s' generated", testCase->GetDisplayName()));
     out.Add(testCase.release());
     ++number_;
-    for (size_t i = 1; i < searched.size(); ++i) graph_.SetCovered(searched[i - 1], searched[i]);
+    for (size_t i = 1; i < searched.size(); ++i) {
+        PrefetchNodesAhead<NodeReads::kHead>(searched, i);
+        graph_.SetCovered(searched[i - 1], searched[i]);
+    }
     return TargetOutcome::kDone;
 }
 

@@ -46,16 +46,10 @@ public:
     // The node of the graph that a temporary copy stands for; the node itself otherwise.
     CTaskNode* GraphNode();
 
+    // The fields that most walks over the graph read come first, in the node's first two cache
+    // lines; the texts, which only the simulation and the test steps read, come last.
     CTaskKav* task;   // owner of the step
     CTaskStep* step;  // not owned, except by a Verify step's node
-
-    // The step's texts with their designators replaced, as the path simulation left them.
-    std::string event;
-    std::string commands;
-    std::string description;
-    std::string input;
-    std::string resultValue;
-    std::string expectedResult;
 
     // 1 for the converted task's nodes, one more per sub-task call.
     int level = 0;
@@ -91,6 +85,14 @@ public:
     OwningList<CTestStepBBInfo> stepBlockInfos;
     // Added by the conversion: the data record actions of a loop over records.
     OwningList<CActionKav> actions;
+
+    // The step's texts with their designators replaced, as the path simulation left them.
+    std::string event;
+    std::string commands;
+    std::string description;
+    std::string input;
+    std::string resultValue;
+    std::string expectedResult;
 
 private:
     std::unique_ptr<CTaskStep> ownedStep_;

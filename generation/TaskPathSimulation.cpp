@@ -9,6 +9,7 @@
 #include "conditions/EventParser.h"
 #include "conditions/ValueTypes.h"
 #include "generation/GuiSimulation.h"
+#include "generation/NodePrefetch.h"
 #include "generation/SimulationSupport.h"
 #include "model/ApplicationKav.h"
 #include "model/DataSet.h"
@@ -75,6 +76,7 @@ public:
     int Run(CTaskNode*& failingNode, bool& otherWayIn) {
         size_t given = 0;
         for (size_t index = 0; index < path_.size();) {
+            PrefetchNodesAhead(path_, index);
             CTaskNode* node = path_[index];
             if (!otherWayIn) otherWayIn = HasOtherWayIn(index);
             const bool temporary = node->IsTemporary();
@@ -275,9 +277,12 @@ bool HasOtherWayIn(const CTaskNode& node, const CTaskNode* before) {
 }
 
 void RemoveTemporaryNodes(TaskPath& path) {
-    std::erase_if(path, [](CTaskNode* node) {
-        if (!node->IsTemporary()) return false;
-        delete node;
-        return true;
-    });
+    size_t kept = 0;
+    for (size_t index = 0; index < path.size(); ++index) {
+        PrefetchNodesAhead<NodeReads::kHead>(path, index);
+        CTaskNode* node = path[index];
+        if (node->IsTemporary()) delete node;
+        else path[kept++] = node;
+    }
+    path.resize(kept);
 }

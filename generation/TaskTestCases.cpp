@@ -3,6 +3,7 @@
 #include "conditions/Designator.h"
 #include "conditions/EventParser.h"
 #include "generation/GenerationSettings.h"
+#include "generation/NodePrefetch.h"
 #include "generation/SimulationSupport.h"
 #include "generation/TCGTask.h"
 #include "model/TaskKav.h"
@@ -89,7 +90,9 @@ std::unique_ptr<CTestCase> CreateTestCase(CTCGTask& graph, CTaskKav& task, int n
     graph.GetBlockNumbers().Reset();
     auto testCase = std::make_unique<CTestCase>(number, kind, nullptr, nullptr, &task, 0);
     testCase->GetSteps().Pointers().reserve(path.size());
-    for (CTaskNode* node : path) {
+    for (size_t index = 0; index < path.size(); ++index) {
+        PrefetchNodesAhead(path, index);
+        CTaskNode* node = path[index];
         if (node->step == node->task->GetStartStep()) continue;
         std::unique_ptr<CTestStep> step = CreateTestStep(graph, *node);
         if (!step) return nullptr;
