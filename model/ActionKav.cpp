@@ -15,7 +15,7 @@ CActionKav::CActionKav(int number) : id_(MakeUniqueId()), number_(number) {
     GetInteraction().ShowMessage({FormatMessageId(41017), "", MessageButtons::Ok, MessageIcon::Error});
 }
 
-CActionKav::CActionKav(int number, std::string name) : number_(number), name_(std::move(name)) {}
+CActionKav::CActionKav(int number, std::string name) : name_(std::move(name)), number_(number) {}
 
 CArgumentKav* CActionKav::FindArgument(const std::string& name) const {
     return arguments_.FindIf([&](const CArgumentKav* a) { return EqualsNoCase(a->GetName(), name); });

@@ -42,7 +42,8 @@ public:
 private:
     OwningList<CArgumentKav> arguments_;
     std::string id_;
-    int number_;
     std::string name_;
+    // Together after the texts: a loaded project holds thousands of actions.
+    int number_;
     bool edited_ = false;
 };

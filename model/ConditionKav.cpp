@@ -37,7 +37,7 @@ bool CConditionKav::ExpandMetaIds(std::string& expanded) const {
 }
 
 CConditionKav* CConditionKav::Clone(int flags) const {
-    auto* copy = new CConditionKav(id_, text_);
+    auto* copy = new CConditionKav(id_.Get(), text_);
     if (flags & kCloneKeepId) copy->uniqueId_ = uniqueId_;
     copy->TakeFileFromClone(*this, flags);
     return copy;

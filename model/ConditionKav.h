@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/KavroObj.h"
+#include "model/StepKavSparseText.h"
 
 class CConditionTree;
 
@@ -16,7 +17,7 @@ public:
     const std::string& GetUniqueId() const { return uniqueId_; }
     void SetUniqueId(const std::string& uniqueId) { uniqueId_ = uniqueId; }
     // The condition's name; meta-conditions are referred to by it ("%" + ID).
-    const std::string& GetId() const { return id_; }
+    const std::string& GetId() const { return id_.Get(); }
     bool SetId(const std::string& id) {
         id_ = id;
         return true;
@@ -49,7 +50,8 @@ public:
 
 private:
     std::string uniqueId_;
-    std::string id_;
+    // Only meta-conditions are named: the conditions of steps and transitions go without the room.
+    SparseText id_;
     std::string text_;
     std::unique_ptr<CConditionTree> tree_;
     bool edited_ = false;

@@ -23,6 +23,9 @@ public:
         return part_ ? *part_ : none;
     }
     bool IsMade() const { return part_ != nullptr; }
+    // The part when made, else null: a reader that knows the new part's values skips Get's
+    // shared empty part.
+    const Part* Find() const { return part_.get(); }
     // Frees the part; it reads as new again.
     void Forget() { part_.reset(); }
 

@@ -4,6 +4,7 @@
 // objects, so the texts they seldom change must not cost a whole string each.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // The usual value of most texts.
@@ -33,19 +34,20 @@ public:
     bool operator==(const SparseTextOr& other) const { return Get() == other.Get(); }
     void clear() { *this = std::string(); }
 
+    static bool IsUsual(const std::string& text) { return std::string_view(text) == std::string_view(Usual::kText); }
+    static const std::string& UsualText() {
+        static const std::string usual = Usual::kText;
+        return usual;
+    }
+
 private:
     template <class Text>
     SparseTextOr& Store(Text&& text) {
         if (text_)
             *text_ = std::forward<Text>(text);
-        else if (text != UsualText())
+        else if (!IsUsual(text))
             text_ = std::make_unique<std::string>(std::forward<Text>(text));
         return *this;
-    }
-
-    static const std::string& UsualText() {
-        static const std::string usual = Usual::kText;
-        return usual;
     }
 
     std::unique_ptr<std::string> text_;

@@ -24,7 +24,7 @@ bool CTaskStep::SetTransition(CTransitionKav* transition) {
 }
 
 bool CTaskStep::IsDefined() const {
-    const bool blank = !subTask_ && (!GetStartWindow() || GetEvent().empty()) && GetCommands().empty() &&
+    const bool blank = !GetSubTask() && (!GetStartWindow() || GetEvent().empty()) && GetCommands().empty() &&
                        GetDescription().empty() && GetConditions().empty() && GetActions().empty();
     return !blank;
 }
@@ -33,37 +33,39 @@ CTaskStep* CTaskStep::Clone(int flags) const {
     auto* copy = new CTaskStep(GetName(), GetEvent(), GetCommands(), GetDescription(), GetInput(),
                                GetExpectedResult(), nullptr, nullptr, GetDelay(), nullptr, GetCriticality(),
                                GetResultValue(), priority_);
-    copy->loopMode_ = loopMode_;
-    copy->loopCount_ = loopCount_;
+    copy->SetLoopMode(GetLoopMode());
+    copy->SetLoopCount(GetLoopCountRef());
     copy->SetX(GetX());
     copy->SetY(GetY());
     copy->SetRow(GetRow());
     copy->SetColumn(GetColumn());
     copy->CopyStepPartsFrom(*this, flags);
     if (flags & kCloneTextsFromObjects) {
-        if (subTask_) copy->subTaskId_ = subTask_->GetID();
+        if (const CTaskKav* subTask = GetSubTask()) copy->SetSubTaskId(subTask->GetID());
         if (transition_) copy->transitionId_ = transition_->GetId();
-        if (loopDataSet_) copy->loopSetId_ = loopDataSet_->GetId();
+        if (const CDataSet* loopDataSet = GetLoopDataSet()) copy->SetLoopSetId(loopDataSet->GetId());
         for (const CTaskStep* successor : successors_) copy->GetSuccessorIds().push_back(successor->GetId());
     } else if (flags & kCloneTextsAsStored) {
-        copy->subTaskId_ = subTaskId_;
+        copy->SetSubTaskId(GetSubTaskId());
         copy->transitionId_ = transitionId_;
-        copy->loopSetId_ = loopSetId_;
+        copy->SetLoopSetId(GetLoopSetId());
         copy->successorIds_ = successorIds_;
     }
     if (flags & kCloneKeepReferences) {
-        copy->subTask_ = subTask_;
+        copy->SetSubTask(GetSubTask());
         copy->SetTransition(transition_);
-        copy->loopDataSet_ = loopDataSet_;
+        copy->SetLoopDataSet(GetLoopDataSet());
     }
     return copy;
 }
 
 bool CTaskStep::HasEqualFlowFields(const CTaskStep& other) const {
-    if (priority_ != other.priority_ || loopMode_ != other.loopMode_ || loopCount_ != other.loopCount_) return false;
+    if (priority_ != other.priority_ || GetLoopMode() != other.GetLoopMode() ||
+        GetLoopCountRef() != other.GetLoopCountRef())
+        return false;
     if ((transition_ ? transition_->GetId() : std::string()) != other.transitionId_.Get()) return false;
-    if ((subTask_ ? subTask_->GetID() : std::string()) != other.subTaskId_.Get()) return false;
-    if ((loopDataSet_ ? loopDataSet_->GetId() : std::string()) != other.loopSetId_.Get()) return false;
+    if ((GetSubTask() ? GetSubTask()->GetID() : std::string()) != other.GetSubTaskId()) return false;
+    if ((GetLoopDataSet() ? GetLoopDataSet()->GetId() : std::string()) != other.GetLoopSetId()) return false;
     // Linking a loaded project consumes the successor texts: a linked step has its successors.
     std::vector<std::string> otherSuccessorIds = other.GetSuccessorIds();
     if (otherSuccessorIds.empty())

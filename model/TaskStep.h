@@ -48,27 +48,27 @@ public:
 
     const std::string& GetTransitionId() const { return transitionId_.Get(); }
     bool SetTransitionId(const std::string& id) { return StoreField(transitionId_, id); }
-    const std::string& GetSubTaskId() const { return subTaskId_.Get(); }
-    bool SetSubTaskId(const std::string& id) { return StoreField(subTaskId_, id); }
-    const std::string& GetLoopSetId() const { return loopSetId_.Get(); }
-    bool SetLoopSetId(const std::string& id) { return StoreField(loopSetId_, id); }
+    const std::string& GetSubTaskId() const { return CallText(&Call::subTaskId); }
+    bool SetSubTaskId(const std::string& id) { return StoreCallText(&Call::subTaskId, id); }
+    const std::string& GetLoopSetId() const { return CallText(&Call::loopSetId); }
+    bool SetLoopSetId(const std::string& id) { return StoreCallText(&Call::loopSetId, id); }
 
     CTransitionKav* GetTransition() const { return transition_; }
     // A transition (not null) first replaces the step's fields: the step is cleared and takes
     // the transition's texts, windows, delay, criticality and result value.
     bool SetTransition(CTransitionKav* transition);
-    CTaskKav* GetSubTask() const { return subTask_; }
-    bool SetSubTask(CTaskKav* task) { return StoreField(subTask_, task); }
+    CTaskKav* GetSubTask() const { return CallValue(&Call::subTask); }
+    bool SetSubTask(CTaskKav* task) { return StoreCallValue(&Call::subTask, task); }
     int GetPriority() const { return priority_; }
     bool SetPriority(int priority) { return StoreField(priority_, priority); }
-    int GetLoopMode() const { return loopMode_; }
-    bool SetLoopMode(int loopMode) { return StoreField(loopMode_, loopMode); }
+    int GetLoopMode() const { return CallValue(&Call::loopMode); }
+    bool SetLoopMode(int loopMode) { return StoreCallValue(&Call::loopMode, loopMode); }
     // An expression; "1" for a new step.
-    std::string GetLoopCount() const { return loopCount_.Get(); }
-    const std::string& GetLoopCountRef() const { return loopCount_.Get(); }
-    bool SetLoopCount(const std::string& count) { return StoreField(loopCount_, count); }
-    CDataSet* GetLoopDataSet() const { return loopDataSet_; }
-    bool SetLoopDataSet(CDataSet* dataSet) { return StoreField(loopDataSet_, dataSet); }
+    std::string GetLoopCount() const { return CallText(&Call::loopCount); }
+    const std::string& GetLoopCountRef() const { return CallText(&Call::loopCount); }
+    bool SetLoopCount(const std::string& count) { return StoreCallText(&Call::loopCount, count); }
+    CDataSet* GetLoopDataSet() const { return CallValue(&Call::loopDataSet); }
+    bool SetLoopDataSet(CDataSet* dataSet) { return StoreCallValue(&Call::loopDataSet, dataSet); }
 
     // FALSE only for a blank step: no sub-task call, no start window or no event, no commands,
     // no description, no conditions and no actions.
@@ -131,19 +131,46 @@ private:
     // The call's "S_Application" and "S_Description" take the window's SMURF values.
     void TakeSmurfValues(const CWindowKav& window);
 
+    struct OneText {
+        static constexpr const char* kText = "1";
+    };
+    // What only a step that calls a sub-task sets: most steps go without its room. A setter that
+    // keeps the usual value leaves it unmade. Every number and pointer is usually zero.
+    struct Call {
+        SparseText subTaskId;
+        SparseText loopSetId;
+        CTaskKav* subTask = nullptr;
+        int loopMode = 0;
+        SparseTextOr<OneText> loopCount;
+        CDataSet* loopDataSet = nullptr;
+    };
+    template <class Text>
+    const std::string& CallText(Text Call::*field) const {
+        const Call* call = call_.Find();
+        return call ? (call->*field).Get() : Text::UsualText();
+    }
+    template <class Value>
+    Value CallValue(Value Call::*field) const {
+        const Call* call = call_.Find();
+        return call ? call->*field : Value{};
+    }
+    template <class Text>
+    bool StoreCallText(Text Call::*field, const std::string& text) {
+        if (!call_.IsMade() && Text::IsUsual(text)) return true;
+        return StoreField(call_.Edit().*field, text);
+    }
+    template <class Value>
+    bool StoreCallValue(Value Call::*field, Value value) {
+        if (!call_.IsMade() && value == Value{}) return true;
+        return StoreField(call_.Edit().*field, value);
+    }
+
+    // First, so that it fills the room after the base's last number: steps are many.
+    int priority_;
     std::vector<CTaskStep*> predecessors_;
     std::vector<CTaskStep*> successors_;
     LazilyMade<std::vector<std::string>> successorIds_;
     SparseText transitionId_;
-    SparseText subTaskId_;
-    SparseText loopSetId_;
     CTransitionKav* transition_ = nullptr;
-    CTaskKav* subTask_ = nullptr;
-    int priority_;
-    int loopMode_ = 0;
-    struct OneText {
-        static constexpr const char* kText = "1";
-    };
-    SparseTextOr<OneText> loopCount_;
-    CDataSet* loopDataSet_ = nullptr;
+    LazilyMade<Call> call_;
 };

@@ -15,7 +15,7 @@ const char kDescriptionParameter[] = "S_Description";
 
 }  // namespace
 
-bool CTaskStep::HasGuiBuildingBlock() const { return subTask_ && subTask_->IsGuiBuildingBlock(); }
+bool CTaskStep::HasGuiBuildingBlock() const { return GetSubTask() && GetSubTask()->IsGuiBuildingBlock(); }
 
 CAttributeKav* CTaskStep::GetTestObjectAttribute() const {
     return HasGuiBuildingBlock() ? FindAttribute(kTestObjectParameter, false) : nullptr;
@@ -70,7 +70,7 @@ void CTaskStep::TakeSmurfValues(const CWindowKav& window) {
 }
 
 bool CTaskStep::UpdateSubtaskParameters(const CTaskKav* task) {
-    if (!task || subTask_ != task) return false;
+    if (!task || GetSubTask() != task) return false;
     OwningList<CAttributeKav> parameters;
     for (const CAttributeKav* definition : task->GetParameters()) {
         CAttributeKav* parameter = parameters.Add(definition->Clone(0));
@@ -86,18 +86,18 @@ bool CTaskStep::UpdateSubtaskParameters(const CTaskKav* task) {
 }
 
 bool CTaskStep::ReplaceSubtask(const TaskReplacements& replacements) {
-    if (!subTask_) return false;
-    const auto found = replacements.find(subTask_);
+    if (!GetSubTask()) return false;
+    const auto found = replacements.find(GetSubTask());
     if (found == replacements.end()) return false;
     CTaskKav* newTask = found->second;
-    subTask_ = newTask;
+    SetSubTask(newTask);
     if (newTask) SetName(newTask->GetName());
     UpdateSubtaskParameters(newTask);
     return true;
 }
 
 bool CTaskStep::RenameSubtaskCall(const CTaskKav* task) {
-    if (!task || subTask_ != task || GetName() == task->GetName()) return false;
+    if (!task || GetSubTask() != task || GetName() == task->GetName()) return false;
     return SetName(task->GetName());
 }
 
@@ -139,15 +139,15 @@ bool CTaskStep::RemoveReferences(const CWindowKav* window, const CTransitionKav*
         return true;
     }
     if (subTask) {
-        if (subTask_ != subTask) return false;
-        subTask_ = nullptr;
+        if (GetSubTask() != subTask) return false;
+        SetSubTask(nullptr);
         GetAttributes().DeleteAll();
         if (CurrentApplication) SetAttributes(CurrentApplication->GetStepFields());
         return true;
     }
-    if (dataSet && loopDataSet_ == dataSet) {
-        loopDataSet_ = nullptr;
-        loopMode_ = 0;
+    if (dataSet && GetLoopDataSet() == dataSet) {
+        SetLoopDataSet(nullptr);
+        SetLoopMode(0);
         return true;
     }
     return false;
