@@ -1,33 +1,19 @@
 // Tool data nested far deeper than a walk with a call per level survives on a small stack, as a
-// repository file may nest it: imported, saved and closed.
+// repository file may nest it: imported, saved, loaded again and closed.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "conversion/ranorex/Ranorex.h"
-#include "conversion/uft/QTP.h"
-#include "model/ShellServices.h"
-#include "persistence/XMLDataManager.h"
-#include "platform/Progress.h"
-#include "tests/import/RepositoryFixture.h"
+#include "tests/import/SavedProjectFixture.h"
 #include "tests/import/SmallStack.h"
 #include "tests/support/TaskChain.h"
 
 namespace {
 
-class DeepRepositoryToolData : public RepositoryTest {
+class DeepRepositoryToolData : public SavedProjectTest {
 protected:
-    // A project of its main file alone, as a file on disk holds it.
-    DeepRepositoryToolData() {
-        project.Main()->UsedFileIds().clear();
-        project.Main()->SetID("p1");
-        app.SetId("p1");
-        app.GetFiles().Delete(project.Lib());
-        progress_.Log().SetLineListener(nullptr);
-    }
-    ~DeepRepositoryToolData() override { CurrentApplication = nullptr; }
-
     // "level" elements each inside the one before, the deepest holding the text "bottom".
     static std::string Nested() {
         std::string text;
@@ -42,19 +28,9 @@ protected:
         for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
         return count;
     }
-
-    std::string Save(CApplicationKav& from, const std::string& name) {
-        CurrentApplication = &from;
-        const std::string path = (folder.Path() / name).string();
-        std::string unused;
-        EXPECT_EQ(CXMLDataManager().SaveProject(true, path, from, unused), 1) << GetGlobalMessageBuffer();
-        return path;
-    }
-
-    Progress progress_;
 };
 
-TEST_F(DeepRepositoryToolData, AnImportedWindowKeepsItsToolDataThroughASave) {
+TEST_F(DeepRepositoryToolData, AnImportedWindowKeepsItsToolDataThroughASaveAndALoad) {
     struct Case {
         const char* format;
         std::function<std::string()> write;
@@ -71,7 +47,7 @@ TEST_F(DeepRepositoryToolData, AnImportedWindowKeepsItsToolDataThroughASave) {
                                              "</qtpRep:Properties>" +
                                              Nested() + "<qtpRep:ChildObjects/></qtpRep:Object>\n");
          },
-         [&](const std::string& path) { return CQTP(0, &progress_).ImportRepository(path); }},
+         [&](const std::string& path) { return ImportUft(path); }},
         {"Ranorex",
          [&] {
              return WriteRanorex("deep.rxrep", "<appfolder name=\"Main\" capname=\"form\" addcaps=\"form\">" +
@@ -82,6 +58,7 @@ TEST_F(DeepRepositoryToolData, AnImportedWindowKeepsItsToolDataThroughASave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
         RunOnSmallStack([&] {
+            CurrentApplication = &app;
             ASSERT_EQ(c.import(c.write()), 1) << GetGlobalMessageBuffer();
             ASSERT_EQ(app.GetWindowList().GetCount(), 1u);
             const CWindowKav* imported = app.GetWindowList().Snapshot()[0];
@@ -93,6 +70,14 @@ TEST_F(DeepRepositoryToolData, AnImportedWindowKeepsItsToolDataThroughASave) {
             const std::string saved = ScratchFolder::Read(Save(app, "first.xml"));
             EXPECT_EQ(Count(saved, "<XML_ELEMENT Name=\"level\""), kDeepHierarchyLevels);
             EXPECT_EQ(Count(saved, "Value=\"bottom\""), 1);
+            {
+                CApplicationKav loaded;
+                ASSERT_EQ(Load((folder.Path() / "first.xml").string(), loaded), 1) << GetGlobalMessageBuffer();
+                const CWindowKav* again = loaded.GetWindowList().FindByID(imported->GetInternalID());
+                ASSERT_NE(again, nullptr);
+                EXPECT_TRUE(again->IsEqual(imported));
+                EXPECT_EQ(ScratchFolder::Read(Save(loaded, "second.xml")), saved);
+            }
             CurrentApplication = &app;
             app.GetWindowList().DeleteAll();
         });
