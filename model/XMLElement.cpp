@@ -1,5 +1,7 @@
 #include "model/XMLElement.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/PreOrder.h"
@@ -53,6 +55,21 @@ CXMLElement* FindDepthFirst(CXMLElement* element, Matches matches) {
 }
 
 }  // namespace
+
+CXMLElement::~CXMLElement() {
+    // From a list, as tool data may nest deeper than the stack: each element is freed with its
+    // children already taken out of it.
+    std::vector<CXMLElement*> waiting;
+    waiting.swap(children_.Pointers());
+    while (!waiting.empty()) {
+        CXMLElement* element = waiting.back();
+        waiting.pop_back();
+        std::vector<CXMLElement*>& itsChildren = element->children_.Pointers();
+        waiting.insert(waiting.end(), itsChildren.begin(), itsChildren.end());
+        itsChildren.clear();
+        delete element;
+    }
+}
 
 CXMLAttribute* CXMLElement::FindAttribute(const std::string& name) const {
     return attributes_.FindIf([&](const CXMLAttribute* a) { return EqualsNoCase(a->GetName(), name); });
@@ -116,7 +133,7 @@ bool CXMLElement::RemoveByAttribute(const std::string& elementName, const std::s
     });
 }
 
-bool CXMLElement::IsEqual(const CXMLElement* other) const {
+bool CXMLElement::HasSameOwnData(const CXMLElement* other) const {
     if (!other || name_ != other->name_ || value_ != other->value_) return false;
     if (attributes_.size() != other->attributes_.size() || children_.size() != other->children_.size()) return false;
     for (size_t i = 0; i < attributes_.size(); ++i) {
@@ -124,16 +141,41 @@ bool CXMLElement::IsEqual(const CXMLElement* other) const {
         const CXMLAttribute* theirs = other->attributes_[i];
         if (mine->GetName() != theirs->GetName() || mine->GetValue() != theirs->GetValue()) return false;
     }
-    for (size_t i = 0; i < children_.size(); ++i)
-        if (!children_[i]->IsEqual(other->children_[i])) return false;
+    return true;
+}
+
+bool CXMLElement::IsEqual(const CXMLElement* other) const {
+    // Pairs still to compare, from a list, as tool data may nest deeper than the stack.
+    std::vector<std::pair<const CXMLElement*, const CXMLElement*>> waiting{{this, other}};
+    while (!waiting.empty()) {
+        const auto [mine, theirs] = waiting.back();
+        waiting.pop_back();
+        if (!mine->HasSameOwnData(theirs)) return false;
+        for (size_t i = 0; i < mine->children_.size(); ++i)
+            waiting.emplace_back(mine->children_[i], theirs->children_[i]);
+    }
     return true;
 }
 
 CXMLElement* CXMLElement::Clone() const {
-    auto* copy = new CXMLElement(name_);
-    copy->value_ = value_;
-    for (const CXMLAttribute* attribute : attributes_)
-        copy->attributes_.Add(new CXMLAttribute(attribute->GetName(), attribute->GetValue()));
-    for (const CXMLElement* child : children_) copy->children_.Add(child->Clone());
-    return copy;
+    std::unique_ptr<CXMLElement> top;
+    // The copies whose children are being copied, innermost last.
+    std::vector<CXMLElement*> open;
+    VisitHierarchy(
+        *this,
+        [&](const CXMLElement& element) {
+            auto copy = std::make_unique<CXMLElement>(element.name_);
+            copy->value_ = element.value_;
+            for (const CXMLAttribute* attribute : element.attributes_)
+                copy->attributes_.Add(new CXMLAttribute(attribute->GetName(), attribute->GetValue()));
+            open.push_back(copy.get());
+            if (!top) top = std::move(copy);
+            else open.end()[-2]->children_.Add(copy.release());
+            return Visit::Children;
+        },
+        [&open](const CXMLElement&) {
+            open.pop_back();
+            return true;
+        });
+    return top.release();
 }

@@ -24,6 +24,7 @@ private:
 class CXMLElement {
 public:
     explicit CXMLElement(std::string name) : name_(std::move(name)) {}
+    ~CXMLElement();
     CXMLElement(const CXMLElement&) = delete;
     CXMLElement& operator=(const CXMLElement&) = delete;
 
@@ -70,6 +71,8 @@ public:
 
 private:
     bool HasAttribute(const std::string& name, const std::string& value) const;
+    // Name, value, attributes and the number of children, with case and in order.
+    bool HasSameOwnData(const CXMLElement* other) const;
 
     std::string name_;
     std::string value_;

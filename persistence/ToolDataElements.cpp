@@ -2,6 +2,7 @@
 // XML_ATT elements inside the window's WND.
 #include <memory>
 
+#include "model/PreOrder.h"
 #include "model/WindowKav.h"
 #include "model/XMLElement.h"
 #include "persistence/XMLDataManager.h"
@@ -12,10 +13,6 @@ namespace {
 
 constexpr int kMisplacedXmlAttribute = 45183;  // [W1183]
 constexpr int kMisplacedXmlElement = 45185;    // [W1185]
-
-// Tool data is walked recursively wherever it is used (saved, copied, compared, freed); nesting
-// beyond this depth is no tool data but a damaged or hostile file.
-constexpr size_t kMaxToolDataDepth = 1000;
 
 }  // namespace
 
@@ -31,10 +28,6 @@ std::unique_ptr<CXMLAttribute> CXMLDataManager::ReadXmlAttribute() {
 
 bool CXMLDataManager::PlaceXmlElement(std::unique_ptr<CXMLElement> element, std::string_view parent,
                                       CWindowKav* window) {
-    if (openXmlElements_.size() >= kMaxToolDataDepth) {
-        SetMessage(kMisplacedXmlElement);
-        return false;
-    }
     CXMLElement* placed = nullptr;
     if (EqualsNoCase(parent, "WND")) {
         if (window) {
@@ -66,13 +59,24 @@ void CXMLDataManager::CloseXmlElement() {
 
 int CXMLDataManager::WriteXmlElement(const CXMLElement& element) {
     CXMLInterface& xml = builder_;
-    if (!EnterNewChild("XML_ELEMENT")) return 0;
-    xml.SetStringAttribute("Name", element.GetName(), "");
-    xml.SetStringAttribute("Value", element.GetValue(), "");
-    for (const CXMLAttribute* attribute : element.GetAttributes()) WriteXmlAttribute(*attribute);
-    for (const CXMLElement* child : element.GetChildren()) WriteXmlElement(*child);
-    xml.LeaveElement();
-    return 1;
+    // With a stack of its own, as tool data may nest deeper than the call stack; an element that
+    // cannot be entered is left out with what lies below it.
+    bool entered = false;  // the top was entered, as nothing else is when it is not
+    VisitHierarchy(
+        element,
+        [&](const CXMLElement& each) {
+            if (!EnterNewChild("XML_ELEMENT")) return Visit::NoChildren;
+            entered = true;
+            xml.SetStringAttribute("Name", each.GetName(), "");
+            xml.SetStringAttribute("Value", each.GetValue(), "");
+            for (const CXMLAttribute* attribute : each.GetAttributes()) WriteXmlAttribute(*attribute);
+            return Visit::Children;
+        },
+        [&xml](const CXMLElement&) {
+            xml.LeaveElement();
+            return true;
+        });
+    return entered ? 1 : 0;
 }
 
 int CXMLDataManager::WriteXmlAttribute(const CXMLAttribute& attribute) {

@@ -10,6 +10,8 @@
 #include <random>
 #include <utility>
 
+#include "platform/TextPath.h"
+
 namespace {
 
 FileFaultInjector& Injector() {
@@ -31,14 +33,11 @@ std::string TempName(std::string_view fileName) {
     return name;
 }
 
-// Beside the target, in its folder. A plain "folder/name" is cut at its last separator rather
-// than taken apart as a path, which is most of the cost of a small file; any other form goes the
-// library's way.
+// Beside the target, in its folder. A plain "folder/name" is cut as text rather than taken apart
+// as a path, which is most of the cost of a small file; any other form goes the library's way.
 std::string TempPath(const std::filesystem::path& target) {
-    const std::string& text = target.native();
-    const std::size_t slash = text.rfind('/');
-    if (slash != std::string::npos && slash + 1 < text.size() && (slash == 0 || text[slash - 1] != '/'))
-        return text.substr(0, slash + 1) + TempName(std::string_view(text).substr(slash + 1));
+    if (const auto halves = SplitPlainTextPath(target.native()))
+        return JoinTextPath(halves->folder, TempName(halves->name));
     const std::filesystem::path folder = target.parent_path();
     return ((folder.empty() ? std::filesystem::path(".") : folder) / TempName(target.filename().native())).native();
 }

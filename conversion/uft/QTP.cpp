@@ -15,6 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/Progress.h"
 #include "platform/Registry.h"
+#include "platform/TextPath.h"
 #include "platform/TextUtil.h"
 
 namespace {
@@ -149,7 +150,7 @@ int CQTP::Convert(TestCaseList& list, std::string name, int& count, std::string&
     std::string failure;
     for (const CTestCase* testCase : list) {
         const std::string testName = testCase->GetDisplayName();
-        const std::string folder = UftPathBelow(path, ClaimFolderName(testName, testFolders));
+        const std::string folder = JoinTextPath(path, ClaimFolderName(testName, testFolders));
         Log("Converting test case " + testName);
         std::string script;
         // A test case that cannot be written is left out; the message of the last one stays.

@@ -1,14 +1,5 @@
 #include "conversion/uft/UftAutomation.h"
 
-std::string UftPathBelow(std::string_view folder, std::string_view name) {
-    std::string path;
-    path.reserve(folder.size() + 1 + name.size());
-    path.append(folder);
-    if (!path.empty() && path.back() != '/') path += '/';
-    path.append(name);
-    return path;
-}
-
 std::string UftAutomation::DescribeStep(UftStep step, const std::string&) const {
     switch (step) {
         case UftStep::ConnectRepositoryUtil: return "Connecting to UFT Object Repository Utilities";

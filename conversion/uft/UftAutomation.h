@@ -7,16 +7,10 @@
 // A call that fails says so in its result, with the description of the error that UFT raised
 // where it gave one.
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The action of a new test that receives its script.
 inline constexpr const char* kUftAction = "Action1";
-
-// The name below the folder, joined as std::filesystem::path joins it (no separator after an
-// empty folder or one that ends in it) without taking the path apart, as a conversion makes a
-// few of these per test case.
-std::string UftPathBelow(std::string_view folder, std::string_view name);
 
 struct UftCall {
     bool ok = true;

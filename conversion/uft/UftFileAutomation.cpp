@@ -11,6 +11,7 @@
 
 #include "conversion/framework/ScriptFile.h"
 #include "platform/AtomicFile.h"
+#include "platform/TextPath.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr const char* kScriptFile = "Script.mts";
 UftCall WithoutUft() { return UftCall::Failed("This needs a running UFT."); }
 
 std::string ScriptPath(const std::string& testFolder) {
-    return UftPathBelow(UftPathBelow(testFolder, kUftAction), kScriptFile);
+    return JoinTextPath(JoinTextPath(testFolder, kUftAction), kScriptFile);
 }
 
 // XML begins with its first markup, after a byte-order mark and white space; a TSR file is binary.
@@ -80,7 +81,7 @@ UftCall UftFileAutomation::ImportScript(const std::string& script) {
 }
 
 UftCall UftFileAutomation::SaveTestAs(const std::string& folder) {
-    const std::string action = UftPathBelow(folder, kUftAction);
+    const std::string action = JoinTextPath(folder, kUftAction);
     // A folder of a test sits in the package's folder, which is there: one mkdir for each of the
     // two, and the walk up the parents only where one is missing. A failure shows in the write.
     ::mkdir(folder.c_str(), 0777);
@@ -88,7 +89,7 @@ UftCall UftFileAutomation::SaveTestAs(const std::string& folder) {
         std::error_code error;
         std::filesystem::create_directories(action, error);
     }
-    ScriptFile file(UftPathBelow(action, kScriptFile), ScriptEncoding::Utf16LeWithBom, LineEnd::Lf);
+    ScriptFile file(JoinTextPath(action, kScriptFile), ScriptEncoding::Utf16LeWithBom, LineEnd::Lf);
     file.Write(script_);
     return file.Commit() ? UftCall::Done() : UftCall::Failed();
 }

@@ -11,7 +11,7 @@
 #include "model/windows/WindowTypes.h"
 #include "persistence/XMLDataManager.h"
 #include "platform/Progress.h"
-#include "tests/import/RepositoryFixture.h"
+#include "tests/import/SavedProjectFixture.h"
 
 namespace {
 
@@ -23,45 +23,14 @@ std::string KvjLine(std::initializer_list<std::string> fields, int depth = 0) {
     return line + "\n";
 }
 
-class ImportedMenusRoundTrip : public RepositoryTest {
+class ImportedMenusRoundTrip : public SavedProjectTest {
 protected:
-    // A project of its main file alone, as a file on disk holds it.
-    ImportedMenusRoundTrip() {
-        project.Main()->UsedFileIds().clear();
-        project.Main()->SetID("p1");
-        app.SetId("p1");
-        project.AddTask("Project Proj", nullptr, kTaskFolder)->SetFileId("p1");
-        app.GetFiles().Delete(project.Lib());
-        progress_.Log().SetLineListener(nullptr);
-    }
-    ~ImportedMenusRoundTrip() override { CurrentApplication = nullptr; }
-
-    int ImportUft(const std::string& path) {
-        CQTP converter(0, &progress_);
-        return converter.ImportRepository(path);
-    }
-
-    std::string Save(CApplicationKav& project, const std::string& name) {
-        CurrentApplication = &project;
-        const std::string path = (folder.Path() / name).string();
-        std::string unused;
-        EXPECT_EQ(CXMLDataManager().SaveProject(true, path, project, unused), 1) << GetGlobalMessageBuffer();
-        return path;
-    }
-
-    int Load(const std::string& path, CApplicationKav& into) {
-        CurrentApplication = &into;
-        return CXMLDataManager().LoadProject(path, nullptr);
-    }
-
     // The project's window of that type and class, or null.
     static const CWindowKav* Find(CApplicationKav& project, int type, const std::string& className) {
         for (const CWindowKav* window : project.GetWindowList().Snapshot())
             if (window->GetType() == type && window->GetClass() == className) return window;
         return nullptr;
     }
-
-    Progress progress_;
 };
 
 TEST_F(ImportedMenusRoundTrip, MenusKeepWhatTheImportsGaveThem) {

@@ -99,8 +99,9 @@ TEST_F(MalformedInput, AHugeNumberReadsAsTheLargestInteger) {
     EXPECT_EQ(project.GetTestCases()[1]->GetNumber(), INT_MAX);
 }
 
-// Tool data is walked recursively wherever it is used: a nesting no tool produces is refused.
-TEST_F(MalformedInput, ToolDataNestedBeyondAThousandLevelsIsRefused) {
+// Tool data is walked with stacks of its own wherever it is used: it is read however deep it
+// nests, as a repository import may have nested it before the save.
+TEST_F(MalformedInput, ToolDataNestedBeyondAThousandLevelsIsRead) {
     const auto nested = [this](int depth) {
         std::string elements;
         for (int i = 0; i < depth; ++i) elements += "<XML_ELEMENT Name=\"x\">";
@@ -108,8 +109,7 @@ TEST_F(MalformedInput, ToolDataNestedBeyondAThousandLevelsIsRefused) {
         return Mangled("</WND>", elements + "</WND>");
     };
     EXPECT_EQ(LoadText(nested(1000)), "");
-    EXPECT_EQ(LoadText(nested(100000)),
-              "Invalid file structure: 'XML_ELEMENT' tag detected at invalid position! [W1185]");
+    EXPECT_EQ(LoadText(nested(5000)), "");
 }
 
 // The reader hands a file to expat a piece at a time: a value far longer than a piece, with
