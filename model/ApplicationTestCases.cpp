@@ -42,8 +42,8 @@ std::uint64_t EightBytesAt(const std::string& name, std::size_t place) {
 
 // The list in the order of its display names, byte by byte, equal names in the list's order (as
 // the neighbour exchange this stands for). Each name is made once, and most comparisons end
-// within the sixteen bytes past the front all the names share, compared as two numbers; a list
-// already in order is only checked.
+// within the sixteen bytes past the front all the names share, compared as two numbers, or at
+// the names' lengths when neither runs past those; a list already in order is only checked.
 void SortByDisplayName(std::vector<CTestCase*>& list) {
     if (list.size() < 2) return;
     std::vector<std::string> names;
@@ -59,16 +59,24 @@ void SortByDisplayName(std::vector<CTestCase*>& list) {
     struct Keyed {
         std::uint64_t next;
         std::uint64_t after;
+        std::size_t length;
         std::size_t index;
     };
     std::vector<Keyed> keyed(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) keyed[i] = {EightBytesAt(names[i], shared), EightBytesAt(names[i], shared + 8), i};
-    const auto before = [&names, shared](const Keyed& a, const Keyed& b) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        keyed[i] = {EightBytesAt(names[i], shared), EightBytesAt(names[i], shared + 8), names[i].size(), i};
+    const std::size_t numbered = shared + 16;
+    const auto before = [&names, numbered](const Keyed& a, const Keyed& b) {
         if (a.next != b.next) return a.next < b.next;
         if (a.after != b.after) return a.after < b.after;
-        const auto tail = [&](const Keyed& item) { return std::string_view(names[item.index]).substr(shared); };
-        const int order = tail(a).compare(tail(b));
-        return order != 0 ? order < 0 : a.index < b.index;
+        if (a.length > numbered && b.length > numbered) {
+            const auto rest = [&](const Keyed& item) { return std::string_view(names[item.index]).substr(numbered); };
+            if (const int order = rest(a).compare(rest(b)); order != 0) return order < 0;
+        } else if (a.length != b.length) {
+            // The bytes past the shorter name are NUL in the longer: it begins with the shorter.
+            return a.length < b.length;
+        }
+        return a.index < b.index;
     };
     if (std::is_sorted(keyed.begin(), keyed.end(), before)) return;
     std::sort(keyed.begin(), keyed.end(), before);

@@ -156,6 +156,7 @@ TEST_F(ApplicationTestCases, CollectingSortsWholeNamesAndKeepsEqualNamesInListOr
         {"\xc3\xa9", "z", "Z", "\x7f", "\xc3\xa8", "\xc3"},  // bytes above 127 after "z"
         {"Same", "Sam", "Same", "Same ", "Sam", "Same"},
         {"abcdefgh1", "abcdefgh0", "abcdefg", "abcdefgh", "abcdefghi"},  // apart at the eighth byte and past it
+        {"abcdefghijklmnopq", "abcdefghijklmnop", "x", "abcdefghijklmnopq", "abcdefghijklmno"},  // and the sixteenth
         {"a", "b", "b", "c"},                                          // in order already
         {"a", "b", "c", "e", "d"},                                     // in order but for the last two
         {"b", "a"},
