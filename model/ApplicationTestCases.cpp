@@ -1,7 +1,9 @@
 // The application root's test cases and test scripts: collecting, replacing and deleting them.
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -26,6 +28,60 @@ void AppendByOwner(const std::vector<const Node*>& nodes, const OwningList<CTest
     for (CTestCase* testCase : testCases)
         if (const auto found = rank.find(ownerOf(*testCase)); found != rank.end()) owned[found->second].push_back(testCase);
     for (const std::vector<CTestCase*>& ofNode : owned) list.insert(list.end(), ofNode.begin(), ofNode.end());
+}
+
+// The next eight bytes of the name from the place on, as one number that orders as they do;
+// a name that ends before them counts as followed by zeros.
+std::uint64_t EightBytesAt(const std::string& name, std::size_t place) {
+    unsigned char bytes[8] = {};
+    if (place < name.size()) std::memcpy(bytes, name.data() + place, std::min<std::size_t>(8, name.size() - place));
+    std::uint64_t number = 0;
+    for (const unsigned char byte : bytes) number = number << 8 | byte;
+    return number;
+}
+
+// The list in the order of its display names, byte by byte, equal names in the list's order (as
+// the neighbour exchange this stands for). Each name is made once, and most comparisons end
+// within the sixteen bytes past the front all the names share, compared as two numbers, or at
+// the names' lengths when neither runs past those; a list already in order is only checked.
+void SortByDisplayName(std::vector<CTestCase*>& list) {
+    if (list.size() < 2) return;
+    std::vector<std::string> names;
+    names.reserve(list.size());
+    for (const CTestCase* testCase : list) names.push_back(testCase->GetDisplayName());
+    const std::string_view first = names.front();
+    std::size_t shared = first.size();
+    for (const std::string_view name : names) {
+        const std::string_view front = first.substr(0, shared);
+        shared = static_cast<std::size_t>(std::mismatch(front.begin(), front.end(), name.begin(), name.end()).first -
+                                          front.begin());
+    }
+    struct Keyed {
+        std::uint64_t next;
+        std::uint64_t after;
+        std::size_t length;
+        std::size_t index;
+    };
+    std::vector<Keyed> keyed(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i)
+        keyed[i] = {EightBytesAt(names[i], shared), EightBytesAt(names[i], shared + 8), names[i].size(), i};
+    const std::size_t numbered = shared + 16;
+    const auto before = [&names, numbered](const Keyed& a, const Keyed& b) {
+        if (a.next != b.next) return a.next < b.next;
+        if (a.after != b.after) return a.after < b.after;
+        if (a.length > numbered && b.length > numbered) {
+            const auto rest = [&](const Keyed& item) { return std::string_view(names[item.index]).substr(numbered); };
+            if (const int order = rest(a).compare(rest(b)); order != 0) return order < 0;
+        } else if (a.length != b.length) {
+            // The bytes past the shorter name are NUL in the longer: it begins with the shorter.
+            return a.length < b.length;
+        }
+        return a.index < b.index;
+    };
+    if (std::is_sorted(keyed.begin(), keyed.end(), before)) return;
+    std::sort(keyed.begin(), keyed.end(), before);
+    const std::vector<CTestCase*> unsorted = list;
+    for (std::size_t i = 0; i < keyed.size(); ++i) list[i] = unsorted[keyed[i].index];
 }
 
 }  // namespace
@@ -111,18 +167,7 @@ int CApplicationKav::CollectTestCases(const CWindowKav* window, const CStepKav* 
     } else {
         list.insert(list.end(), testCases_.begin(), testCases_.end());
     }
-    // Stable, as the neighbour exchange it stands for; each name is made once, not per comparison,
-    // and the sort moves the names' places rather than the names.
-    if (sort && list.size() >= 2) {
-        std::vector<std::string> names;
-        names.reserve(list.size());
-        for (const CTestCase* testCase : list) names.push_back(testCase->GetDisplayName());
-        std::vector<size_t> order(list.size());
-        std::iota(order.begin(), order.end(), size_t{0});
-        std::stable_sort(order.begin(), order.end(), [&names](size_t a, size_t b) { return names[a] < names[b]; });
-        const std::vector<CTestCase*> unsorted = list;
-        for (size_t i = 0; i < order.size(); ++i) list[i] = unsorted[order[i]];
-    }
+    if (sort) SortByDisplayName(list);
     return static_cast<int>(list.size());
 }
 

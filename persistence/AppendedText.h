@@ -30,12 +30,19 @@ public:
 
     // Room for length more characters at the end, all of which the caller fills.
     char* Extend(std::size_t length) {
-        if (length + kReadable > capacity_ - size_) Grow(size_ + length + kReadable);
-        char* room = data_.get() + size_;
+        char* room = Room(length);
         size_ += length;
         ClearReadable();
         return room;
     }
+    // Room for up to length more characters at the end, for a writer that fills what it needs
+    // of it and then says where it stopped (Filled); the text does not change until then.
+    char* Room(std::size_t length) {
+        if (length + kReadable > capacity_ - size_) Grow(size_ + length + kReadable);
+        return data_.get() + size_;
+    }
+    // The text now ends at end, within the room last taken.
+    void Filled(const char* end) { Truncate(static_cast<std::size_t>(end - data_.get())); }
 
 private:
     // What lies past the end is never undefined to a checker, without clearing all the room.

@@ -51,9 +51,9 @@ public:
     // Room for at least size bytes at the end of the text, for a writer that fills it in place;
     // Filled then keeps the text up to end (at most the room's end) and takes back the rest of
     // the room. Nothing else may be written in between.
-    char* Room(size_t size) { return text_.Extend(size); }
+    char* Room(size_t size) { return text_.Room(size); }
     void Filled(const char* end) {
-        text_.Truncate(static_cast<size_t>(end - text_.data()));
+        text_.Filled(end);
         WriteOutWhenFull();
     }
     // The text with each line feed written as the file's line end.

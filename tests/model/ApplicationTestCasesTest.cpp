@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "model/ShellServices.h"
 #include "model/SubtreeMarks.h"
@@ -120,6 +124,63 @@ TEST_F(ApplicationTestCases, CollectingSortsByDisplayNameWithCase) {
     list.clear();
     app.CollectTestCases(nullptr, nullptr, nullptr, false, false, list);
     EXPECT_EQ(DisplayNames(list), (std::vector<std::string>{"b_001", "a_001", "A_001"}));
+}
+
+// Sorting compares whole names byte by byte, unsigned, a name that begins another first, and
+// keeps equal names in the list's order, whatever the names share at the front: each list is
+// collected and checked against a stable sort of the names.
+TEST_F(ApplicationTestCases, CollectingSortsWholeNamesAndKeepsEqualNamesInListOrder) {
+    CWindowKav* main = project.AddWindow("Main");
+    const auto expectSortedAsByName = [&](const std::vector<std::string>& names) {
+        app.DeleteTestCases(nullptr, nullptr, nullptr, kTestCaseAnyKind);
+        std::vector<CTestCase*> expected;
+        for (const std::string& name : names)
+            expected.push_back(
+                project.AddTestCase(1, kTestCaseTransition, nullptr, main, project.AddTransition(main, name)));
+        std::stable_sort(expected.begin(), expected.end(), [](const CTestCase* a, const CTestCase* b) {
+            return a->GetDisplayName() < b->GetDisplayName();
+        });
+        std::vector<CTestCase*> list;
+        EXPECT_EQ(app.CollectTestCases(nullptr, nullptr, nullptr, false, true, list), static_cast<int>(names.size()));
+        EXPECT_EQ(list, expected);
+        EXPECT_EQ(DisplayNames(list), DisplayNames(expected));
+    };
+    const std::string front = "A front all names share, longer than a word: ";
+    const std::vector<std::vector<std::string>> lists = {
+        {front + "b", front + "a", front, front + "a", front + "a!", front + "ab", front + "a"},
+        {front + "0123456789abcdefB", front + "0123456789abcdefA", front + "0123456789abcdef", "",
+         front + "0123456789abcdefA"},  // apart only past sixteen bytes
+        {front + "0123456789abcdefB", front + "0123456789abcdefA", front + "0123456789abcdef",
+         front + "0123456789abcdefA"},
+        {"Order_1000", "Order_101", "Order_0999", "Order_999", "Order_10000", "Order_1000"},
+        {"\xc3\xa9", "z", "Z", "\x7f", "\xc3\xa8", "\xc3"},  // bytes above 127 after "z"
+        {"Same", "Sam", "Same", "Same ", "Sam", "Same"},
+        {"abcdefgh1", "abcdefgh0", "abcdefg", "abcdefgh", "abcdefghi"},  // apart at the eighth byte and past it
+        {"abcdefghijklmnopq", "abcdefghijklmnop", "x", "abcdefghijklmnopq", "abcdefghijklmno"},  // and the sixteenth
+        {"a", "b", "b", "c"},                                          // in order already
+        {"a", "b", "c", "e", "d"},                                     // in order but for the last two
+        {"b", "a"},
+    };
+    for (const std::vector<std::string>& names : lists) {
+        SCOPED_TRACE(names.front());
+        expectSortedAsByName(names);
+    }
+    // Many names from a few characters, with long shared fronts and many ties: all with the front,
+    // and a third without.
+    std::mt19937 random(106);
+    const std::string alphabet = {'a', 'b', '_', '0', '\xc3', '\xa9'};
+    for (const int withoutFront : {0, 3}) {
+        std::vector<std::string> names;
+        for (int i = 0; i < 400; ++i) {
+            std::string name = withoutFront && i % withoutFront == 0 ? "" : front;
+            const auto length = random() % 30;
+            for (std::uint32_t c = 0; c < length; ++c) name += alphabet[random() % alphabet.size()];
+            names.push_back(name);
+        }
+        expectSortedAsByName(names);
+        std::sort(names.begin(), names.end());
+        expectSortedAsByName(names);
+    }
 }
 
 TEST_F(ApplicationTestCases, CollectingDescendsIntoChildrenByTheRules) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "persistence/AppendedText.h"
@@ -45,5 +46,31 @@ TEST(AppendedText, DroppingTheFrontKeepsTheRestAtTheFrontAndItsRoom) {
         EXPECT_EQ(text.capacity(), capacity) << dropped;
         PutPieces(text.Extend(4), "next");
         EXPECT_EQ(std::string(text.data(), text.size()), whole.substr(dropped) + "next") << dropped;
+    }
+}
+
+// A writer takes room, fills what it needs of it (none, part or all) and says where it stopped:
+// the text keeps what was filled, and the bytes past the end that may be read hold NUL whatever
+// the writer left there, in room just grown as in room taken before.
+TEST(AppendedText, RoomFilledInPartKeepsWhatWasFilledAndNoScratchPastTheEnd) {
+    AppendedText text;
+    std::string expected;
+    for (const std::size_t taken : {0, 1, 15, 16, 17, 300, 1000, 5000}) {
+        for (const std::size_t filled : {std::size_t{0}, taken / 2, taken}) {
+            const std::size_t capacity = text.capacity();
+            char* room = text.Room(taken);
+            ASSERT_EQ(room, text.data() + text.size());
+            ASSERT_GE(text.capacity() - text.size(), taken + AppendedText::kReadable);
+            std::memset(room, '#', taken + AppendedText::kReadable);  // the writer's scratch
+            std::string piece;
+            for (std::size_t i = 0; i < filled; ++i) piece += static_cast<char>('a' + (i + taken) % 26);
+            PutPiece(room, piece);
+            text.Filled(room + filled);
+            expected += piece;
+            ASSERT_EQ(std::string(text.data(), text.size()), expected) << taken << " " << filled;
+            EXPECT_EQ(std::string(text.data() + text.size(), AppendedText::kReadable),
+                      std::string(AppendedText::kReadable, '\0'))
+                << taken << " " << filled << (text.capacity() > capacity ? " grown" : "");
+        }
     }
 }
