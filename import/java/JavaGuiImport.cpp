@@ -1,5 +1,6 @@
 #include "import/java/JavaGuiImport.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "model/ApplicationKav.h"
 #include "model/FileKav.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "model/windows/WindowTypes.h"
 #include "platform/Interaction.h"
@@ -389,30 +391,55 @@ void DeleteWindowTree(CWindowKav* window) {
     delete window;
 }
 
-int AddWindowTree(CWindowKav* window) {
-    const WindowRect& rect = window->GetRect();
-    if (!IsMenuType(*window) &&
-        (rect.right - rect.left <= 0 || rect.bottom - rect.top <= 0 || !window->IsVisible())) {
-        DeleteWindowTree(window);
-        return 0;
+namespace {
+
+// Outside menus, a window with an empty rectangle or hidden is dropped without a message.
+bool IsDropped(const CWindowKav& window) {
+    const WindowRect& rect = window.GetRect();
+    return !IsMenuType(window) && (rect.right - rect.left <= 0 || rect.bottom - rect.top <= 0 || !window.IsVisible());
+}
+
+// The windows a refusal leaves unhandled: the later siblings of the refused window and of each
+// window above it, up to the top, deepest first.
+std::vector<CWindowKav*> UnhandledAfter(CWindowKav* refused, const CWindowKav* top) {
+    std::vector<CWindowKav*> unhandled;
+    for (CWindowKav* window = refused; window != top; window = window->GetParent()) {
+        const std::vector<CWindowKav*>& siblings = window->GetParent()->GetChildren();
+        const auto later = std::find(siblings.begin(), siblings.end(), window) + 1;
+        unhandled.insert(unhandled.end(), later, siblings.end());
     }
+    return unhandled;
+}
+
+}  // namespace
+
+// From a list, as the windows of a file may nest deeper than the stack. Each window's children
+// are taken as they were when it was entered, as a child may be deleted on the way.
+int AddWindowTree(CWindowKav* top) {
     CApplicationKav& project = Project();
-    if (!window->SetName(project.MakeWindowIdFromCaption(window)) || !project.GetWindowList().Add(window)) {
-        DeleteWindowTree(window);
-        return -1;
-    }
-    // A child may be deleted on the way: walk a copy of the list.
-    const std::vector<CWindowKav*> children = window->GetChildren();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        const int added = AddWindowTree(children[i]);
-        if (added == 1) CWindowList::FitParents(children[i]);
-        if (added != -1) continue;
-        // The children not yet handled go too: nothing unnamed stays under a window of the table.
-        for (std::size_t j = i + 1; j < children.size(); ++j) DeleteWindowTree(children[j]);
-        return -1;
-    }
-    if (window->GetType() == kWndTabControl) PairTabPages(static_cast<CTabControlKav&>(*window));
-    return 1;
+    int added = 1;
+    const auto enter = [&](CWindowKav& window) {
+        if (IsDropped(window)) {
+            if (&window == top) added = 0;
+            DeleteWindowTree(&window);
+            return Visit::NoChildren;
+        }
+        if (window.SetName(project.MakeWindowIdFromCaption(&window)) && project.GetWindowList().Add(&window))
+            return Visit::Children;
+        // Nothing unnamed stays under a window of the table.
+        const std::vector<CWindowKav*> unhandled = UnhandledAfter(&window, top);
+        DeleteWindowTree(&window);
+        for (CWindowKav* later : unhandled) DeleteWindowTree(later);
+        added = -1;
+        return Visit::Stop;
+    };
+    const auto leave = [top](CWindowKav& window) {
+        if (window.GetType() == kWndTabControl) PairTabPages(static_cast<CTabControlKav&>(window));
+        if (&window != top) CWindowList::FitParents(&window);
+        return true;
+    };
+    VisitHierarchy(*top, enter, leave);
+    return added;
 }
 
 bool ImportJavaGuiFile(const std::string& path) {

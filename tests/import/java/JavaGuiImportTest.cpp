@@ -7,12 +7,15 @@
 #include "import/java/JavaGuiImport.h"
 #include "import/java/JavaGuiInfoCommand.h"
 #include "model/ShellServices.h"
+#include "model/windows/WindowTypes.h"
 #include "platform/Coordinates.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Registry.h"
 #include "tests/support/GlobalState.h"
+#include "tests/import/SmallStack.h"
 #include "tests/support/ProjectBuilder.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TaskChain.h"
 
 namespace {
 
@@ -230,6 +233,32 @@ TEST_F(JavaGuiImportTest, EachTopLevelTreeIsCommittedAndAnnounced) {
     EXPECT_EQ(announced, (std::vector<std::string>{"First", "Second"}));
     EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{"no tags"});
     EXPECT_EQ(Window("OK")->GetParent(), Window("First"));
+}
+
+TEST_F(JavaGuiImportTest, ATreeNestedDeeperThanTheStackIsAddedWhole) {
+    // Built in memory: a file nests by tabs, so a file this deep would be hundreds of megabytes.
+    constexpr int kDepth = 20000;
+    const WindowRect rect{10, 10, 110, 30};
+    const auto groupBox = [&](const std::string& caption) {
+        CWindowKav* window = CreateWindowOfType(kWndGroupBox, {});
+        window->SetRect(rect);
+        window->SetVisible(true);
+        window->SetCaption(caption);
+        return window;
+    };
+    const WindowChain chain = AddChain<CWindowKav>(kDepth, [&](const std::string& name, CWindowKav* above, bool) {
+        CWindowKav* window = groupBox(name);
+        if (above) above->AddChild(window);
+        return window;
+    });
+    CWindowKav* hidden = groupBox("Hidden");
+    hidden->SetVisible(false);
+    chain.deepest->AddChild(hidden);
+    const std::size_t before = WindowCount();
+    RunOnSmallStack([&] { EXPECT_EQ(AddWindowTree(chain.top), 1) << GetGlobalMessageBuffer(); });
+    EXPECT_EQ(WindowCount() - before, static_cast<std::size_t>(kDepth));
+    EXPECT_TRUE(chain.deepest->GetChildren().empty());
+    EXPECT_EQ(app.GetWindowList().FindByName(chain.deepest->GetName(), nullptr), chain.deepest);
 }
 
 class JavaGuiInfoCommandTest : public JavaGuiImportTest {
