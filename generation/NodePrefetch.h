@@ -8,14 +8,7 @@
 
 #include "generation/TaskNode.h"
 #include "model/TaskStep.h"
-
-// Inlined by force: a function that only prefetches has no effect the compiler must keep, so
-// a call to it would be dropped.
-[[gnu::always_inline]] inline void PrefetchObject(const void* object, std::size_t bytes) {
-    constexpr std::size_t kCacheLine = 64;
-    const char* at = static_cast<const char*>(object);
-    for (std::size_t offset = 0; offset < bytes; offset += kCacheLine) __builtin_prefetch(at + offset);
-}
+#include "platform/PrefetchLines.h"
 
 // What a node points to: its step's texts kept apart from the step, and its lists of neighbours.
 [[gnu::always_inline]] inline void PrefetchNodeParts(const CTaskNode& node) {
@@ -41,14 +34,14 @@ template <NodeReads reads = NodeReads::kAll, class Nodes>
     constexpr std::size_t kPartsAhead = 4;
     constexpr std::size_t kHeadBytes = 128;
     if constexpr (reads == NodeReads::kHead) {
-        if (index + kNodesAhead < nodes.size()) PrefetchObject(nodes[index + kNodesAhead], kHeadBytes);
+        if (index + kNodesAhead < nodes.size()) PrefetchLines(nodes[index + kNodesAhead], kHeadBytes);
         if (index + kPartsAhead < nodes.size()) {
             __builtin_prefetch(nodes[index + kPartsAhead]->predecessors.data());
             __builtin_prefetch(nodes[index + kPartsAhead]->successors.data());
         }
     } else {
-        if (index + kNodesAhead < nodes.size()) PrefetchObject(nodes[index + kNodesAhead], sizeof(CTaskNode));
-        if (index + kStepsAhead < nodes.size()) PrefetchObject(nodes[index + kStepsAhead]->step, sizeof(CTaskStep));
+        if (index + kNodesAhead < nodes.size()) PrefetchLines(nodes[index + kNodesAhead], sizeof(CTaskNode));
+        if (index + kStepsAhead < nodes.size()) PrefetchLines(nodes[index + kStepsAhead]->step, sizeof(CTaskStep));
         if (index + kPartsAhead < nodes.size()) PrefetchNodeParts(*nodes[index + kPartsAhead]);
     }
 }

@@ -203,7 +203,7 @@ int CTCGTask::BuildTaskNodes(CTaskKav* task, CTaskKav* contextTask, int contextN
     const OwningList<CTaskStep>& steps = task->GetSteps();
     for (size_t index = 0; index < steps.size(); ++index) {
         constexpr size_t kStepsAhead = 8;
-        if (index + kStepsAhead < steps.size()) PrefetchObject(steps[index + kStepsAhead], sizeof(CTaskStep));
+        if (index + kStepsAhead < steps.size()) PrefetchLines(steps[index + kStepsAhead], sizeof(CTaskStep));
         CTaskStep* step = steps[index];
         const int count = CopyCount(*step, *task);
         if (count < 0) {

@@ -6,17 +6,14 @@
 #include "model/TestCase.h"
 #include "model/TestStep.h"
 #include "model/TestStepBBInfo.h"
+#include "platform/PrefetchLines.h"
 
 namespace {
 
-constexpr std::size_t kLine = 64;
 constexpr int kStages = 7;
 
 // Into the second-level cache: seven test cases in flight would crowd the first.
-void Fetch(const void* start, std::size_t bytes) {
-    const char* at = static_cast<const char*>(start);
-    for (std::size_t offset = 0; offset < bytes; offset += kLine) __builtin_prefetch(at + offset, 0, 2);
-}
+void Fetch(const void* start, std::size_t bytes) { PrefetchLines<2>(start, bytes); }
 
 template <typename T>
 void FetchObject(const T* object) {
