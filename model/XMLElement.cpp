@@ -57,18 +57,12 @@ CXMLElement* FindDepthFirst(CXMLElement* element, Matches matches) {
 }  // namespace
 
 CXMLElement::~CXMLElement() {
-    // From a list, as tool data may nest deeper than the stack: each element is freed with its
-    // children already taken out of it.
-    std::vector<CXMLElement*> waiting;
-    waiting.swap(children_.Pointers());
-    while (!waiting.empty()) {
-        CXMLElement* element = waiting.back();
-        waiting.pop_back();
-        std::vector<CXMLElement*>& itsChildren = element->children_.Pointers();
-        waiting.insert(waiting.end(), itsChildren.begin(), itsChildren.end());
-        itsChildren.clear();
-        delete element;
-    }
+    // From a list, as tool data may nest deeper than the stack: each element below is freed with
+    // its children already taken out of it.
+    const std::vector<CXMLElement*> below = BelowTop(*this);
+    for (CXMLElement* element : below) element->children_.Pointers().clear();
+    children_.Pointers().clear();
+    for (CXMLElement* element : below) delete element;
 }
 
 CXMLAttribute* CXMLElement::FindAttribute(const std::string& name) const {

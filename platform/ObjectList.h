@@ -77,6 +77,8 @@ public:
     T* back() const { return items_.back(); }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
+    auto rbegin() const { return items_.rbegin(); }
+    auto rend() const { return items_.rend(); }
     // A copy of the pointers, for walks that may change the list.
     std::vector<T*> Snapshot() const { return items_; }
     // Reorders the pointers (sorting, moving); the set of objects must stay the same.
