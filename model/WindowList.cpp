@@ -48,10 +48,31 @@ int CWindowList::HashName(const std::string& name) { return FoldName(name).bucke
 
 CWindowList::NameEntries& CWindowList::IndexEntryOf(const std::string& name) {
     FoldedName folded = FoldName(name);
-    // A load enters thousands of windows: growing four-fold at a time, the index moves its
-    // nodes, which lie all over the heap, a third as often as doubling would.
-    if (entriesByName_.size() >= entriesByName_.bucket_count()) entriesByName_.reserve(4 * entriesByName_.size() + 16);
-    return *entriesByName_.try_emplace(std::move(folded.key), NamedEntries{folded.bucket, {}}).first;
+    NamedEntries named;
+    named.bucket = folded.bucket;
+    return entriesByName_.FindOrAdd(std::move(folded.key), std::move(named));
+}
+
+void CWindowList::NamedEntries::Append(Entry entry) {
+    if (!hasFirst_) {
+        first_ = entry;
+        hasFirst_ = true;
+        return;
+    }
+    if (!rest_) rest_ = std::make_unique<std::vector<Entry>>();
+    rest_->push_back(entry);
+}
+
+void CWindowList::NamedEntries::Erase(Entry entry) {
+    if (hasFirst_ && first_ == entry) {
+        hasFirst_ = rest_ && !rest_->empty();
+        if (!hasFirst_) return;
+        first_ = rest_->front();
+        rest_->erase(rest_->begin());
+    } else if (rest_) {
+        std::erase(*rest_, entry);
+    }
+    if (rest_ && rest_->empty()) rest_.reset();
 }
 
 // The name is looked up and entered with one search of the index.
@@ -73,10 +94,10 @@ void CWindowList::AddUnchecked(CWindowKav* window) {
 }
 
 void CWindowList::Enter(CWindowKav* window, NameEntries& named) {
-    Bucket& bucket = buckets_[named.second.bucket];
+    Bucket& bucket = buckets_[named.value.bucket];
     bucket.push_back(window);
     walkOrderKnown_ = false;
-    named.second.entries.push_back(std::prev(bucket.end()));
+    named.value.Append(std::prev(bucket.end()));
     window->tableEntry_ = &named;
 }
 
@@ -85,9 +106,9 @@ void CWindowList::UnindexEntry(Entry entry) {
     if (!window->tableEntry_) return;
     NameEntries& named = *static_cast<NameEntries*>(window->tableEntry_);
     window->tableEntry_ = nullptr;
-    if (numbering_) numbering_->Forget(named.first);
-    std::erase(named.second.entries, entry);
-    if (named.second.entries.empty()) entriesByName_.erase(entriesByName_.find(named.first));
+    if (numbering_) numbering_->Forget(named.key);
+    named.value.Erase(entry);
+    if (named.value.Count() == 0) entriesByName_.Erase(named);
 }
 
 bool CWindowList::Remove(const CWindowKav* window) {
@@ -111,7 +132,7 @@ void CWindowList::RemoveAll() {
         bucket.clear();
     }
     if (numbering_) numbering_->Clear();
-    entriesByName_.clear();
+    entriesByName_.Clear();
     ForgetWalkOrder();
     EndWalk();
 }
@@ -123,7 +144,7 @@ void CWindowList::DeleteAll() {
         for (CWindowKav* window : windows) delete window;
     }
     if (numbering_) numbering_->Clear();
-    entriesByName_.clear();
+    entriesByName_.Clear();
     ForgetWalkOrder();
     EndWalk();
 }
@@ -131,18 +152,19 @@ void CWindowList::DeleteAll() {
 void CWindowList::EndWalk() { cursor_ = {kBucketCount, buckets_[0].end()}; }
 
 CWindowKav* CWindowList::FindByName(const std::string& name, const CFileKav* file) const {
-    const auto named = entriesByName_.find(FoldName(name).key);
-    return named == entriesByName_.end() ? nullptr : FirstOfName(*named, name, file);
+    const NameEntries* named = entriesByName_.Find(FoldName(name).key);
+    return named ? FirstOfName(*named, name, file) : nullptr;
 }
 
 // The index holds the bucket's entries of the name in bucket order: the first that fits is the
 // one a walk through the bucket would meet first.
 CWindowKav* CWindowList::FirstOfName(const NameEntries& named, const std::string& name, const CFileKav* file) const {
-    for (Entry entry : named.second.entries) {
+    for (std::size_t i = 0, count = named.value.Count(); i < count; ++i) {
+        const Entry entry = named.value.At(i);
         CWindowKav* window = *entry;
         if (file && window->GetFile() != file) continue;
         if (!EqualsNoCase(window->GetName(), name)) continue;
-        cursor_ = {named.second.bucket, std::next(entry)};
+        cursor_ = {named.value.bucket, std::next(entry)};
         return window;
     }
     return nullptr;
@@ -150,10 +172,10 @@ CWindowKav* CWindowList::FirstOfName(const NameEntries& named, const std::string
 
 std::vector<CWindowKav*> CWindowList::FindAllByName(const std::string& name) const {
     std::vector<CWindowKav*> windows;
-    const auto named = entriesByName_.find(FoldName(name).key);
-    if (named == entriesByName_.end()) return windows;
-    for (Entry entry : named->second.entries)
-        if (EqualsNoCase((*entry)->GetName(), name)) windows.push_back(*entry);
+    const NameEntries* named = entriesByName_.Find(FoldName(name).key);
+    if (!named) return windows;
+    for (std::size_t i = 0, count = named->value.Count(); i < count; ++i)
+        if (EqualsNoCase((*named->value.At(i))->GetName(), name)) windows.push_back(*named->value.At(i));
     return windows;
 }
 

@@ -7,9 +7,9 @@
 #include <list>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "model/FlatNameIndex.h"
 #include "model/NameNumbering.h"
 
 class CApplicationKav;
@@ -149,13 +149,23 @@ private:
     static FoldedName FoldName(const std::string& name);
     void EndWalk();
     void ForgetWalkOrder();
-    // The bucket of each folded name and its entries there in bucket order.
-    struct NamedEntries {
+    // The bucket of each folded name and its entries there in bucket order. Nearly every name has
+    // one entry, which is held in place; the rest are made when a second one comes.
+    class NamedEntries {
+    public:
         int bucket = 0;
-        std::vector<Entry> entries;
+        std::size_t Count() const { return hasFirst_ ? 1 + (rest_ ? rest_->size() : 0) : 0; }
+        Entry At(std::size_t i) const { return i == 0 ? first_ : (*rest_)[i - 1]; }
+        void Append(Entry entry);
+        void Erase(Entry entry);
+
+    private:
+        bool hasFirst_ = false;
+        Entry first_{};
+        std::unique_ptr<std::vector<Entry>> rest_;
     };
-    using NameIndex = std::unordered_map<std::string, NamedEntries>;
-    using NameEntries = NameIndex::value_type;
+    using NameIndex = FlatNameIndex<NamedEntries>;
+    using NameEntries = NameIndex::Node;
     NameEntries& IndexEntryOf(const std::string& name);
     // The name index follows every entry into and out of the buckets.
     void Enter(CWindowKav* window, NameEntries& named);

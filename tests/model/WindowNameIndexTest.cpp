@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "platform/TextUtil.h"
@@ -69,6 +70,45 @@ TEST_F(WindowNameIndex, FindsWhatTheBucketWalkFindsThroughEveryChange) {
     EXPECT_EQ(table.FindByName("RENAMED", nullptr), renamed);
     for (CWindowKav* window : windows)
         if (window != renamed) delete window;
+}
+
+// A name held by several windows at once (in both files, and twice in one file where whole
+// models are copied in unchecked), under several cases: each change below takes out or brings
+// back one of them, first, middle or last of its name, and every lookup must still match the walk.
+TEST_F(WindowNameIndex, FollowsEveryWindowOfANameThroughRemovalsRenamesAndReentries) {
+    CWindowKav* first = project.AddWindow("Dup", nullptr, kWndMain, project.Main());
+    CWindowKav* second = project.AddWindow("DUP", nullptr, kWndMain, project.Lib());
+    project.AddWindow("Other", nullptr, kWndMain, project.Main());
+    auto* third = CreateWindowOfType(kWndMain, {.id = "dUp"});
+    third->SetFile(project.Main());
+    table.AddUnchecked(third);
+    const std::vector<std::string> names = {"dup", "Dup2", "other", "Away", "AWAY", "elsewhere"};
+    ExpectLookupsMatchTheWalk(names);
+
+    struct Change {
+        const char* what;
+        std::function<bool()> apply;
+    };
+    std::unique_ptr<CWindowKav> keep;
+    const std::vector<Change> changes = {
+        {"the first of three leaves", [&] { return table.Remove(first); }},
+        {"it comes back last, under another case", [&] { first->SetName("dUP"); table.AddUnchecked(first); return true; }},
+        {"the middle one is renamed away", [&] { return table.RenameWindow(second, "Away"); }},
+        {"and back under yet another case", [&] { return table.RenameWindow(second, "duP"); }},
+        {"and away again", [&] { return table.RenameWindow(second, "AWAY"); }},
+        {"the last one leaves", [&] { return table.Remove(first); }},
+        {"only its case changes while alone in its file", [&] { return table.RenameWindow(third, "DUP"); }},
+        {"the last of the name leaves", [&] { keep.reset(third); return table.Remove(third); }},
+        {"a new window takes the name", [&] { return project.AddWindow("Dup2", nullptr, kWndMain, project.Lib()) != nullptr; }},
+        {"the renamed one takes the old name back", [&] { return table.RenameWindow(second, "dup"); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        ASSERT_TRUE(change.apply());
+        ExpectLookupsMatchTheWalk(names);
+    }
+    EXPECT_EQ(table.FindAllByName("DUP"), std::vector<CWindowKav*>{second});
+    delete first;
 }
 
 // Window names are ASCII, but names looked up or hashed need not be: beyond ASCII a name folds as
