@@ -1,5 +1,7 @@
 // The application root's test cases and test scripts: collecting, replacing and deleting them.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -30,9 +32,30 @@ void AppendByOwner(const std::vector<const Node*>& nodes, const OwningList<CTest
     for (const std::vector<CTestCase*>& ofNode : owned) list.insert(list.end(), ofNode.begin(), ofNode.end());
 }
 
+// The display names of a list, one after the other in one text rather than a string each.
+class DisplayNames {
+public:
+    explicit DisplayNames(const std::vector<CTestCase*>& list) {
+        starts_.reserve(list.size() + 1);
+        text_.reserve(16 * list.size());
+        for (const CTestCase* testCase : list) {
+            starts_.push_back(text_.size());
+            testCase->AppendDisplayName(text_);
+        }
+        starts_.push_back(text_.size());
+    }
+    std::string_view operator[](std::size_t i) const {
+        return std::string_view(text_).substr(starts_[i], starts_[i + 1] - starts_[i]);
+    }
+
+private:
+    std::string text_;
+    std::vector<std::size_t> starts_;
+};
+
 // The next eight bytes of the name from the place on, as one number that orders as they do;
 // a name that ends before them counts as followed by zeros.
-std::uint64_t EightBytesAt(const std::string& name, std::size_t place) {
+std::uint64_t EightBytesAt(std::string_view name, std::size_t place) {
     unsigned char bytes[8] = {};
     if (place < name.size()) std::memcpy(bytes, name.data() + place, std::min<std::size_t>(8, name.size() - place));
     std::uint64_t number = 0;
@@ -40,46 +63,92 @@ std::uint64_t EightBytesAt(const std::string& name, std::size_t place) {
     return number;
 }
 
+// A name's sixteen bytes past the front all names share, and its place in the list.
+struct Keyed {
+    std::uint64_t next;
+    std::uint64_t after;
+    std::size_t index;
+};
+
+// Fewer items than this are ordered by comparing them.
+constexpr std::size_t kCompareBelow = 64;
+
+unsigned KeyByte(const Keyed& item, int place) {
+    const std::uint64_t half = place < 8 ? item.next : item.after;
+    return static_cast<unsigned>(half >> (56 - 8 * (place % 8)) & 0xff);
+}
+
+// The items, which share their keys' bytes up to some place, in the order of before (which
+// orders by the keys first): split by the first byte in which they differ, bucket by bucket,
+// in the list's order within each (at most one level a key byte); few items, or items with
+// equal keys, are compared (most of those are equal names, already in order).
+template <class Before>
+void SortByKeyBytes(Keyed* items, Keyed* scratch, std::size_t count, const Before& before) {
+    std::uint64_t nextDiffers = 0, afterDiffers = 0;
+    if (count >= kCompareBelow)
+        for (std::size_t i = 1; i < count; ++i) {
+            nextDiffers |= items[i].next ^ items[0].next;
+            afterDiffers |= items[i].after ^ items[0].after;
+        }
+    if (!nextDiffers && !afterDiffers) {
+        if (!std::is_sorted(items, items + count, before)) std::sort(items, items + count, before);
+        return;
+    }
+    const int place = nextDiffers ? std::countl_zero(nextDiffers) / 8 : 8 + std::countl_zero(afterDiffers) / 8;
+    // Bucket edges for the bytes found, lowest to highest (a name's bytes keep to a narrow span).
+    std::array<std::size_t, 257> edges{};
+    unsigned lowest = 255, highest = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned byte = KeyByte(items[i], place);
+        ++edges[byte + 1];
+        lowest = std::min(lowest, byte);
+        highest = std::max(highest, byte);
+    }
+    for (unsigned byte = lowest + 1; byte <= highest + 1; ++byte) edges[byte] += edges[byte - 1];
+    std::array<std::size_t, 256> next;
+    std::copy(edges.begin() + lowest, edges.begin() + highest + 1, next.begin() + lowest);
+    for (std::size_t i = 0; i < count; ++i) scratch[next[KeyByte(items[i], place)]++] = items[i];
+    std::copy(scratch, scratch + count, items);
+    for (unsigned byte = lowest; byte <= highest; ++byte)
+        if (const std::size_t size = edges[byte + 1] - edges[byte]; size > 1)
+            SortByKeyBytes(items + edges[byte], scratch + edges[byte], size, before);
+}
+
 // The list in the order of its display names, byte by byte, equal names in the list's order (as
-// the neighbour exchange this stands for). Each name is made once, and most comparisons end
-// within the sixteen bytes past the front all the names share, compared as two numbers, or at
-// the names' lengths when neither runs past those; a list already in order is only checked.
+// the neighbour exchange this stands for). The names are written once into one text; the
+// sixteen bytes past the front all the names share are sorted by their bytes, and only names
+// equal in those are compared further, by their lengths where neither runs past those bytes,
+// else by the rest; a list already in order is only checked.
 void SortByDisplayName(std::vector<CTestCase*>& list) {
     if (list.size() < 2) return;
-    std::vector<std::string> names;
-    names.reserve(list.size());
-    for (const CTestCase* testCase : list) names.push_back(testCase->GetDisplayName());
-    const std::string_view first = names.front();
+    const DisplayNames names(list);
+    const std::string_view first = names[0];
     std::size_t shared = first.size();
-    for (const std::string_view name : names) {
+    for (std::size_t i = 1; i < list.size() && shared > 0; ++i) {
         const std::string_view front = first.substr(0, shared);
+        const std::string_view name = names[i];
         shared = static_cast<std::size_t>(std::mismatch(front.begin(), front.end(), name.begin(), name.end()).first -
                                           front.begin());
     }
-    struct Keyed {
-        std::uint64_t next;
-        std::uint64_t after;
-        std::size_t length;
-        std::size_t index;
-    };
     std::vector<Keyed> keyed(list.size());
     for (std::size_t i = 0; i < list.size(); ++i)
-        keyed[i] = {EightBytesAt(names[i], shared), EightBytesAt(names[i], shared + 8), names[i].size(), i};
+        keyed[i] = {EightBytesAt(names[i], shared), EightBytesAt(names[i], shared + 8), i};
     const std::size_t numbered = shared + 16;
     const auto before = [&names, numbered](const Keyed& a, const Keyed& b) {
         if (a.next != b.next) return a.next < b.next;
         if (a.after != b.after) return a.after < b.after;
-        if (a.length > numbered && b.length > numbered) {
-            const auto rest = [&](const Keyed& item) { return std::string_view(names[item.index]).substr(numbered); };
-            if (const int order = rest(a).compare(rest(b)); order != 0) return order < 0;
-        } else if (a.length != b.length) {
+        const std::string_view nameA = names[a.index], nameB = names[b.index];
+        if (nameA.size() > numbered && nameB.size() > numbered) {
+            if (const int order = nameA.substr(numbered).compare(nameB.substr(numbered)); order != 0) return order < 0;
+        } else if (nameA.size() != nameB.size()) {
             // The bytes past the shorter name are NUL in the longer: it begins with the shorter.
-            return a.length < b.length;
+            return nameA.size() < nameB.size();
         }
         return a.index < b.index;
     };
     if (std::is_sorted(keyed.begin(), keyed.end(), before)) return;
-    std::sort(keyed.begin(), keyed.end(), before);
+    std::vector<Keyed> scratch(keyed.size());
+    SortByKeyBytes(keyed.data(), scratch.data(), keyed.size(), before);
     const std::vector<CTestCase*> unsorted = list;
     for (std::size_t i = 0; i < keyed.size(); ++i) list[i] = unsorted[keyed[i].index];
 }

@@ -1,6 +1,9 @@
 #include "model/TestCase.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "model/CloneFlags.h"
@@ -32,17 +35,31 @@ CTestCase::CTestCase(const CTestCase& source, int flags)
       errorCase_(source.errorCase_) {}
 
 std::string CTestCase::GetDisplayName() const {
-    if (transitionStep_) return transitionStep_->GetName();
-    if (!task_) return {};
-    std::string name = task_->GetName();
-    if (number_ < 0) return name + "_" + Fmt("%03d", number_);
-    // Named for every test case a converter writes: "%03d" without the formatter.
+    std::string name;
+    AppendDisplayName(name);
+    return name;
+}
+
+void CTestCase::AppendDisplayName(std::string& out) const {
+    if (transitionStep_) {
+        out += transitionStep_->GetNameRef();
+        return;
+    }
+    if (!task_) return;
+    out += task_->GetName();
+    if (number_ < 0) {
+        out += '_';
+        out += Fmt("%03d", number_);
+        return;
+    }
+    // Named for every test case a converter writes: "%03d" without the formatter, the "_" and
+    // the padded number appended at once.
     char digits[std::numeric_limits<int>::digits10 + 1];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number_);
-    const auto count = static_cast<size_t>(end - digits);
-    name += '_';
-    if (count < 3) name.append(3 - count, '0');
-    return name.append(digits, count);
+    const auto count = static_cast<size_t>(std::to_chars(digits, std::end(digits), number_).ptr - digits);
+    const size_t width = std::max<size_t>(count, 3);
+    char suffix[1 + sizeof digits] = {'_', '0', '0', '0'};
+    std::memcpy(suffix + 1 + width - count, digits, count);
+    out.append(suffix, 1 + width);
 }
 
 CTestStep* CTestCase::FindStepById(const std::string& id) const {

@@ -35,6 +35,9 @@ public:
     // The name shown and looked up everywhere: the transition's name, else the task's name,
     // "_" and the number with at least three digits, else "".
     std::string GetDisplayName() const;
+    // The display name added to the end of the text, which many names can share without a
+    // string each.
+    void AppendDisplayName(std::string& out) const;
 
     const std::string& GetUniqueId() const { return id_; }
     bool SetUniqueId(const std::string& id) { return StoreField(id_, id); }

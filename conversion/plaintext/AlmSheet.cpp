@@ -41,7 +41,7 @@ int CPlainTextConverter::WriteAlmSheet(ScriptFile& file, const TestCaseList& lis
     // The texts of the task, made again only when the task changes: a task's test cases follow
     // each other. Those of no task are empty.
     const CTaskKav* previousTask = nullptr;
-    std::string subject, description;
+    std::string subject, description, name;
     for (const CTestCase* testCase : list) {
         ++count;
         const CTaskKav* task = testCase->GetTask();
@@ -50,7 +50,8 @@ int CPlainTextConverter::WriteAlmSheet(ScriptFile& file, const TestCaseList& lis
             description = task ? task->GetDescription() : std::string();
             previousTask = task;
         }
-        const std::string name = testCase->GetDisplayName();
+        name.clear();
+        testCase->AppendDisplayName(name);
         for (const CTestStep* step : testCase->GetSteps()) {
             SheetRow row(file);
             row.Text(subject).Text(name);

@@ -93,7 +93,8 @@ private:
 
 // The row that opens a test case, its title made in title's room.
 void WriteTestCaseRow(ScriptFile& file, const CTestCase& testCase, std::string& title) {
-    title.assign("Test Case ").append(testCase.GetDisplayName());
+    title.assign("Test Case ");
+    testCase.AppendDisplayName(title);
     SheetRow(file).Text(title).End();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -131,12 +132,18 @@ TEST_F(ApplicationTestCases, CollectingSortsByDisplayNameWithCase) {
 // collected and checked against a stable sort of the names.
 TEST_F(ApplicationTestCases, CollectingSortsWholeNamesAndKeepsEqualNamesInListOrder) {
     CWindowKav* main = project.AddWindow("Main");
-    const auto expectSortedAsByName = [&](const std::vector<std::string>& names) {
+    // Each name with a number is a task's (the task's name, "_" and the number), else a transition's.
+    struct Named {
+        std::string name;
+        std::optional<int> number;
+    };
+    const auto expectSortedAsByName = [&](const std::vector<Named>& names) {
         app.DeleteTestCases(nullptr, nullptr, nullptr, kTestCaseAnyKind);
         std::vector<CTestCase*> expected;
-        for (const std::string& name : names)
-            expected.push_back(
-                project.AddTestCase(1, kTestCaseTransition, nullptr, main, project.AddTransition(main, name)));
+        for (const auto& [name, number] : names)
+            expected.push_back(number ? project.AddTestCase(*number, kTestCaseGraphCoverage, project.AddTask(name))
+                                      : project.AddTestCase(1, kTestCaseTransition, nullptr, main,
+                                                            project.AddTransition(main, name)));
         std::stable_sort(expected.begin(), expected.end(), [](const CTestCase* a, const CTestCase* b) {
             return a->GetDisplayName() < b->GetDisplayName();
         });
@@ -146,6 +153,11 @@ TEST_F(ApplicationTestCases, CollectingSortsWholeNamesAndKeepsEqualNamesInListOr
         EXPECT_EQ(DisplayNames(list), DisplayNames(expected));
     };
     const std::string front = "A front all names share, longer than a word: ";
+    const auto transitions = [](const std::vector<std::string>& names) {
+        std::vector<Named> named;
+        for (const std::string& name : names) named.push_back({name, std::nullopt});
+        return named;
+    };
     const std::vector<std::vector<std::string>> lists = {
         {front + "b", front + "a", front, front + "a", front + "a!", front + "ab", front + "a"},
         {front + "0123456789abcdefB", front + "0123456789abcdefA", front + "0123456789abcdef", "",
@@ -163,24 +175,43 @@ TEST_F(ApplicationTestCases, CollectingSortsWholeNamesAndKeepsEqualNamesInListOr
     };
     for (const std::vector<std::string>& names : lists) {
         SCOPED_TRACE(names.front());
+        expectSortedAsByName(transitions(names));
+    }
+    // Names made from parts: numbers of every width, a task's name that looks numbered, a
+    // transition's name equal to a task's, and a front shared into the numbers.
+    const std::vector<std::vector<Named>> madeFromParts = {
+        {{"Order", 1000}, {"Order", 7}, {"Order", -5}, {"Order_1", 0}, {"Order_100", std::nullopt}, {"Order", 100},
+         {"Order", 2147483647}, {"Order", 0}, {"Order", 10000}, {"Order", 99}},
+        {{"Order", 1234}, {"Order", 1230}, {"Order", 1239}, {"Order", 123}, {"Order_1234", std::nullopt}},
+        {{front + "task", 12}, {front + "task", 3}, {front + "task_003", std::nullopt}, {front, 5}, {"Order", 1}},
+    };
+    for (const std::vector<Named>& names : madeFromParts) {
+        SCOPED_TRACE(names.front().name);
         expectSortedAsByName(names);
     }
     // Many names from a few characters, with long shared fronts and many ties: all with the front,
-    // and a third without.
+    // and a third without; lists short and long, as they are sorted differently.
     std::mt19937 random(106);
     const std::string alphabet = {'a', 'b', '_', '0', '\xc3', '\xa9'};
-    for (const int withoutFront : {0, 3}) {
+    for (const auto& [count, withoutFront] :
+         {std::pair{400, 0}, std::pair{400, 3}, std::pair{1500, 0}, std::pair{1500, 3}}) {
         std::vector<std::string> names;
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < count; ++i) {
             std::string name = withoutFront && i % withoutFront == 0 ? "" : front;
             const auto length = random() % 30;
             for (std::uint32_t c = 0; c < length; ++c) name += alphabet[random() % alphabet.size()];
             names.push_back(name);
         }
-        expectSortedAsByName(names);
+        expectSortedAsByName(transitions(names));
         std::sort(names.begin(), names.end());
-        expectSortedAsByName(names);
+        expectSortedAsByName(transitions(names));
     }
+    // And many tasks' names with numbers of every width, as generation numbers them.
+    std::vector<Named> numbered;
+    for (int i = 0; i < 1500; ++i)
+        numbered.push_back({std::vector<std::string>{"T", "Task", front + "T"}[random() % 3],
+                            static_cast<int>(random() % 20050) - 50});
+    expectSortedAsByName(numbered);
 }
 
 TEST_F(ApplicationTestCases, CollectingDescendsIntoChildrenByTheRules) {

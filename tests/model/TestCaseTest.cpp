@@ -57,6 +57,9 @@ TEST_F(TestCaseModel, TheDisplayNameComesFromTheTransitionElseFromTaskAndNumber)
     for (const Case& c : cases) {
         CTestCase testCase(c.number, kTestCaseGraphCoverage, nullptr, c.transitionStep, c.task, 0);
         EXPECT_EQ(testCase.GetDisplayName(), c.expected) << c.number;
+        std::string appended = "kept|";
+        testCase.AppendDisplayName(appended);
+        EXPECT_EQ(appended, "kept|" + c.expected) << c.number;
     }
 }
 
