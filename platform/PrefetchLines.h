@@ -5,8 +5,7 @@
 
 // The cache lines of [start, start + bytes), to be read. Locality 3 keeps them in every cache
 // level; 2 keeps them out of the first, for a reader with much in flight that would crowd it.
-// Inlined by force: a function that only prefetches has no effect the compiler must keep, so a
-// call to it would be dropped.
+// Inlined by force: a call would cost more than the few prefetches it makes.
 template <int Locality = 3>
 [[gnu::always_inline]] inline void PrefetchLines(const void* start, std::size_t bytes) {
     constexpr std::size_t kCacheLine = 64;
