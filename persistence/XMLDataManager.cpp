@@ -10,6 +10,7 @@
 #include "model/ApplicationKav.h"
 #include "model/FileKav.h"
 #include "persistence/ExpatMemory.h"
+#include "persistence/HugePageHint.h"
 #include "platform/MessageBuffer.h"
 #include "platform/MessageLog.h"
 #include "platform/TextUtil.h"
@@ -63,6 +64,7 @@ bool CXMLDataManager::ParseFile(CFileKav* file, const std::string& encoding, con
     if (IsReadAsLatin1(opened.Peek(kLatin2Declaration.size()))) effectiveEncoding = "ISO-8859-1";
 
     ClearGlobalMessage();
+    HintHugePagesForFile(pathUsed);
     ParseOutcome outcome = Parse(
         effectiveEncoding, handlers,
         [&](XML_ParserStruct* parser) { return FeedOpenedFile(parser, opened, pathUsed); }, ExpatBuffer::Heap);
