@@ -292,7 +292,7 @@ int CTCGTask::ExpandSubTaskCall(CTaskNode* call, CTaskKav*& contextTask, int& co
     }
 
     for (CTaskNode* predecessor : call->predecessors) {
-        if (!RemoveNodeFrom(predecessor->successors, call)) {
+        if (!predecessor->successors.Remove(call)) {
             SetMessage(41032);
             return -1;
         }
@@ -304,7 +304,7 @@ int CTCGTask::ExpandSubTaskCall(CTaskNode* call, CTaskKav*& contextTask, int& co
     for (CTaskNode* node : subNodes)
         if (node->successors.empty()) subEnds.push_back(node);
     for (CTaskNode* successor : call->successors) {
-        RemoveNodeFrom(successor->predecessors, call);
+        successor->predecessors.Remove(call);
         for (CTaskNode* end : subEnds) LinkNodes(*end, *successor);
     }
 
@@ -338,12 +338,12 @@ int CTCGTask::RemoveBlankNodes() {
         if (!node->actions.empty()) continue;
 
         for (CTaskNode* predecessor : node->predecessors)
-            if (!RemoveNodeFrom(predecessor->successors, node)) {
+            if (!predecessor->successors.Remove(node)) {
                 SetMessage(41040);
                 return -1;
             }
         for (CTaskNode* successor : node->successors) {
-            if (!RemoveNodeFrom(successor->predecessors, node)) {
+            if (!successor->predecessors.Remove(node)) {
                 SetMessage(41061);
                 return -1;
             }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "generation/NeighbourList.h"
 #include "model/ActionKav.h"
 #include "model/TaskStep.h"
 #include "model/TestStepBBInfo.h"
@@ -73,8 +74,8 @@ public:
     bool lastCopy = false;
 
     // Not owned; A is in B's predecessors exactly when B is in A's successors.
-    std::vector<CTaskNode*> predecessors;
-    std::vector<CTaskNode*> successors;
+    NeighbourList predecessors;
+    NeighbourList successors;
     // Where the node's edges begin in the graph's lists of edges by source and by target.
     size_t firstOutgoing = 0;
     size_t firstIncoming = 0;
@@ -109,5 +110,3 @@ struct CTaskNodeConnect {
 
 // Adds "to" to from's successors and "from" to to's predecessors, each unless present.
 void LinkNodes(CTaskNode& from, CTaskNode& to);
-// Removes the node from the list; false when it was not there.
-bool RemoveNodeFrom(std::vector<CTaskNode*>& list, const CTaskNode* node);

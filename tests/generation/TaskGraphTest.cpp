@@ -103,8 +103,8 @@ TEST_F(TaskGraphTest, SubTasksAreSplicedInWithTheirOwnContexts) {
     EXPECT_EQ(NodesOf("End")[0]->level, 1);
     // Start -> S1 -> B1 -> S1 -> End
     EXPECT_EQ(StepNames(graph.GetStartNode()->successors), std::vector<std::string>{"S1"});
-    EXPECT_EQ(subNodes[0]->successors, std::vector<CTaskNode*>{const_cast<CTaskNode*>(b1)});
-    EXPECT_EQ(b1->successors, std::vector<CTaskNode*>{subNodes[1]});
+    EXPECT_EQ(Listed(subNodes[0]->successors), std::vector<CTaskNode*>{const_cast<CTaskNode*>(b1)});
+    EXPECT_EQ(Listed(b1->successors), std::vector<CTaskNode*>{subNodes[1]});
     EXPECT_EQ(StepNames(subNodes[1]->successors), std::vector<std::string>{"End"});
 }
 
@@ -160,7 +160,7 @@ TEST_F(TaskGraphTest, ASubTaskLoopingOverRecordsStartsAndAdvancesTheRecordPointe
                               action->GetArguments()[1]->GetValue() + ")");
     EXPECT_EQ(actions, (std::vector<std::string>{"ResetDataRecord(#~Customers#, v)",
                                                  "NextDataRecord(#~Customers#, v)"}));
-    EXPECT_EQ(types[0]->successors, std::vector<CTaskNode*>{types[1]});
+    EXPECT_EQ(Listed(types[0]->successors), std::vector<CTaskNode*>{types[1]});
 }
 
 TEST_F(TaskGraphTest, RefusesAFolderAsSubTaskAndATaskThatCallsItself) {
