@@ -125,9 +125,9 @@ TEST_F(TaskGraphTest, ABuildingBlockRecordsItsCallOnItsFirstStep) {
     // The blank first step of the block is bridged; its record moves on to the next step.
     EXPECT_EQ(NodeNames(), (std::vector<std::string>{"Start", "Type"}));
     const CTaskNode* type = NodesOf("Type")[0];
-    ASSERT_EQ(type->blockCalls.size(), 1u);
-    const CTestStepBBInfo& record = *type->blockCalls[0].record;
-    EXPECT_EQ(type->blockCalls[0].callingTask, task);
+    ASSERT_EQ(type->BlockCalls().size(), 1u);
+    const CTestStepBBInfo& record = *type->BlockCalls()[0].record;
+    EXPECT_EQ(type->BlockCalls()[0].callingTask, task);
     EXPECT_EQ(record.GetName(), "");
     EXPECT_EQ(record.GetDepth(), 1);
     EXPECT_EQ(record.GetTestGoal(), "goal");
@@ -155,7 +155,7 @@ TEST_F(TaskGraphTest, ASubTaskLoopingOverRecordsStartsAndAdvancesTheRecordPointe
     ASSERT_EQ(types.size(), 2u);
     std::vector<std::string> actions;
     for (const CTaskNode* node : types)
-        for (const CActionKav* action : node->actions)
+        for (const CActionKav* action : node->Actions())
             actions.push_back(action->GetName() + "(" + action->GetArguments()[0]->GetValue() + ", " +
                               action->GetArguments()[1]->GetValue() + ")");
     EXPECT_EQ(actions, (std::vector<std::string>{"ResetDataRecord(#~Customers#, v)",
