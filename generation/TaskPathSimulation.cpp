@@ -185,7 +185,7 @@ private:
             for (size_t i = begin; i < end; ++i) {
                 CTaskNode* copy = path_[i]->MakeBlockCopy();
                 if (i == begin)
-                    for (size_t call = 0; call <= callIndex; ++call) copy->BlockCalls()[call].record->SetNote("");
+                    for (size_t call = 0; call <= callIndex; ++call) copy->EditBlockCalls()[call].record->SetNote("");
                 copies.push_back(copy);
             }
         path_.insert(path_.begin() + static_cast<std::ptrdiff_t>(end), copies.begin(), copies.end());
@@ -231,7 +231,7 @@ private:
         const auto expand = [&](const std::string& text, std::string& expanded) {
             return ExpandDesignators(InitConditionContext(), text, combination_, expanded) == 1;
         };
-        // A sparse text is expanded aside and stored only when it differs from its usual value.
+        // A sparse text is expanded aside, so that one that comes to nothing costs the node no string.
         const auto expandSparse = [&](const std::string& text, SparseText& expanded) {
             if (!expand(text, sparseScratch_)) return false;
             expanded = sparseScratch_;
