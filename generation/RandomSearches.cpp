@@ -119,10 +119,10 @@ int CTCRandomTesting::RandomSearch(CTCRandomWalk& walk, int depth, bool allowRes
     std::unordered_map<const CTaskNode*, OwningList<CCombination>> reached;
     while (!frontier.empty()) {
         const std::unique_ptr<CTCRandomWalk> current(frontier.ReleaseAt(RandomIndex(frontier.size())));
-        const std::vector<CTaskNode*>& successors = current->LastNode()->successors;
-        const std::vector<CTaskNode*>* candidates = &successors;
-        if (successors.empty()) candidates = allowRestart ? &blockEntryNodes_ : nullptr;
-        for (CTaskNode* candidate : candidates ? *candidates : std::vector<CTaskNode*>{}) {
+        const NeighbourList& successors = current->LastNode()->successors;
+        std::span<CTaskNode* const> candidates = successors;
+        if (successors.empty() && allowRestart) candidates = blockEntryNodes_;
+        for (CTaskNode* candidate : candidates) {
             auto extended = std::make_unique<CTCRandomWalk>();
             extended->CopyFrom(*current);
             const int simulated = SimulateStep(*extended, candidate);
@@ -192,7 +192,7 @@ int CTCRandomTesting::DepthFirstSearch(CTCRandomWalk& walk, bool& found) {
     found = false;
     if (walk.IsEmpty()) return 0;
     if (const int interrupted = Interrupted()) return interrupted;
-    const std::vector<CTaskNode*>& successors = walk.LastNode()->successors;
+    const NeighbourList& successors = walk.LastNode()->successors;
     // An end of its graph, or of the walk's length.
     if (successors.empty() || static_cast<int>(walk.NodeCount()) >= length_) return 1;
     for (CTaskNode* successor : successors) {

@@ -192,9 +192,10 @@ bool CTCRandomTesting::IsStartNode(const CTaskNode& node) const {
     return PreconditionsHold(*node.step, none) == 1;
 }
 
-const std::vector<CTaskNode*>& CTCRandomTesting::Successors(const CTaskNode& node) const {
+std::span<CTaskNode* const> CTCRandomTesting::Successors(const CTaskNode& node) const {
     // After the end of a block, a walk goes on at the beginning of any block.
-    return node.successors.empty() ? blockEntryNodes_ : node.successors;
+    if (node.successors.empty()) return blockEntryNodes_;
+    return node.successors;
 }
 
 int CTCRandomTesting::GenerateRandTCs(CTCRandomWalk& walk) {
@@ -231,7 +232,7 @@ int CTCRandomTesting::GenerateRandTCs(CTCRandomWalk& walk) {
     return 1;
 }
 
-int CTCRandomTesting::AddRandomNode(CTCRandomWalk& walk, const std::vector<CTaskNode*>& candidates, bool& increase) {
+int CTCRandomTesting::AddRandomNode(CTCRandomWalk& walk, std::span<CTaskNode* const> candidates, bool& increase) {
     increase = false;
     if (candidates.empty()) return 0;
     if (candidates.size() >= kMaxCandidates) {

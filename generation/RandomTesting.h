@@ -12,6 +12,7 @@
 // limit read the installed clock.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "generation/RandomCoverage.h"
@@ -61,7 +62,7 @@ private:
     int GenerateRandTCs(CTCRandomWalk& walk);
     // Extends the walk by a weighted random choice among the candidates that can be simulated.
     // 1, 0 none can, -1.
-    int AddRandomNode(CTCRandomWalk& walk, const std::vector<CTaskNode*>& candidates, bool& increase);
+    int AddRandomNode(CTCRandomWalk& walk, std::span<CTaskNode* const> candidates, bool& increase);
     // Each data set with records gets a random one for the next walk.
     void ChooseRecords(CTCRandomWalk& walk) const;
     // Turns a non-empty walk into a test case and starts the walk again. 1, or -1.
@@ -90,7 +91,7 @@ private:
     // 2 when the user stopped, 3 after the time-out, else 0.
     int Interrupted();
     void Trace(const std::string& line) const;
-    const std::vector<CTaskNode*>& Successors(const CTaskNode& node) const;
+    std::span<CTaskNode* const> Successors(const CTaskNode& node) const;
 
     CApplicationKav& project_;
     Progress& progress_;

@@ -56,7 +56,7 @@ void CTCRandomWalk::AppendCopy(CTaskNode* node, const CTaskNode& source) {
     copy->input = source.input;
     copy->resultValue = source.resultValue;
     copy->expectedResult = source.expectedResult;
-    for (const CTestStepBBInfo* record : source.stepBlockInfos) copy->stepBlockInfos.Add(record->Clone(0));
+    for (const CTestStepBBInfo* record : source.StepBlockInfos()) copy->EditStepBlockInfos().Add(record->Clone(0));
 }
 
 void CTCRandomWalk::Append(CTaskNode* node) { AppendCopy(node, *node); }

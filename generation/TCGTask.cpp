@@ -292,7 +292,7 @@ int CTCGTask::ExpandSubTaskCall(CTaskNode* call, CTaskKav*& contextTask, int& co
     }
 
     for (CTaskNode* predecessor : call->predecessors) {
-        if (!RemoveNodeFrom(predecessor->successors, call)) {
+        if (!predecessor->successors.Remove(call)) {
             SetMessage(41032);
             return -1;
         }
@@ -304,18 +304,18 @@ int CTCGTask::ExpandSubTaskCall(CTaskNode* call, CTaskKav*& contextTask, int& co
     for (CTaskNode* node : subNodes)
         if (node->successors.empty()) subEnds.push_back(node);
     for (CTaskNode* successor : call->successors) {
-        RemoveNodeFrom(successor->predecessors, call);
+        successor->predecessors.Remove(call);
         for (CTaskNode* end : subEnds) LinkNodes(*end, *successor);
     }
 
     if (subStart) {
         // Blocks and record actions that began at the call begin at the sub-task's start now,
         // outside the ones of the sub-task itself.
-        std::vector<BlockCall> calls = std::move(call->blockCalls);
+        std::vector<BlockCall> calls = std::move(call->EditBlockCalls());
         calls.push_back(MakeBlockCall(project_, *call, *subTask));
-        subStart->blockCalls = std::move(calls);
-        while (!call->actions.empty()) subStart->actions.Add(call->actions.ReleaseAt(0));
-        if (LoopsOverRecords(*call->step)) subStart->actions.Add(MakeRecordAction(project_, *call));
+        subStart->EditBlockCalls() = std::move(calls);
+        while (!call->Actions().empty()) subStart->EditActions().Add(call->EditActions().ReleaseAt(0));
+        if (LoopsOverRecords(*call->step)) subStart->EditActions().Add(MakeRecordAction(project_, *call));
     }
     if (call == startNode_) startNode_ = subStart;
     nodes_.Delete(call);
@@ -329,21 +329,22 @@ int CTCGTask::RemoveBlankNodes() {
         CTaskNode* node = snapshot[index];
         if (node->step->IsDefined() || node == startNode_) continue;
         for (CTaskNode* successor : node->successors) {
-            if (successor->level < node->level) continue;
+            // Without blocks of its own to hand on, the node leaves the successor's as they are.
+            if (successor->level < node->level || node->BlockCalls().empty()) continue;
             std::vector<BlockCall> calls;
-            for (const BlockCall& call : node->blockCalls) calls.push_back(call.Clone());
-            for (BlockCall& call : successor->blockCalls) calls.push_back(std::move(call));
-            successor->blockCalls = std::move(calls);
+            for (const BlockCall& call : node->BlockCalls()) calls.push_back(call.Clone());
+            for (BlockCall& call : successor->EditBlockCalls()) calls.push_back(std::move(call));
+            successor->EditBlockCalls() = std::move(calls);
         }
-        if (!node->actions.empty()) continue;
+        if (!node->Actions().empty()) continue;
 
         for (CTaskNode* predecessor : node->predecessors)
-            if (!RemoveNodeFrom(predecessor->successors, node)) {
+            if (!predecessor->successors.Remove(node)) {
                 SetMessage(41040);
                 return -1;
             }
         for (CTaskNode* successor : node->successors) {
-            if (!RemoveNodeFrom(successor->predecessors, node)) {
+            if (!successor->predecessors.Remove(node)) {
                 SetMessage(41061);
                 return -1;
             }

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "generation/NeighbourList.h"
 #include "model/ActionKav.h"
+#include "model/LazilyMade.h"
+#include "model/StepKavSparseText.h"
 #include "model/TaskStep.h"
 #include "model/TestStepBBInfo.h"
 #include "platform/BlockPool.h"
@@ -73,28 +76,44 @@ public:
     bool lastCopy = false;
 
     // Not owned; A is in B's predecessors exactly when B is in A's successors.
-    std::vector<CTaskNode*> predecessors;
-    std::vector<CTaskNode*> successors;
+    NeighbourList predecessors;
+    NeighbourList successors;
     // Where the node's edges begin in the graph's lists of edges by source and by target.
     size_t firstOutgoing = 0;
     size_t firstIncoming = 0;
 
     // The building blocks that begin at this node, outermost first.
-    std::vector<BlockCall> blockCalls;
+    const std::vector<BlockCall>& BlockCalls() const { return blockParts_.Get().calls; }
+    std::vector<BlockCall>& EditBlockCalls() { return blockParts_.Edit().calls; }
     // What the test step made from this node receives: evaluated copies of the block records.
-    OwningList<CTestStepBBInfo> stepBlockInfos;
+    const OwningList<CTestStepBBInfo>& StepBlockInfos() const { return blockParts_.Get().stepInfos; }
+    OwningList<CTestStepBBInfo>& EditStepBlockInfos() { return blockParts_.Edit().stepInfos; }
+    void ForgetStepBlockInfos() {
+        if (blockParts_.IsMade()) blockParts_.Edit().stepInfos.DeleteAll();
+    }
     // Added by the conversion: the data record actions of a loop over records.
-    OwningList<CActionKav> actions;
+    const OwningList<CActionKav>& Actions() const { return blockParts_.Get().actions; }
+    OwningList<CActionKav>& EditActions() { return blockParts_.Edit().actions; }
 
     // The step's texts with their designators replaced, as the path simulation left them.
+    // Commands, input and expected result are mostly empty: they take a pointer's room then.
     std::string event;
-    std::string commands;
+    SparseText commands;
     std::string description;
-    std::string input;
+    SparseText input;
     std::string resultValue;
-    std::string expectedResult;
+    SparseText expectedResult;
 
 private:
+    // Only nodes where building blocks or loops over records begin have any of these: the
+    // others go without the room, as a large graph's nodes are many.
+    struct BlockParts {
+        std::vector<BlockCall> calls;
+        OwningList<CTestStepBBInfo> stepInfos;
+        OwningList<CActionKav> actions;
+    };
+    LazilyMade<BlockParts> blockParts_;
+
     std::unique_ptr<CTaskStep> ownedStep_;
     CTaskNode* original_ = nullptr;
 };
@@ -109,5 +128,3 @@ struct CTaskNodeConnect {
 
 // Adds "to" to from's successors and "from" to to's predecessors, each unless present.
 void LinkNodes(CTaskNode& from, CTaskNode& to);
-// Removes the node from the list; false when it was not there.
-bool RemoveNodeFrom(std::vector<CTaskNode*>& list, const CTaskNode* node);

@@ -32,7 +32,7 @@ CTaskNode* CTaskPathSearch::ChooseNextNode(CTaskNode* node, CTaskNode* current, 
 }
 
 CTaskNode* CTaskPathSearch::ChooseNextNode(CTaskNode* node, CTaskNode* current, bool backward, PathSearchMemo* memo) {
-    const std::vector<CTaskNode*>& candidates = backward ? node->predecessors : node->successors;
+    const NeighbourList& candidates = backward ? node->predecessors : node->successors;
     int threshold = 0;
     if (!current) {
         for (CTaskNode* candidate : candidates) {

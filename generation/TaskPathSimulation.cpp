@@ -52,7 +52,7 @@ int NodeError(int id, const CTaskNode& node) {
 // The nesting level that decides how far a looping block reaches: that of the outermost block
 // beginning at the node, else the node's own.
 int BlockLevel(const CTaskNode& node) {
-    return node.blockCalls.empty() ? node.level : node.blockCalls.front().record->GetDepth();
+    return node.BlockCalls().empty() ? node.level : node.BlockCalls().front().record->GetDepth();
 }
 
 // Every other data set starts again at its first record.
@@ -100,16 +100,16 @@ private:
     // Simulates the node at index and moves index on to the node to simulate next.
     int SimulateNode(size_t& index) {
         CTaskNode& node = *path_[index];
-        for (const CActionKav* action : node.actions) {
+        for (const CActionKav* action : node.Actions()) {
             ActionEffects effects;
             if (SimulateAction(*action, combination_, false, true, dataSetInUse_, effects) != 1)
                 return NodeError(kNodeActionFailed, node);
         }
 
-        node.stepBlockInfos.DeleteAll();
+        node.ForgetStepBlockInfos();
         BlockOutcome outcome = BlockOutcome::kGoOn;
         // A removed block may have taken the node with it: the outcome is looked at first.
-        for (size_t call = 0; outcome == BlockOutcome::kGoOn && call < node.blockCalls.size(); ++call) {
+        for (size_t call = 0; outcome == BlockOutcome::kGoOn && call < node.BlockCalls().size(); ++call) {
             if (const int result = EnterBlock(index, call, outcome); result != 1) return result;
         }
         if (outcome == BlockOutcome::kBlockRemoved) return 1;  // the node that followed the block is at index
@@ -139,7 +139,7 @@ private:
     // The building block call of the node: its loop, then its evaluated record for the test step.
     int EnterBlock(size_t index, size_t callIndex, BlockOutcome& outcome) {
         CTaskNode& node = *path_[index];
-        const BlockCall& call = node.blockCalls[callIndex];
+        const BlockCall& call = node.BlockCalls()[callIndex];
         if (expandLoops_ && !call.record->GetNote().empty()) {
             int count = 0;
             if (const int result = EvaluateLoopCount(node, call, count); result != 1) return result;
@@ -156,7 +156,7 @@ private:
             }
             RepeatBlock(index, end, callIndex, count);
         }
-        CTestStepBBInfo* record = node.stepBlockInfos.Add(call.record->Clone(0));
+        CTestStepBBInfo* record = node.EditStepBlockInfos().Add(call.record->Clone(0));
         return EvaluateBlockParameters(node, *record);
     }
 
@@ -185,7 +185,7 @@ private:
             for (size_t i = begin; i < end; ++i) {
                 CTaskNode* copy = path_[i]->MakeBlockCopy();
                 if (i == begin)
-                    for (size_t call = 0; call <= callIndex; ++call) copy->blockCalls[call].record->SetNote("");
+                    for (size_t call = 0; call <= callIndex; ++call) copy->EditBlockCalls()[call].record->SetNote("");
                 copies.push_back(copy);
             }
         path_.insert(path_.begin() + static_cast<std::ptrdiff_t>(end), copies.begin(), copies.end());
@@ -228,18 +228,21 @@ private:
             if (set < 0) return NodeError(kEventValueFailed, node);
             if (set == 0) return 0;
         }
-        struct Text {
-            const std::string& (CStepKav::*get)() const;
-            std::string CTaskNode::*target;
-            int error;
+        const auto expand = [&](const std::string& text, std::string& expanded) {
+            return ExpandDesignators(InitConditionContext(), text, combination_, expanded) == 1;
         };
-        for (Text text : {Text{&CStepKav::GetCommandsRef, &CTaskNode::commands, kCommandsFailed},
-                          Text{&CStepKav::GetDescriptionRef, &CTaskNode::description, kDescriptionFailed},
-                          Text{&CStepKav::GetInputRef, &CTaskNode::input, kDescriptionFailed},
-                          Text{&CStepKav::GetResultValueRef, &CTaskNode::resultValue, kResultValueFailed},
-                          Text{&CStepKav::GetExpectedResultRef, &CTaskNode::expectedResult, kExpectedResultFailed}})
-            if (ExpandDesignators(InitConditionContext(), (step.*text.get)(), combination_, node.*text.target) != 1)
-                return NodeError(text.error, node);
+        // A sparse text is expanded aside, so that one that comes to nothing costs the node no string.
+        const auto expandSparse = [&](const std::string& text, SparseText& expanded) {
+            if (!expand(text, sparseScratch_)) return false;
+            expanded = sparseScratch_;
+            return true;
+        };
+        if (!expandSparse(step.GetCommandsRef(), node.commands)) return NodeError(kCommandsFailed, node);
+        if (!expand(step.GetDescriptionRef(), node.description)) return NodeError(kDescriptionFailed, node);
+        if (!expandSparse(step.GetInputRef(), node.input)) return NodeError(kDescriptionFailed, node);
+        if (!expand(step.GetResultValueRef(), node.resultValue)) return NodeError(kResultValueFailed, node);
+        if (!expandSparse(step.GetExpectedResultRef(), node.expectedResult))
+            return NodeError(kExpectedResultFailed, node);
         return 1;
     }
 
@@ -251,6 +254,7 @@ private:
     const std::function<void(size_t, const CCombination&, bool, bool)>& afterNode_;
     // Block copies not walked yet; a verify walk, which takes blocks out, does not keep count.
     size_t copiesAhead_ = 0;
+    std::string sparseScratch_;
     // Only the base key table, which never changes: built once per thread, not per walk,
     // since every path check walks.
     const CEventParser& parser_ = BaseEventParser();

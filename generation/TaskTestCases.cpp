@@ -31,13 +31,13 @@ std::unique_ptr<CTestStepBBInfo> NumberedRecord(CTestStepBBInfo& record, const s
 // The building blocks the step lies in, then the step's own place in them.
 bool AddBlockRecords(CTCGTask& graph, CTaskNode& node, CTestStep& step) {
     BuildingBlockNumbers& numbers = graph.GetBlockNumbers();
-    for (CTestStepBBInfo* record : node.stepBlockInfos) {
+    for (CTestStepBBInfo* record : node.StepBlockInfos()) {
         std::unique_ptr<CTestStepBBInfo> numbered =
             NumberedRecord(*record, numbers.GetBuildingBlockNumber(record->GetDepth()));
         if (!numbered) return false;
         step.GetBBInfos().Add(numbered.release());
     }
-    node.stepBlockInfos.DeleteAll();
+    node.ForgetStepBlockInfos();
     step.GetBBInfos().Add(new CTestStepBBInfo(numbers.GetBuildingBlockNumber(node.level), "", "", "", "", "", "",
                                               node.level, PathText(node.task) + ":" + node.step->GetName()));
     return true;
@@ -72,10 +72,11 @@ std::unique_ptr<CTestStep> CreateTestStep(CTCGTask& graph, CTaskNode& node) {
     std::string name = verifyStep ? std::string("Verify Step based on Action") : StepName(*node.task, *step);
     // The node's texts, with current values, stand in for the base step's own: the step is
     // made with them and linked to its base step without taking its fields.
-    auto testStep = std::make_unique<CTestStep>(std::move(name), std::move(event), node.commands, node.description,
-                                                node.input, node.expectedResult, step->GetStartWindow(),
-                                                step->GetDestWindow(), step->GetDelay(), step->GetCriticality(),
-                                                node.resultValue, nullptr, node.task, step->GetTransition(), "");
+    auto testStep = std::make_unique<CTestStep>(std::move(name), std::move(event), node.commands.Get(),
+                                                node.description, node.input.Get(), node.expectedResult.Get(),
+                                                step->GetStartWindow(), step->GetDestWindow(), step->GetDelay(),
+                                                step->GetCriticality(), node.resultValue, nullptr, node.task,
+                                                step->GetTransition(), "");
     if (!verifyStep) testStep->SetBaseStep(step);
     if (GetGenerationSettings().buildingBlockInfo && !AddBlockRecords(graph, node, *testStep)) return nullptr;
     return testStep;

@@ -24,7 +24,7 @@ std::vector<CTaskNode*> TaskFlowTest::NodesOf(const std::string& stepName) const
     return nodes;
 }
 
-std::vector<std::string> TaskFlowTest::StepNames(const std::vector<CTaskNode*>& nodes) {
+std::vector<std::string> TaskFlowTest::StepNames(std::span<CTaskNode* const> nodes) {
     std::vector<std::string> names;
     for (const CTaskNode* node : nodes) names.push_back(node->step->GetName());
     return names;

@@ -1,6 +1,7 @@
 #pragma once
 // Small task flows for the task graph and coverage tests: steps that generation keeps (they
 // carry a description), blank steps that it bridges, and sub-task calls.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ protected:
 
     // The nodes of the graph made from steps of that name, in graph order.
     std::vector<CTaskNode*> NodesOf(const std::string& stepName) const;
-    static std::vector<std::string> StepNames(const std::vector<CTaskNode*>& nodes);
+    static std::vector<std::string> StepNames(std::span<CTaskNode* const> nodes);
+    static std::vector<CTaskNode*> Listed(std::span<CTaskNode* const> nodes) { return {nodes.begin(), nodes.end()}; }
     // The first node of each step named, in the order given.
     std::vector<CTaskNode*> PathOf(const std::vector<std::string>& stepNames) const;
 

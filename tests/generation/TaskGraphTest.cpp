@@ -103,8 +103,8 @@ TEST_F(TaskGraphTest, SubTasksAreSplicedInWithTheirOwnContexts) {
     EXPECT_EQ(NodesOf("End")[0]->level, 1);
     // Start -> S1 -> B1 -> S1 -> End
     EXPECT_EQ(StepNames(graph.GetStartNode()->successors), std::vector<std::string>{"S1"});
-    EXPECT_EQ(subNodes[0]->successors, std::vector<CTaskNode*>{const_cast<CTaskNode*>(b1)});
-    EXPECT_EQ(b1->successors, std::vector<CTaskNode*>{subNodes[1]});
+    EXPECT_EQ(Listed(subNodes[0]->successors), std::vector<CTaskNode*>{const_cast<CTaskNode*>(b1)});
+    EXPECT_EQ(Listed(b1->successors), std::vector<CTaskNode*>{subNodes[1]});
     EXPECT_EQ(StepNames(subNodes[1]->successors), std::vector<std::string>{"End"});
 }
 
@@ -125,9 +125,9 @@ TEST_F(TaskGraphTest, ABuildingBlockRecordsItsCallOnItsFirstStep) {
     // The blank first step of the block is bridged; its record moves on to the next step.
     EXPECT_EQ(NodeNames(), (std::vector<std::string>{"Start", "Type"}));
     const CTaskNode* type = NodesOf("Type")[0];
-    ASSERT_EQ(type->blockCalls.size(), 1u);
-    const CTestStepBBInfo& record = *type->blockCalls[0].record;
-    EXPECT_EQ(type->blockCalls[0].callingTask, task);
+    ASSERT_EQ(type->BlockCalls().size(), 1u);
+    const CTestStepBBInfo& record = *type->BlockCalls()[0].record;
+    EXPECT_EQ(type->BlockCalls()[0].callingTask, task);
     EXPECT_EQ(record.GetName(), "");
     EXPECT_EQ(record.GetDepth(), 1);
     EXPECT_EQ(record.GetTestGoal(), "goal");
@@ -155,12 +155,12 @@ TEST_F(TaskGraphTest, ASubTaskLoopingOverRecordsStartsAndAdvancesTheRecordPointe
     ASSERT_EQ(types.size(), 2u);
     std::vector<std::string> actions;
     for (const CTaskNode* node : types)
-        for (const CActionKav* action : node->actions)
+        for (const CActionKav* action : node->Actions())
             actions.push_back(action->GetName() + "(" + action->GetArguments()[0]->GetValue() + ", " +
                               action->GetArguments()[1]->GetValue() + ")");
     EXPECT_EQ(actions, (std::vector<std::string>{"ResetDataRecord(#~Customers#, v)",
                                                  "NextDataRecord(#~Customers#, v)"}));
-    EXPECT_EQ(types[0]->successors, std::vector<CTaskNode*>{types[1]});
+    EXPECT_EQ(Listed(types[0]->successors), std::vector<CTaskNode*>{types[1]});
 }
 
 TEST_F(TaskGraphTest, RefusesAFolderAsSubTaskAndATaskThatCallsItself) {

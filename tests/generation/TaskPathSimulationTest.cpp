@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "generation/GuiSimulation.h"
+#include "generation/TaskTestCases.h"
 #include "model/DataSet.h"
 #include "platform/MessageBuffer.h"
 #include "tests/generation/TaskFlows.h"
@@ -44,13 +45,36 @@ TEST_F(TaskPathSimulationTest, BlockParametersAreEvaluatedAndRecordedForTheSteps
     ASSERT_EQ(Simulate(path), 1) << GetGlobalMessageBuffer();
     EXPECT_EQ(Read("@B:User"), "bob");
     EXPECT_EQ(path[1]->description, "Hello bob");
-    ASSERT_EQ(path[1]->stepBlockInfos.size(), 1u);
-    const CTestStepBBInfo& record = *path[1]->stepBlockInfos[0];
+    ASSERT_EQ(path[1]->StepBlockInfos().size(), 1u);
+    const CTestStepBBInfo& record = *path[1]->StepBlockInfos()[0];
     EXPECT_EQ(record.GetHierarchy(), "@B");
     EXPECT_EQ(record.GetAttributes()[0]->GetValue(), "bob");
-    EXPECT_EQ(path[1]->blockCalls[0].record->GetAttributes()[0]->GetValue(), "bob");  // as modelled
-    EXPECT_TRUE(path[2]->stepBlockInfos.empty());
+    EXPECT_EQ(path[1]->BlockCalls()[0].record->GetAttributes()[0]->GetValue(), "bob");  // as modelled
+    EXPECT_TRUE(path[2]->StepBlockInfos().empty());
     EXPECT_FALSE(otherWayIn);
+}
+
+// Each text is expanded into the node, a text that comes to nothing replaces what an earlier
+// walk left there, and the test step made of the node carries them all.
+TEST_F(TaskPathSimulationTest, EveryTextOfANodeIsExpandedAndReachesItsTestStep) {
+    b1->SetCommands("run #@B:User#");
+    b1->SetInput("#@B:User#");
+    b1->SetExpectedResult("greets #@B:User#");
+    b1->SetResultValue("#@B:User#");
+    TaskPath path = Path();
+    for (SparseText* text : {&path[2]->commands, &path[2]->input, &path[2]->expectedResult}) *text = "stale";
+    path[2]->resultValue = "stale";
+    ASSERT_EQ(Simulate(path), 1) << GetGlobalMessageBuffer();
+    const auto texts = [](const CStepKav& step) {
+        return std::vector<std::string>{step.GetCommands(), step.GetDescription(), step.GetInput(),
+                                        step.GetExpectedResult(), step.GetResultValue()};
+    };
+    const std::unique_ptr<CTestStep> inBlock = CreateTestStep(graph, *path[1]);
+    ASSERT_TRUE(inBlock);
+    EXPECT_EQ(texts(*inBlock), (std::vector<std::string>{"run bob", "Hello bob", "bob", "greets bob", "bob"}));
+    const std::unique_ptr<CTestStep> plain = CreateTestStep(graph, *path[2]);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(texts(*plain), (std::vector<std::string>{"", "Do B2", "", "", b2->GetResultValue()}));
 }
 
 TEST_F(TaskPathSimulationTest, ALoopingBlockIsRepeatedByTemporaryCopies) {
@@ -65,7 +89,7 @@ TEST_F(TaskPathSimulationTest, ALoopingBlockIsRepeatedByTemporaryCopies) {
         EXPECT_EQ(path[i]->GraphNode(), path[i - 2]->GraphNode());
     }
     EXPECT_EQ(path[3]->description, "Hello bob");  // each pass is simulated
-    EXPECT_EQ(path[3]->stepBlockInfos.size(), 1u);
+    EXPECT_EQ(path[3]->StepBlockInfos().size(), 1u);
 
     RemoveTemporaryNodes(path);
     EXPECT_EQ(StepNames(path), (std::vector<std::string>{"Start", "B1", "B2", "End"}));
@@ -124,7 +148,7 @@ TEST_F(TaskPathSimulationTest, NestedLoopsBeginningAtOneStepRepeatEachBlockTheir
     call->SetLoopCount("2");
     ASSERT_EQ(graph.ConvertTask(task), 1) << GetGlobalMessageBuffer();
     TaskPath path = PathOf({"Start", "I1", "O2", "End"});
-    ASSERT_EQ(path[1]->blockCalls.size(), 2u);
+    ASSERT_EQ(path[1]->BlockCalls().size(), 2u);
     ASSERT_EQ(Simulate(path), 1) << GetGlobalMessageBuffer();
     EXPECT_EQ(StepNames(path),
               (std::vector<std::string>{"Start", "I1", "I1", "I1", "O2", "I1", "I1", "I1", "O2", "End"}));
