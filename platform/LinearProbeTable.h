@@ -1,0 +1,92 @@
+#pragma once
+// Open addressing by linear probing, for indexes that keep their own slots: each slot lies at
+// the first free place from its home, the hash's low bits, and a probe ends at the first free
+// slot. The index says what a slot holds (a default Slot is free, and IsFree() says whether it
+// is), how a slot's hash is had again, when to grow and how to compare keys.
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+template <class Slot>
+class LinearProbeTable {
+public:
+    // Where a search ended: the slot that held the key, or the free slot that ended the run.
+    struct Probe {
+        std::size_t at;
+        bool found;
+    };
+
+    std::size_t SlotCount() const { return slots_.size(); }
+    // Slots filled and not erased since the last Reset.
+    std::size_t Used() const { return used_; }
+    const Slot& At(std::size_t at) const { return slots_[at]; }
+
+    // Empties the table into that many free slots, a power of two.
+    void Reset(std::size_t slotCount) {
+        slots_.assign(slotCount, Slot{});
+        used_ = 0;
+    }
+
+    // The slot that holds accepts, searched from the home of the hash; null when none does.
+    template <class Holds>
+    const Slot* Find(std::size_t hash, Holds&& holds) const {
+        if (slots_.empty()) return nullptr;
+        const Probe probe = Search(hash, holds);
+        return probe.found ? &slots_[probe.at] : nullptr;
+    }
+
+    // As Find, but telling where a new slot of the hash goes when none holds; the table must have
+    // a free slot.
+    template <class Holds>
+    Probe Search(std::size_t hash, Holds&& holds) const {
+        for (std::size_t at = hash & Mask();; at = Next(at)) {
+            const Slot& slot = slots_[at];
+            if (slot.IsFree()) return {at, false};
+            if (holds(slot)) return {at, true};
+        }
+    }
+
+    // Puts the slot where a Search ended without finding, with nothing changed since.
+    void Fill(std::size_t at, Slot slot) {
+        slots_[at] = std::move(slot);
+        ++used_;
+    }
+
+    // Moves every slot into a new array of that many slots (a power of two, more than are used),
+    // each at the first free slot from its home.
+    template <class HashOf>
+    void Grow(std::size_t slotCount, HashOf&& hashOf) {
+        std::vector<Slot> old(slotCount);
+        old.swap(slots_);
+        for (Slot& slot : old) {
+            if (slot.IsFree()) continue;
+            std::size_t at = hashOf(slot) & Mask();
+            while (!slots_[at].IsFree()) at = Next(at);
+            slots_[at] = std::move(slot);
+        }
+    }
+
+    // Frees the slot. Later slots of its run move back into the hole, each one whose home does
+    // not lie between the hole and it, so that no search stops short of its key.
+    template <class HashOf>
+    void Erase(std::size_t at, HashOf&& hashOf) {
+        for (std::size_t next = Next(at);; next = Next(next)) {
+            Slot& slot = slots_[next];
+            if (slot.IsFree()) break;
+            const std::size_t home = hashOf(slot) & Mask();
+            if (((next - home) & Mask()) >= ((next - at) & Mask())) {
+                slots_[at] = std::move(slot);
+                at = next;
+            }
+        }
+        slots_[at] = Slot{};
+        --used_;
+    }
+
+private:
+    std::size_t Mask() const { return slots_.size() - 1; }
+    std::size_t Next(std::size_t at) const { return (at + 1) & Mask(); }
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
