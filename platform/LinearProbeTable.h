@@ -1,8 +1,8 @@
 #pragma once
 // Open addressing by linear probing, for indexes that keep their own slots: each slot lies at
 // the first free place from its home, the hash's low bits, and a probe ends at the first free
-// slot. The index says what a slot holds (a default Slot is free, and IsFree() says whether it
-// is), how a slot's hash is had again, when to grow and how to compare keys.
+// slot. The index says what a slot holds (a default Slot is free, and IsFree() tells), how to
+// get a slot's hash back, how to compare keys and when to grow.
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -27,7 +27,7 @@ public:
         used_ = 0;
     }
 
-    // The slot that holds accepts, searched from the home of the hash; null when none does.
+    // The slot for which holds(slot) is true, searched from the hash's home; null when none is.
     template <class Holds>
     const Slot* Find(std::size_t hash, Holds&& holds) const {
         if (slots_.empty()) return nullptr;
