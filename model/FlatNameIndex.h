@@ -25,16 +25,15 @@ public:
     // The node of the key, or null.
     Node* Find(std::string_view key) const {
         const std::uint32_t hash = HashOf(key);
-        const Slot* slot = slots_.Find(hash, Holds(hash, key));
-        return slot ? &NodeAt(slot->node) : nullptr;
+        return slots_.Find(hash, NodeOf(hash, key));
     }
 
     // The node of the key, made with the value when the key is new.
     Node& FindOrAdd(std::string&& key, Value&& value) {
         if (4 * (slots_.Used() + 1) > 3 * slots_.SlotCount()) Grow();
         const std::uint32_t hash = HashOf(key);
-        const auto probe = slots_.Search(hash, Holds(hash, key));
-        if (probe.found) return NodeAt(slots_.At(probe.at).node);
+        const auto probe = slots_.Search(hash, NodeOf(hash, key));
+        if (probe.hit) return *probe.hit;
         const std::uint32_t number = TakeNode();
         Node& node = NodeAt(number);
         node.key = std::move(key);
@@ -45,9 +44,9 @@ public:
 
     // Takes a node of this index out; its key and value are freed.
     void Erase(Node& node) {
-        const auto isNode = [&](const Slot& slot) { return &NodeAt(slot.node) == &node; };
-        const auto probe = slots_.Search(HashOf(node.key), isNode);
-        const std::uint32_t number = slots_.At(probe.at).node;
+        const auto slotOfNode = [&](const Slot& slot) { return &NodeAt(slot.node) == &node ? &slot : nullptr; };
+        const auto probe = slots_.Search(HashOf(node.key), slotOfNode);
+        const std::uint32_t number = probe.hit->node;
         slots_.Erase(probe.at, KeptHash);
         node = Node{};
         free_.push_back(number);
@@ -73,8 +72,13 @@ private:
         return blocks_[number >> kBlockShift][number & (kBlockSize - 1)];
     }
 
-    auto Holds(std::uint32_t hash, std::string_view key) const {
-        return [this, hash, key](const Slot& slot) { return slot.hash == hash && NodeAt(slot.node).key == key; };
+    // The node of a slot of the key, else null.
+    auto NodeOf(std::uint32_t hash, std::string_view key) const {
+        return [this, hash, key](const Slot& slot) -> Node* {
+            if (slot.hash != hash) return nullptr;
+            Node& node = NodeAt(slot.node);
+            return node.key == key ? &node : nullptr;
+        };
     }
 
     std::uint32_t TakeNode() {

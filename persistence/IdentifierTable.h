@@ -27,8 +27,8 @@ public:
     bool AddFirst(std::string_view id, V value) {
         if (SlotsFor(slots_.Used() + 1) > slots_.SlotCount()) Grow();
         const std::uint64_t hash = Hash(id);
-        const auto probe = slots_.Search(hash, Holds(hash, id));
-        if (probe.found) return false;
+        const auto probe = slots_.Search(hash, ValueOf(hash, id));
+        if (probe.hit) return false;
         slots_.Fill(probe.at, {HashHigh(hash), static_cast<std::uint32_t>(id.size()), keys_.size(), value});
         keys_.append(id);
         return true;
@@ -37,8 +37,7 @@ public:
     // The value of the identifier, or null.
     const V* Find(std::string_view id) const {
         const std::uint64_t hash = Hash(id);
-        const Slot* slot = slots_.Find(hash, Holds(hash, id));
-        return slot ? &slot->value : nullptr;
+        return slots_.Find(hash, ValueOf(hash, id));
     }
 
 private:
@@ -57,9 +56,10 @@ private:
     static std::uint32_t HashHigh(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
     std::string_view KeyOf(const Slot& slot) const { return std::string_view(keys_).substr(slot.keyAt, slot.length); }
 
-    auto Holds(std::uint64_t hash, std::string_view id) const {
-        return [this, high = HashHigh(hash), id](const Slot& slot) {
-            return slot.hashHigh == high && KeyOf(slot) == id;
+    // The value of a slot of the identifier, else null.
+    auto ValueOf(std::uint64_t hash, std::string_view id) const {
+        return [this, high = HashHigh(hash), id](const Slot& slot) -> const V* {
+            return slot.hashHigh == high && KeyOf(slot) == id ? &slot.value : nullptr;
         };
     }
 

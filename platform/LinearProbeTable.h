@@ -10,16 +10,17 @@
 template <class Slot>
 class LinearProbeTable {
 public:
-    // Where a search ended: the slot that held the key, or the free slot that ended the run.
+    // Where a search ended: what the match gave for a slot, or null and the free slot that ended
+    // the run.
+    template <class Hit>
     struct Probe {
         std::size_t at;
-        bool found;
+        Hit hit;
     };
 
     std::size_t SlotCount() const { return slots_.size(); }
     // Slots filled and not erased since the last Reset.
     std::size_t Used() const { return used_; }
-    const Slot& At(std::size_t at) const { return slots_[at]; }
 
     // Empties the table into that many free slots, a power of two.
     void Reset(std::size_t slotCount) {
@@ -27,26 +28,28 @@ public:
         used_ = 0;
     }
 
-    // The slot for which holds(slot) is true, searched from the hash's home; null when none is.
-    template <class Holds>
-    const Slot* Find(std::size_t hash, Holds&& holds) const {
+    // What match(slot) gives first that is not null (the index's own pointer into the slot or
+    // what it stands for), along the run from the hash's home; null when none gives one.
+    template <class Match>
+    auto Find(std::size_t hash, Match&& match) const -> decltype(match(std::declval<const Slot&>())) {
         if (slots_.empty()) return nullptr;
-        const Probe probe = Search(hash, holds);
-        return probe.found ? &slots_[probe.at] : nullptr;
+        return Search(hash, match).hit;
     }
 
-    // As Find, but telling where a new slot of the hash goes when none holds; the table must have
-    // a free slot.
-    template <class Holds>
-    Probe Search(std::size_t hash, Holds&& holds) const {
-        for (std::size_t at = hash & Mask();; at = Next(at)) {
-            const Slot& slot = slots_[at];
-            if (slot.IsFree()) return {at, false};
-            if (holds(slot)) return {at, true};
+    // As Find, telling also where a new slot of the hash goes when nothing matched; the table
+    // must have a free slot.
+    template <class Match>
+    auto Search(std::size_t hash, Match&& match) const -> Probe<decltype(match(std::declval<const Slot&>()))> {
+        const Slot* slots = slots_.data();
+        const std::size_t mask = Mask();
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            const Slot& slot = slots[at];
+            if (slot.IsFree()) return {at, nullptr};
+            if (auto hit = match(slot)) return {at, hit};
         }
     }
 
-    // Puts the slot where a Search ended without finding, with nothing changed since.
+    // Puts the slot where a Search ended with no match, with nothing changed since.
     void Fill(std::size_t at, Slot slot) {
         slots_[at] = std::move(slot);
         ++used_;
