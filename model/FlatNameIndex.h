@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/LinearProbeTable.h"
+
 template <class Value, class Hash = std::hash<std::string_view>>
 class FlatNameIndex {
 public:
@@ -22,58 +24,37 @@ public:
 
     // The node of the key, or null.
     Node* Find(std::string_view key) const {
-        if (slots_.empty()) return nullptr;
         const std::uint32_t hash = HashOf(key);
-        for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
-            const Slot slot = slots_[at];
-            if (slot.node == kEmpty) return nullptr;
-            if (slot.hash == hash && NodeAt(slot.node).key == key) return &NodeAt(slot.node);
-        }
+        return slots_.Find(hash, NodeOf(hash, key));
     }
 
     // The node of the key, made with the value when the key is new.
     Node& FindOrAdd(std::string&& key, Value&& value) {
-        if (4 * (size_ + 1) > 3 * slots_.size()) Grow();
+        if (4 * (slots_.Used() + 1) > 3 * slots_.SlotCount()) Grow();
         const std::uint32_t hash = HashOf(key);
-        std::size_t at = hash & Mask();
-        for (;; at = (at + 1) & Mask()) {
-            const Slot slot = slots_[at];
-            if (slot.node == kEmpty) break;
-            if (slot.hash == hash && NodeAt(slot.node).key == key) return NodeAt(slot.node);
-        }
+        const auto probe = slots_.Search(hash, NodeOf(hash, key));
+        if (probe.hit) return *probe.hit;
         const std::uint32_t number = TakeNode();
         Node& node = NodeAt(number);
         node.key = std::move(key);
         node.value = std::move(value);
-        slots_[at] = {number, hash};
-        ++size_;
+        slots_.Fill(probe.at, {number, hash});
         return node;
     }
 
     // Takes a node of this index out; its key and value are freed.
     void Erase(Node& node) {
-        std::size_t at = HashOf(node.key) & Mask();
-        while (&NodeAt(slots_[at].node) != &node) at = (at + 1) & Mask();
-        const std::uint32_t number = slots_[at].node;
-        // Later slots of the run move back into the hole, so no search stops short of its key.
-        for (std::size_t next = (at + 1) & Mask();; next = (next + 1) & Mask()) {
-            const Slot slot = slots_[next];
-            if (slot.node == kEmpty) break;
-            const std::size_t home = slot.hash & Mask();
-            if (((next - home) & Mask()) >= ((next - at) & Mask())) {
-                slots_[at] = slot;
-                at = next;
-            }
-        }
-        slots_[at] = {};
+        const auto slotOfNode = [&](const Slot& slot) { return &NodeAt(slot.node) == &node ? &slot : nullptr; };
+        const auto probe = slots_.Search(HashOf(node.key), slotOfNode);
+        const std::uint32_t number = probe.hit->node;
+        slots_.Erase(probe.at, KeptHash);
         node = Node{};
         free_.push_back(number);
-        --size_;
     }
 
     void Clear() { *this = FlatNameIndex(); }
 
-    std::size_t Size() const { return size_; }
+    std::size_t Size() const { return slots_.Used(); }
 
 private:
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
@@ -82,12 +63,22 @@ private:
     struct Slot {
         std::uint32_t node = kEmpty;
         std::uint32_t hash = 0;
+        bool IsFree() const { return node == kEmpty; }
     };
 
     static std::uint32_t HashOf(std::string_view key) { return static_cast<std::uint32_t>(Hash{}(key)); }
-    std::size_t Mask() const { return slots_.size() - 1; }
+    static std::size_t KeptHash(const Slot& slot) { return slot.hash; }
     Node& NodeAt(std::uint32_t number) const {
         return blocks_[number >> kBlockShift][number & (kBlockSize - 1)];
+    }
+
+    // The node of a slot of the key, else null.
+    auto NodeOf(std::uint32_t hash, std::string_view key) const {
+        return [this, hash, key](const Slot& slot) -> Node* {
+            if (slot.hash != hash) return nullptr;
+            Node& node = NodeAt(slot.node);
+            return node.key == key ? &node : nullptr;
+        };
     }
 
     std::uint32_t TakeNode() {
@@ -96,25 +87,14 @@ private:
             free_.pop_back();
             return number;
         }
-        if (used_ == blocks_.size() * kBlockSize) blocks_.push_back(std::make_unique<Node[]>(kBlockSize));
-        return used_++;
+        if (madeNodes_ == blocks_.size() * kBlockSize) blocks_.push_back(std::make_unique<Node[]>(kBlockSize));
+        return madeNodes_++;
     }
 
-    void Grow() {
-        const std::size_t capacity = slots_.empty() ? 16 : 2 * slots_.size();
-        std::vector<Slot> old(capacity);
-        old.swap(slots_);
-        for (const Slot slot : old) {
-            if (slot.node == kEmpty) continue;
-            std::size_t at = slot.hash & Mask();
-            while (slots_[at].node != kEmpty) at = (at + 1) & Mask();
-            slots_[at] = slot;
-        }
-    }
+    void Grow() { slots_.Grow(slots_.SlotCount() == 0 ? 16 : 2 * slots_.SlotCount(), KeptHash); }
 
-    std::vector<Slot> slots_;
+    LinearProbeTable<Slot> slots_;
     std::vector<std::unique_ptr<Node[]>> blocks_;
     std::vector<std::uint32_t> free_;
-    std::size_t size_ = 0;
-    std::uint32_t used_ = 0;
+    std::uint32_t madeNodes_ = 0;
 };

@@ -11,7 +11,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/LinearProbeTable.h"
 
 template <class V>
 class IdentifierTable {
@@ -19,30 +20,24 @@ public:
     // Empties the table, with room for count identifiers.
     void Reset(std::size_t count) {
         keys_.clear();
-        used_ = 0;
-        slots_.assign(SlotsFor(count), Slot{});
+        slots_.Reset(SlotsFor(count));
     }
 
     // False when the identifier has a value already, which stays.
     bool AddFirst(std::string_view id, V value) {
-        if (SlotsFor(used_ + 1) > slots_.size()) Grow();
+        if (SlotsFor(slots_.Used() + 1) > slots_.SlotCount()) Grow();
         const std::uint64_t hash = Hash(id);
-        std::size_t at = hash & Mask();
-        for (; slots_[at].keyAt != kFree; at = (at + 1) & Mask())
-            if (Holds(slots_[at], hash, id)) return false;
-        slots_[at] = {HashHigh(hash), static_cast<std::uint32_t>(id.size()), keys_.size(), value};
+        const auto probe = slots_.Search(hash, ValueOf(hash, id));
+        if (probe.hit) return false;
+        slots_.Fill(probe.at, {HashHigh(hash), static_cast<std::uint32_t>(id.size()), keys_.size(), value});
         keys_.append(id);
-        ++used_;
         return true;
     }
 
     // The value of the identifier, or null.
     const V* Find(std::string_view id) const {
-        if (slots_.empty()) return nullptr;
         const std::uint64_t hash = Hash(id);
-        for (std::size_t at = hash & Mask(); slots_[at].keyAt != kFree; at = (at + 1) & Mask())
-            if (Holds(slots_[at], hash, id)) return &slots_[at].value;
-        return nullptr;
+        return slots_.Find(hash, ValueOf(hash, id));
     }
 
 private:
@@ -52,31 +47,28 @@ private:
         std::uint32_t length = 0;
         std::size_t keyAt = kFree;
         V value{};
+        bool IsFree() const { return keyAt == kFree; }
     };
 
-    // Linear probing, at most two thirds full: a probe ends at the first free slot.
+    // At most two thirds full, so that probes stay short.
     static std::size_t SlotsFor(std::size_t count) { return std::bit_ceil(count + count / 2 + 2); }
-    std::size_t Mask() const { return slots_.size() - 1; }
     static std::uint64_t Hash(std::string_view id) { return std::hash<std::string_view>{}(id); }
     static std::uint32_t HashHigh(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
     std::string_view KeyOf(const Slot& slot) const { return std::string_view(keys_).substr(slot.keyAt, slot.length); }
 
-    bool Holds(const Slot& slot, std::uint64_t hash, std::string_view id) const {
-        return slot.hashHigh == HashHigh(hash) && KeyOf(slot) == id;
+    // The value of a slot of the identifier, else null.
+    auto ValueOf(std::uint64_t hash, std::string_view id) const {
+        return [this, high = HashHigh(hash), id](const Slot& slot) -> const V* {
+            return slot.hashHigh == high && KeyOf(slot) == id ? &slot.value : nullptr;
+        };
     }
 
+    // Only part of each hash is kept, so the keys are hashed again.
     void Grow() {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(std::max(2 * old.size(), SlotsFor(used_ + 1)), Slot{});
-        for (const Slot& slot : old) {
-            if (slot.keyAt == kFree) continue;
-            std::size_t at = Hash(KeyOf(slot)) & Mask();
-            while (slots_[at].keyAt != kFree) at = (at + 1) & Mask();
-            slots_[at] = slot;
-        }
+        const std::size_t slotCount = std::max(2 * slots_.SlotCount(), SlotsFor(slots_.Used() + 1));
+        slots_.Grow(slotCount, [this](const Slot& slot) { return Hash(KeyOf(slot)); });
     }
 
-    std::vector<Slot> slots_;
-    std::size_t used_ = 0;
+    LinearProbeTable<Slot> slots_;
     std::string keys_;
 };

@@ -125,11 +125,11 @@ int CRanorex::WriteProgramFile() const {
 int CRanorex::ReadUserMethods() {
     std::vector<std::string> lines;
     if (!ReadTemplate(kMethodsTemplate, lines)) return 0;
-    userMethods_.clear();
+    userMethods_.Clear();
     std::string name;
     std::string text;
     const auto store = [&] {
-        if (!name.empty()) userMethods_[name] = text;
+        if (!name.empty()) userMethods_.Set(name, text);
     };
     for (const std::string& line : lines) {
         if (!line.starts_with(kMethodMarker)) {

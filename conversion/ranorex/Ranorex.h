@@ -23,6 +23,7 @@
 #include "conversion/framework/TestcaseConverter.h"
 #include "conversion/ranorex/RanorexEventParser.h"
 #include "conversion/ranorex/RanorexProjectFile.h"
+#include "conversion/ranorex/UserMethods.h"
 
 class CTestCase;
 class MessageLog;
@@ -80,7 +81,7 @@ public:
 
     // The C# of the user-code methods by name, as the template gave them and the last test case
     // added them.
-    const std::map<std::string, std::string>& GetUserMethods() const { return userMethods_; }
+    const std::map<std::string, std::string>& GetUserMethods() const { return userMethods_.All(); }
 
 private:
     // What one test case adds to the suite.
@@ -100,13 +101,13 @@ private:
     // ---- Convert
     // The items of the steps; the methods that the items call, in order of first call. 1, or 0
     // with W1172.
-    int TranslateSteps(const CTestCase& testCase, std::string& items, std::vector<std::string>& methods);
-    void AddCalledMethod(const std::string& item, std::vector<std::string>& methods) const;
-    void AddMethod(const std::string& method, std::vector<std::string>& methods) const;
+    int TranslateSteps(const CTestCase& testCase, std::string& items, UserMethodList& methods);
+    void AddCalledMethod(const std::string& item, UserMethodList& methods) const;
+    void AddMethod(const std::string& method, UserMethodList& methods) const;
     int WriteRecording(const CTestCase& testCase, const std::string& stem, const std::string& className,
                        const std::string& items, std::string& path) const;
     int WriteUserCodeFile(const std::string& stem, const std::string& className,
-                          const std::vector<std::string>& methods) const;
+                          const UserMethodList& methods) const;
     // The test suite of the package and its project entry; 1, or 0 with W1199.
     int WriteSuite(const std::vector<SuiteModule>& modules);
     void AddTestCaseToProject(const std::string& stem);
@@ -119,7 +120,7 @@ private:
 
     int webTest_;
     CRanorexEventParser parser_;
-    std::map<std::string, std::string> userMethods_;
+    UserMethods userMethods_;
     RanorexProjectFile projectFile_;
     std::set<std::string> classNames_;
     MessageLog* log_;

@@ -1,8 +1,5 @@
 // A package as Ranorex files: a recording and a user code file per test case, the test suite,
 // and their entries in the project file.
-#include <algorithm>
-#include <cctype>
-#include <map>
 #include <system_error>
 
 #include "conversion/framework/ScriptFile.h"
@@ -41,48 +38,8 @@ const char* const kUsings[] = {"using System;",
                                "using Ranorex.Core;",
                                "using Ranorex.Core.Testing;"};
 
-// The methods written into every user code file, which need no call to be written.
-bool IsWrittenAlways(const std::string& method) { return method == "Init" || method == "Private"; }
-
-bool IsIdentifierCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-// Where the C# text first calls the method (its name as a whole identifier, followed by "("), or
-// npos.
-size_t FirstCall(const std::string& text, const std::string& method) {
-    for (size_t at = text.find(method); at != std::string::npos; at = text.find(method, at + 1)) {
-        if (at > 0 && IsIdentifierCharacter(text[at - 1])) continue;
-        size_t after = at + method.size();
-        while (after < text.size() && text[after] == ' ') ++after;
-        if (after < text.size() && text[after] == '(') return at;
-    }
-    return std::string::npos;
-}
-
 std::string Attribute(const std::string& value) { return CXMLInterface::EscapeText(value, true); }
 std::string Text(const std::string& value) { return CXMLInterface::EscapeText(value, false); }
-
-bool Holds(const std::vector<std::string>& methods, const std::string& method) {
-    return std::find(methods.begin(), methods.end(), method) != methods.end();
-}
-
-// The user methods that the method calls, other than itself and those written always, in the
-// order of their first call.
-std::vector<const std::string*> CalledMethods(const std::map<std::string, std::string>& userMethods,
-                                              const std::string& method) {
-    const auto entry = userMethods.find(method);
-    if (entry == userMethods.end()) return {};
-    std::vector<std::pair<size_t, const std::string*>> calls;
-    for (const auto& [other, text] : userMethods) {
-        if (other == method || IsWrittenAlways(other)) continue;
-        if (const size_t at = FirstCall(entry->second, other); at != std::string::npos) calls.emplace_back(at, &other);
-    }
-    std::sort(calls.begin(), calls.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : *a.second < *b.second;
-    });
-    std::vector<const std::string*> called;
-    for (const auto& [at, other] : calls) called.push_back(other);
-    return called;
-}
 
 // Every occurrence of the piece replaced.
 std::string ReplaceEvery(std::string text, std::string_view piece, const std::string& replacement) {
@@ -108,7 +65,7 @@ int CRanorex::Convert(TestCaseList& list, std::string name, int& count, std::str
     std::vector<SuiteModule> modules;
     for (const CTestCase* testCase : list) {
         std::string items;
-        std::vector<std::string> methods;
+        UserMethodList methods;
         if (!TranslateSteps(*testCase, items, methods)) {
             translationFailure = GetGlobalMessageBuffer();
             continue;
@@ -129,16 +86,15 @@ int CRanorex::Convert(TestCaseList& list, std::string name, int& count, std::str
     return 0;
 }
 
-int CRanorex::TranslateSteps(const CTestCase& testCase, std::string& items, std::vector<std::string>& methods) {
+int CRanorex::TranslateSteps(const CTestCase& testCase, std::string& items, UserMethodList& methods) {
     items.clear();
-    methods.clear();
     int number = 1;
     for (const CTestStep* step : testCase.GetSteps()) {
         std::string item;
         if (const std::string commands = step->GetCommands(); !commands.empty()) {
             const std::string name = "UserMethod_" + std::to_string(number++);
-            userMethods_[name] = "\t\tpublic void " + name + "()\n\t\t{\n\t\t\t" +
-                                 ReplaceSeparators(commands, "\n", "\n\t\t\t") + "\n\t\t}\n\n\n";
+            userMethods_.Set(name, "\t\tpublic void " + name + "()\n\t\t{\n\t\t\t" +
+                                       ReplaceSeparators(commands, "\n", "\n\t\t\t") + "\n\t\t}\n\n\n");
             AddMethod(name, methods);
             item = items::UserMethod(name);
         } else {
@@ -160,7 +116,7 @@ int CRanorex::TranslateSteps(const CTestCase& testCase, std::string& items, std:
 }
 
 // The method of a user-code item joins the list.
-void CRanorex::AddCalledMethod(const std::string& item, std::vector<std::string>& methods) const {
+void CRanorex::AddCalledMethod(const std::string& item, UserMethodList& methods) const {
     if (item.size() < kUserItemStart.size() || !EqualsNoCase(item.substr(0, kUserItemStart.size()), kUserItemStart))
         return;
     const size_t start = item.find(kMethodAttribute);
@@ -173,14 +129,10 @@ void CRanorex::AddCalledMethod(const std::string& item, std::vector<std::string>
 // call) that are not in it yet, each followed in its turn by those it calls, so that the user
 // code file compiles whatever the methods call. The calls are followed from a list of their own,
 // as a chain of methods calling each other may be longer than the stack is deep.
-void CRanorex::AddMethod(const std::string& method, std::vector<std::string>& methods) const {
+void CRanorex::AddMethod(const std::string& method, UserMethodList& methods) const {
     VisitHierarchy(
-        method, [this](const std::string& caller) { return CalledMethods(userMethods_, caller); },
-        [&methods](const std::string& each) {
-            if (Holds(methods, each)) return Visit::NoChildren;
-            methods.push_back(each);
-            return Visit::Children;
-        },
+        method, [this](const std::string& caller) { return userMethods_.CalledBy(caller); },
+        [&methods](const std::string& each) { return methods.Add(each) ? Visit::Children : Visit::NoChildren; },
         [](const std::string&) { return true; });
 }
 
@@ -238,11 +190,8 @@ int CRanorex::WriteRecording(const CTestCase& testCase, const std::string& stem,
 }
 
 int CRanorex::WriteUserCodeFile(const std::string& stem, const std::string& className,
-                                const std::vector<std::string>& methods) const {
-    const auto method = [this](const std::string& name) {
-        const auto entry = userMethods_.find(name);
-        return entry == userMethods_.end() ? std::string() : entry->second;
-    };
+                                const UserMethodList& methods) const {
+    const auto method = [this](const std::string& name) -> const std::string& { return userMethods_.TextOf(name); };
     ScriptFile file(RanorexFolder() / (stem + ".UserCode.cs"), ScriptEncoding::Utf8, LineEnd::CrLf);
     for (const char* line : kUsings) file.WriteLine(line);
     file.WriteLine();
@@ -251,7 +200,7 @@ int CRanorex::WriteUserCodeFile(const std::string& stem, const std::string& clas
     file.WriteLine("\tpublic partial class " + className);
     file.WriteLine("\t{");
     file.WriteText(method("Init"));
-    for (const std::string& name : methods) file.WriteText(method(name));
+    for (const std::string* name : methods.InOrder()) file.WriteText(method(*name));
     file.WriteText(method("Private"));
     file.WriteLine("\t}");
     file.WriteLine("}");

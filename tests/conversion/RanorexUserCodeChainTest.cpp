@@ -12,8 +12,7 @@
 
 namespace {
 
-// Each method's text is searched for a call of every other, so a link costs more the longer the
-// chain; 3,000 links still overflow a walk with a call per method under the sanitizers.
+// 3,000 links overflow a walk with a call per method under the sanitizers.
 constexpr int kChainLength = 3000;
 
 std::string ChainMethod(int link) { return "Chain" + std::to_string(link); }
