@@ -10,6 +10,7 @@
 #include "model/ShellServices.h"
 #include "model/TaskKav.h"
 #include "model/TestCase.h"
+#include "model/TestCaseLookahead.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
 
@@ -179,7 +180,7 @@ int CPlainTextConverter::WriteBlockInfoSheet(ScriptFile& file, const TestCaseLis
     TaskRows taskRows(file.GetLineEnd(), kTaskRows);
     // The title and the joined parameters, their room used again record after record.
     std::string title, names, values;
-    for (const CTestCase* testCase : list) {
+    for (const CTestCase* testCase : TestCaseLookahead(list)) {
         if (!filter.Accepts(*testCase)) continue;
         ++count;
         WriteTestCaseRow(file, *testCase, title);
@@ -228,7 +229,7 @@ int CPlainTextConverter::WriteEsaBlockInfoSheet(ScriptFile& file, const TestCase
     std::string title, first, second, instruction, parameters;
     std::vector<std::string> names, values;
     const CTaskKav* previousDesign = nullptr;
-    for (const CTestCase* testCase : list) {
+    for (const CTestCase* testCase : TestCaseLookahead(list)) {
         if (!filter.Accepts(*testCase)) continue;
         ++count;
         const CTaskKav* task = testCase->GetTask();
