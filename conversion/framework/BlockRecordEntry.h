@@ -6,13 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "conditions/Designator.h"
-
 class CTestStepBBInfo;
 
-// Read record after record into one entry: its texts show the record, the project's name and
-// the entry's own split reference where they lie, so the entry is not to be copied, and it
-// shows the record last read only while that record and the project's name stay as they are.
+// Read record after record into one entry: its texts show the record and the project's name
+// where they lie, so it shows the record last read only while that record and the project's
+// name stay as they are.
 struct BlockRecordEntry {
     BlockRecordEntry() = default;
     BlockRecordEntry(const BlockRecordEntry&) = delete;
@@ -30,8 +28,6 @@ struct BlockRecordEntry {
     std::string_view internalId;
     std::vector<std::string> parameterNames;
     std::vector<std::string> parameterValues;
-    // The record's reference, split.
-    DesignatorParts reference;
 };
 
 // 1, or 0 with the designator splitter's message when the reference does not split.

@@ -24,6 +24,13 @@ enum class ScriptEncoding {
 
 enum class LineEnd { CrLf, Lf };
 
+// Puts the line end at out; gives the end.
+inline char* PutLineEnd(char* out, LineEnd lineEnd) {
+    if (lineEnd == LineEnd::CrLf) *out++ = '\r';
+    *out++ = '\n';
+    return out;
+}
+
 // Appends the text's bytes in the encoding, without byte-order mark; gives the number of
 // characters that the encoding cannot hold and that were written as "?".
 int AppendEncoded(std::string& bytes, std::string_view text, ScriptEncoding encoding);
@@ -34,6 +41,7 @@ public:
         : path_(std::move(path)), encoding_(encoding), lineEnd_(lineEnd) {}
 
     const std::filesystem::path& Path() const { return path_; }
+    LineEnd GetLineEnd() const { return lineEnd_; }
 
     void Write(std::string_view text) {
         char* out = Room(text.size());
@@ -43,10 +51,7 @@ public:
     void WriteLine(std::string_view text = {}) {
         char* out = Room(text.size() + 2);
         if (!text.empty()) std::memcpy(out, text.data(), text.size());
-        out += text.size();
-        if (lineEnd_ == LineEnd::CrLf) *out++ = '\r';
-        *out++ = '\n';
-        Filled(out);
+        Filled(PutLineEnd(out + text.size(), lineEnd_));
     }
     // Room for at least size bytes at the end of the text, for a writer that fills it in place;
     // Filled then keeps the text up to end (at most the room's end) and takes back the rest of

@@ -1,5 +1,7 @@
 // The sheets that show each test case with its task's data and, per test step, the building
 // blocks it was generated from: the general one and the ESA variant.
+#include <span>
+
 #include "conversion/framework/BlockRecordEntry.h"
 #include "conversion/plaintext/PlainTextConverter.h"
 #include "conversion/plaintext/SheetRow.h"
@@ -8,6 +10,7 @@
 #include "model/ShellServices.h"
 #include "model/TaskKav.h"
 #include "model/TestCase.h"
+#include "model/TestCaseLookahead.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
 
@@ -64,46 +67,94 @@ const std::string& JoinLines(const std::vector<std::string>& lines, std::string&
     return joined;
 }
 
-// The texts of a test case's task that the sheets show, read again only when the task changes:
-// a task's test cases follow each other. Those of no task are empty.
-class TaskTexts {
-public:
-    const TaskTexts& Of(const CTaskKav* task) {
-        if (task == task_ && read_) return *this;
-        task_ = task;
-        read_ = true;
-        requirements = task ? RequirementIds(*task) : std::string();
-        const auto text = [task](std::string (CTaskKav::*get)() const) { return task ? (task->*get)() : std::string(); };
-        goal = text(&CTaskKav::GetTestGoal);
-        level = text(&CTaskKav::GetTestLevel);
-        category = text(&CTaskKav::GetTestType);
-        configuration = text(&CTaskKav::GetConfiguration);
-        precondition = text(&CTaskKav::GetPrecondition);
-        description = text(&CTaskKav::GetDescription);
-        postcondition = text(&CTaskKav::GetPostcondition);
-        return *this;
+// The texts of a task that the sheets show; those of no task are empty.
+struct TaskTexts {
+    explicit TaskTexts(const CTaskKav* task) {
+        if (!task) return;
+        requirements = RequirementIds(*task);
+        goal = task->GetTestGoal();
+        level = task->GetTestLevel();
+        category = task->GetTestType();
+        configuration = task->GetConfiguration();
+        precondition = task->GetPrecondition();
+        description = task->GetDescription();
+        postcondition = task->GetPostcondition();
     }
 
     std::string requirements, goal, level, category, configuration, precondition, description, postcondition;
+};
+
+// A row of a task's text after its label, quoted where users write the text over several lines.
+struct TaskTextRow {
+    std::string_view label;
+    std::string TaskTexts::*text;
+    bool quoted;
+};
+
+void WriteLabelRow(SheetText& text, std::string_view label, std::string_view value, bool quoted) {
+    BasicSheetRow<SheetText> row(text);
+    row.Empty(3).Label(label);
+    if (quoted) row.Quoted(value);
+    else row.Text(value);
+    row.End();
+}
+
+// The rows that show a test case's task: the first of the sheet's table before the test case's
+// count of steps, the rest after it. Made again only when the task changes (a task's test cases
+// follow each other) and copied under each of its test cases.
+class TaskRows {
+public:
+    TaskRows(LineEnd lineEnd, std::span<const TaskTextRow> table) : table_(table), before_(lineEnd), after_(lineEnd) {}
+
+    void Write(ScriptFile& file, const CTestCase& testCase) {
+        if (const CTaskKav* task = testCase.GetTask(); task != task_ || !made_) Make(task);
+        file.Write(before_.View());
+        SheetRow(file)
+            .Empty(3)
+            .Label("Number of Atomic Steps:")
+            .Number(static_cast<int>(testCase.GetSteps().size()))
+            .End();
+        file.Write(after_.View());
+    }
 
 private:
+    void Make(const CTaskKav* task) {
+        task_ = task;
+        made_ = true;
+        before_.Clear();
+        after_.Clear();
+        const TaskTexts texts(task);
+        for (const TaskTextRow& row : table_)
+            WriteLabelRow(&row == table_.data() ? before_ : after_, row.label, texts.*row.text, row.quoted);
+    }
+
+    std::span<const TaskTextRow> table_;
+    SheetText before_, after_;
     const CTaskKav* task_ = nullptr;
-    bool read_ = false;
+    bool made_ = false;
 };
+
+constexpr TaskTextRow kTaskRows[] = {{"Requirements:", &TaskTexts::requirements, false},
+                                     {"Test Goal:", &TaskTexts::goal, false},
+                                     {"Test Level:", &TaskTexts::level, false},
+                                     {"Test Category:", &TaskTexts::category, false},
+                                     {"Configuration:", &TaskTexts::configuration, false},
+                                     {"Precondition:", &TaskTexts::precondition, true},
+                                     {"Description:", &TaskTexts::description, true},
+                                     {"Postcondition:", &TaskTexts::postcondition, true}};
+
+constexpr TaskTextRow kEsaTaskRows[] = {{"Test Case Source / Requirements:", &TaskTexts::requirements, false},
+                                        {"Test Category:", &TaskTexts::category, false},
+                                        {"Test Case Title:", &TaskTexts::goal, false},
+                                        {"Description:", &TaskTexts::description, true},
+                                        {"Assembly / Configuration:", &TaskTexts::configuration, false},
+                                        {"Required Tool / Input:", &TaskTexts::precondition, true}};
 
 // The row that opens a test case, its title made in title's room.
 void WriteTestCaseRow(ScriptFile& file, const CTestCase& testCase, std::string& title) {
     title.assign("Test Case ");
     testCase.AppendDisplayName(title);
     SheetRow(file).Text(title).End();
-}
-
-void WriteLabelRow(ScriptFile& file, std::string_view label, std::string_view value, bool quoted) {
-    SheetRow row(file);
-    row.Empty(3).Label(label);
-    if (quoted) row.Quoted(value);
-    else row.Text(value);
-    row.End();
 }
 
 // A titled row with a quoted text in the fifth column, when there is one.
@@ -126,25 +177,15 @@ int CPlainTextConverter::WriteBlockInfoSheet(ScriptFile& file, const TestCaseLis
 
     BlockInfoFilter filter;
     BlockRecordEntry entry;
-    TaskTexts taskTexts;
+    TaskRows taskRows(file.GetLineEnd(), kTaskRows);
     // The title and the joined parameters, their room used again record after record.
     std::string title, names, values;
-    for (const CTestCase* testCase : list) {
+    for (const CTestCase* testCase : TestCaseLookahead(list)) {
         if (!filter.Accepts(*testCase)) continue;
         ++count;
         WriteTestCaseRow(file, *testCase, title);
-        if (const CTaskKav* task = testCase->GetTask()) {
-            const TaskTexts& texts = taskTexts.Of(task);
-            WriteLabelRow(file, "Requirements:", texts.requirements, false);
-            WriteLabelRow(file, "Number of Atomic Steps:", std::to_string(testCase->GetSteps().size()), false);
-            WriteLabelRow(file, "Test Goal:", texts.goal, false);
-            WriteLabelRow(file, "Test Level:", texts.level, false);
-            WriteLabelRow(file, "Test Category:", texts.category, false);
-            WriteLabelRow(file, "Configuration:", texts.configuration, false);
-            WriteLabelRow(file, "Precondition:", texts.precondition, true);
-            WriteLabelRow(file, "Description:", texts.description, true);
-            WriteLabelRow(file, "Postcondition:", texts.postcondition, true);
-        }
+        // A test case without task shows no task rows here.
+        if (testCase->GetTask()) taskRows.Write(file, *testCase);
         for (const CTestStep* step : testCase->GetSteps()) {
             for (const CTestStepBBInfo* record : step->GetBBInfos()) {
                 if (!ReadBlockRecord(*record, projectName, entry)) return 0;
@@ -182,13 +223,13 @@ int CPlainTextConverter::WriteEsaBlockInfoSheet(ScriptFile& file, const TestCase
 
     BlockInfoFilter filter;
     BlockRecordEntry entry;
-    TaskTexts taskTexts;
+    TaskRows taskRows(file.GetLineEnd(), kEsaTaskRows);
     // The fields of an executable step's commands and the texts made of them, their room used
     // again step after step.
     std::string title, first, second, instruction, parameters;
     std::vector<std::string> names, values;
     const CTaskKav* previousDesign = nullptr;
-    for (const CTestCase* testCase : list) {
+    for (const CTestCase* testCase : TestCaseLookahead(list)) {
         if (!filter.Accepts(*testCase)) continue;
         ++count;
         const CTaskKav* task = testCase->GetTask();
@@ -204,14 +245,7 @@ int CPlainTextConverter::WriteEsaBlockInfoSheet(ScriptFile& file, const TestCase
 
         WriteTestCaseRow(file, *testCase, title);
         // A test case without task leaves the task's rows empty.
-        const TaskTexts& texts = taskTexts.Of(task);
-        WriteLabelRow(file, "Test Case Source / Requirements:", texts.requirements, false);
-        WriteLabelRow(file, "Number of Atomic Steps:", std::to_string(testCase->GetSteps().size()), false);
-        WriteLabelRow(file, "Test Category:", texts.category, false);
-        WriteLabelRow(file, "Test Case Title:", texts.goal, false);
-        WriteLabelRow(file, "Description:", texts.description, true);
-        WriteLabelRow(file, "Assembly / Configuration:", texts.configuration, false);
-        WriteLabelRow(file, "Required Tool / Input:", texts.precondition, true);
+        taskRows.Write(file, *testCase);
 
         for (const CTestStep* step : testCase->GetSteps()) {
             for (const CTestStepBBInfo* record : step->GetBBInfos()) {

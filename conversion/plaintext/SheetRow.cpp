@@ -62,8 +62,9 @@ Bytes LoadShort(const char* in, size_t length) {
 // text's end) up to the first of the bytes Set; gives its place, or the text's size when there
 // is none. Fields run long (whole step texts), so they are searched as they are copied; the bytes
 // after the last whole sixteen are read through a copy padded with NUL, which no set holds.
+// Inlined by force: most fields are short, and a call costs about as much as their copy.
 template <char... Set>
-size_t CopyUpTo(std::string_view text, char* out) {
+[[gnu::always_inline]] inline size_t CopyUpTo(std::string_view text, char* out) {
     static_assert(((Set != '\0') && ...));
     Bytes bytes;
     for (size_t at = 0; at < text.size(); at += kChunk) {
@@ -84,23 +85,25 @@ constexpr auto CopyUpToQuoteOrCr = CopyUpTo<'"', '\r'>;
 
 }  // namespace
 
-// Each field is filled in place in the file's text, after its tab when it is not the row's first.
+// Each field is filled in place in the text, after its tab when it is not the row's first.
 
-SheetRow& SheetRow::Text(std::string_view text) {
-    char* out = file_.Room(1 + text.size() + kChunk);
+template <class Sink>
+BasicSheetRow<Sink>& BasicSheetRow<Sink>::Text(std::string_view text) {
+    char* out = sink_.Room(1 + text.size() + kChunk);
     char* field = fields_ ? out + 1 : out;
     if (CopyUpToColumnBreak(text, field) < text.size()) {
-        file_.Filled(out);
+        sink_.Filled(out);
         return Quoted(text);
     }
     if (fields_++) *out = '\t';
-    file_.Filled(field + text.size());
+    sink_.Filled(field + text.size());
     return *this;
 }
 
-SheetRow& SheetRow::Quoted(std::string_view text) {
+template <class Sink>
+BasicSheetRow<Sink>& BasicSheetRow<Sink>::Quoted(std::string_view text) {
     // Room for a text all of quotes, each written twice.
-    char* out = file_.Room(3 + 2 * text.size() + kChunk);
+    char* out = sink_.Room(3 + 2 * text.size() + kChunk);
     if (fields_++) *out++ = '\t';
     *out++ = '"';
     // Copied in runs up to each quote, which is written twice, and each CR right before a LF,
@@ -116,37 +119,43 @@ SheetRow& SheetRow::Quoted(std::string_view text) {
     }
     out += text.size();
     *out++ = '"';
-    file_.Filled(out);
+    sink_.Filled(out);
     return *this;
 }
 
-SheetRow& SheetRow::Label(std::string_view text) {
-    char* out = file_.Room(1 + text.size());
+template <class Sink>
+BasicSheetRow<Sink>& BasicSheetRow<Sink>::Label(std::string_view text) {
+    char* out = sink_.Room(1 + text.size());
     if (fields_++) *out++ = '\t';
-    file_.Filled(PutPiece(out, text));
+    sink_.Filled(PutPiece(out, text));
     return *this;
 }
 
-SheetRow& SheetRow::Number(int value) {
+template <class Sink>
+BasicSheetRow<Sink>& BasicSheetRow<Sink>::Number(int value) {
     constexpr size_t kDigits = 11;  // "-2147483648"
-    char* out = file_.Room(1 + kDigits);
+    char* out = sink_.Room(1 + kDigits);
     if (fields_++) *out++ = '\t';
-    file_.Filled(std::to_chars(out, out + kDigits, value).ptr);
+    sink_.Filled(std::to_chars(out, out + kDigits, value).ptr);
     return *this;
 }
 
-SheetRow& SheetRow::Empty(int count) {
+template <class Sink>
+BasicSheetRow<Sink>& BasicSheetRow<Sink>::Empty(int count) {
     if (count <= 0) return *this;
     // Each field but a row's first is preceded by its tab.
     if (const size_t tabs = static_cast<size_t>(fields_ ? count : count - 1)) {
         // Sixteen at a time: a row leaves a few fields empty.
-        char* out = file_.Room(tabs + kChunk);
+        char* out = sink_.Room(tabs + kChunk);
         for (size_t at = 0; at < tabs; at += kChunk) std::memset(out + at, '\t', kChunk);
-        file_.Filled(out + tabs);
+        sink_.Filled(out + tabs);
     }
     fields_ += count;
     return *this;
 }
+
+template class BasicSheetRow<ScriptFile>;
+template class BasicSheetRow<SheetText>;
 
 void WriteSheetHeader(ScriptFile& file, const std::vector<std::string_view>& names) {
     SheetRow row(file);

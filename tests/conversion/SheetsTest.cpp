@@ -361,6 +361,75 @@ TEST_F(SheetsTest, TheBlockInformationSheetShowsTestCasesWithTheirBuildingBlocks
     EXPECT_TRUE(TestInteraction().messages.empty());
 }
 
+// A task's rows are made once and shown again under each of its test cases: test cases of two
+// tasks taking turns each show their own task's texts and their own count of steps, in both
+// sheets.
+TEST_F(SheetsTest, EachTestCaseShowsItsOwnTasksRowsAndStepCount) {
+    task->SetName("A");
+    task->SetTestGoal("goal of A");
+    task->SetDescription("says \"A\"");
+    CTaskKav* other = project.AddTask("A_1", sub);
+    other->SetTestGoal("goal of A_1");
+    other->SetDescription("two\r\nlines");
+    const auto addTestCase = [&](CTaskKav* owner, int number, int steps) {
+        CTestCase* testCase = AddTaskTestCase(owner, number, 0);
+        for (int step = 0; step < steps; ++step) AddBlockStep(testCase, "s" + std::to_string(step));
+    };
+    addTestCase(task, 1, 1);
+    addTestCase(other, 1, 2);
+    addTestCase(task, 2000, 3);
+    // Each test case's name, goal, description as quoted and count of steps; the rows of task
+    // texts this test leaves empty are left out of the comparison.
+    struct Shown {
+        const char* name;
+        const char* goal;
+        const char* description;
+        int steps;
+    };
+    const Shown shown[] = {{"A_001", "goal of A", "\"says \"\"A\"\"\"", 1},
+                           {"A_1_001", "goal of A_1", "\"two\nlines\"", 2},
+                           {"A_2000", "goal of A", "\"says \"\"A\"\"\"", 3}};
+    const auto taskRows = [&] {
+        std::vector<std::string> rows;
+        for (const std::string& line : Lines(Sheet("Demo")))
+            if (line.starts_with("Test Case ") || line.starts_with("\t\t\tNumber") || line.starts_with("\t\t\tTest Goal") ||
+                line.starts_with("\t\t\tTest Case Title") || line.starts_with("\t\t\tDescription"))
+                rows.push_back(line);
+        return rows;
+    };
+
+    // The general sheet, then the ESA one, which names the goal otherwise.
+    for (const auto& [projectFormat, goalLabel] : {std::pair{kFormatUft, "Test Goal:"},
+                                                   std::pair{kFormatEsaDovaXml, "Test Case Title:"}}) {
+        app.SetOutputFormat(projectFormat);
+        ConvertInBatch(kFormatBlockInfoSheet);
+        std::vector<std::string> expected;
+        for (const Shown& testCase : shown) {
+            expected.push_back(std::string("Test Case ") + testCase.name);
+            expected.push_back("\t\t\tNumber of Atomic Steps:\t" + std::to_string(testCase.steps));
+            expected.push_back(std::string("\t\t\t") + goalLabel + "\t" + testCase.goal);
+            expected.push_back(std::string("\t\t\tDescription:\t") + testCase.description);
+        }
+        EXPECT_EQ(taskRows(), expected) << goalLabel;
+    }
+}
+
+// Fields far longer than the room held so far, after short ones of the same row, stay in place
+// and in order while the room grows under the row.
+TEST_F(SheetsTest, ARowLongerThanItsRoomKeepsEveryFieldInOrder) {
+    const std::filesystem::path path = folder_ / "grow.csv";
+    ScriptFile file(path, ScriptEncoding::Utf16LeWithBom, LineEnd::CrLf);
+    std::string expected;
+    for (const size_t length : {size_t{300}, size_t{5'000}, size_t{70'000}}) {
+        const std::string plain(length, 'p');
+        const std::string quoted = std::string(length / 2, '"') + "\xC3\xA4";
+        SheetRow(file).Label("x").Text(plain).Quoted(quoted).Number(7).Text(plain + "\t").End();
+        expected += "x\t" + plain + "\t" + QuotedMarkByMark(quoted) + "\t7\t" + QuotedMarkByMark(plain + "\t") + "\r\n";
+    }
+    ASSERT_TRUE(file.Commit());
+    EXPECT_TRUE(ReadUtf16(path) == expected) << "the rows differ";
+}
+
 TEST_F(SheetsTest, TestCasesWithoutBlockRecordsAreLeftOutWithOneWarning) {
     AddTaskTestCase(task, 1);
     AddTaskTestCase(task, 2, 0);
