@@ -46,8 +46,8 @@ bool AddBlockRecords(CTCGTask& graph, CTaskNode& node, CTestStep& step) {
 // "Task: <task> / Step: <step>", built in one allocation.
 std::string StepName(const CTaskKav& task, const CTaskStep& step) {
     constexpr std::string_view kTask = "Task: ", kStep = " / Step: ";
-    const std::string taskName = task.GetName();
-    const std::string stepName = step.GetName();
+    const std::string& taskName = task.GetNameRef();
+    const std::string& stepName = step.GetNameRef();
     std::string name;
     name.reserve(kTask.size() + taskName.size() + kStep.size() + stepName.size());
     name.append(kTask).append(taskName).append(kStep).append(stepName);

@@ -50,6 +50,8 @@ public:
     bool SetParentId(const std::string& id) { return StoreField(parentId_, id); }
 
     std::string GetName() const { return name_; }
+    // For the passes over every test case, without a copy.
+    const std::string& GetNameRef() const { return name_; }
     // Not empty, at most 100 characters, and for every type but folders only identifier
     // characters; else FALSE with W0583, W0584 or W0009. Uniqueness is not checked here.
     bool SetName(const std::string& name);

@@ -46,7 +46,7 @@ void CTestCase::AppendDisplayName(std::string& out) const {
         return;
     }
     if (!task_) return;
-    out += task_->GetName();
+    out += task_->GetNameRef();
     if (number_ < 0) {
         out += '_';
         out += Fmt("%03d", number_);
