@@ -26,6 +26,15 @@ std::string_view DesignatorBody(std::string_view designator) {
 }
 
 int SplitDesignator(std::string_view designator, DesignatorParts& parts) {
+    DesignatorViews views;
+    const int result = SplitDesignator(designator, views);
+    parts.library = views.library;
+    parts.window = views.window;
+    parts.attribute = views.attribute;
+    return result;
+}
+
+int SplitDesignator(std::string_view designator, DesignatorViews& parts) {
     parts = {};
     if (designator.empty()) return 0;
     std::string_view rest = DesignatorBody(designator);

@@ -31,6 +31,13 @@ std::string_view DesignatorBody(std::string_view designator);
 // 1 when split; 0 silently for an empty text, or with W1207 for a library without ":".
 int SplitDesignator(std::string_view designator, DesignatorParts& parts);
 
+// The same parts as views of the designator, for readers that split one per step of every test
+// case and keep none.
+struct DesignatorViews {
+    std::string_view library, window, attribute;
+};
+int SplitDesignator(std::string_view designator, DesignatorViews& parts);
+
 // The attribute, task, data set or window that the designator names (the attribute part is
 // not looked at), or null with a message. Unqualified designators name objects of the main
 // file only; "^Library:" names those of that project file.

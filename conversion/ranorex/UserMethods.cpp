@@ -1,14 +1,9 @@
 #include "conversion/ranorex/UserMethods.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
-namespace {
-
-bool IsIdentifierCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-}  // namespace
+#include "model/ObjectNames.h"
 
 void UserMethods::Clear() {
     texts_.clear();
@@ -44,7 +39,7 @@ std::vector<const std::string*> UserMethods::CalledBy(const std::string& method)
             for (const std::size_t length : nameLengths_) {
                 if (length > end) break;
                 const std::size_t at = end - length;
-                if (at > 0 && IsIdentifierCharacter(text[at - 1])) continue;
+                if (at > 0 && IsIdentifierChar(static_cast<unsigned char>(text[at - 1]))) continue;
                 const auto name = names_.find(text.substr(at, length));
                 if (name == names_.end() || *name->second == method || IsWrittenAlways(*name->second)) continue;
                 calls.emplace_back(at, name->second);
