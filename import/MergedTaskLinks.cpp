@@ -28,7 +28,8 @@ int LinkStep(const MergeTargets& targets, CTaskKav& task, CTaskStep& step) {
     step.SetLoopDataSet(loopSet);
     if (!loopSet) step.SetLoopMode(0);
     if (!GetActionCatalogue().CheckAgainstCatalogue(step.GetActions())) return 0;
-    for (const std::string& id : step.GetSuccessorIds()) {
+    for (const std::string_view text : step.GetSuccessorIds()) {
+        const std::string id(text);
         CTaskStep* successor = task.FindStepByID(id);
         if (!successor) return Fail(kSuccessorMissing, id);
         if (task.ConnectSteps(&step, successor) != 1) return 0;

@@ -1,5 +1,7 @@
 #include "model/TaskStep.h"
 
+#include <algorithm>
+
 #include "model/CloneFlags.h"
 #include "model/DataSet.h"
 #include "model/TaskKav.h"
@@ -67,11 +69,7 @@ bool CTaskStep::HasEqualFlowFields(const CTaskStep& other) const {
     if ((GetSubTask() ? GetSubTask()->GetID() : std::string()) != other.GetSubTaskId()) return false;
     if ((GetLoopDataSet() ? GetLoopDataSet()->GetId() : std::string()) != other.GetLoopSetId()) return false;
     // Linking a loaded project consumes the successor texts: a linked step has its successors.
-    std::vector<std::string> otherSuccessorIds = other.GetSuccessorIds();
-    if (otherSuccessorIds.empty())
-        for (const CTaskStep* successor : other.successors_) otherSuccessorIds.push_back(successor->GetId());
-    if (successors_.size() != otherSuccessorIds.size()) return false;
-    for (size_t i = 0; i < successors_.size(); ++i)
-        if (successors_[i]->GetId() != otherSuccessorIds[i]) return false;
-    return true;
+    if (other.GetSuccessorIds().empty())
+        return std::ranges::equal(successors_, other.successors_, {}, &CTaskStep::GetId, &CTaskStep::GetId);
+    return std::ranges::equal(successors_, other.GetSuccessorIds(), {}, &CTaskStep::GetId);
 }

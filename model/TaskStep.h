@@ -9,6 +9,7 @@
 #include "model/StepKav.h"
 #include "model/StoreField.h"
 #include "model/WindowsByInternalId.h"
+#include "platform/PackedTextList.h"
 
 class CDataSet;
 class CTaskKav;
@@ -41,10 +42,10 @@ public:
     std::vector<CTaskStep*>& GetSuccessors() { return successors_; }
     const std::vector<CTaskStep*>& GetSuccessors() const { return successors_; }
     // Successor step IDs as read from a project file, until the references are resolved.
-    std::vector<std::string>& GetSuccessorIds() { return successorIds_.Edit(); }
-    const std::vector<std::string>& GetSuccessorIds() const { return successorIds_.Get(); }
+    PackedTextList& GetSuccessorIds() { return successorIds_; }
+    const PackedTextList& GetSuccessorIds() const { return successorIds_; }
     // Once resolved they are no longer needed, nor their room.
-    void ForgetSuccessorIds() { successorIds_.Forget(); }
+    void ForgetSuccessorIds() { successorIds_.clear(); }
 
     const std::string& GetTransitionId() const { return transitionId_.Get(); }
     bool SetTransitionId(const std::string& id) { return StoreField(transitionId_, id); }
@@ -169,7 +170,7 @@ private:
     int priority_;
     std::vector<CTaskStep*> predecessors_;
     std::vector<CTaskStep*> successors_;
-    LazilyMade<std::vector<std::string>> successorIds_;
+    PackedTextList successorIds_;
     SparseText transitionId_;
     CTransitionKav* transition_ = nullptr;
     LazilyMade<Call> call_;

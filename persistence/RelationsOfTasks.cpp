@@ -100,7 +100,7 @@ RelationBuilder::TaskFlow RelationBuilder::ReadTaskFlow(const CTaskKav& task, co
     flow.named.reserve(count);
     for (const CTaskStep* step : steps) {
         flow.firstNamed.push_back(flow.named.size());
-        for (const std::string& id : step->GetSuccessorIds()) flow.named.push_back(positions.Find(id));
+        for (const std::string_view id : step->GetSuccessorIds()) flow.named.push_back(positions.Find(id));
     }
     flow.firstNamed.push_back(flow.named.size());
 
@@ -178,17 +178,18 @@ void RelationBuilder::LinkTaskStep(CTaskKav& task, std::size_t position, const T
     if (!std::as_const(step).GetActions().empty() && !GetActionCatalogue().CheckAgainstCatalogue(step.GetActions()))
         ReportRefusal();
 
-    const std::vector<std::string>& ids = std::as_const(step).GetSuccessorIds();
-    step.GetSuccessors().reserve(step.GetSuccessors().size() + ids.size());
-    for (std::size_t n = 0; n < ids.size(); ++n) {
-        if (const std::size_t target = flow.named[flow.firstNamed[position] + n]; target != kNowhere) {
+    const std::size_t firstNamed = flow.firstNamed[position];
+    step.GetSuccessors().reserve(step.GetSuccessors().size() + flow.firstNamed[position + 1] - firstNamed);
+    std::size_t n = firstNamed;
+    for (const std::string_view id : std::as_const(step).GetSuccessorIds()) {
+        if (const std::size_t target = flow.named[n++]; target != kNowhere) {
             CTaskStep* successor = task.GetSteps()[target];
             if (flow.acyclic)
                 task.ConnectStepsUnchecked(&step, successor);
             else if (task.ConnectSteps(&step, successor) != 1)
                 ReportRefusal();
         } else {
-            Report(kUnresolved, kSuccessorMissing, ids[n]);
+            Report(kUnresolved, kSuccessorMissing, std::string(id));
         }
     }
     step.ForgetSuccessorIds();

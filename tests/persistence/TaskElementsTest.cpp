@@ -61,7 +61,7 @@ std::string Describe(const CTaskKav& task) {
         }
         out += "\n next";
         for (const CTaskStep* next : s->GetSuccessors()) out += " " + next->GetId();
-        for (const std::string& id : s->GetSuccessorIds()) out += " " + id;
+        for (const std::string_view id : s->GetSuccessorIds()) (out += " ") += id;
     }
     out += "\nrequirements";
     for (const CRequirement* r : task.GetRequirements()) out += " " + r->GetUniqueId();
