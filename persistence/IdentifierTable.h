@@ -1,9 +1,8 @@
 #pragma once
-// Values by identifier text, exact, the first value entered for each identifier kept. Linking
-// looks up every reference of a loaded project: the table is one array of slots, each with part
-// of its identifier's hash, and the identifiers are copies packed together in one text, so that a
-// lookup reads a slot and a key instead of a bucket, a node and the object, which has left the
-// cache since it was read.
+// Values by identifier text, exact, the first value entered for each identifier kept, for values
+// that cannot give their identifier back (a step's position): the table is one array of slots,
+// each with part of its identifier's hash, and the identifiers are copies packed together in one
+// text, so that a lookup reads a slot and a key instead of a bucket and a node.
 #include <algorithm>
 #include <bit>
 #include <cstddef>

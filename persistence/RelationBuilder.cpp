@@ -61,7 +61,7 @@ int RelationBuilder::Run() {
 
 void RelationBuilder::BuildIndexes() {
     files_.Reset(project_.GetFiles().size());
-    for (CFileKav* file : project_.GetFiles()) AddFirst(files_, file->GetID(), file);
+    for (CFileKav* file : project_.GetFiles()) files_.AddFirst(file);
     tableWindows_ = project_.GetWindowList().Snapshot();
     // Sized once: growing an index would hash its keys again.
     std::size_t transitionCount = 0;
@@ -72,16 +72,16 @@ void RelationBuilder::BuildIndexes() {
     dataSets_.Reset(project_.GetDataSets().size());
     requirements_.Reset(project_.GetRequirements().size());
     for (CWindowKav* window : tableWindows_) {
-        AddFirst(windows_, window->GetInternalID(), window);
-        for (CTransitionKav* transition : window->GetTransitions()) AddFirst(transitions_, transition->GetId(), transition);
+        windows_.AddFirst(window);
+        for (CTransitionKav* transition : window->GetTransitions()) transitions_.AddFirst(transition);
     }
     for (CTaskKav* task : project_.GetTasks()) {
-        AddFirst(tasks_, task->GetID(), task);
+        tasks_.AddFirst(task);
         if (task->GetParent()) startedUnlinked_ = false;
     }
-    for (CDataSet* dataSet : project_.GetDataSets()) AddFirst(dataSets_, dataSet->GetId(), dataSet);
+    for (CDataSet* dataSet : project_.GetDataSets()) dataSets_.AddFirst(dataSet);
     for (CRequirement* requirement : project_.GetRequirements()) {
-        AddFirst(requirements_, requirement->GetUniqueId(), requirement);
+        requirements_.AddFirst(requirement);
         if (requirement->GetParent()) startedUnlinked_ = false;
     }
 }
@@ -107,11 +107,11 @@ void RelationBuilder::Lower(int level) { result_ = std::min(result_, level); }
 
 void RelationBuilder::LinkProject() {
     if (const std::string& id = project_.GetMasterProjectId(); !id.empty()) {
-        project_.SetMasterFile(Find(files_, id));
+        project_.SetMasterFile(files_.Find(id));
         if (!project_.GetMasterFile()) Report(kUnresolved, kMasterFileMissing, id);
     }
     if (const std::string& id = project_.GetMainWndId(); !id.empty()) {
-        project_.SetStartWindow(Find(windows_, id));
+        project_.SetStartWindow(windows_.Find(id));
         if (!project_.GetStartWindow()) Report(kUnresolved, kStartWindowMissing, id);
     }
 }
@@ -145,7 +145,7 @@ void RelationBuilder::LinkOwningFiles() {
 void RelationBuilder::LinkOwningFile(CKavroObj& object, int missingMessage) {
     const std::string& id = object.GetFileId();
     if (id.empty()) return;
-    object.SetFile(Find(files_, id));
+    object.SetFile(files_.Find(id));
     if (!object.GetFile()) Report(kUnresolved, missingMessage, id);
 }
 
@@ -153,7 +153,7 @@ void RelationBuilder::LinkRequirements() {
     for (CRequirement* requirement : project_.GetRequirements()) {
         const std::string& parentId = requirement->GetParentId();
         if (parentId.empty()) continue;
-        if (CRequirement* parent = Find(requirements_, parentId)) {
+        if (CRequirement* parent = requirements_.Find(parentId)) {
             if (!LinkChild(*parent, *requirement, requirementTops_)) ReportRefusal();
         } else {
             Report(kUnresolved, kParentRequirementMissing, parentId);
@@ -182,9 +182,9 @@ CTaskStep* RelationBuilder::FindTaskStep(std::string_view id) {
         for (const CTaskKav* task : project_.GetTasks()) stepCount += task->GetSteps().size();
         taskSteps_.Reset(stepCount);
         for (const CTaskKav* task : project_.GetTasks())
-            for (CTaskStep* step : task->GetSteps()) AddFirst(taskSteps_, step->GetId(), step);
+            for (CTaskStep* step : task->GetSteps()) taskSteps_.AddFirst(step);
     }
-    return Find(taskSteps_, id);
+    return taskSteps_.Find(id);
 }
 
 // The base step is a task step when one has the identifier, else a transition.
@@ -199,7 +199,7 @@ void RelationBuilder::LinkTestStep(CTestStep& step) {
     if (id.empty()) return;
     CTaskStep* baseStep = FindTaskStep(id);
     step.SetBaseStep(baseStep);
-    step.SetTransition(baseStep ? nullptr : Find(transitions_, id));
+    step.SetTransition(baseStep ? nullptr : transitions_.Find(id));
     if (baseStep || step.GetTransition()) return;
     Report(kRepaired, kTestStepBaseStepMissing, id);
     step.SetBaseStepId({});

@@ -7,22 +7,22 @@
 #include <string_view>
 #include <vector>
 
-#include "persistence/IdentifierTable.h"
+#include "model/DataSet.h"
+#include "model/FileKav.h"
+#include "model/Requirement.h"
+#include "model/TaskKav.h"
+#include "model/TaskStep.h"
+#include "model/TransitionKav.h"
+#include "model/WindowKav.h"
+#include "persistence/ObjectIndex.h"
 #include "persistence/StepPositions.h"
 #include "persistence/TreeTops.h"
 
 class CApplicationKav;
-class CDataSet;
-class CFileKav;
 class CKavroObj;
-class CRequirement;
 class CTabControlKav;
-class CTaskKav;
-class CTaskStep;
 class CTestCase;
 class CTestStep;
-class CTransitionKav;
-class CWindowKav;
 class CXMLDataManager;
 
 class RelationBuilder {
@@ -41,18 +41,7 @@ public:
 private:
     // Lookups by identifier, exact, the first object in list order; each list is indexed once,
     // since nothing that the passes change moves an identifier.
-    template <class T>
-    using Index = IdentifierTable<T*>;
     void BuildIndexes();
-    template <class T>
-    static void AddFirst(Index<T>& index, std::string_view id, T* object) {
-        if (!id.empty()) index.AddFirst(id, object);
-    }
-    template <class T>
-    static T* Find(const Index<T>& index, std::string_view id) {
-        T* const* found = index.Find(id);
-        return found ? *found : nullptr;
-    }
 
     void LinkProject();
     void LinkOwningFiles();
@@ -87,11 +76,11 @@ private:
     // A reference that can be repaired: a non-empty text is looked up and the link set to the
     // target; when there is none, the finding is reported and the text cleared, so that the
     // next save writes no reference. True when it was cleared.
-    template <class Owner, class GetId, class SetId, class SetLink, class T>
-    bool ResolveOrClear(Owner& owner, GetId getId, SetId setId, SetLink setLink, const Index<T>& index, int message) {
+    template <class Owner, class GetId, class SetId, class SetLink, class Index>
+    bool ResolveOrClear(Owner& owner, GetId getId, SetId setId, SetLink setLink, const Index& index, int message) {
         const std::string& id = (owner.*getId)();
         if (id.empty()) return false;
-        T* target = Find(index, id);
+        auto* target = index.Find(id);
         (owner.*setLink)(target);
         if (target) return false;
         Report(kRepaired, message, id);
@@ -128,18 +117,18 @@ private:
 
     // The windows of the table in walk order, taken once: no pass enters or removes a window.
     std::vector<CWindowKav*> tableWindows_;
-    Index<CFileKav> files_;
-    Index<CWindowKav> windows_;
-    Index<CTransitionKav> transitions_;
-    Index<CTaskKav> tasks_;
+    ObjectIndex<CFileKav, &CFileKav::GetID> files_;
+    ObjectIndex<CWindowKav, &CWindowKav::GetInternalID> windows_;
+    ObjectIndex<CTransitionKav, &CTransitionKav::GetId> transitions_;
+    ObjectIndex<CTaskKav, &CTaskKav::GetID> tasks_;
     // The first task step of each identifier, for the base steps of test steps: indexed when
     // the first one is looked up, as most projects hold no test step then.
     CTaskStep* FindTaskStep(std::string_view id);
-    Index<CTaskStep> taskSteps_;
+    ObjectIndex<CTaskStep, &CTaskStep::GetId> taskSteps_;
     bool taskStepsIndexed_ = false;
     StepPositions stepPositions_;
-    Index<CDataSet> dataSets_;
-    Index<CRequirement> requirements_;
+    ObjectIndex<CDataSet, &CDataSet::GetId> dataSets_;
+    ObjectIndex<CRequirement, &CRequirement::GetUniqueId> requirements_;
 
     bool startedUnlinked_ = true;
     // Every window and task, and so every step, lies in the main file (no pass moves one).

@@ -50,7 +50,7 @@ void RelationBuilder::LinkTasks() {
 
 void RelationBuilder::LinkTask(CTaskKav& task, bool& rootFound) {
     if (const std::string& parentId = task.GetParentId(); !parentId.empty()) {
-        if (CTaskKav* parent = Find(tasks_, parentId)) {
+        if (CTaskKav* parent = tasks_.Find(parentId)) {
             if (!LinkChild(*parent, task, taskTops_)) ReportRefusal();
         } else {
             Report(kUnresolved, kParentTaskMissing, parentId);
@@ -77,7 +77,7 @@ void RelationBuilder::LinkTask(CTaskKav& task, bool& rootFound) {
     }
 
     for (const std::string& id : task.GetRequirementIds()) {
-        if (CRequirement* requirement = Find(requirements_, id)) {
+        if (CRequirement* requirement = requirements_.Find(id)) {
             task.GetRequirements().push_back(requirement);
         } else {
             Report(kRepaired, kTaskRequirementMissing, id);
@@ -149,7 +149,7 @@ void RelationBuilder::LinkTaskStep(CTaskKav& task, std::size_t position, const T
                                windows_, kStepDestWindowMissing);
 
     if (const std::string& id = step.GetSubTaskId(); !id.empty()) {
-        CTaskKav* subTask = Find(tasks_, id);
+        CTaskKav* subTask = tasks_.Find(id);
         int missingMessage = 0;
         if (!subTask)
             missingMessage = kSubTaskMissing;

@@ -21,7 +21,7 @@ void RelationBuilder::LinkWindows() {
 
 void RelationBuilder::LinkWindow(CWindowKav& window) {
     if (const std::string& parentId = window.GetParentID(); !parentId.empty()) {
-        if (CWindowKav* parent = Find(windows_, parentId)) {
+        if (CWindowKav* parent = windows_.Find(parentId)) {
             // A refused child stays where it was; the ancestors grow around it all the same.
             if (!parent->AddChild(&window)) ReportRefusal();
             CWindowList::FitParents(&window);
@@ -31,7 +31,7 @@ void RelationBuilder::LinkWindow(CWindowKav& window) {
     }
     for (CTransitionKav* transition : window.GetTransitions()) {
         if (const std::string& id = transition->GetDestWndId(); !id.empty()) {
-            transition->SetDestWindow(Find(windows_, id));
+            transition->SetDestWindow(windows_.Find(id));
             if (!transition->GetDestWindow()) Report(kUnresolved, kDestinationMissing, id);
         }
         if (!GetActionCatalogue().CheckAgainstCatalogue(transition->GetActions())) ReportRefusal();
@@ -49,7 +49,7 @@ void RelationBuilder::LinkTabControl(CTabControlKav& tabControl) {
     bool initialPageFound = false;
     for (CTabPage* page : tabControl.GetPages()) {
         if (const std::string& id = page->GetPageWindowRef(); !id.empty()) {
-            if (const CWindowKav* pageWindow = Find(windows_, id))
+            if (const CWindowKav* pageWindow = windows_.Find(id))
                 page->SetPageWindowId(project_.GetObjectPathText(pageWindow));
             else
                 Report(kUnresolved, kPageWindowMissing, id);
