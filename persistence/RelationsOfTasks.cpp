@@ -70,6 +70,9 @@ void RelationBuilder::LinkTask(CTaskKav& task, bool& rootFound) {
     if (task.IsFolder()) {
         if (!task.GetSteps().empty()) Report(kUnresolved, kFolderWithSteps, task.GetName());
     } else {
+        // The room the list grew beyond its steps while the file was read goes back before
+        // linking allocates the steps' connections, which then take it.
+        task.GetSteps().Pointers().shrink_to_fit();
         stepPositions_.Fill(task.GetSteps());
         const TaskFlow flow = ReadTaskFlow(task, stepPositions_);
         for (std::size_t i = 0; i < task.GetSteps().size(); ++i) LinkTaskStep(task, i, flow);
