@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "generation/NeighbourList.h"
+#include "platform/SmallPointerList.h"
 #include "model/ActionKav.h"
 #include "model/LazilyMade.h"
 #include "model/StepKavSparseText.h"
@@ -16,6 +16,10 @@
 #include "platform/ObjectList.h"
 
 class CTaskKav;
+class CTaskNode;
+
+// The ways in or out of a node.
+using NeighbourList = SmallPointerList<CTaskNode>;
 
 // Context numbers of nodes that the path simulation adds to a path for one simulation only.
 enum TemporaryNodeContext : int {

@@ -9,19 +9,8 @@
 
 namespace {
 
-bool Contains(const std::vector<CTaskStep*>& list, const CTaskStep* step) {
-    return std::find(list.begin(), list.end(), step) != list.end();
-}
-
-void AddOnce(std::vector<CTaskStep*>& list, CTaskStep* step) {
-    if (!Contains(list, step)) list.push_back(step);
-}
-
-bool Remove(std::vector<CTaskStep*>& list, const CTaskStep* step) {
-    auto it = std::find(list.begin(), list.end(), step);
-    if (it == list.end()) return false;
-    list.erase(it);
-    return true;
+void AddOnce(CTaskStep::Neighbours& list, CTaskStep* step) {
+    if (!list.Contains(step)) list.push_back(step);
 }
 
 // A walk over the steps from one of them, back along predecessors or on along successors,
@@ -88,21 +77,21 @@ int CTaskKav::DisconnectSteps(CTaskStep* source, CTaskStep* destination) {
         SetMessage(41114);
         return -1;
     }
-    Remove(source->GetSuccessors(), destination);
-    Remove(destination->GetPredecessors(), source);
+    source->GetSuccessors().Remove(destination);
+    destination->GetPredecessors().Remove(source);
     if (!destination->GetPredecessors().empty()) return 1;
     // A step left without an inbound connection stays reachable from the start.
     return ConnectSteps(startStep_, destination) == 1 ? 1 : -1;
 }
 
 int CTaskKav::InsertStep(CTaskStep* step, CTaskStep* predecessor, CTaskStep* successor) {
-    const bool wasConnected = predecessor && step && Contains(predecessor->GetSuccessors(), step);
+    const bool wasConnected = predecessor && step && predecessor->GetSuccessors().Contains(step);
     if (ConnectSteps(predecessor, step) != 1) return 0;
     if (successor && ConnectSteps(step, successor) != 1) {
         // The caller deletes a step that was not inserted; the predecessor must not keep it.
         if (!wasConnected) {
-            Remove(predecessor->GetSuccessors(), step);
-            Remove(step->GetPredecessors(), predecessor);
+            predecessor->GetSuccessors().Remove(step);
+            step->GetPredecessors().Remove(predecessor);
         }
         return 0;
     }
@@ -119,16 +108,16 @@ bool CTaskKav::DeleteStep(CTaskStep* step) {
         SetMessage(41115);
         return false;
     }
-    std::vector<CTaskStep*>& predecessors = step->GetPredecessors();
-    std::vector<CTaskStep*>& successors = step->GetSuccessors();
+    CTaskStep::Neighbours& predecessors = step->GetPredecessors();
+    CTaskStep::Neighbours& successors = step->GetSuccessors();
     for (CTaskStep* predecessor : predecessors) {
-        if (!Remove(predecessor->GetSuccessors(), step)) {
+        if (!predecessor->GetSuccessors().Remove(step)) {
             SetMessage(41116);
             return false;
         }
     }
     for (CTaskStep* successor : successors) {
-        if (!Remove(successor->GetPredecessors(), step)) {
+        if (!successor->GetPredecessors().Remove(step)) {
             SetMessage(41117);
             return false;
         }

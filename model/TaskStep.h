@@ -10,6 +10,7 @@
 #include "model/StoreField.h"
 #include "model/WindowsByInternalId.h"
 #include "platform/PackedTextList.h"
+#include "platform/SmallPointerList.h"
 
 class CDataSet;
 class CTaskKav;
@@ -36,11 +37,12 @@ public:
               int priority);
 
     // The connections of the flow; not owned. B is in A's successors exactly when A is in
-    // B's predecessors.
-    std::vector<CTaskStep*>& GetPredecessors() { return predecessors_; }
-    const std::vector<CTaskStep*>& GetPredecessors() const { return predecessors_; }
-    std::vector<CTaskStep*>& GetSuccessors() { return successors_; }
-    const std::vector<CTaskStep*>& GetSuccessors() const { return successors_; }
+    // B's predecessors. Nearly every step has one or two each way, which lie in the step itself.
+    using Neighbours = SmallPointerList<CTaskStep>;
+    Neighbours& GetPredecessors() { return predecessors_; }
+    const Neighbours& GetPredecessors() const { return predecessors_; }
+    Neighbours& GetSuccessors() { return successors_; }
+    const Neighbours& GetSuccessors() const { return successors_; }
     // Successor step IDs as read from a project file, until the references are resolved.
     PackedTextList& GetSuccessorIds() { return successorIds_; }
     const PackedTextList& GetSuccessorIds() const { return successorIds_; }
@@ -168,8 +170,8 @@ private:
 
     // First, so that it fills the room after the base's last number: steps are many.
     int priority_;
-    std::vector<CTaskStep*> predecessors_;
-    std::vector<CTaskStep*> successors_;
+    Neighbours predecessors_;
+    Neighbours successors_;
     PackedTextList successorIds_;
     SparseText transitionId_;
     CTransitionKav* transition_ = nullptr;

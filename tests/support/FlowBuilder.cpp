@@ -18,7 +18,7 @@ CTaskStep* AddStepAfter(CTaskKav& task, const std::string& name, const std::vect
 
 namespace {
 
-std::vector<std::string> Names(const std::vector<CTaskStep*>& steps) {
+std::vector<std::string> Names(const CTaskStep::Neighbours& steps) {
     std::vector<std::string> names;
     for (const CTaskStep* step : steps) names.push_back(step->GetName());
     return names;

@@ -1,4 +1,4 @@
-#include "generation/NeighbourList.h"
+#include "platform/SmallPointerList.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +9,29 @@
 
 namespace {
 
-// Stand-ins for nodes: the list only stores and compares their addresses.
-CTaskNode* Node(int i) { return reinterpret_cast<CTaskNode*>(static_cast<std::uintptr_t>(16 * (i + 1))); }
+struct Item;
+using List = SmallPointerList<Item>;
 
-std::vector<CTaskNode*> Contents(const NeighbourList& list) { return {list.begin(), list.end()}; }
+// Stand-ins: the list only stores and compares their addresses.
+Item* Node(int i) { return reinterpret_cast<Item*>(static_cast<std::uintptr_t>(16 * (i + 1))); }
 
-// Random additions and removals, across the move from the node's own room to the heap and
-// back down to none, against a vector doing the same.
-TEST(NeighbourList, KeepsTheOrderAndEntriesOfAVectorThroughAdditionsAndRemovals) {
+std::vector<Item*> Contents(const List& list) { return {list.begin(), list.end()}; }
+
+// Random additions, removals and clearings, across the move from the list's own room to the heap
+// and back down to none, against a vector doing the same.
+TEST(SmallPointerList, KeepsTheOrderAndEntriesOfAVectorThroughAdditionsAndRemovals) {
     std::mt19937 random(7);
     for (int round = 0; round < 200; ++round) {
-        NeighbourList list;
-        std::vector<CTaskNode*> model;
+        List list;
+        std::vector<Item*> model;
         if (round % 3 == 0) list.reserve(static_cast<size_t>(round % 5));
         for (int change = 0; change < 40; ++change) {
-            CTaskNode* node = Node(static_cast<int>(random() % 9));
-            if (random() % 3 != 0) {
+            Item* node = Node(static_cast<int>(random() % 9));
+            const auto choice = random() % 16;
+            if (choice == 0) {
+                list.clear();
+                model.clear();
+            } else if (choice % 3 != 0) {
                 list.push_back(node);
                 model.push_back(node);
             } else {
@@ -33,23 +40,25 @@ TEST(NeighbourList, KeepsTheOrderAndEntriesOfAVectorThroughAdditionsAndRemovals)
                 if (at != model.end()) model.erase(at);
             }
             ASSERT_EQ(Contents(list), model) << "round " << round << ", change " << change;
+            ASSERT_TRUE(list == model);
             ASSERT_EQ(list.size(), model.size());
             ASSERT_EQ(list.empty(), model.empty());
             ASSERT_EQ(list.Contains(node), std::find(model.begin(), model.end(), node) != model.end());
             if (!model.empty()) {
                 ASSERT_EQ(list.front(), model.front());
+                ASSERT_EQ(list.back(), model.back());
             }
             for (size_t i = 0; i < model.size(); ++i) ASSERT_EQ(list[i], model[i]);
         }
     }
 }
 
-TEST(NeighbourList, RemovesOnlyTheFirstOfEqualEntriesWhetherInPlaceOrOnTheHeap) {
+TEST(SmallPointerList, RemovesOnlyTheFirstOfEqualEntriesWhetherInPlaceOrOnTheHeap) {
     for (int extra : {0, 5}) {
-        NeighbourList list;
-        std::vector<CTaskNode*> model{Node(1), Node(2), Node(1)};
+        List list;
+        std::vector<Item*> model{Node(1), Node(2), Node(1)};
         for (int i = 0; i < extra; ++i) model.push_back(Node(10 + i));
-        for (CTaskNode* node : model) list.push_back(node);
+        for (Item* node : model) list.push_back(node);
         EXPECT_TRUE(list.Remove(Node(1)));
         model.erase(model.begin());
         EXPECT_EQ(Contents(list), model);
