@@ -28,7 +28,7 @@ bool CStepKav::IsEqual(const CStepKav* other) const {
         expectedResult_ != other->expectedResult_)
         return false;
     if (GetDelay() != other->GetDelay() || GetCriticality() != other->GetCriticality()) return false;
-    if (GetResultValueRef() != other->GetResultValueRef()) return false;
+    if (resultValue_ != other->resultValue_) return false;
     if (!WindowMatches(startWindow_, other->startWndId_) || !WindowMatches(destWindow_, other->destWndId_))
         return false;
     if (!ListsEqual(GetConditions(), other->GetConditions(), ConditionsEqual)) return false;

@@ -20,10 +20,10 @@ CStepKav::CStepKav(int stepType, std::string&& name, std::string&& event, std::s
       event_(std::move(event)),
       description_(std::move(description)),
       expectedResult_(std::move(expectedResult)),
+      resultValue_(std::move(resultValue)),
       stepType_(stepType) {
     seldom_.Set(&Seldom::commands, std::move(commands));
     seldom_.Set(&Seldom::input, std::move(input));
-    seldom_.Set(&Seldom::resultValue, std::move(resultValue));
     seldom_.Set(&Seldom::delay, delay);
     seldom_.Set(&Seldom::criticality, criticality);
     if (attributeSource) SetAttributes(*attributeSource);
@@ -37,6 +37,7 @@ CStepKav::CStepKav(const CStepKav& source, int flags)
       event_(source.event_),
       description_(source.description_),
       expectedResult_(source.expectedResult_),
+      resultValue_(source.resultValue_),
       stepType_(source.stepType_) {
     seldom_ = source.seldom_;
 }
@@ -61,7 +62,7 @@ void CStepKav::CopyFieldsFrom(const CStepKav* step) {
     destWindow_ = step->destWindow_;
     SetDelay(step->GetDelay());
     SetCriticality(step->GetCriticality());
-    SetResultValue(step->GetResultValueRef());
+    resultValue_ = step->resultValue_;
 }
 
 void CStepKav::Clear() {
@@ -75,7 +76,7 @@ void CStepKav::Clear() {
     destWindow_ = nullptr;
     SetDelay(0);
     SetCriticality(2);
-    SetResultValue({});
+    resultValue_.clear();
     if (lists_.IsMade()) {
         GetConditions().DeleteAll();
         GetActions().DeleteAll();

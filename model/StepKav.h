@@ -87,17 +87,17 @@ public:
     bool SetInput(const std::string& input) { return StoreSeldom(&Seldom::input, input); }
     std::string GetExpectedResult() const { return expectedResult_.Get(); }
     bool SetExpectedResult(const std::string& result) { return StoreField(expectedResult_, result); }
-    std::string GetResultValue() const { return GetResultValueRef(); }
-    bool SetResultValue(const std::string& value) { return StoreSeldom(&Seldom::resultValue, value); }
+    std::string GetResultValue() const { return resultValue_.Get(); }
+    bool SetResultValue(const std::string& value) { return StoreField(resultValue_, value); }
 
     // The texts that passes over every step read, without a copy.
     const std::string& GetNameRef() const { return name_; }
     const std::string& GetEventRef() const { return event_; }
-    const std::string& GetCommandsRef() const { return seldom_.Get().commands.Get(); }
+    const std::string& GetCommandsRef() const { return SeldomText(&Seldom::commands); }
     const std::string& GetDescriptionRef() const { return description_.Get(); }
-    const std::string& GetInputRef() const { return seldom_.Get().input.Get(); }
+    const std::string& GetInputRef() const { return SeldomText(&Seldom::input); }
     const std::string& GetExpectedResultRef() const { return expectedResult_.Get(); }
-    const std::string& GetResultValueRef() const { return seldom_.Get().resultValue.Get(); }
+    const std::string& GetResultValueRef() const { return resultValue_.Get(); }
 
     CWindowKav* GetStartWindow() const { return startWindow_; }
     bool SetStartWindow(CWindowKav* window) { return StoreField(startWindow_, window); }
@@ -138,17 +138,12 @@ private:
         OwningList<CConditionKav> conditions;
     };
 
-    // "0" unless the step's result value is set otherwise.
-    struct ZeroText {
-        static constexpr const char* kText = "0";
-    };
-    // What most steps of a loaded project leave at its usual value: three of the texts, the delay
-    // and criticality, and the drawing position, which only a view that lays the step out gives.
-    // Made when one of them first takes another value.
+    // What most steps leave at its usual value: two of the texts, the delay and criticality, and
+    // the drawing position, which only a view that lays the step out gives. Made when one of them
+    // first takes another value.
     struct Seldom {
         SparseText commands;
         SparseText input;
-        SparseTextOr<ZeroText> resultValue;
         int delay = 0;
         int criticality = 2;
         int x = 0, y = 0;
@@ -158,6 +153,11 @@ private:
     bool StoreSeldom(Field Seldom::*field, Value&& value) {
         seldom_.Set(field, std::forward<Value>(value));
         return true;
+    }
+    // Passes over every step read these: without the shared new part's guard.
+    const std::string& SeldomText(SparseText Seldom::*field) const {
+        const Seldom* seldom = seldom_.Find();
+        return seldom ? (seldom->*field).Get() : SparseText::UsualText();
     }
 
     // Linking a loaded project reads the lists, identifiers and windows of every step after the
@@ -175,6 +175,12 @@ private:
     std::string event_;
     SparseText description_;
     SparseText expectedResult_;
+    // "0" unless the step's result value is set otherwise; a step made by the program, not read
+    // from a project file, holds "" here, so it stays out of the seldom part.
+    struct ZeroText {
+        static constexpr const char* kText = "0";
+    };
+    SparseTextOr<ZeroText> resultValue_;
     // Last, so that the first number of a subclass fills the room after it: steps are many.
     int stepType_;
 };
