@@ -22,10 +22,16 @@ CStepKav::CStepKav(int stepType, std::string&& name, std::string&& event, std::s
       expectedResult_(std::move(expectedResult)),
       resultValue_(std::move(resultValue)),
       stepType_(stepType) {
-    seldom_.Set(&Seldom::commands, std::move(commands));
-    seldom_.Set(&Seldom::input, std::move(input));
-    seldom_.Set(&Seldom::delay, delay);
-    seldom_.Set(&Seldom::criticality, criticality);
+    // Most steps are made with the usual values: one test for all of them, not one a field.
+    const Seldom usual;
+    if (!SparseText::IsUsual(commands) || !SparseText::IsUsual(input) || delay != usual.delay ||
+        criticality != usual.criticality) {
+        Seldom& seldom = seldom_.Edit();
+        seldom.commands = std::move(commands);
+        seldom.input = std::move(input);
+        seldom.delay = delay;
+        seldom.criticality = criticality;
+    }
     if (attributeSource) SetAttributes(*attributeSource);
 }
 
