@@ -2,13 +2,12 @@
 // One numbered, typed argument of an action; the value is the text the user wrote.
 #include <string>
 
-class CArgumentKav {
+class CArgumentKav final {
 public:
     // An argument read from a project: no name and value type 0 until the catalogue names it.
     CArgumentKav(int number, std::string value) : number_(number), value_(std::move(value)) {}
     CArgumentKav(int number, std::string name, int valueType, std::string value = {})
-        : number_(number), name_(std::move(name)), valueType_(valueType), value_(std::move(value)) {}
-    virtual ~CArgumentKav() = default;
+        : number_(number), valueType_(valueType), name_(std::move(name)), value_(std::move(value)) {}
 
     int GetNumber() const { return number_; }
     std::string GetName() const { return name_; }
@@ -28,8 +27,10 @@ public:
     }
 
 private:
+    // Without a table of virtual functions and with the numbers side by side: a loaded project
+    // holds thousands of arguments.
     int number_;
-    std::string name_;
     int valueType_ = 0;
+    std::string name_;
     std::string value_;
 };

@@ -8,22 +8,32 @@
 #include "platform/UniqueId.h"
 
 CConditionKav::CConditionKav(std::string id, std::string text)
-    : CKavroObj(kKindCondition), uniqueId_(MakeUniqueId()), id_(std::move(id)), text_(std::move(text)) {}
+    : CKavroObj(kKindCondition), uniqueId_(MakeUniqueId()), text_(std::move(text)) {
+    seldom_.Set(&Seldom::id, std::move(id));
+}
 
 CConditionKav::~CConditionKav() = default;
 
+CConditionKav::Seldom::Seldom() = default;
+CConditionKav::Seldom::~Seldom() = default;
+
 bool CConditionKav::SetText(const std::string& text) {
     text_ = text;
-    tree_.reset();
+    DropTree();
     return true;
 }
 
 CConditionTree* CConditionKav::Parse() {
-    tree_.reset();
+    DropTree();
     std::string expanded;
     if (!ExpandMetaIds(expanded)) return nullptr;
-    tree_ = ParseCondition(ResetConditionMessage(kProjectMode, nullptr), expanded);
-    return tree_.get();
+    std::unique_ptr<CConditionTree>& tree = seldom_.Edit().tree;
+    tree = ParseCondition(ResetConditionMessage(kProjectMode, nullptr), expanded);
+    return tree.get();
+}
+
+void CConditionKav::DropTree() {
+    if (seldom_.IsMade()) seldom_.Edit().tree.reset();
 }
 
 bool CConditionKav::ExpandMetaIds(std::string& expanded) const {
@@ -37,7 +47,7 @@ bool CConditionKav::ExpandMetaIds(std::string& expanded) const {
 }
 
 CConditionKav* CConditionKav::Clone(int flags) const {
-    auto* copy = new CConditionKav(id_.Get(), text_);
+    auto* copy = new CConditionKav(GetId(), text_);
     if (flags & kCloneKeepId) copy->uniqueId_ = uniqueId_;
     copy->TakeFileFromClone(*this, flags);
     return copy;

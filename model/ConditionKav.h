@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/KavroObj.h"
+#include "model/LazilyMade.h"
 #include "model/StepKavSparseText.h"
 
 class CConditionTree;
@@ -17,9 +18,9 @@ public:
     const std::string& GetUniqueId() const { return uniqueId_; }
     void SetUniqueId(const std::string& uniqueId) { uniqueId_ = uniqueId; }
     // The condition's name; meta-conditions are referred to by it ("%" + ID).
-    const std::string& GetId() const { return id_.Get(); }
+    const std::string& GetId() const { return seldom_.Get().id.Get(); }
     bool SetId(const std::string& id) {
-        id_ = id;
+        seldom_.Set(&Seldom::id, id);
         return true;
     }
     std::string GetText() const { return text_; }
@@ -34,7 +35,7 @@ public:
     CConditionTree* Parse();
     // The tree of the last successful parse, or null. It does not follow later changes of the
     // meta-conditions: parse again before use.
-    CConditionTree* GetCachedTree() const { return tree_.get(); }
+    CConditionTree* GetCachedTree() const { return seldom_.Get().tree.get(); }
 
     // The text as the parser reads it: every meta-condition reference replaced by the current
     // project's meta-conditions. FALSE with W0055 naming this condition's text when a
@@ -42,17 +43,27 @@ public:
     bool ExpandMetaIds(std::string& expanded) const;
 
     // Set by an editor on a working copy that it changed; not copied by Clone.
-    bool IsEdited() const { return edited_; }
-    void SetEdited(bool edited) { edited_ = edited; }
+    bool IsEdited() const { return seldom_.Get().edited; }
+    void SetEdited(bool edited) { seldom_.Set(&Seldom::edited, edited); }
 
     // A new condition with this ID and text, by the model's clone flags.
     CConditionKav* Clone(int flags) const;
 
 private:
+    // Only meta-conditions are named, and only parsed conditions hold a tree: the conditions of a
+    // loaded project's steps and transitions go without the room for either, or for the mark.
+    struct Seldom {
+        // Where the tree's type is complete.
+        Seldom();
+        ~Seldom();
+        SparseText id;
+        std::unique_ptr<CConditionTree> tree;
+        bool edited = false;
+    };
+
+    void DropTree();
+
     std::string uniqueId_;
-    // Only meta-conditions are named: the conditions of steps and transitions go without the room.
-    SparseText id_;
     std::string text_;
-    std::unique_ptr<CConditionTree> tree_;
-    bool edited_ = false;
+    LazilyMade<Seldom> seldom_;
 };

@@ -2,6 +2,7 @@
 // A part of a model object that most objects of a loaded project leave empty: it takes a
 // pointer's room until it is first asked for to change. An unmade part reads as a new one.
 #include <memory>
+#include <utility>
 
 template <class Part>
 class LazilyMade {
@@ -21,6 +22,13 @@ public:
     const Part& Get() const {
         static const Part none;
         return part_ ? *part_ : none;
+    }
+    // Sets one field of the part; a value that a new part holds already leaves an unmade part
+    // unmade.
+    template <class Field, class Value>
+    void Set(Field Part::*field, Value&& value) {
+        if (!part_ && Get().*field == value) return;
+        Edit().*field = std::forward<Value>(value);
     }
     bool IsMade() const { return part_ != nullptr; }
     // The part when made, else null: a reader that knows the new part's values skips Get's

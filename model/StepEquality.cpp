@@ -23,11 +23,11 @@ bool ActionsEqual(const CActionKav& a, const CActionKav& b) {
 
 bool CStepKav::IsEqual(const CStepKav* other) const {
     if (!other || stepType_ != other->stepType_) return false;
-    if (name_ != other->name_ || event_ != other->event_ || commands_ != other->commands_) return false;
-    if (description_ != other->description_ || input_ != other->input_ ||
+    if (name_ != other->name_ || event_ != other->event_ || GetCommandsRef() != other->GetCommandsRef()) return false;
+    if (description_ != other->description_ || GetInputRef() != other->GetInputRef() ||
         expectedResult_ != other->expectedResult_)
         return false;
-    if (delay_ != other->delay_ || criticality_ != other->criticality_) return false;
+    if (GetDelay() != other->GetDelay() || GetCriticality() != other->GetCriticality()) return false;
     if (resultValue_ != other->resultValue_) return false;
     if (!WindowMatches(startWindow_, other->startWndId_) || !WindowMatches(destWindow_, other->destWndId_))
         return false;

@@ -13,40 +13,40 @@ CStepKav::CStepKav(int stepType, std::string&& name, std::string&& event, std::s
                    std::string&& description, std::string&& input, std::string&& expectedResult,
                    CWindowKav* startWindow, CWindowKav* destWindow, int delay,
                    const OwningList<CAttributeKav>* attributeSource, int criticality, std::string&& resultValue)
-    : stepType_(stepType),
-      criticality_(criticality),
-      id_(MakeUniqueId()),
+    : id_(MakeUniqueId()),
       startWindow_(startWindow),
       destWindow_(destWindow),
       name_(std::move(name)),
       event_(std::move(event)),
-      resultValue_(std::move(resultValue)),
-      commands_(std::move(commands)),
       description_(std::move(description)),
-      input_(std::move(input)),
       expectedResult_(std::move(expectedResult)),
-      delay_(delay) {
+      resultValue_(std::move(resultValue)),
+      stepType_(stepType) {
+    // Most steps are made with the usual values: one test for all of them, not one a field.
+    const Seldom usual;
+    if (!SparseText::IsUsual(commands) || !SparseText::IsUsual(input) || delay != usual.delay ||
+        criticality != usual.criticality) {
+        Seldom& seldom = seldom_.Edit();
+        seldom.commands = std::move(commands);
+        seldom.input = std::move(input);
+        seldom.delay = delay;
+        seldom.criticality = criticality;
+    }
     if (attributeSource) SetAttributes(*attributeSource);
 }
 
 CStepKav::CStepKav(const CStepKav& source, int flags)
-    : stepType_(source.stepType_),
-      criticality_(source.criticality_),
-      id_(flags & kCloneKeepId ? source.id_ : MakeUniqueId()),
+    : id_(flags & kCloneKeepId ? source.id_ : MakeUniqueId()),
       startWindow_(nullptr),
       destWindow_(nullptr),
-      x_(source.x_),
-      y_(source.y_),
-      row_(source.row_),
-      column_(source.column_),
       name_(source.name_),
       event_(source.event_),
-      resultValue_(source.resultValue_),
-      commands_(source.commands_),
       description_(source.description_),
-      input_(source.input_),
       expectedResult_(source.expectedResult_),
-      delay_(source.delay_) {}
+      resultValue_(source.resultValue_),
+      stepType_(source.stepType_) {
+    seldom_ = source.seldom_;
+}
 
 bool CStepKav::SetAttributes(const OwningList<CAttributeKav>& source) {
     if (source.empty() && !lists_.IsMade()) return true;
@@ -60,28 +60,28 @@ void CStepKav::CopyFieldsFrom(const CStepKav* step) {
     if (!step) return;
     name_ = step->name_;
     event_ = step->event_;
-    commands_ = step->commands_;
+    SetCommands(step->GetCommandsRef());
     description_ = step->description_;
-    input_ = step->input_;
+    SetInput(step->GetInputRef());
     expectedResult_ = step->expectedResult_;
     startWindow_ = step->startWindow_;
     destWindow_ = step->destWindow_;
-    delay_ = step->delay_;
-    criticality_ = step->criticality_;
+    SetDelay(step->GetDelay());
+    SetCriticality(step->GetCriticality());
     resultValue_ = step->resultValue_;
 }
 
 void CStepKav::Clear() {
     name_.clear();
     event_.clear();
-    commands_.clear();
+    SetCommands({});
     description_.clear();
-    input_.clear();
+    SetInput({});
     expectedResult_.clear();
     startWindow_ = nullptr;
     destWindow_ = nullptr;
-    delay_ = 0;
-    criticality_ = 2;
+    SetDelay(0);
+    SetCriticality(2);
     resultValue_.clear();
     if (lists_.IsMade()) {
         GetConditions().DeleteAll();

@@ -3,6 +3,7 @@
 // generated test cases (type 2): where something happens, what happens, where the
 // application ends up, and the step's conditions, actions and user-defined fields.
 #include <string>
+#include <utility>
 
 #include "model/ActionKav.h"
 #include "model/AttributeKav.h"
@@ -57,14 +58,14 @@ public:
     // as much as a line feed, so that no value of the event breaks a tool's statement.
     std::string GetEventWithoutLineFeeds() const;
 
-    int GetX() const { return x_; }
-    void SetX(int x) { x_ = x; }
-    int GetY() const { return y_; }
-    void SetY(int y) { y_ = y; }
-    int GetRow() const { return row_; }
-    void SetRow(int row) { row_ = row; }
-    int GetColumn() const { return column_; }
-    void SetColumn(int column) { column_ = column; }
+    int GetX() const { return seldom_.Get().x; }
+    void SetX(int x) { seldom_.Set(&Seldom::x, x); }
+    int GetY() const { return seldom_.Get().y; }
+    void SetY(int y) { seldom_.Set(&Seldom::y, y); }
+    int GetRow() const { return seldom_.Get().row; }
+    void SetRow(int row) { seldom_.Set(&Seldom::row, row); }
+    int GetColumn() const { return seldom_.Get().column; }
+    void SetColumn(int column) { seldom_.Set(&Seldom::column, column); }
 
     const std::string& GetId() const { return id_; }
     bool SetId(const std::string& id) { return StoreField(id_, id); }
@@ -78,12 +79,12 @@ public:
     bool SetName(const std::string& name) { return StoreField(name_, name); }
     std::string GetEvent() const { return event_; }
     bool SetEvent(const std::string& event) { return StoreField(event_, event); }
-    std::string GetCommands() const { return commands_.Get(); }
-    bool SetCommands(const std::string& commands) { return StoreField(commands_, commands); }
+    std::string GetCommands() const { return GetCommandsRef(); }
+    bool SetCommands(const std::string& commands) { return StoreSeldom(&Seldom::commands, commands); }
     std::string GetDescription() const { return description_.Get(); }
     bool SetDescription(const std::string& description) { return StoreField(description_, description); }
-    std::string GetInput() const { return input_.Get(); }
-    bool SetInput(const std::string& input) { return StoreField(input_, input); }
+    std::string GetInput() const { return GetInputRef(); }
+    bool SetInput(const std::string& input) { return StoreSeldom(&Seldom::input, input); }
     std::string GetExpectedResult() const { return expectedResult_.Get(); }
     bool SetExpectedResult(const std::string& result) { return StoreField(expectedResult_, result); }
     std::string GetResultValue() const { return resultValue_.Get(); }
@@ -92,9 +93,9 @@ public:
     // The texts that passes over every step read, without a copy.
     const std::string& GetNameRef() const { return name_; }
     const std::string& GetEventRef() const { return event_; }
-    const std::string& GetCommandsRef() const { return commands_.Get(); }
+    const std::string& GetCommandsRef() const { return SeldomText(&Seldom::commands); }
     const std::string& GetDescriptionRef() const { return description_.Get(); }
-    const std::string& GetInputRef() const { return input_.Get(); }
+    const std::string& GetInputRef() const { return SeldomText(&Seldom::input); }
     const std::string& GetExpectedResultRef() const { return expectedResult_.Get(); }
     const std::string& GetResultValueRef() const { return resultValue_.Get(); }
 
@@ -102,11 +103,11 @@ public:
     bool SetStartWindow(CWindowKav* window) { return StoreField(startWindow_, window); }
     CWindowKav* GetDestWindow() const { return destWindow_; }
     bool SetDestWindow(CWindowKav* window) { return StoreField(destWindow_, window); }
-    int GetDelay() const { return delay_; }
-    bool SetDelay(int delay) { return StoreField(delay_, delay); }
+    int GetDelay() const { return seldom_.Get().delay; }
+    bool SetDelay(int delay) { return StoreSeldom(&Seldom::delay, delay); }
     // 0 "Negligible" to 4 "Catastrophic".
-    int GetCriticality() const { return criticality_; }
-    bool SetCriticality(int criticality) { return StoreField(criticality_, criticality); }
+    int GetCriticality() const { return seldom_.Get().criticality; }
+    bool SetCriticality(int criticality) { return StoreSeldom(&Seldom::criticality, criticality); }
 
 protected:
     // The subclass gives the step type. attributeSource, when given, fills the attributes as
@@ -137,32 +138,49 @@ private:
         OwningList<CConditionKav> conditions;
     };
 
+    // What most steps leave at its usual value: two of the texts, the delay and criticality, and
+    // the drawing position, which only a view that lays the step out gives. Made when one of them
+    // first takes another value.
+    struct Seldom {
+        SparseText commands;
+        SparseText input;
+        int delay = 0;
+        int criticality = 2;
+        int x = 0, y = 0;
+        int row = 0, column = 0;
+    };
+    template <class Field, class Value>
+    bool StoreSeldom(Field Seldom::*field, Value&& value) {
+        seldom_.Set(field, std::forward<Value>(value));
+        return true;
+    }
+    // Passes over every step read these: without the shared new part's guard.
+    const std::string& SeldomText(SparseText Seldom::*field) const {
+        const Seldom* seldom = seldom_.Find();
+        return seldom ? (seldom->*field).Get() : SparseText::UsualText();
+    }
+
     // Linking a loaded project reads the lists, identifiers and windows of every step after the
     // step has left the cache: they come first, together.
     LazilyMade<Lists> lists_;
-    int stepType_;
-    int criticality_;
-
     std::string id_;
     std::string startWndId_;
 
     std::string destWndId_;
     CWindowKav* startWindow_;
     CWindowKav* destWindow_;
-    int x_ = 0, y_ = 0;
-    int row_ = 0, column_ = 0;
+    LazilyMade<Seldom> seldom_;
 
     std::string name_;
     std::string event_;
-    // "0" unless the step's result value is set otherwise.
+    SparseText description_;
+    SparseText expectedResult_;
+    // "0" unless the step's result value is set otherwise; a step made by the program, not read
+    // from a project file, holds "" here, so it stays out of the seldom part.
     struct ZeroText {
         static constexpr const char* kText = "0";
     };
     SparseTextOr<ZeroText> resultValue_;
-    SparseText commands_;
-    SparseText description_;
-    SparseText input_;
-    SparseText expectedResult_;
     // Last, so that the first number of a subclass fills the room after it: steps are many.
-    int delay_;
+    int stepType_;
 };

@@ -32,6 +32,7 @@ public:
 
     const std::string& Get() const { return text_ ? *text_ : UsualText(); }
     bool operator==(const SparseTextOr& other) const { return Get() == other.Get(); }
+    bool operator==(std::string_view text) const { return text_ ? *text_ == text : text == Usual::kText; }
     void clear() { *this = std::string(); }
 
     static bool IsUsual(const std::string& text) { return std::string_view(text) == std::string_view(Usual::kText); }

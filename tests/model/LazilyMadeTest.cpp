@@ -35,3 +35,24 @@ TEST(LazilyMade, ACopyHasAPartOfItsOwn) {
     copy = unmade;
     EXPECT_FALSE(copy.IsMade());
 }
+
+// A field set to the value a new part holds leaves an unmade part unmade; a made part stores
+// every value, the new part's too.
+TEST(LazilyMade, AFieldSetToItsNewValueMakesNoPart) {
+    struct Part {
+        int number = 2;
+        std::string text;
+    };
+    LazilyMade<Part> part;
+    part.Set(&Part::number, 2);
+    part.Set(&Part::text, std::string());
+    EXPECT_FALSE(part.IsMade());
+    part.Set(&Part::text, std::string("a"));
+    ASSERT_TRUE(part.IsMade());
+    part.Set(&Part::number, 3);
+    part.Set(&Part::text, std::string());
+    EXPECT_EQ(part.Get().number, 3);
+    EXPECT_EQ(part.Get().text, "");
+    part.Set(&Part::number, 2);
+    EXPECT_EQ(part.Get().number, 2);
+}

@@ -195,6 +195,92 @@ TEST_F(StepKav, ACopysListsAreItsOwn) {
     EXPECT_EQ(copy->GetAttributes()[0]->GetValue(), "v");
 }
 
+// The texts, numbers and drawing position that most steps leave at their usual values share
+// one part: each reads back alone, and the others keep their usual values beside it.
+TEST_F(StepKav, EachSeldomSetFieldReadsBackBesideTheOthersUsualValues) {
+    struct Fields {
+        std::string commands, input, resultValue;
+        int delay, criticality, x, y, row, column;
+        bool operator==(const Fields&) const = default;
+    };
+    auto read = [](const CStepKav& s) {
+        return Fields{s.GetCommands(), s.GetInput(), s.GetResultValue(), s.GetDelay(), s.GetCriticality(),
+                      s.GetX(),        s.GetY(),     s.GetRow(),         s.GetColumn()};
+    };
+    const Fields usual{"", "", "0", 0, 2, 0, 0, 0, 0};
+    struct Change {
+        const char* what;
+        std::function<void(CStepKav&, Fields&)> apply;
+    };
+    const Change changes[] = {
+        {"commands", [](CStepKav& s, Fields& f) { s.SetCommands(f.commands = "c"); }},
+        {"input", [](CStepKav& s, Fields& f) { s.SetInput(f.input = "i"); }},
+        {"result value", [](CStepKav& s, Fields& f) { s.SetResultValue(f.resultValue = ""); }},
+        {"delay", [](CStepKav& s, Fields& f) { s.SetDelay(f.delay = -5); }},
+        {"criticality", [](CStepKav& s, Fields& f) { s.SetCriticality(f.criticality = 0); }},
+        {"x", [](CStepKav& s, Fields& f) { s.SetX(f.x = 7); }},
+        {"y", [](CStepKav& s, Fields& f) { s.SetY(f.y = 8); }},
+        {"row", [](CStepKav& s, Fields& f) { s.SetRow(f.row = 9); }},
+        {"column", [](CStepKav& s, Fields& f) { s.SetColumn(f.column = 10); }},
+    };
+    // As a step is read from a project file that gives none of them.
+    auto make = [] {
+        return std::make_unique<CTaskStep>("s", "", "", "", "", "", nullptr, nullptr, 0, nullptr, 2, "0", 0);
+    };
+    const auto fresh = make();
+    EXPECT_EQ(read(*fresh), usual);
+    for (const Change& change : changes) {
+        auto step = make();
+        Fields expected = usual;
+        change.apply(*step, expected);
+        EXPECT_EQ(read(*step), expected) << change.what;
+        std::unique_ptr<CTaskStep> copy(step->Clone(0));
+        EXPECT_EQ(read(*copy), expected) << change.what;
+        // A step given the usual values by its setters reads as one never given any.
+        auto back = make();
+        Fields unused = usual;
+        change.apply(*back, unused);
+        back->CopyFieldsFrom(fresh.get());
+        back->SetX(0);
+        back->SetY(0);
+        back->SetRow(0);
+        back->SetColumn(0);
+        EXPECT_EQ(read(*back), usual) << change.what;
+        EXPECT_TRUE(back->IsEqual(fresh.get())) << change.what;
+    }
+}
+
+// Copying a step's fields takes its texts and numbers, not its place in a view.
+TEST_F(StepKav, CopiedFieldsLeaveTheDrawingPosition) {
+    CTransitionKav source("n", "e", "c", "d", "i", "r", nullptr, nullptr, 50, nullptr, 4, "v", 0);
+    source.SetX(1);
+    source.SetRow(2);
+    std::unique_ptr<CTaskStep> step(MakeStep("s"));
+    step->SetY(3);
+    step->CopyFieldsFrom(&source);
+    EXPECT_EQ(step->GetCommands() + step->GetInput() + step->GetResultValue(), "civ");
+    EXPECT_EQ(step->GetDelay(), 50);
+    EXPECT_EQ(step->GetX(), 0);
+    EXPECT_EQ(step->GetY(), 3);
+    EXPECT_EQ(step->GetRow(), 0);
+}
+
+// A text read by reference follows the step's changes and stays valid through them, Clear too.
+TEST_F(StepKav, ATextReadByReferenceStaysValidWhileTheStepChanges) {
+    std::unique_ptr<CTaskStep> step(MakeStep("s"));
+    step->SetCommands("first");
+    const std::string& commands = step->GetCommandsRef();
+    step->SetX(4);
+    step->SetInput("i");
+    step->SetResultValue("r");
+    step->SetCommands("second");
+    EXPECT_EQ(commands, "second");
+    step->Clear();
+    EXPECT_EQ(commands, "");
+    EXPECT_EQ(step->GetResultValueRef(), "");
+    EXPECT_EQ(step->GetX(), 4);
+}
+
 // A line break leaves the event whole, a CR LF pair as much as a line feed or a CR alone.
 TEST_F(StepKav, EventWithoutLineFeeds) {
     std::unique_ptr<CTaskStep> step(MakeStep("s"));
