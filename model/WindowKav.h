@@ -249,9 +249,11 @@ private:
     SparseText className_;
     SparseText tag_;
     LazilyMade<WindowSeldomParts> seldom_;
-    // The name-index entry the window table filed the window under; only the table uses it.
+    // Only the window table uses these: the name-index entry it filed the window under, and the
+    // next window of the table's bucket.
     friend class CWindowList;
     void* tableEntry_ = nullptr;
+    CWindowKav* tableNext_ = nullptr;
 };
 
 // The first of "<window name>_T1", "_T2", ... that no transition of the window has (without case).
