@@ -5,6 +5,7 @@
 // few bytes of bookkeeping per name instead of a node, a list and a bucket of a hash map.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,11 +15,64 @@
 
 #include "platform/LinearProbeTable.h"
 
+// A key in half a string's room: up to 15 bytes in place (as nearly every name is), a longer one
+// on the heap in exactly its size.
+class alignas(8) NameKey {
+public:
+    NameKey() = default;
+    NameKey(const NameKey&) = delete;
+    NameKey& operator=(const NameKey&) = delete;
+    ~NameKey() { Free(); }
+
+    NameKey& operator=(std::string_view text) {
+        Free();
+        if (text.size() <= kInPlace) {
+            text.copy(bytes_, text.size());
+            tag_ = static_cast<unsigned char>(text.size());
+        } else {
+            char* heap = new char[text.size()];
+            text.copy(heap, text.size());
+            const auto size = static_cast<std::uint32_t>(text.size());
+            std::memcpy(bytes_, &heap, sizeof heap);
+            std::memcpy(bytes_ + sizeof heap, &size, sizeof size);
+            tag_ = kOnHeap;
+        }
+        return *this;
+    }
+
+    operator std::string_view() const {
+        if (tag_ != kOnHeap) return {bytes_, tag_};
+        std::uint32_t size;
+        std::memcpy(&size, bytes_ + sizeof(char*), sizeof size);
+        return {HeapText(), size};
+    }
+    friend bool operator==(const NameKey& key, std::string_view text) { return std::string_view(key) == text; }
+
+private:
+    static constexpr std::size_t kInPlace = 15;
+    static constexpr unsigned char kOnHeap = 0xFF;
+
+    // On the heap, the bytes hold the text's address and then its 32-bit size.
+    char* HeapText() const {
+        char* text;
+        std::memcpy(&text, bytes_, sizeof text);
+        return text;
+    }
+    void Free() {
+        if (tag_ == kOnHeap) delete[] HeapText();
+        tag_ = 0;
+    }
+
+    char bytes_[kInPlace]{};
+    unsigned char tag_ = 0;  // the length in place, or kOnHeap
+};
+static_assert(sizeof(NameKey) == 16);
+
 template <class Value, class Hash = std::hash<std::string_view>>
 class FlatNameIndex {
 public:
     struct Node {
-        std::string key;
+        NameKey key;
         Value value{};
     };
 
@@ -29,14 +83,14 @@ public:
     }
 
     // The node of the key, made with the value when the key is new.
-    Node& FindOrAdd(std::string&& key, Value&& value) {
+    Node& FindOrAdd(std::string_view key, Value&& value) {
         if (4 * (slots_.Used() + 1) > 3 * slots_.SlotCount()) Grow();
         const std::uint32_t hash = HashOf(key);
         const auto probe = slots_.Search(hash, NodeOf(hash, key));
         if (probe.hit) return *probe.hit;
         const std::uint32_t number = TakeNode();
         Node& node = NodeAt(number);
-        node.key = std::move(key);
+        node.key = key;
         node.value = std::move(value);
         slots_.Fill(probe.at, {number, hash});
         return node;
@@ -48,7 +102,8 @@ public:
         const auto probe = slots_.Search(HashOf(node.key), slotOfNode);
         const std::uint32_t number = probe.hit->node;
         slots_.Erase(probe.at, KeptHash);
-        node = Node{};
+        node.key = "";
+        node.value = Value{};
         free_.push_back(number);
     }
 

@@ -20,26 +20,26 @@ CWindowKav::CWindowKav(int type, const WindowFields& fields)
       numId_(fields.numId),
       guiId_(fields.guiId),
       type_(type),
-      method_(fields.method),
-      internalId_(MakeUniqueId()),
-      className_(fields.className),
-      tag_(fields.tag),
-      tabNr_(fields.tabNr) {
+      tabNr_(fields.tabNr),
+      internalId_(MakeUniqueId()) {
+    className_ = fields.className;
+    tag_ = fields.tag;
+    SetMethod(fields.method);
     if (CurrentApplication && CurrentApplication->IsEsaOutputFormat()) internalId_ = MakeGuidText(internalId_);
     SetName(fields.id);
     SetCaption(fields.caption);
 }
 
-CWindowKav::~CWindowKav() { delete toolData_; }
+CWindowKav::~CWindowKav() { delete GetToolData(); }
 
 WindowFields CWindowKav::GetFields() const {
-    return {name_, numId_, guiId_, className_, tag_, method_, caption_, style_, exStyle_, tabNr_};
+    return {name_, numId_, guiId_, className_.Get(), tag_.Get(), GetMethod(), caption_, style_, exStyle_, tabNr_};
 }
 
 bool CWindowKav::SetName(const std::string& name, bool updateToolData) {
     if (!CheckName(name, {44524, 44525, 50, 44526})) return false;
     name_ = name;
-    if (updateToolData) NameToolData(toolData_, name);
+    if (updateToolData) NameToolData(GetToolData(), name);
     return true;
 }
 
@@ -162,8 +162,8 @@ CWindowKav* CWindowKav::Clone(int flags) const {
             copy->parentId_ = window.parentId_;
         }
         copy->rect_ = window.rect_;
-        copy->importTool_ = window.importTool_;
-        if (window.toolData_) copy->toolData_ = window.toolData_->Clone();
+        copy->SetImportTool(window.GetImportTool());
+        if (const CXMLElement* toolData = window.GetToolData()) copy->SetToolData(toolData->Clone());
         // A window's transitions start at the window that holds them: the copy's at the copy.
         for (const CTransitionKav* transition : window.transitions_)
             copy->transitions_.Add(transition->Clone(flags))->SetStartWindow(copy);
@@ -180,11 +180,12 @@ bool CWindowKav::IsEqual(const CKavroObj* other) const {
     if (!CKavroObj::IsEqual(other)) return false;
     const auto& w = static_cast<const CWindowKav&>(*other);
     if (type_ != w.type_ || name_ != w.name_ || numId_ != w.numId_ || guiId_ != w.guiId_ ||
-        className_ != w.className_ || tag_ != w.tag_ || method_ != w.method_ || caption_ != w.caption_ ||
+        !(className_ == w.className_) || !(tag_ == w.tag_) || GetMethod() != w.GetMethod() || caption_ != w.caption_ ||
         style_ != w.style_ || exStyle_ != w.exStyle_ || tabNr_ != w.tabNr_ || rect_ != w.rect_)
         return false;
     if (!IsTypeDataEqual(w)) return false;
-    if (toolData_ ? !toolData_->IsEqual(w.toolData_) : w.toolData_ != nullptr) return false;
+    if (const CXMLElement* toolData = GetToolData(); toolData ? !toolData->IsEqual(w.GetToolData()) : w.GetToolData() != nullptr)
+        return false;
     return HasEqualTransitions(w) && HasEqualAttributes(w);
 }
 

@@ -8,6 +8,7 @@
 
 #include "model/AttributeKav.h"
 #include "model/KavroObj.h"
+#include "model/LazilyMade.h"
 #include "model/StepKavSparseText.h"
 #include "model/StoreField.h"
 #include "model/TransitionKav.h"
@@ -46,6 +47,19 @@ struct WindowFields {
 
 // A window's item in a tree of the workspace; only the views interpret it.
 using TreeItemHandle = void*;
+
+// What the windows of a loaded project leave at its default, kept apart so that it costs them a
+// pointer: the texts of Java and HTML applications, tool data, the identification method, the
+// import tool, and the items of the workspace's trees, which only a shown workspace sets.
+struct WindowSeldomParts {
+    SparseText javaText;
+    SparseText htmlText;
+    CXMLElement* toolData = nullptr;
+    TreeItemHandle treeItem = nullptr;
+    TreeItemHandle selectTreeItem = nullptr;
+    int method = 0;
+    int importTool = 0;
+};
 
 class CWindowKav : public CKavroObj {
 public:
@@ -103,10 +117,10 @@ public:
     bool SetCaption(const std::string& caption);
     // Kept for the importer of recorded Java GUI descriptions and for the capture of HTML pages;
     // neither is compared or copied.
-    std::string GetJavaText() const { return javaText_.Get(); }
-    void SetJavaText(const std::string& text) { javaText_ = text; }
-    std::string GetHtmlText() const { return htmlText_.Get(); }
-    void SetHtmlText(const std::string& text) { htmlText_ = text; }
+    std::string GetJavaText() const { return seldom_.Get().javaText.Get(); }
+    void SetJavaText(const std::string& text) { StoreSeldom(&WindowSeldomParts::javaText, text); }
+    std::string GetHtmlText() const { return seldom_.Get().htmlText.Get(); }
+    void SetHtmlText(const std::string& text) { StoreSeldom(&WindowSeldomParts::htmlText, text); }
 
     // ---- Plain data
 
@@ -115,12 +129,12 @@ public:
     bool SetNumID(int numId) { return StoreField(numId_, numId); }
     int GetGuiID() const { return guiId_; }
     bool SetGuiID(int guiId) { return StoreField(guiId_, guiId); }
-    std::string GetClass() const { return className_; }
+    std::string GetClass() const { return className_.Get(); }
     bool SetClass(const std::string& className) { return StoreField(className_, className); }
-    std::string GetTag() const { return tag_; }
+    std::string GetTag() const { return tag_.Get(); }
     bool SetTag(const std::string& tag) { return StoreField(tag_, tag); }
-    int GetMethod() const { return method_; }
-    bool SetMethod(int method) { return StoreField(method_, method); }
+    int GetMethod() const { return seldom_.Get().method; }
+    bool SetMethod(int method) { return StoreSeldom(&WindowSeldomParts::method, method); }
     std::uint32_t GetStyle() const { return style_; }
     bool SetStyle(std::uint32_t style) { return StoreField(style_, style); }
     std::uint32_t GetExStyle() const { return exStyle_; }
@@ -134,18 +148,18 @@ public:
     bool SetParentID(const std::string& id) { return StoreField(parentId_, id); }
     CWindowKav* GetParent() const { return parent_; }
     bool SetParent(CWindowKav* parent) { return StoreField(parent_, parent); }
-    int GetImportTool() const { return importTool_; }
-    bool SetImportTool(int tool) { return StoreField(importTool_, tool); }
+    int GetImportTool() const { return seldom_.Get().importTool; }
+    bool SetImportTool(int tool) { return StoreSeldom(&WindowSeldomParts::importTool, tool); }
     const WindowRect& GetRect() const { return rect_; }
     // Each coordinate is kept within the range the model holds (see platform/Coordinates.h).
     void SetRect(const WindowRect& rect) {
         rect_ = {ClampCoordinate(rect.left), ClampCoordinate(rect.top), ClampCoordinate(rect.right),
                  ClampCoordinate(rect.bottom)};
     }
-    TreeItemHandle GetTreeItem() const { return treeItem_; }
-    bool SetTreeItem(TreeItemHandle item) { return StoreField(treeItem_, item); }
-    TreeItemHandle GetSelectTreeItem() const { return selectTreeItem_; }
-    bool SetSelectTreeItem(TreeItemHandle item) { return StoreField(selectTreeItem_, item); }
+    TreeItemHandle GetTreeItem() const { return seldom_.Get().treeItem; }
+    bool SetTreeItem(TreeItemHandle item) { return StoreSeldom(&WindowSeldomParts::treeItem, item); }
+    TreeItemHandle GetSelectTreeItem() const { return seldom_.Get().selectTreeItem; }
+    bool SetSelectTreeItem(TreeItemHandle item) { return StoreSeldom(&WindowSeldomParts::selectTreeItem, item); }
     // The data the window was constructed from, as it is now.
     WindowFields GetFields() const;
 
@@ -168,9 +182,9 @@ public:
 
     // ---- Tool data (names compared without case)
 
-    CXMLElement* GetToolData() const { return toolData_; }
+    CXMLElement* GetToolData() const { return seldom_.Get().toolData; }
     // Does not delete an element it replaces: the caller owns that one.
-    bool SetToolData(CXMLElement* toolData) { return StoreField(toolData_, toolData); }
+    bool SetToolData(CXMLElement* toolData) { return StoreSeldom(&WindowSeldomParts::toolData, toolData); }
     // The UFT description in the tool data (see WindowToolData.h), or null.
     CXMLElement* GetUftDescription() const;
     // The value of the named child of a "smurfData" tool-data element, else "".
@@ -203,6 +217,12 @@ protected:
     virtual bool IsTypeDataEqual(const CWindowKav& /*other*/) const { return true; }
 
 private:
+    // A default value leaves an unmade part unmade.
+    template <class Field, class Value>
+    bool StoreSeldom(Field WindowSeldomParts::*field, const Value& value) {
+        if (seldom_.IsMade() || value != Value{}) seldom_.Edit().*field = value;
+        return true;
+    }
     bool HasEqualTransitions(const CWindowKav& other) const;
     bool HasEqualAttributes(const CWindowKav& other) const;
 
@@ -220,25 +240,20 @@ private:
     WindowRect rect_;
     CWindowKav* parent_ = nullptr;
     int type_;
-    int method_;
+    int tabNr_;
 
     std::string internalId_;
     std::string name_;
     OwningList<CAttributeKav> attributes_;
-    // Only windows of Java and HTML applications have these.
-    SparseText javaText_;
-    SparseText htmlText_;
-    std::string className_;
-    std::string tag_;
     std::string caption_;
-    int tabNr_;
-    int importTool_ = 0;
-    CXMLElement* toolData_ = nullptr;
-    TreeItemHandle treeItem_ = nullptr;
-    TreeItemHandle selectTreeItem_ = nullptr;
-    // The name-index entry the window table filed the window under; only the table uses it.
+    SparseText className_;
+    SparseText tag_;
+    LazilyMade<WindowSeldomParts> seldom_;
+    // Only the window table uses these: the name-index entry it filed the window under, and the
+    // next window of the table's bucket.
     friend class CWindowList;
     void* tableEntry_ = nullptr;
+    CWindowKav* tableNext_ = nullptr;
 };
 
 // The first of "<window name>_T1", "_T2", ... that no transition of the window has (without case).

@@ -1,8 +1,8 @@
 #include "model/WindowList.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <unordered_set>
+#include <utility>
 
 #include "model/ApplicationKav.h"
 #include "model/WindowKav.h"
@@ -11,7 +11,7 @@
 #include "platform/MessageBuffer.h"
 #include "platform/TextUtil.h"
 
-CWindowList::CWindowList() { cursor_.position = buckets_[0].end(); }
+CWindowList::CWindowList() = default;
 
 CWindowList::FoldedName CWindowList::FoldName(const std::string& name) {
     FoldedName folded;
@@ -46,33 +46,45 @@ CWindowList::FoldedName CWindowList::FoldName(const std::string& name) {
 
 int CWindowList::HashName(const std::string& name) { return FoldName(name).bucket; }
 
-CWindowList::NameEntries& CWindowList::IndexEntryOf(const std::string& name) {
-    FoldedName folded = FoldName(name);
-    NamedEntries named;
-    named.bucket = folded.bucket;
-    return entriesByName_.FindOrAdd(std::move(folded.key), std::move(named));
+CWindowList::NameEntries& CWindowList::IndexEntryOf(const FoldedName& folded) {
+    return entriesByName_.FindOrAdd(folded.key, NamedEntries());
 }
 
-void CWindowList::NamedEntries::Append(Entry entry) {
-    if (!hasFirst_) {
-        first_ = entry;
-        hasFirst_ = true;
+CWindowList::NamedEntries& CWindowList::NamedEntries::operator=(NamedEntries&& other) noexcept {
+    if (this != &other) {
+        FreeList();
+        word_ = std::exchange(other.word_, 0);
+    }
+    return *this;
+}
+
+void CWindowList::NamedEntries::FreeList() {
+    if (IsList()) delete &List();
+    word_ = 0;
+}
+
+void CWindowList::NamedEntries::Append(CWindowKav* window) {
+    if (word_ == 0) {
+        word_ = reinterpret_cast<std::uintptr_t>(window);
+    } else if (IsList()) {
+        List().push_back(window);
+    } else {
+        auto* list = new WindowsOfName{At(0), window};
+        word_ = reinterpret_cast<std::uintptr_t>(list) | 1;
+    }
+}
+
+// A name left with one window holds it in place again.
+void CWindowList::NamedEntries::Erase(const CWindowKav* window) {
+    if (!IsList()) {
+        if (At(0) == window) word_ = 0;
         return;
     }
-    if (!rest_) rest_ = std::make_unique<std::vector<Entry>>();
-    rest_->push_back(entry);
-}
-
-void CWindowList::NamedEntries::Erase(Entry entry) {
-    if (hasFirst_ && first_ == entry) {
-        hasFirst_ = rest_ && !rest_->empty();
-        if (!hasFirst_) return;
-        first_ = rest_->front();
-        rest_->erase(rest_->begin());
-    } else if (rest_) {
-        std::erase(*rest_, entry);
-    }
-    if (rest_ && rest_->empty()) rest_.reset();
+    std::erase(List(), window);
+    if (List().size() > 1) return;
+    CWindowKav* last = List().empty() ? nullptr : List().front();
+    FreeList();
+    word_ = reinterpret_cast<std::uintptr_t>(last);
 }
 
 // The name is looked up and entered with one search of the index.
@@ -80,34 +92,38 @@ bool CWindowList::Add(CWindowKav* window) {
     if (!window) return false;
     if (!window->GetFile() && application_) window->SetFile(application_->GetMainFile());
     const std::string name = window->GetName();
-    NameEntries& named = IndexEntryOf(name);
-    if (FirstOfName(named, name, window->GetFile())) {
+    const FoldedName folded = FoldName(name);
+    NameEntries& named = IndexEntryOf(folded);
+    if (FirstOfName(named, folded.bucket, name, window->GetFile())) {
         SetMessage(44536, name);
         return false;
     }
-    Enter(window, named);
+    Enter(window, named, folded.bucket);
     return true;
 }
 
 void CWindowList::AddUnchecked(CWindowKav* window) {
-    Enter(window, IndexEntryOf(window->GetName()));
+    const FoldedName folded = FoldName(window->GetName());
+    Enter(window, IndexEntryOf(folded), folded.bucket);
 }
 
-void CWindowList::Enter(CWindowKav* window, NameEntries& named) {
-    Bucket& bucket = buckets_[named.value.bucket];
-    bucket.push_back(window);
+void CWindowList::Enter(CWindowKav* window, NameEntries& named, int index) {
+    Bucket& bucket = buckets_[index];
+    window->tableNext_ = nullptr;
+    (bucket.last ? bucket.last->tableNext_ : bucket.first) = window;
+    bucket.last = window;
+    ++count_;
     walkOrderKnown_ = false;
-    named.value.Append(std::prev(bucket.end()));
+    named.value.Append(window);
     window->tableEntry_ = &named;
 }
 
-void CWindowList::UnindexEntry(Entry entry) {
-    CWindowKav* window = *entry;
+void CWindowList::Unindex(CWindowKav* window) {
     if (!window->tableEntry_) return;
     NameEntries& named = *static_cast<NameEntries*>(window->tableEntry_);
     window->tableEntry_ = nullptr;
     if (numbering_) numbering_->Forget(named.key);
-    named.value.Erase(entry);
+    named.value.Erase(window);
     if (named.value.Count() == 0) entriesByName_.Erase(named);
 }
 
@@ -115,22 +131,42 @@ bool CWindowList::Remove(const CWindowKav* window) {
     return window && EraseFromBucket(HashName(window->GetName()), window);
 }
 
+template <class Predicate>
+CWindowKav* CWindowList::FindInBucket(int index, Predicate&& predicate) const {
+    for (CWindowKav* window = buckets_[index].first; window; window = window->tableNext_)
+        if (predicate(window)) return window;
+    return nullptr;
+}
+
+bool CWindowList::BucketHolds(int index, const CWindowKav* window) const {
+    return FindInBucket(index, [window](const CWindowKav* each) { return each == window; }) != nullptr;
+}
+
 bool CWindowList::EraseFromBucket(int index, const CWindowKav* window) {
     Bucket& bucket = buckets_[index];
-    auto it = std::find(bucket.begin(), bucket.end(), window);
-    if (it == bucket.end()) return false;
-    if (cursor_.bucket == index && cursor_.position == it) ++cursor_.position;
-    UnindexEntry(it);
-    bucket.erase(it);
+    CWindowKav* before = nullptr;
+    CWindowKav* found = bucket.first;
+    for (; found && found != window; found = found->tableNext_) before = found;
+    if (!found) return false;
+    if (cursor_.bucket == index && cursor_.position == found) cursor_.position = found->tableNext_;
+    Unindex(found);
+    (before ? before->tableNext_ : bucket.first) = found->tableNext_;
+    if (bucket.last == found) bucket.last = before;
+    found->tableNext_ = nullptr;
+    --count_;
     walkOrderKnown_ = false;
     return true;
 }
 
 void CWindowList::RemoveAll() {
     for (Bucket& bucket : buckets_) {
-        for (CWindowKav* window : bucket) window->tableEntry_ = nullptr;
-        bucket.clear();
+        for (CWindowKav* window = bucket.first; window;) {
+            window->tableEntry_ = nullptr;
+            window = std::exchange(window->tableNext_, nullptr);
+        }
+        bucket = {};
     }
+    count_ = 0;
     if (numbering_) numbering_->Clear();
     entriesByName_.Clear();
     ForgetWalkOrder();
@@ -139,32 +175,33 @@ void CWindowList::RemoveAll() {
 
 void CWindowList::DeleteAll() {
     for (Bucket& bucket : buckets_) {
-        Bucket windows;
-        windows.swap(bucket);
-        for (CWindowKav* window : windows) delete window;
+        CWindowKav* window = std::exchange(bucket, {}).first;
+        while (window) delete std::exchange(window, window->tableNext_);
     }
+    count_ = 0;
     if (numbering_) numbering_->Clear();
     entriesByName_.Clear();
     ForgetWalkOrder();
     EndWalk();
 }
 
-void CWindowList::EndWalk() { cursor_ = {kBucketCount, buckets_[0].end()}; }
+void CWindowList::EndWalk() { cursor_ = {kBucketCount, nullptr}; }
 
 CWindowKav* CWindowList::FindByName(const std::string& name, const CFileKav* file) const {
-    const NameEntries* named = entriesByName_.Find(FoldName(name).key);
-    return named ? FirstOfName(*named, name, file) : nullptr;
+    const FoldedName folded = FoldName(name);
+    const NameEntries* named = entriesByName_.Find(folded.key);
+    return named ? FirstOfName(*named, folded.bucket, name, file) : nullptr;
 }
 
-// The index holds the bucket's entries of the name in bucket order: the first that fits is the
+// The index holds the bucket's windows of the name in bucket order: the first that fits is the
 // one a walk through the bucket would meet first.
-CWindowKav* CWindowList::FirstOfName(const NameEntries& named, const std::string& name, const CFileKav* file) const {
+CWindowKav* CWindowList::FirstOfName(const NameEntries& named, int bucket, const std::string& name,
+                                     const CFileKav* file) const {
     for (std::size_t i = 0, count = named.value.Count(); i < count; ++i) {
-        const Entry entry = named.value.At(i);
-        CWindowKav* window = *entry;
+        CWindowKav* window = named.value.At(i);
         if (file && window->GetFile() != file) continue;
         if (!EqualsNoCase(window->GetName(), name)) continue;
-        cursor_ = {named.value.bucket, std::next(entry)};
+        cursor_ = {bucket, window->tableNext_};
         return window;
     }
     return nullptr;
@@ -175,21 +212,20 @@ std::vector<CWindowKav*> CWindowList::FindAllByName(const std::string& name) con
     const NameEntries* named = entriesByName_.Find(FoldName(name).key);
     if (!named) return windows;
     for (std::size_t i = 0, count = named->value.Count(); i < count; ++i)
-        if (EqualsNoCase((*named->value.At(i))->GetName(), name)) windows.push_back(*named->value.At(i));
+        if (EqualsNoCase(named->value.At(i)->GetName(), name)) windows.push_back(named->value.At(i));
     return windows;
 }
 
 CWindowKav* CWindowList::FindInFile(const std::string& name, const CFileKav* file) const {
-    for (CWindowKav* window : buckets_[HashName(name)])
-        if (window->GetFile() == file && EqualsNoCase(window->GetName(), name)) return window;
-    return nullptr;
+    return FindInBucket(HashName(name), [&](const CWindowKav* window) {
+        return window->GetFile() == file && EqualsNoCase(window->GetName(), name);
+    });
 }
 
 bool CWindowList::IsNameTakenByOther(const std::string& name, const CFileKav* file, const CWindowKav* window) const {
-    const Bucket& bucket = buckets_[HashName(name)];
-    return std::any_of(bucket.begin(), bucket.end(), [&](const CWindowKav* w) {
+    return FindInBucket(HashName(name), [&](const CWindowKav* w) {
         return w != window && w->GetFile() == file && EqualsNoCase(w->GetName(), name);
-    });
+    }) != nullptr;
 }
 
 CWindowKav* CWindowList::FindByID(const std::string& internalId) {
@@ -252,15 +288,17 @@ CWindowList::NamingPass::~NamingPass() {
 }
 
 CWindowKav* CWindowList::GetFirst() {
-    cursor_ = {0, buckets_[0].begin()};
+    cursor_ = {0, buckets_[0].first};
     return GetNext();
 }
 
 CWindowKav* CWindowList::GetNext() {
     while (cursor_.bucket < kBucketCount) {
-        const Bucket& bucket = buckets_[cursor_.bucket];
-        if (cursor_.position != bucket.end()) return *cursor_.position++;
-        if (++cursor_.bucket < kBucketCount) cursor_.position = buckets_[cursor_.bucket].begin();
+        if (CWindowKav* window = cursor_.position) {
+            cursor_.position = window->tableNext_;
+            return window;
+        }
+        if (++cursor_.bucket < kBucketCount) cursor_.position = buckets_[cursor_.bucket].first;
     }
     return nullptr;
 }
@@ -280,19 +318,15 @@ void CWindowList::ForgetWalkOrder() {
 std::vector<CWindowKav*> CWindowList::Snapshot() const {
     if (!walkOrderKnown_) {
         walkOrder_.clear();
-        walkOrder_.reserve(GetCount());
+        walkOrder_.reserve(count_);
         for (const Bucket& bucket : buckets_)
-            for (CWindowKav* window : bucket) walkOrder_.push_back(window);
+            for (CWindowKav* window = bucket.first; window; window = window->tableNext_) walkOrder_.push_back(window);
         walkOrderKnown_ = true;
     }
     return walkOrder_;
 }
 
-std::size_t CWindowList::GetCount() const {
-    std::size_t count = 0;
-    for (const Bucket& bucket : buckets_) count += bucket.size();
-    return count;
-}
+std::size_t CWindowList::GetCount() const { return count_; }
 
 namespace {
 

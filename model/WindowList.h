@@ -4,9 +4,10 @@
 // change a window's identity as a whole: renaming, changing the type, deleting.
 #include <array>
 #include <cstddef>
-#include <list>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/FlatNameIndex.h"
@@ -19,11 +20,11 @@ class CTabPage;
 class CTransitionKav;
 class CWindowKav;
 
-// Where a walk stands: the bucket index (30 = the walk is over) and the node of that bucket
-// that comes next (the bucket's end when it is used up).
+// Where a walk stands: the bucket index (30 = the walk is over) and the window of that bucket
+// that comes next (null when the bucket is used up).
 struct WindowListCursor {
     int bucket = 0;
-    std::list<CWindowKav*>::const_iterator position;
+    CWindowKav* position = nullptr;
 };
 
 class CWindowList {
@@ -135,8 +136,11 @@ public:
     bool ReplaceWindow(CWindowKav* oldWindow, CWindowKav* newWindow);
 
 private:
-    using Bucket = std::list<CWindowKav*>;
-    using Entry = Bucket::const_iterator;
+    // The windows of a bucket in the order of entry, linked through the windows themselves.
+    struct Bucket {
+        CWindowKav* first = nullptr;
+        CWindowKav* last = nullptr;
+    };
 
     // The name with each UTF-16 unit case-folded, as the key of the name index and the bucket of
     // the sum of those units. The key writes each unit as UTF-8 writes a code point (surrogates
@@ -149,29 +153,41 @@ private:
     static FoldedName FoldName(const std::string& name);
     void EndWalk();
     void ForgetWalkOrder();
-    // The bucket of each folded name and its entries there in bucket order. Nearly every name has
-    // one entry, which is held in place; the rest are made when a second one comes.
+    // The windows of each folded name in bucket order (the bucket is the folded name's). Nearly
+    // every name has one window, which is held in place; several are listed on the heap, and the
+    // low bit of the one word tells which.
     class NamedEntries {
     public:
-        int bucket = 0;
-        std::size_t Count() const { return hasFirst_ ? 1 + (rest_ ? rest_->size() : 0) : 0; }
-        Entry At(std::size_t i) const { return i == 0 ? first_ : (*rest_)[i - 1]; }
-        void Append(Entry entry);
-        void Erase(Entry entry);
+        NamedEntries() = default;
+        NamedEntries(NamedEntries&& other) noexcept : word_(std::exchange(other.word_, 0)) {}
+        NamedEntries& operator=(NamedEntries&& other) noexcept;
+        ~NamedEntries() { FreeList(); }
+
+        std::size_t Count() const { return IsList() ? List().size() : word_ != 0; }
+        CWindowKav* At(std::size_t i) const { return IsList() ? List()[i] : reinterpret_cast<CWindowKav*>(word_); }
+        void Append(CWindowKav* window);
+        void Erase(const CWindowKav* window);
 
     private:
-        bool hasFirst_ = false;
-        Entry first_{};
-        std::unique_ptr<std::vector<Entry>> rest_;
+        using WindowsOfName = std::vector<CWindowKav*>;
+        bool IsList() const { return word_ & 1; }
+        WindowsOfName& List() const { return *reinterpret_cast<WindowsOfName*>(word_ & ~std::uintptr_t{1}); }
+        void FreeList();
+
+        std::uintptr_t word_ = 0;
     };
     using NameIndex = FlatNameIndex<NamedEntries>;
     using NameEntries = NameIndex::Node;
-    NameEntries& IndexEntryOf(const std::string& name);
-    // The name index follows every entry into and out of the buckets.
-    void Enter(CWindowKav* window, NameEntries& named);
-    void UnindexEntry(Entry entry);
-    // FindByName among the entries of the name's index.
-    CWindowKav* FirstOfName(const NameEntries& named, const std::string& name, const CFileKav* file) const;
+    NameEntries& IndexEntryOf(const FoldedName& folded);
+    // The name index follows every window into and out of the buckets.
+    void Enter(CWindowKav* window, NameEntries& named, int bucket);
+    void Unindex(CWindowKav* window);
+    // FindByName among the entries of the name's index, which lie in that bucket.
+    CWindowKav* FirstOfName(const NameEntries& named, int bucket, const std::string& name, const CFileKav* file) const;
+    // The first window of the bucket that the predicate takes, or null.
+    template <class Predicate>
+    CWindowKav* FindInBucket(int index, Predicate&& predicate) const;
+    bool BucketHolds(int index, const CWindowKav* window) const;
     // Takes the window out of that bucket, keeping a walk that stands on it going.
     bool EraseFromBucket(int index, const CWindowKav* window);
     // The window of that name in exactly that file (null matches windows without file).
@@ -184,6 +200,7 @@ private:
 
     CApplicationKav* application_ = nullptr;
     std::array<Bucket, kBucketCount> buckets_;
+    std::size_t count_ = 0;
     // A side index of the buckets for lookups by name; each window entered carries the index
     // entry it was entered under (its name may change before it leaves): the entries do not move.
     NameIndex entriesByName_;

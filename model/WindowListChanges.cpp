@@ -1,7 +1,6 @@
 // The window table's changes of a window as a whole: renaming, changing the type, deleting and
 // redirecting every reference. These passes walk a snapshot of the table, so that the lookups
 // they make on the way cannot derail them.
-#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -23,7 +22,7 @@ bool CWindowList::RenameWindow(CWindowKav* window, const std::string& newName) {
         return false;
     }
     const int oldBucket = HashName(oldName);
-    if (std::find(buckets_[oldBucket].begin(), buckets_[oldBucket].end(), window) == buckets_[oldBucket].end()) {
+    if (!BucketHolds(oldBucket, window)) {
         SetMessage(44538, oldName);
         return false;
     }

@@ -34,11 +34,11 @@ CXMLElement* SmurfDataOf(CXMLElement*& toolData) {
     return toolData = root;
 }
 
-CXMLElement* CWindowKav::GetUftDescription() const { return FindUftDescription(toolData_); }
+CXMLElement* CWindowKav::GetUftDescription() const { return FindUftDescription(GetToolData()); }
 
 std::string CWindowKav::GetSmurfValue(const std::string& name) const {
-    if (!IsSmurfData(toolData_)) return {};
-    const CXMLElement* element = toolData_->FindChild(name);
+    if (!IsSmurfData(GetToolData())) return {};
+    const CXMLElement* element = GetToolData()->FindChild(name);
     return element ? element->GetValue() : std::string();
 }
 
@@ -49,7 +49,7 @@ void CWindowKav::SetSmurfValue(const std::string& name, const std::string& value
     while (!pending.empty()) {
         CWindowKav* window = pending.back();
         pending.pop_back();
-        CXMLElement* root = SmurfDataOf(window->toolData_);
+        CXMLElement* root = SmurfDataOf(window->seldom_.Edit().toolData);
         CXMLElement* element = root->FindChild(name);
         if (!element) element = root->GetChildren().Add(new CXMLElement(name));
         element->SetValue(value);

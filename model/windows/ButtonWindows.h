@@ -55,7 +55,7 @@ public:
 class CGroupBoxKav : public CExtraTextWindowKav {
 public:
     explicit CGroupBoxKav(const WindowFields& fields, std::string text = {})
-        : CExtraTextWindowKav(kWndGroupBox, fields, std::move(text), true) {}
+        : CExtraTextWindowKav(kWndGroupBox, fields, std::move(text)) {}
 
     // The radio buttons that belong to the group box, in child order; empty when none.
     std::vector<CRadioButtonKav*> GetRadioButtons() const;

@@ -19,7 +19,7 @@ public:
 
 class CListViewKav : public CExtraTextWindowKav {
 public:
-    explicit CListViewKav(const WindowFields& fields) : CExtraTextWindowKav(kWndListView, fields, {}, false) {}
+    explicit CListViewKav(const WindowFields& fields) : CExtraTextWindowKav(kWndListView, fields, {}) {}
 
     // Sort orders of GetSortOrder.
     enum SortOrder : int { kUnsorted = 0, kAscending = 1, kDescending = 2 };
@@ -29,6 +29,9 @@ public:
     bool SetSortOrder(int order);
     bool IsSingleSelection() const { return GetStyle() & win32::LVS_SINGLESEL; }
     bool SetSingleSelection(bool on) { return SetStyleBits(win32::LVS_SINGLESEL, on); }
+
+protected:
+    bool IsTextIdentifying() const override { return false; }
 };
 
 class CTreeControlKav : public CWindowKav {

@@ -1,11 +1,11 @@
 #include "model/windows/TextWindows.h"
 
 void CExtraTextWindowKav::CopyTypeDataTo(CWindowKav& copy, int /*flags*/) const {
-    if (identifying_) static_cast<CExtraTextWindowKav&>(copy).text_ = text_;
+    if (IsTextIdentifying()) static_cast<CExtraTextWindowKav&>(copy).text_ = text_;
 }
 
 bool CExtraTextWindowKav::IsTypeDataEqual(const CWindowKav& other) const {
-    return !identifying_ || static_cast<const CExtraTextWindowKav&>(other).text_ == text_;
+    return !IsTextIdentifying() || static_cast<const CExtraTextWindowKav&>(other).text_ == text_;
 }
 
 int CDialogBoxKav::GetStyleKind() const {

@@ -4,30 +4,31 @@
 // list views have the field too, but it is not part of their identity.
 #include <string>
 
+#include "model/StepKavSparseText.h"
 #include "model/WindowKav.h"
 
 class CExtraTextWindowKav : public CWindowKav {
 public:
-    std::string GetInitialValue() const { return text_; }
+    std::string GetInitialValue() const { return text_.Get(); }
     bool SetInitialValue(const std::string& text) { return StoreField(text_, text); }
 
 protected:
-    // identifying: the text is compared by IsEqual and copied by Clone.
-    CExtraTextWindowKav(int type, const WindowFields& fields, std::string text, bool identifying)
-        : CWindowKav(type, fields), text_(std::move(text)), identifying_(identifying) {}
+    CExtraTextWindowKav(int type, const WindowFields& fields, std::string text)
+        : CWindowKav(type, fields), text_(std::move(text)) {}
 
+    // Whether the text is compared by IsEqual and copied by Clone.
+    virtual bool IsTextIdentifying() const { return true; }
     void CopyTypeDataTo(CWindowKav& copy, int flags) const override;
     bool IsTypeDataEqual(const CWindowKav& other) const override;
 
 private:
-    std::string text_;
-    bool identifying_;
+    SparseText text_;
 };
 
 class CDialogBoxKav : public CExtraTextWindowKav {
 public:
     explicit CDialogBoxKav(const WindowFields& fields, std::string text = {})
-        : CExtraTextWindowKav(kWndDialogBox, fields, std::move(text), false) {}
+        : CExtraTextWindowKav(kWndDialogBox, fields, std::move(text)) {}
 
     // Kinds of GetStyleKind.
     enum StyleKind : int { kOverlapped = 0, kPopup = 1, kChild = 2 };
@@ -43,12 +44,15 @@ public:
     // DS_SYSMODAL ("$systemmodal").
     bool IsSystemModal() const { return GetStyle() & win32::DS_SYSMODAL; }
     bool SetSystemModal(bool on) { return SetStyleBits(win32::DS_SYSMODAL, on); }
+
+protected:
+    bool IsTextIdentifying() const override { return false; }
 };
 
 class CInputFieldKav : public CExtraTextWindowKav {
 public:
     explicit CInputFieldKav(const WindowFields& fields, std::string initialValue = {})
-        : CExtraTextWindowKav(kWndInputField, fields, std::move(initialValue), true) {}
+        : CExtraTextWindowKav(kWndInputField, fields, std::move(initialValue)) {}
 
     bool IsMultiLine() const { return GetStyle() & win32::ES_MULTILINE; }
     bool SetMultiLine(bool on) { return SetStyleBits(win32::ES_MULTILINE, on); }
@@ -63,7 +67,7 @@ public:
 class CComboBoxKav : public CExtraTextWindowKav {
 public:
     explicit CComboBoxKav(const WindowFields& fields, std::string text = {})
-        : CExtraTextWindowKav(kWndComboBox, fields, std::move(text), true) {}
+        : CExtraTextWindowKav(kWndComboBox, fields, std::move(text)) {}
 
     // Box types of GetBoxType.
     enum BoxType : int { kSimple = 0, kDropdown = 1, kDroplist = 2 };
@@ -79,5 +83,5 @@ public:
 class CLinkKav : public CExtraTextWindowKav {
 public:
     explicit CLinkKav(const WindowFields& fields, std::string address = {})
-        : CExtraTextWindowKav(kWndLink, fields, std::move(address), true) {}
+        : CExtraTextWindowKav(kWndLink, fields, std::move(address)) {}
 };

@@ -6,6 +6,8 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/FlatNameIndex.h"
 
@@ -77,6 +79,38 @@ TEST(FlatNameIndex, ErasedNodesAreTakenAgainAndClearEmptiesTheIndex) {
     EXPECT_EQ(index.Size(), 0u);
     EXPECT_EQ(index.Find("b"), nullptr);
     EXPECT_EQ(index.FindOrAdd("b", 4).value, 4);
+}
+
+// Keys are held in place up to 15 bytes and on the heap beyond: every length around that edge, a
+// key that moves between the two forms when its node is taken again, and bytes of any value.
+TEST(FlatNameIndex, KeysOfEveryLengthKeepTheirBytes) {
+    FlatNameIndex<int> index;
+    std::vector<std::string> keys;
+    for (std::size_t length = 0; length <= 40; ++length) {
+        std::string key(length, 'x');
+        for (std::size_t i = 0; i < length; ++i) key[i] = static_cast<char>(length * 7 + i * 31);
+        keys.push_back(key);
+        index.FindOrAdd(key, static_cast<int>(length));
+    }
+    const auto expectAll = [&](int round) {
+        ASSERT_EQ(index.Size(), keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            auto* node = index.Find(keys[i]);
+            ASSERT_NE(node, nullptr) << round << " " << i;
+            EXPECT_EQ(std::string_view(node->key), keys[i]) << round << " " << i;
+        }
+    };
+    expectAll(0);
+    // Each erased node is taken again by a key of another form: short for long and long for short.
+    for (int round = 1; round <= 2; ++round) {
+        for (std::size_t i = 0; i < keys.size(); i += 2) {
+            index.Erase(*index.Find(keys[i]));
+            const std::string number = std::to_string(i);
+            keys[i] = keys[i].size() > 15 ? "s" + number : "long " + number + std::string(20, '\0');
+            index.FindOrAdd(keys[i], int{round});
+        }
+        expectAll(round);
+    }
 }
 
 }  // namespace

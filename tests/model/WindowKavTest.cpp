@@ -1,6 +1,7 @@
 // The window base object: attaching, equality, absolute rectangles, copies and tool data.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -274,6 +275,67 @@ TEST(WindowKav, EqualityIgnoresTreeAndIdentityButNotCase) {
     auto other = MakeWindow("Main", kWndChild, 0, "Ok");
     EXPECT_FALSE(a->IsEqual(other.get()));
     EXPECT_FALSE(a->IsEqual(nullptr));
+}
+
+// Most windows leave these fields at their defaults and hold them without room of their own: each
+// must read what was last set, its default again too, leave the others alone, and count for
+// equality where it does.
+TEST(WindowKav, SeldomSetFieldsReadWhatWasLastSetTheirDefaultsToo) {
+    int treeItem = 0;
+    struct Field {
+        const char* name;
+        std::function<void(CWindowKav&, bool)> store;  // true: a value of its own, false: the default
+        std::function<bool(const CWindowKav&)> isSet;
+        bool compared;
+    };
+    const std::vector<Field> fields = {
+        {"class", [](CWindowKav& w, bool on) { w.SetClass(on ? "Edit" : ""); },
+         [](const CWindowKav& w) { return !w.GetClass().empty(); }, true},
+        {"tag", [](CWindowKav& w, bool on) { w.SetTag(on ? "t" : ""); },
+         [](const CWindowKav& w) { return !w.GetTag().empty(); }, true},
+        {"method", [](CWindowKav& w, bool on) { w.SetMethod(on ? 2 : 0); },
+         [](const CWindowKav& w) { return w.GetMethod() != 0; }, true},
+        {"tool data",
+         [](CWindowKav& w, bool on) {
+             delete w.GetToolData();
+             w.SetToolData(on ? SmurfData("App1") : nullptr);
+         },
+         [](const CWindowKav& w) { return w.GetToolData() != nullptr; }, true},
+        {"initial value", [](CWindowKav& w, bool on) { As<CInputFieldKav>(&w).SetInitialValue(on ? "x" : ""); },
+         [](const CWindowKav& w) { return !static_cast<const CInputFieldKav&>(w).GetInitialValue().empty(); }, true},
+        {"import tool", [](CWindowKav& w, bool on) { w.SetImportTool(on ? 3 : 0); },
+         [](const CWindowKav& w) { return w.GetImportTool() != 0; }, false},
+        {"java text", [](CWindowKav& w, bool on) { w.SetJavaText(on ? "j" : ""); },
+         [](const CWindowKav& w) { return !w.GetJavaText().empty(); }, false},
+        {"html text", [](CWindowKav& w, bool on) { w.SetHtmlText(on ? "h" : ""); },
+         [](const CWindowKav& w) { return !w.GetHtmlText().empty(); }, false},
+        {"tree item", [&](CWindowKav& w, bool on) { w.SetTreeItem(on ? &treeItem : nullptr); },
+         [](const CWindowKav& w) { return w.GetTreeItem() != nullptr; }, false},
+        {"select tree item", [&](CWindowKav& w, bool on) { w.SetSelectTreeItem(on ? &treeItem : nullptr); },
+         [](const CWindowKav& w) { return w.GetSelectTreeItem() != nullptr; }, false},
+    };
+    const auto setFields = [&](const CWindowKav& w) {
+        std::vector<std::string> names;
+        for (const Field& field : fields)
+            if (field.isSet(w)) names.push_back(field.name);
+        return names;
+    };
+    for (const Field& field : fields) {
+        SCOPED_TRACE(field.name);
+        auto window = MakeWindow("W", kWndInputField);
+        auto plain = MakeWindow("W", kWndInputField);
+        field.store(*window, true);
+        EXPECT_EQ(setFields(*window), std::vector<std::string>{field.name});
+        EXPECT_EQ(window->IsEqual(plain.get()), !field.compared);
+        // Another field's value first, so that this one goes back to its default from a made part.
+        const Field& other = &field == &fields.front() ? fields.back() : fields.front();
+        other.store(*window, true);
+        field.store(*window, false);
+        EXPECT_EQ(setFields(*window), std::vector<std::string>{other.name});
+        other.store(*window, false);
+        EXPECT_TRUE(setFields(*window).empty());
+        EXPECT_TRUE(window->IsEqual(plain.get()));
+    }
 }
 
 using WindowCopies = ProjectTest;

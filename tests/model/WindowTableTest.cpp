@@ -2,6 +2,11 @@
 // type, deleting, redirecting.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+#include <random>
+#include <vector>
+
 #include "model/TestStep.h"
 #include "tests/import/SmallStack.h"
 #include "tests/support/GlobalState.h"
@@ -55,6 +60,51 @@ TEST_F(WindowTableChanges, LookupsByIdWalkAndTabPageLookupsKeepTheCursor) {
 
     EXPECT_EQ(table.Snapshot(), (std::vector<CWindowKav*>{a, b, c}));
     EXPECT_EQ(table.MakeUniqueName("a"), "a1");
+}
+
+// The walk goes bucket by bucket, each in the order of entry, through any run of entries, renames
+// and removals (first, middle or last of a bucket, the one the walk stands on, a bucket's only
+// one); a walk that stands on a window leaving goes on behind it.
+TEST_F(WindowTableChanges, TheWalkKeepsEachBucketInOrderOfEntryThroughEveryChange) {
+    std::array<std::vector<CWindowKav*>, CWindowList::kBucketCount> buckets;
+    const auto expectedWalk = [&] {
+        std::vector<CWindowKav*> walk;
+        for (const auto& bucket : buckets) walk.insert(walk.end(), bucket.begin(), bucket.end());
+        return walk;
+    };
+    const auto leave = [&](CWindowKav* window) { std::erase(buckets[CWindowList::HashName(window->GetName())], window); };
+    std::vector<std::unique_ptr<CWindowKav>> removed;
+    std::mt19937 random(11);
+    for (int round = 0; round < 600; ++round) {
+        const std::vector<CWindowKav*> walk = expectedWalk();
+        const std::string fresh = "w" + std::to_string(round % 90) + "_" + std::to_string(round);
+        const int action = walk.size() < 4 ? 0 : static_cast<int>(random() % 3);
+        if (action == 0) {
+            CWindowKav* window = project.AddWindow(fresh);
+            buckets[CWindowList::HashName(fresh)].push_back(window);
+        } else if (action == 1) {
+            CWindowKav* window = walk[random() % walk.size()];
+            leave(window);
+            ASSERT_TRUE(table.RenameWindow(window, fresh));
+            buckets[CWindowList::HashName(fresh)].push_back(window);
+        } else {
+            const std::size_t at = 1 + random() % (walk.size() - 1);
+            ASSERT_EQ(table.FindByName(walk[at - 1]->GetName(), nullptr), walk[at - 1]);  // the walk stands on walk[at]
+            leave(walk[at]);
+            ASSERT_TRUE(table.Remove(walk[at]));
+            removed.emplace_back(walk[at]);
+            std::vector<CWindowKav*> rest;
+            for (CWindowKav* window = table.GetNext(); window; window = table.GetNext()) rest.push_back(window);
+            const std::vector<CWindowKav*> after = expectedWalk();
+            ASSERT_EQ(rest, std::vector<CWindowKav*>(after.begin() + static_cast<std::ptrdiff_t>(at), after.end()));
+        }
+        const std::vector<CWindowKav*> expected = expectedWalk();
+        ASSERT_EQ(table.Snapshot(), expected) << round;
+        std::vector<CWindowKav*> walked;
+        for (CWindowKav* window = table.GetFirst(); window; window = table.GetNext()) walked.push_back(window);
+        ASSERT_EQ(walked, expected) << round;
+        ASSERT_EQ(table.GetCount(), expected.size());
+    }
 }
 
 // Passes take snapshots between changes: each one shows the table as it then stands.
