@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -82,6 +84,36 @@ TEST(BlockPoolTest, ReusesFreedBlocksAndReturnsChunksWhenEmpty) {
     pool.Free(again);
     pool.Free(nullptr);
     EXPECT_EQ(pool.Chunks(), 0u);
+}
+
+// A pool grown past its small chunks into huge ones: every block stays apart from every other
+// and keeps its bytes, and the huge chunks are taken again by the next pool that grows.
+TEST(BlockPoolTest, BlocksOfHugeChunksKeepTheirBytes) {
+    const std::size_t count = 32 * Pool::kBlocksPerChunk + 3 * (kHugeChunkSize / Pool::kBlockSize) + 5;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        Pool pool(true);
+        std::vector<void*> blocks;
+        for (std::size_t i = 0; i < count; ++i) {
+            blocks.push_back(pool.Allocate());
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(blocks.back()) % alignof(std::max_align_t), 0u);
+            Fill(blocks.back(), static_cast<unsigned char>(i * 7 + pass));
+        }
+        EXPECT_EQ(pool.Chunks(), 32u + 4u);
+        std::vector<void*> sorted = blocks;
+        std::sort(sorted.begin(), sorted.end(), std::less<>());
+        for (std::size_t i = 1; i < count; ++i)
+            ASSERT_GE(static_cast<std::size_t>(static_cast<char*>(sorted[i]) - static_cast<char*>(sorted[i - 1])),
+                      Pool::kBlockSize);
+        for (std::size_t i = 0; i < count; ++i) ASSERT_TRUE(Holds(blocks[i], static_cast<unsigned char>(i * 7 + pass)));
+        // Freed blocks of a huge chunk are handed out again like any other.
+        for (std::size_t i = count - 1000; i < count; ++i) pool.Free(blocks[i]);
+        for (std::size_t i = count - 1000; i < count; ++i) Fill(blocks[i] = pool.Allocate(), 0xEE);
+        EXPECT_EQ(pool.Chunks(), 32u + 4u);
+        for (std::size_t i = 0; i < count - 1000; ++i) ASSERT_TRUE(Holds(blocks[i], static_cast<unsigned char>(i * 7 + pass)));
+        for (void* block : blocks) pool.Free(block);
+        EXPECT_EQ(pool.Chunks(), 0u);
+    }
 }
 
 #if defined(__SANITIZE_ADDRESS__)
