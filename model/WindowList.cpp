@@ -107,6 +107,8 @@ void CWindowList::AddUnchecked(CWindowKav* window) {
     Enter(window, IndexEntryOf(folded), folded.bucket);
 }
 
+// The bucket's chain runs through the windows themselves: a window lies in one table at a time,
+// and leaves one before it enters another.
 void CWindowList::Enter(CWindowKav* window, NameEntries& named, int index) {
     Bucket& bucket = buckets_[index];
     window->tableNext_ = nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
@@ -204,11 +205,13 @@ int CXMLDataManager::CheckDuplicates(CApplicationKav* project, CApplicationKav* 
         for (CDataField* field : dataSet->GetFields()) field->SetFileId(libraryFile->GetID());
     MoveObjects(library->GetDataSets(), project->GetDataSets(), *libraryFile);
     MoveObjects(library->GetTasks(), project->GetTasks(), *libraryFile);
-    for (CWindowKav* window : library->GetWindowList().Snapshot()) {
+    // A window lies in one table at a time: each leaves the library's before it enters the project's.
+    const std::vector<CWindowKav*> windows = library->GetWindowList().Snapshot();
+    library->GetWindowList().RemoveAll();
+    for (CWindowKav* window : windows) {
         window->SetFileId(libraryFile->GetID());
         window->SetFile(libraryFile);
         project->GetWindowList().AddUnchecked(window);
     }
-    library->GetWindowList().RemoveAll();
     return result;
 }
