@@ -338,11 +338,10 @@ void ProjectMerge::MergeWindows() {
     TakenNames taken;
     for (const CWindowKav* window : openWindows.Snapshot())
         if (InMainFile(*window)) taken.Add(window->GetName());
-    const std::vector<CWindowKav*> imports = otherWindows.Snapshot();
-    for (const CWindowKav* window : imports) taken.Add(window->GetName());
     // Every window leaves the other project's table: all at once, for the table takes a window
     // of a name out by a search among the others of that name.
-    otherWindows.RemoveAll();
+    const std::vector<CWindowKav*> imports = otherWindows.RemoveAll();
+    for (const CWindowKav* window : imports) taken.Add(window->GetName());
     for (CWindowKav* imported : imports) {
         taken.Remove(imported->GetName());
         CWindowKav* existing = FindWindowById(openById, imported->GetInternalID());

@@ -107,8 +107,7 @@ void CWindowList::AddUnchecked(CWindowKav* window) {
     Enter(window, IndexEntryOf(folded), folded.bucket);
 }
 
-// The bucket's chain runs through the windows themselves: a window lies in one table at a time,
-// and leaves one before it enters another.
+// The bucket's chain runs through the windows themselves.
 void CWindowList::Enter(CWindowKav* window, NameEntries& named, int index) {
     Bucket& bucket = buckets_[index];
     window->tableNext_ = nullptr;
@@ -160,7 +159,8 @@ bool CWindowList::EraseFromBucket(int index, const CWindowKav* window) {
     return true;
 }
 
-void CWindowList::RemoveAll() {
+std::vector<CWindowKav*> CWindowList::RemoveAll() {
+    std::vector<CWindowKav*> windows = Snapshot();
     for (Bucket& bucket : buckets_) {
         for (CWindowKav* window = bucket.first; window;) {
             window->tableEntry_ = nullptr;
@@ -173,6 +173,7 @@ void CWindowList::RemoveAll() {
     entriesByName_.Clear();
     ForgetWalkOrder();
     EndWalk();
+    return windows;
 }
 
 void CWindowList::DeleteAll() {

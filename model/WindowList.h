@@ -52,8 +52,9 @@ public:
     // Takes the window out of the bucket of its current name; nothing is deleted. A walk that
     // stands on the window goes on behind it.
     bool Remove(const CWindowKav* window);
-    // Empties the buckets without deleting the windows.
-    void RemoveAll();
+    // Empties the buckets without deleting the windows, which it gives back in walk order: a
+    // window lies in one table at a time, and leaves one this way before it enters another.
+    std::vector<CWindowKav*> RemoveAll();
     // Deletes every window, bucket by bucket, and empties the table.
     void DeleteAll();
 

@@ -3,8 +3,6 @@
 // that cannot give their identifier back (a step's position): the table is one array of slots,
 // each with part of its identifier's hash, and the identifiers are copies packed together in one
 // text, so that a lookup reads a slot and a key instead of a bucket and a node.
-#include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,12 +17,12 @@ public:
     // Empties the table, with room for count identifiers.
     void Reset(std::size_t count) {
         keys_.clear();
-        slots_.Reset(SlotsFor(count));
+        slots_.Reset(Slots::SlotsFor(count));
     }
 
     // False when the identifier has a value already, which stays.
     bool AddFirst(std::string_view id, V value) {
-        if (SlotsFor(slots_.Used() + 1) > slots_.SlotCount()) Grow();
+        Grow(slots_.SlotsForOneMore());
         const std::uint64_t hash = Hash(id);
         const auto probe = slots_.Search(hash, ValueOf(hash, id));
         if (probe.hit) return false;
@@ -49,8 +47,6 @@ private:
         bool IsFree() const { return keyAt == kFree; }
     };
 
-    // At most two thirds full, so that probes stay short.
-    static std::size_t SlotsFor(std::size_t count) { return std::bit_ceil(count + count / 2 + 2); }
     static std::uint64_t Hash(std::string_view id) { return std::hash<std::string_view>{}(id); }
     static std::uint32_t HashHigh(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
     std::string_view KeyOf(const Slot& slot) const { return std::string_view(keys_).substr(slot.keyAt, slot.length); }
@@ -63,11 +59,11 @@ private:
     }
 
     // Only part of each hash is kept, so the keys are hashed again.
-    void Grow() {
-        const std::size_t slotCount = std::max(2 * slots_.SlotCount(), SlotsFor(slots_.Used() + 1));
-        slots_.Grow(slotCount, [this](const Slot& slot) { return Hash(KeyOf(slot)); });
+    void Grow(std::size_t slotCount) {
+        if (slotCount != slots_.SlotCount()) slots_.Grow(slotCount, [this](const Slot& slot) { return Hash(KeyOf(slot)); });
     }
 
-    LinearProbeTable<Slot> slots_;
+    using Slots = LinearProbeTable<Slot>;
+    Slots slots_;
     std::string keys_;
 };

@@ -205,10 +205,7 @@ int CXMLDataManager::CheckDuplicates(CApplicationKav* project, CApplicationKav* 
         for (CDataField* field : dataSet->GetFields()) field->SetFileId(libraryFile->GetID());
     MoveObjects(library->GetDataSets(), project->GetDataSets(), *libraryFile);
     MoveObjects(library->GetTasks(), project->GetTasks(), *libraryFile);
-    // A window lies in one table at a time: each leaves the library's before it enters the project's.
-    const std::vector<CWindowKav*> windows = library->GetWindowList().Snapshot();
-    library->GetWindowList().RemoveAll();
-    for (CWindowKav* window : windows) {
+    for (CWindowKav* window : library->GetWindowList().RemoveAll()) {
         window->SetFileId(libraryFile->GetID());
         window->SetFile(libraryFile);
         project->GetWindowList().AddUnchecked(window);

@@ -4,8 +4,6 @@
 // pointer and a lookup compares the object's own identifier: linking indexes every window and
 // transition while the whole loaded model and its texts still to link are held, the highest
 // memory of an open, so the index copies no key.
-#include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <functional>
 #include <string_view>
@@ -16,13 +14,13 @@ template <class T, auto KeyOf>
 class ObjectIndex {
 public:
     // Empties the index, with room for count objects.
-    void Reset(std::size_t count) { slots_.Reset(SlotsFor(count)); }
+    void Reset(std::size_t count) { slots_.Reset(Slots::SlotsFor(count)); }
 
     // False when the identifier is empty or has an object already, which stays.
     bool AddFirst(T* object) {
         const std::string_view id = KeyOfObject(object);
         if (id.empty()) return false;
-        if (SlotsFor(slots_.Used() + 1) > slots_.SlotCount()) Grow();
+        Grow(slots_.SlotsForOneMore());
         const auto probe = slots_.Search(Hash(id), Holding(id));
         if (probe.hit) return false;
         slots_.Fill(probe.at, {object});
@@ -41,8 +39,6 @@ private:
         bool IsFree() const { return object == nullptr; }
     };
 
-    // At most two thirds full, so that probes, each reading an object, stay short.
-    static std::size_t SlotsFor(std::size_t count) { return std::bit_ceil(count + count / 2 + 2); }
     static std::size_t Hash(std::string_view id) { return std::hash<std::string_view>{}(id); }
     static std::string_view KeyOfObject(const T* object) { return std::invoke(KeyOf, object); }
 
@@ -50,10 +46,10 @@ private:
         return [id](const Slot& slot) -> T* const* { return KeyOfObject(slot.object) == id ? &slot.object : nullptr; };
     }
 
-    void Grow() {
-        const std::size_t slotCount = std::max(2 * slots_.SlotCount(), SlotsFor(slots_.Used() + 1));
-        slots_.Grow(slotCount, [](const Slot& slot) { return Hash(KeyOfObject(slot.object)); });
+    void Grow(std::size_t slotCount) {
+        if (slotCount != slots_.SlotCount()) slots_.Grow(slotCount, [](const Slot& slot) { return Hash(KeyOfObject(slot.object)); });
     }
 
-    LinearProbeTable<Slot> slots_;
+    using Slots = LinearProbeTable<Slot>;
+    Slots slots_;
 };

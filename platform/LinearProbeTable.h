@@ -3,6 +3,8 @@
 // the first free place from its home, the hash's low bits, and a probe ends at the first free
 // slot. The index says what a slot holds (a default Slot is free, and IsFree() tells), how to
 // get a slot's hash back, how to compare keys and when to grow.
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -21,6 +23,15 @@ public:
     std::size_t SlotCount() const { return slots_.size(); }
     // Slots filled and not erased since the last Reset.
     std::size_t Used() const { return used_; }
+
+    // Slots for count entries at most two thirds full, so that probes stay short.
+    static std::size_t SlotsFor(std::size_t count) { return std::bit_ceil(count + count / 2 + 2); }
+    // The slot count that one more entry needs: the table's own while it has room, else at least
+    // twice that, so that growing stays rare.
+    std::size_t SlotsForOneMore() const {
+        const std::size_t needed = SlotsFor(used_ + 1);
+        return needed <= SlotCount() ? SlotCount() : std::max(2 * SlotCount(), needed);
+    }
 
     // Empties the table into that many free slots, a power of two.
     void Reset(std::size_t slotCount) {
