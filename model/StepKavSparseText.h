@@ -1,15 +1,25 @@
 #pragma once
 // A text of a model object that most objects leave at its usual value: that value takes a
-// pointer's room, any other lives on the heap. Steps and windows are the model's most numerous
+// pointer's room, any other lives in a pooled string. Steps and windows are the model's most numerous
 // objects, so the texts they seldom change must not cost a whole string each.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "platform/BlockPool.h"
+
 // The usual value of most texts.
 struct EmptyText {
     static constexpr const char* kText = "";
+};
+
+// The heap's text of a sparse text: a generation gives thousands of steps a text each, so the
+// strings come from a pool, as the steps do.
+struct PooledText : std::string, PooledObject<PooledText> {
+    explicit PooledText(const std::string& text) : std::string(text) {}
+    explicit PooledText(std::string&& text) : std::string(std::move(text)) {}
+    using std::string::operator=;
 };
 
 template <class Usual>
@@ -47,11 +57,11 @@ private:
         if (text_)
             *text_ = std::forward<Text>(text);
         else if (!IsUsual(text))
-            text_ = std::make_unique<std::string>(std::forward<Text>(text));
+            text_ = std::make_unique<PooledText>(std::forward<Text>(text));
         return *this;
     }
 
-    std::unique_ptr<std::string> text_;
+    std::unique_ptr<PooledText> text_;
 };
 
 using SparseText = SparseTextOr<EmptyText>;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -105,4 +107,43 @@ TEST(StepKavSparseText, AUsualValueHoldsUntilAnotherIsSet) {
         EXPECT_TRUE(assigned == text) << c.name;
     }
     EXPECT_FALSE(SparseTextOr<One>() == SparseTextOr<One>(std::string("")));
+}
+
+// A generation makes and frees texts by the thousand, in no order: each keeps its own bytes,
+// short or long, while the others come and go around it.
+TEST(StepKavSparseText, ThousandsOfTextsMadeAndFreedInAnyOrderKeepTheirBytes) {
+    std::mt19937 random(7);
+    std::vector<std::unique_ptr<SparseText>> texts(5000);
+    std::vector<std::string> expected(texts.size());
+    const auto newText = [&](size_t slot, int round) {
+        std::string text = std::to_string(slot) + ":" + std::to_string(round);
+        if (random() % 3 == 0) text += std::string(random() % 40, static_cast<char>('a' + slot % 26));
+        return text;
+    };
+    for (int round = 0; round < 6; ++round) {
+        for (size_t slot = 0; slot < texts.size(); ++slot) {
+            switch (random() % 4) {
+                case 0:
+                    texts[slot].reset();
+                    expected[slot].clear();
+                    break;
+                case 1:
+                    expected[slot] = newText(slot, round);
+                    texts[slot] = std::make_unique<SparseText>(std::string(expected[slot]));
+                    break;
+                case 2:
+                    if (!texts[slot]) break;
+                    expected[slot] = newText(slot, round);
+                    *texts[slot] = expected[slot];
+                    break;
+                default: {
+                    const size_t other = random() % texts.size();
+                    std::swap(texts[slot], texts[other]);
+                    std::swap(expected[slot], expected[other]);
+                }
+            }
+        }
+        for (size_t slot = 0; slot < texts.size(); ++slot)
+            ASSERT_EQ(texts[slot] ? texts[slot]->Get() : std::string(), expected[slot]) << slot << " " << round;
+    }
 }
