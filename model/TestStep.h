@@ -48,10 +48,11 @@ public:
     // else "".
     std::string GetSourceStepId() const;
 
-    // Identifier texts of base step (or transition) and task as read from a project file.
-    const std::string& GetBaseStepId() const { return baseStepId_; }
+    // Identifier texts of base step (or transition) and task as read from a project file; a
+    // generated step has none, so they take a pointer's room each.
+    const std::string& GetBaseStepId() const { return baseStepId_.Get(); }
     bool SetBaseStepId(const std::string& id) { return StoreField(baseStepId_, id); }
-    const std::string& GetTaskId() const { return taskId_; }
+    const std::string& GetTaskId() const { return taskId_.Get(); }
     bool SetTaskId(const std::string& id) { return StoreField(taskId_, id); }
 
     // A copy by the model's clone flags: the texts, the drawing position, the search record,
@@ -67,8 +68,8 @@ private:
     // Only the transition search gives a step parameters, and few steps have a comment:
     // generated steps are many, and go without the room.
     LazilyMade<CTCGParameters> parameters_;
-    std::string baseStepId_;
-    std::string taskId_;
+    SparseText baseStepId_;
+    SparseText taskId_;
     CTaskStep* baseStep_ = nullptr;
     CTaskKav* task_;
     CTransitionKav* transition_;
