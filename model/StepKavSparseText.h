@@ -1,7 +1,7 @@
 #pragma once
 // A text of a model object that most objects leave at its usual value: that value takes a
-// pointer's room, any other lives in a pooled string. Steps and windows are the model's most numerous
-// objects, so the texts they seldom change must not cost a whole string each.
+// pointer's room, any other lives in a pooled string. Steps and windows are the model's most
+// numerous objects, so the texts they seldom change must not cost a whole string each.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,8 +14,8 @@ struct EmptyText {
     static constexpr const char* kText = "";
 };
 
-// The heap's text of a sparse text: a generation gives thousands of steps a text each, so the
-// strings come from a pool, as the steps do.
+// The string of a text that is not its usual value: a generation gives thousands of test steps
+// a text each, so the strings come from a pool, as the test steps themselves do.
 struct PooledText : std::string, PooledObject<PooledText> {
     explicit PooledText(const std::string& text) : std::string(text) {}
     explicit PooledText(std::string&& text) : std::string(std::move(text)) {}

@@ -180,7 +180,7 @@ bool CWindowKav::IsEqual(const CKavroObj* other) const {
     if (!CKavroObj::IsEqual(other)) return false;
     const auto& w = static_cast<const CWindowKav&>(*other);
     if (type_ != w.type_ || name_ != w.name_ || numId_ != w.numId_ || guiId_ != w.guiId_ ||
-        !(className_ == w.className_) || !(tag_ == w.tag_) || GetMethod() != w.GetMethod() || caption_ != w.caption_ ||
+        className_ != w.className_ || tag_ != w.tag_ || GetMethod() != w.GetMethod() || caption_ != w.caption_ ||
         style_ != w.style_ || exStyle_ != w.exStyle_ || tabNr_ != w.tabNr_ || rect_ != w.rect_)
         return false;
     if (!IsTypeDataEqual(w)) return false;

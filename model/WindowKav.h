@@ -217,10 +217,9 @@ protected:
     virtual bool IsTypeDataEqual(const CWindowKav& /*other*/) const { return true; }
 
 private:
-    // A default value leaves an unmade part unmade.
     template <class Field, class Value>
     bool StoreSeldom(Field WindowSeldomParts::*field, const Value& value) {
-        if (seldom_.IsMade() || value != Value{}) seldom_.Edit().*field = value;
+        seldom_.Set(field, value);
         return true;
     }
     bool HasEqualTransitions(const CWindowKav& other) const;

@@ -22,7 +22,8 @@ public:
 
     // False when the identifier has a value already, which stays.
     bool AddFirst(std::string_view id, V value) {
-        Grow(slots_.SlotsForOneMore());
+        // Only part of each hash is kept, so the keys are hashed again.
+        slots_.MakeRoomForOneMore([this](const Slot& slot) { return Hash(KeyOf(slot)); });
         const std::uint64_t hash = Hash(id);
         const auto probe = slots_.Search(hash, ValueOf(hash, id));
         if (probe.hit) return false;
@@ -56,11 +57,6 @@ private:
         return [this, high = HashHigh(hash), id](const Slot& slot) -> const V* {
             return slot.hashHigh == high && KeyOf(slot) == id ? &slot.value : nullptr;
         };
-    }
-
-    // Only part of each hash is kept, so the keys are hashed again.
-    void Grow(std::size_t slotCount) {
-        if (slotCount != slots_.SlotCount()) slots_.Grow(slotCount, [this](const Slot& slot) { return Hash(KeyOf(slot)); });
     }
 
     using Slots = LinearProbeTable<Slot>;

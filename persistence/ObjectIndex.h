@@ -20,7 +20,7 @@ public:
     bool AddFirst(T* object) {
         const std::string_view id = KeyOfObject(object);
         if (id.empty()) return false;
-        Grow(slots_.SlotsForOneMore());
+        slots_.MakeRoomForOneMore([](const Slot& slot) { return Hash(KeyOfObject(slot.object)); });
         const auto probe = slots_.Search(Hash(id), Holding(id));
         if (probe.hit) return false;
         slots_.Fill(probe.at, {object});
@@ -44,10 +44,6 @@ private:
 
     static auto Holding(std::string_view id) {
         return [id](const Slot& slot) -> T* const* { return KeyOfObject(slot.object) == id ? &slot.object : nullptr; };
-    }
-
-    void Grow(std::size_t slotCount) {
-        if (slotCount != slots_.SlotCount()) slots_.Grow(slotCount, [](const Slot& slot) { return Hash(KeyOfObject(slot.object)); });
     }
 
     using Slots = LinearProbeTable<Slot>;

@@ -26,11 +26,12 @@ public:
 
     // Slots for count entries at most two thirds full, so that probes stay short.
     static std::size_t SlotsFor(std::size_t count) { return std::bit_ceil(count + count / 2 + 2); }
-    // The slot count that one more entry needs: the table's own while it has room, else at least
-    // twice that, so that growing stays rare.
-    std::size_t SlotsForOneMore() const {
+    // Room for one more entry within that load: a full table grows to at least twice its slots,
+    // so that growing stays rare.
+    template <class HashOf>
+    void MakeRoomForOneMore(HashOf&& hashOf) {
         const std::size_t needed = SlotsFor(used_ + 1);
-        return needed <= SlotCount() ? SlotCount() : std::max(2 * SlotCount(), needed);
+        if (needed > SlotCount()) Grow(std::max(2 * SlotCount(), needed), hashOf);
     }
 
     // Empties the table into that many free slots, a power of two.
