@@ -80,6 +80,9 @@ struct TaskPathOptions {
     bool resetDataSets = true;
     bool expandBlockLoops = true;
     std::function<void(size_t index, const CCombination& combination, bool closed, bool otherWayIn)> afterNode;
+    // Whether a walk that holds leaves its temporary nodes in the path for the caller to read
+    // (RemoveTemporaryNodes then takes them out); a failed walk never does.
+    bool keepTemporaries = true;
 };
 int SimulateTaskPath(TaskPath& path, CCombination& combination, CDataSet* dataSetInUse, bool verify,
                      CTaskNode*& failingNode, bool& otherWayIn, const TaskPathOptions& options = {});

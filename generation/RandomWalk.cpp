@@ -116,8 +116,9 @@ int SimulateSteps(const TaskPath& nodes, CCombination& state, const RecordMap& r
         TaskPath one{node};
         CTaskNode* failed = nullptr;
         bool otherWayIn = false;
-        const int result = SimulateTaskPath(one, state, nullptr, false, failed, otherWayIn,
-                                            {.resetDataSets = false, .expandBlockLoops = false, .afterNode = {}});
+        const TaskPathOptions alone{
+            .resetDataSets = false, .expandBlockLoops = false, .afterNode = {}, .keepTemporaries = true};
+        const int result = SimulateTaskPath(one, state, nullptr, false, failed, otherWayIn, alone);
         if (result != 1) return result;
         // The next step happens where this one led.
         CWindowKav* destination = node->step->GetDestWindow() ? node->step->GetDestWindow() : window;

@@ -191,8 +191,8 @@ void CTCGTask::BuildConnections() {
     }
 }
 
-int CTCGTask::BuildTaskNodes(CTaskKav* task, CTaskKav* contextTask, int contextNumber, CTaskNode*& start,
-                             std::vector<CTaskNode*>& nodes) {
+int CTCGTask::BuildTaskNodes(CTaskKav* task, CTaskNode*& start, std::vector<CTaskNode*>& nodes,
+                             Conversion& conversion) {
     start = nullptr;
     nodes.clear();
     if (!task->GetStartStep()) return 1;
@@ -211,10 +211,14 @@ int CTCGTask::BuildTaskNodes(CTaskKav* task, CTaskKav* contextTask, int contextN
             nodes.clear();
             return -1;
         }
+        const bool calls = step->GetSubTask() != nullptr;
+        const bool blank = !calls && !step->IsDefined();
         CTaskNode* previous = nullptr;
         for (int i = 0; i < count; ++i) {
-            auto* node = new CTaskNode(task, step, contextTask, contextNumber);
+            auto* node = new CTaskNode(task, step, task, 0);
             nodes.push_back(node);
+            if (calls) conversion.calls.push_back(node);
+            if (blank) conversion.blanks.push_back(node);
             node->firstCopy = i == 0;
             node->lastCopy = i == count - 1;
             // Room for the ways in and out at once: a copy has one of each but towards the steps.
@@ -243,39 +247,30 @@ int CTCGTask::ConvertTask(CTaskKav* task) {
     std::unordered_set<const CTaskKav*> chain, cleared;
     if (CallsItself(task, chain, cleared)) return -1;
 
+    Conversion conversion;
+    conversion.contextTask = task;
     std::vector<CTaskNode*> built;
-    if (BuildTaskNodes(task, task, 0, startNode_, built) != 1) return -1;
+    if (BuildTaskNodes(task, startNode_, built, conversion) != 1) return -1;
     for (CTaskNode* node : built) {
         node->level = 1;
         nodes_.Add(node);
     }
-
-    CTaskKav* contextTask = task;
-    int contextNumber = 0;
-    int instances = 0;
-    // Nodes appended by an expansion are walked too, so calls inside sub-tasks expand as well.
-    for (size_t i = 0; i < nodes_.size();) {
-        PrefetchNodesAhead(nodes_, i);
-        CTaskNode* node = nodes_[i];
-        if (!node->step->GetSubTask()) {
-            ++i;
-            continue;
-        }
-        if (ExpandSubTaskCall(node, contextTask, contextNumber, instances) != 1) return -1;
-    }
-    return RemoveBlankNodes();
+    // The calls inside a sub-task join the list as it expands, so they expand as well.
+    for (size_t i = 0; i < conversion.calls.size(); ++i)
+        if (ExpandSubTaskCall(conversion.calls[i], conversion) != 1) return -1;
+    return RemoveBlankNodes(conversion.blanks);
 }
 
-int CTCGTask::ExpandSubTaskCall(CTaskNode* call, CTaskKav*& contextTask, int& contextNumber, int& instances) {
+int CTCGTask::ExpandSubTaskCall(CTaskNode* call, Conversion& conversion) {
     CTaskKav* subTask = call->step->GetSubTask();
     switch (subTask->GetType()) {
         case kTaskPlain:
-            contextTask = subTask;
-            contextNumber = ++instances;
+            conversion.contextTask = subTask;
+            conversion.contextNumber = ++conversion.instances;
             break;
         case kTaskBuildingBlock:
-            contextTask = call->contextTask;
-            contextNumber = call->contextNumber;
+            conversion.contextTask = call->contextTask;
+            conversion.contextNumber = call->contextNumber;
             break;
         case kTaskFolder: SetMessage(44936, subTask->GetName(), call->task->GetName()); return -1;
         default: break;
@@ -283,10 +278,10 @@ int CTCGTask::ExpandSubTaskCall(CTaskNode* call, CTaskKav*& contextTask, int& co
 
     CTaskNode* subStart = nullptr;
     std::vector<CTaskNode*> subNodes;
-    if (BuildTaskNodes(subTask, subTask, 0, subStart, subNodes) != 1) return -1;
+    if (BuildTaskNodes(subTask, subStart, subNodes, conversion) != 1) return -1;
     for (CTaskNode* node : subNodes) {
-        node->contextTask = contextTask;
-        node->contextNumber = contextNumber;
+        node->contextTask = conversion.contextTask;
+        node->contextNumber = conversion.contextNumber;
         node->level = call->level + 1;
         nodes_.Add(node);
     }
@@ -322,12 +317,9 @@ int CTCGTask::ExpandSubTaskCall(CTaskNode* call, CTaskKav*& contextTask, int& co
     return 1;
 }
 
-int CTCGTask::RemoveBlankNodes() {
-    const std::vector<CTaskNode*> snapshot = nodes_.Snapshot();
-    for (size_t index = 0; index < snapshot.size(); ++index) {
-        PrefetchNodesAhead(snapshot, index);
-        CTaskNode* node = snapshot[index];
-        if (node->step->IsDefined() || node == startNode_) continue;
+int CTCGTask::RemoveBlankNodes(const std::vector<CTaskNode*>& blanks) {
+    for (CTaskNode* node : blanks) {
+        if (node == startNode_) continue;
         for (CTaskNode* successor : node->successors) {
             // Without blocks of its own to hand on, the node leaves the successor's as they are.
             if (successor->level < node->level || node->BlockCalls().empty()) continue;

@@ -162,7 +162,9 @@ CTaskCoverage::TargetOutcome CTaskCoverage::CoverTarget(CTaskKav& task, Coverage
 int CTaskCoverage::CheckPath(CoverageTarget& target, int messageId, CTaskNode*& failing, size_t forwardStart) {
     combination_.RemoveAll();
     bool otherWayIn = false;
+    // The check needs the nodes of the path as searched only.
     TaskPathOptions options;
+    options.keepTemporaries = false;
     if (observing_ && forwardStart == kNoForwardHalf) {
         options.afterNode = [this](size_t index, const CCombination& combination, bool closed, bool wayIn) {
             ObserveBackward(index, combination, closed, wayIn);
@@ -176,7 +178,6 @@ int CTaskCoverage::CheckPath(CoverageTarget& target, int messageId, CTaskNode*& 
     lastState_ = WalkStates::kUnknown;
     const int result =
         SimulateTaskPath(joined_, combination_, target.DataSetInUse(), false, failing, otherWayIn, options);
-    RemoveTemporaryNodes(joined_);
     if (result != 0) return result;
     // With no block to repeat before it, the walk failed at the node after the last it passed.
     if (forwardStart == kNoForwardHalf && lastState_ != WalkStates::kUnknown)

@@ -89,6 +89,8 @@ public:
         return 1;
     }
 
+    bool InsertedTemporaries() const { return insertedTemporaries_; }
+
 private:
     // What to do after a node's blocks were handled.
     enum class BlockOutcome { kGoOn, kSkipNode, kBlockRemoved };
@@ -132,6 +134,7 @@ private:
                 node.contextTask);
             verifyNode->level = node.level;
             path_.insert(path_.begin() + static_cast<std::ptrdiff_t>(index++), verifyNode);
+            insertedTemporaries_ = true;
         }
         return 1;
     }
@@ -190,6 +193,7 @@ private:
             }
         path_.insert(path_.begin() + static_cast<std::ptrdiff_t>(end), copies.begin(), copies.end());
         copiesAhead_ += copies.size();
+        insertedTemporaries_ = insertedTemporaries_ || !copies.empty();
     }
 
     void RemoveNodes(size_t begin, size_t end) {
@@ -254,6 +258,8 @@ private:
     const std::function<void(size_t, const CCombination&, bool, bool)>& afterNode_;
     // Block copies not walked yet; a verify walk, which takes blocks out, does not keep count.
     size_t copiesAhead_ = 0;
+    // Whether the path may hold temporary nodes: a walk that inserted none has none to take out.
+    bool insertedTemporaries_ = false;
     std::string sparseScratch_;
     // Only the base key table, which never changes: built once per thread, not per walk,
     // since every path check walks.
@@ -267,11 +273,10 @@ int SimulateTaskPath(TaskPath& path, CCombination& combination, CDataSet* dataSe
     failingNode = nullptr;
     otherWayIn = false;
     if (options.resetDataSets) ResetOtherDataSets(dataSetInUse);
-    const int result = TaskPathWalk(path, combination, dataSetInUse, verify, options).Run(failingNode, otherWayIn);
-    if (result != 1) {
-        combination.RemoveAll();
-        RemoveTemporaryNodes(path);
-    }
+    TaskPathWalk walk(path, combination, dataSetInUse, verify, options);
+    const int result = walk.Run(failingNode, otherWayIn);
+    if (result != 1) combination.RemoveAll();
+    if ((result != 1 || !options.keepTemporaries) && walk.InsertedTemporaries()) RemoveTemporaryNodes(path);
     return result;
 }
 

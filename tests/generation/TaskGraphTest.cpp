@@ -108,6 +108,34 @@ TEST_F(TaskGraphTest, SubTasksAreSplicedInWithTheirOwnContexts) {
     EXPECT_EQ(StepNames(subNodes[1]->successors), std::vector<std::string>{"End"});
 }
 
+// Calls inside called tasks expand too, each instance in the order the graph reaches it, and
+// the blank steps of every task, called or not, are bridged.
+TEST_F(TaskGraphTest, NestedCallsExpandInGraphOrderAndTheirBlankStepsAreBridged) {
+    CTaskKav* inner = project.AddTask("Inner");
+    CTaskStep* innerStart = Step(*inner, "I1");
+    Step(*inner, "I2", {Blank(*inner, "InnerGap", {innerStart})});
+    CTaskKav* sub = project.AddTask("Sub");
+    CTaskStep* subStart = Step(*sub, "S1");
+    Step(*sub, "S2", {Call(*sub, "CallInner", inner, {Blank(*sub, "SubGap", {subStart})})});
+    CTaskKav* task = project.AddTask("T");
+    CTaskStep* start = Blank(*task, "Start");
+    CTaskStep* first = Call(*task, "CallSub1", sub, {start});
+    CTaskStep* gap = Blank(*task, "Gap", {first});
+    Step(*task, "End", {Call(*task, "CallSub2", sub, {gap})});
+
+    ASSERT_EQ(graph.ConvertTask(task), 1);
+    EXPECT_EQ(NodeNames(), (std::vector<std::string>{"Start", "End", "S1", "S2", "S1", "S2", "I1", "I2", "I1", "I2"}));
+    std::vector<int> contexts;
+    for (const CTaskNode* node : graph.GetNodes()) contexts.push_back(node->contextNumber);
+    EXPECT_EQ(contexts, (std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3, 4, 4}));
+    // Start -> S1 -> I1 -> I2 -> S2 -> S1 -> I1 -> I2 -> S2 -> End
+    std::vector<std::string> walk;
+    for (const CTaskNode* node = graph.GetStartNode(); node;
+         node = node->successors.empty() ? nullptr : node->successors[0])
+        walk.push_back(node->step->GetName());
+    EXPECT_EQ(walk, (std::vector<std::string>{"Start", "S1", "I1", "I2", "S2", "S1", "I1", "I2", "S2", "End"}));
+}
+
 TEST_F(TaskGraphTest, ABuildingBlockRecordsItsCallOnItsFirstStep) {
     CTaskKav* block = project.AddTask("Login", nullptr, kTaskBuildingBlock);
     block->SetTestGoal("goal");

@@ -93,6 +93,13 @@ TEST_F(TaskPathSimulationTest, ALoopingBlockIsRepeatedByTemporaryCopies) {
 
     RemoveTemporaryNodes(path);
     EXPECT_EQ(StepNames(path), (std::vector<std::string>{"Start", "B1", "B2", "End"}));
+
+    // A walk that need not keep its copies takes them out itself, after simulating them.
+    TaskPathOptions dropCopies;
+    dropCopies.keepTemporaries = false;
+    ASSERT_EQ(SimulateTaskPath(path, combination, nullptr, false, failing, otherWayIn, dropCopies), 1);
+    EXPECT_EQ(StepNames(path), (std::vector<std::string>{"Start", "B1", "B2", "End"}));
+    EXPECT_EQ(path[1]->StepBlockInfos().size(), 1u);
 }
 
 TEST_F(TaskPathSimulationTest, LoopCountsOfBlocksLieBetween0And1000) {
