@@ -255,10 +255,25 @@ int CTCGTask::ConvertTask(CTaskKav* task) {
         node->level = 1;
         nodes_.Add(node);
     }
+    const int result = ExpandAndBridge(conversion);
+    DropNodes(conversion.dropped);
+    return result;
+}
+
+int CTCGTask::ExpandAndBridge(Conversion& conversion) {
     // The calls inside a sub-task join the list as it expands, so they expand as well.
     for (size_t i = 0; i < conversion.calls.size(); ++i)
         if (ExpandSubTaskCall(conversion.calls[i], conversion) != 1) return -1;
-    return RemoveBlankNodes(conversion.blanks);
+    return RemoveBlankNodes(conversion);
+}
+
+void CTCGTask::DropNodes(std::vector<CTaskNode*>& dropped) {
+    if (dropped.empty()) return;
+    std::sort(dropped.begin(), dropped.end(), std::less<>());
+    std::erase_if(nodes_.Pointers(), [&dropped](const CTaskNode* node) {
+        return std::binary_search(dropped.begin(), dropped.end(), node, std::less<>());
+    });
+    for (CTaskNode* node : dropped) delete node;
 }
 
 int CTCGTask::ExpandSubTaskCall(CTaskNode* call, Conversion& conversion) {
@@ -313,12 +328,12 @@ int CTCGTask::ExpandSubTaskCall(CTaskNode* call, Conversion& conversion) {
         if (LoopsOverRecords(*call->step)) subStart->EditActions().Add(MakeRecordAction(project_, *call));
     }
     if (call == startNode_) startNode_ = subStart;
-    nodes_.Delete(call);
+    conversion.dropped.push_back(call);
     return 1;
 }
 
-int CTCGTask::RemoveBlankNodes(const std::vector<CTaskNode*>& blanks) {
-    for (CTaskNode* node : blanks) {
+int CTCGTask::RemoveBlankNodes(Conversion& conversion) {
+    for (CTaskNode* node : conversion.blanks) {
         if (node == startNode_) continue;
         for (CTaskNode* successor : node->successors) {
             // Without blocks of its own to hand on, the node leaves the successor's as they are.
@@ -342,7 +357,7 @@ int CTCGTask::RemoveBlankNodes(const std::vector<CTaskNode*>& blanks) {
             }
             for (CTaskNode* predecessor : node->predecessors) LinkNodes(*predecessor, *successor);
         }
-        nodes_.Delete(node);
+        conversion.dropped.push_back(node);
     }
     return 1;
 }

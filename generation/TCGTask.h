@@ -86,23 +86,30 @@ public:
 private:
     // What a conversion carries from one task's nodes to the next: the context of the sub-task
     // instances, and the nodes that call a sub-task or stand for a blank step, in graph order,
-    // noted as they are made so that no pass over the whole graph looks for them.
+    // noted as they are made so that no pass over the whole graph looks for them; and the
+    // nodes taken out of the graph, which leave it together at the end, as taking each out by
+    // itself would search the whole graph for it.
     struct Conversion {
         CTaskKav* contextTask = nullptr;
         int contextNumber = 0;
         int instances = 0;
         std::vector<CTaskNode*> calls;
         std::vector<CTaskNode*> blanks;
+        std::vector<CTaskNode*> dropped;
     };
 
     // The nodes of one task without its sub-tasks, chained copy after copy, the last copy of
     // each step linked to the first copies of its successors. 1, or -1 with W0840 for a loop
     // count outside 0..1000.
     int BuildTaskNodes(CTaskKav* task, CTaskNode*& start, std::vector<CTaskNode*>& nodes, Conversion& conversion);
-    // Puts the sub-task's nodes in place of the node that calls it.
+    // Expands every call, then bridges the blank steps.
+    int ExpandAndBridge(Conversion& conversion);
+    // Puts the sub-task's nodes in place of the node that calls it, and drops the call.
     int ExpandSubTaskCall(CTaskNode* call, Conversion& conversion);
-    // Bridges and deletes the nodes of blank steps.
-    int RemoveBlankNodes(const std::vector<CTaskNode*>& blanks);
+    // Bridges the nodes of blank steps and drops them.
+    int RemoveBlankNodes(Conversion& conversion);
+    // Takes the nodes out of the graph and deletes them.
+    void DropNodes(std::vector<CTaskNode*>& dropped);
     // Blocks the edge, and its target when no way into it is left open; blocking spreads
     // without a call per node it reaches, so a long chain cannot exhaust the stack.
     void BlockEdges(std::vector<CTaskNodeConnect*> edges);
