@@ -4,6 +4,7 @@
 #include "conditions/DesignatorValues.h"
 #include "conditions/EventParser.h"
 #include "generation/GuiSimulation.h"
+#include "generation/PlacedAfter.h"
 #include "generation/SimulationSupport.h"
 #include "generation/TCGNode.h"
 #include "model/Combination.h"
@@ -59,9 +60,9 @@ CWindowKav* ActiveWindow(const CCombination& combination) {
 }
 
 int WalkPath(OwningList<CTestStep>& steps, CCombination& combination, bool& applicationClosed, bool verify,
-             bool expandTexts) {
+             bool expandTexts, PlacedAfter<CTestStep>& verifySteps) {
     const CEventParser parser;
-    for (size_t i = 0; i < steps.size();) {
+    for (size_t i = 0; i < steps.size(); ++i) {
         CTestStep& step = *steps[i];
         CWindowKav* window = step.GetStartWindow();
         if (!window) {
@@ -77,18 +78,15 @@ int WalkPath(OwningList<CTestStep>& steps, CCombination& combination, bool& appl
         if (expandTexts && ExpandStepTexts(parser, step, *window, combination) != 1) return -1;
         if (const int set = AssignEventValue(parser, step.GetEvent(), *window, combination); set != 1) return set;
 
-        // The walk goes on after the Verify steps that the actions insert.
-        size_t next = i + 1;
         if (CStepKav* source = SourceStep(step)) {
             if (const int holds = PreconditionsHold(*source, combination); holds != 1) return holds;
             for (const CActionKav* action : source->GetActions()) {
                 ActionEffects effects;
                 if (SimulateAction(*action, combination, verify, false, nullptr, effects) != 1) return -1;
-                if (effects.verifyStep)
-                    steps.InsertAt(next++, static_cast<CTestStep*>(effects.verifyStep.release()));
+                if (effects.verifyStep) verifySteps.Add(i, static_cast<CTestStep*>(effects.verifyStep.release()));
                 if (effects.applicationClosed) {
                     applicationClosed = true;
-                    return next == steps.size() ? 1 : 0;
+                    return i + 1 == steps.size() ? 1 : 0;
                 }
             }
         }
@@ -99,7 +97,6 @@ int WalkPath(OwningList<CTestStep>& steps, CCombination& combination, bool& appl
         const int usable = IsWindowUsable(*destination, combination, false);
         if (usable == 0) SetMessage(44506, PathText(destination));
         if (usable != 1) return -1;
-        i = next;
     }
     return 1;
 }
@@ -109,7 +106,9 @@ int WalkPath(OwningList<CTestStep>& steps, CCombination& combination, bool& appl
 int SimulatePath(OwningList<CTestStep>& steps, CCombination& combination, bool& applicationClosed, bool verify,
                  bool expandTexts) {
     applicationClosed = false;
-    const int result = WalkPath(steps, combination, applicationClosed, verify, expandTexts);
+    PlacedAfter<CTestStep> verifySteps;
+    const int result = WalkPath(steps, combination, applicationClosed, verify, expandTexts, verifySteps);
+    verifySteps.PutInto(steps.Pointers());
     if (result != 1) combination.RemoveAll();
     return result;
 }

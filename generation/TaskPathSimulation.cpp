@@ -10,6 +10,7 @@
 #include "conditions/ValueTypes.h"
 #include "generation/GuiSimulation.h"
 #include "generation/NodePrefetch.h"
+#include "generation/PlacedAfter.h"
 #include "generation/SimulationSupport.h"
 #include "model/ApplicationKav.h"
 #include "model/DataSet.h"
@@ -74,6 +75,18 @@ public:
           expandLoops_(options.expandBlockLoops), afterNode_(options.afterNode) {}
 
     int Run(CTaskNode*& failingNode, bool& otherWayIn) {
+        const int result = Walk(failingNode, otherWayIn);
+        verifyNodes_.PutInto(path_);
+        return result;
+    }
+
+    bool InsertedTemporaries() const { return insertedTemporaries_; }
+
+private:
+    // What to do after a node's blocks were handled.
+    enum class BlockOutcome { kGoOn, kSkipNode, kBlockRemoved };
+
+    int Walk(CTaskNode*& failingNode, bool& otherWayIn) {
         size_t given = 0;
         for (size_t index = 0; index < path_.size();) {
             PrefetchNodesAhead(path_, index);
@@ -89,14 +102,12 @@ public:
         return 1;
     }
 
-    bool InsertedTemporaries() const { return insertedTemporaries_; }
-
-private:
-    // What to do after a node's blocks were handled.
-    enum class BlockOutcome { kGoOn, kSkipNode, kBlockRemoved };
-
+    // The node before the one at index is the one before it in the path as the walk leaves it:
+    // a Verify step's node, where the node before has one.
     bool HasOtherWayIn(size_t index) const {
-        return ::HasOtherWayIn(*path_[index], index > 0 ? path_[index - 1]->GraphNode() : nullptr);
+        if (index == 0) return ::HasOtherWayIn(*path_[index], nullptr);
+        CTaskNode* verifyNode = verifyNodes_.LastAfter(index - 1);
+        return ::HasOtherWayIn(*path_[index], (verifyNode ? verifyNode : path_[index - 1])->GraphNode());
     }
 
     // Simulates the node at index and moves index on to the node to simulate next.
@@ -133,7 +144,7 @@ private:
                 node.task, std::unique_ptr<CTaskStep>(static_cast<CTaskStep*>(effects.verifyStep.release())),
                 node.contextTask);
             verifyNode->level = node.level;
-            path_.insert(path_.begin() + static_cast<std::ptrdiff_t>(index++), verifyNode);
+            verifyNodes_.Add(index - 1, verifyNode);
             insertedTemporaries_ = true;
         }
         return 1;
@@ -260,6 +271,8 @@ private:
     size_t copiesAhead_ = 0;
     // Whether the path may hold temporary nodes: a walk that inserted none has none to take out.
     bool insertedTemporaries_ = false;
+    // The Verify steps' nodes, each to follow the node whose actions made it.
+    PlacedAfter<CTaskNode> verifyNodes_;
     std::string sparseScratch_;
     // Only the base key table, which never changes: built once per thread, not per walk,
     // since every path check walks.

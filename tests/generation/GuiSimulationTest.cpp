@@ -281,6 +281,16 @@ TEST_F(GuiSimulationTest, AVerifyStepFollowsTheStepWhoseActionSetsAValue) {
                                                        "Verify_Value: Verify(Value, \"x\")"}));
     EXPECT_EQ(Read("Name"), "x");
 
+    // Each step's Verify steps follow it, in the order of its actions.
+    StartIn(dialog);
+    OwningList<CTestStep> several;
+    AddStep(several, edit, dialog, {Action(2, {"#Name#", "\"a\""})}, "Input(\"y\")");
+    AddStep(several, okButton, dialog, {Action(2, {"#Name#", "\"b\""}), Action(2, {"#Name#", "\"c\""})});
+    ASSERT_EQ(SimulatePath(several, combination, closed, true, false), 1);
+    EXPECT_EQ(Events(several),
+              (std::vector<std::string>{"Step: Input(\"y\")", "Verify_Value: Verify(Value, \"a\")", "Step: Click",
+                                        "Verify_Value: Verify(Value, \"b\")", "Verify_Value: Verify(Value, \"c\")"}));
+
     app.SetOutputFormat(2);
     StartIn(dialog);
     OwningList<CTestStep> plain;

@@ -180,6 +180,17 @@ TEST_F(TaskPathSimulationTest, VerifyStepsOfActionsBecomeTemporaryNodes) {
     EXPECT_EQ(path[3]->step, b2);
     RemoveTemporaryNodes(path);  // the sanitizer build sees the step go with its node
     EXPECT_EQ(path.size(), 4u);
+
+    // Each node's Verify steps follow it, in the order of its actions.
+    b1->GetActions().Add(Action(2, {"#Name#", "\"y\""}));
+    b2->GetActions().Add(Action(2, {"#Name#", "\"z\""}));
+    ASSERT_EQ(Simulate(path, true), 1) << GetGlobalMessageBuffer();
+    std::vector<std::string> events;
+    for (const CTaskNode* node : path) events.push_back(node->step->GetName() + ": " + node->event);
+    EXPECT_EQ(events, (std::vector<std::string>{"Start: ", "B1: ", "Verify_Value: Verify(Value, \"x\")",
+                                                "Verify_Value: Verify(Value, \"y\")", "B2: ",
+                                                "Verify_Value: Verify(Value, \"z\")", "End: "}));
+    RemoveTemporaryNodes(path);
 }
 
 TEST_F(TaskPathSimulationTest, AStepWithAWindowTakesItsEventWithValues) {
