@@ -80,9 +80,10 @@ struct TaskPathOptions {
     bool resetDataSets = true;
     bool expandBlockLoops = true;
     std::function<void(size_t index, const CCombination& combination, bool closed, bool otherWayIn)> afterNode;
-    // Whether a walk that holds leaves its temporary nodes in the path for the caller to read
-    // (RemoveTemporaryNodes then takes them out); a failed walk never does.
-    bool keepTemporaries = true;
+    // Whether a walk that holds leaves what it makes for the caller to read: the temporary nodes
+    // in the path (RemoveTemporaryNodes then takes them out) and the evaluated block records in
+    // the nodes. A check of the path reads neither; a failed walk leaves no temporary node.
+    bool keepResults = true;
 };
 int SimulateTaskPath(TaskPath& path, CCombination& combination, CDataSet* dataSetInUse, bool verify,
                      CTaskNode*& failingNode, bool& otherWayIn, const TaskPathOptions& options = {});

@@ -117,7 +117,7 @@ int SimulateSteps(const TaskPath& nodes, CCombination& state, const RecordMap& r
         CTaskNode* failed = nullptr;
         bool otherWayIn = false;
         const TaskPathOptions alone{
-            .resetDataSets = false, .expandBlockLoops = false, .afterNode = {}, .keepTemporaries = true};
+            .resetDataSets = false, .expandBlockLoops = false, .afterNode = {}, .keepResults = true};
         const int result = SimulateTaskPath(one, state, nullptr, false, failed, otherWayIn, alone);
         if (result != 1) return result;
         // The next step happens where this one led.

@@ -164,7 +164,7 @@ int CTaskCoverage::CheckPath(CoverageTarget& target, int messageId, CTaskNode*& 
     bool otherWayIn = false;
     // The check needs the nodes of the path as searched only.
     TaskPathOptions options;
-    options.keepTemporaries = false;
+    options.keepResults = false;
     if (observing_ && forwardStart == kNoForwardHalf) {
         options.afterNode = [this](size_t index, const CCombination& combination, bool closed, bool wayIn) {
             ObserveBackward(index, combination, closed, wayIn);

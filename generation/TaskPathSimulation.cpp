@@ -72,7 +72,7 @@ public:
     TaskPathWalk(TaskPath& path, CCombination& combination, CDataSet* dataSetInUse, bool verify,
                  const TaskPathOptions& options)
         : path_(path), combination_(combination), dataSetInUse_(dataSetInUse), verify_(verify),
-          expandLoops_(options.expandBlockLoops), afterNode_(options.afterNode) {}
+          expandLoops_(options.expandBlockLoops), keepResults_(options.keepResults), afterNode_(options.afterNode) {}
 
     int Run(CTaskNode*& failingNode, bool& otherWayIn) {
         const int result = Walk(failingNode, otherWayIn);
@@ -170,8 +170,9 @@ private:
             }
             RepeatBlock(index, end, callIndex, count);
         }
-        CTestStepBBInfo* record = node.EditStepBlockInfos().Add(call.record->Clone(0));
-        return EvaluateBlockParameters(node, *record);
+        CTestStepBBInfo* record =
+            keepResults_ ? node.EditStepBlockInfos().Add(call.record->Clone(0)) : nullptr;
+        return EvaluateBlockParameters(node, *call.record, record);
     }
 
     // The loop count of a block: a number from 0 to 1000, else W0840 naming the calling task.
@@ -213,10 +214,12 @@ private:
         path_.erase(path_.begin() + static_cast<std::ptrdiff_t>(begin), path_.begin() + static_cast<std::ptrdiff_t>(end));
     }
 
-    // Each parameter value of the block becomes its current value and is recorded under the
-    // parameter's designator, so that the block's steps read it.
-    int EvaluateBlockParameters(const CTaskNode& node, CTestStepBBInfo& record) {
-        for (CAttributeKav* parameter : record.GetAttributes()) {
+    // Each parameter value of the block becomes its current value under the parameter's
+    // designator, so that the block's steps read it, and in the record, when there is one.
+    int EvaluateBlockParameters(const CTaskNode& node, const CTestStepBBInfo& block,
+                                CTestStepBBInfo* record) {
+        for (size_t index = 0; index < block.GetAttributes().size(); ++index) {
+            const CAttributeKav* parameter = block.GetAttributes()[index];
             std::string text = parameter->GetValue();
             if (parameter->GetType() == kTypeString && text.find('#') == std::string::npos &&
                 (text.empty() || text.front() != '"'))
@@ -227,7 +230,7 @@ private:
             if (EvaluateConditionText(InitConditionContext(), text, value, constant, type, combination_) != 1)
                 return NodeError(kBlockValueFailed, node);
             if (!AssignDesignator(parameter->GetName(), value, combination_)) return NodeError(kBlockValueRefused, node);
-            parameter->SetValue(value);
+            if (record) record->GetAttributes()[index]->SetValue(value);
         }
         return 1;
     }
@@ -266,6 +269,7 @@ private:
     CDataSet* dataSetInUse_;
     bool verify_;
     bool expandLoops_;
+    bool keepResults_;
     const std::function<void(size_t, const CCombination&, bool, bool)>& afterNode_;
     // Block copies not walked yet; a verify walk, which takes blocks out, does not keep count.
     size_t copiesAhead_ = 0;
@@ -289,7 +293,7 @@ int SimulateTaskPath(TaskPath& path, CCombination& combination, CDataSet* dataSe
     TaskPathWalk walk(path, combination, dataSetInUse, verify, options);
     const int result = walk.Run(failingNode, otherWayIn);
     if (result != 1) combination.RemoveAll();
-    if ((result != 1 || !options.keepTemporaries) && walk.InsertedTemporaries()) RemoveTemporaryNodes(path);
+    if ((result != 1 || !options.keepResults) && walk.InsertedTemporaries()) RemoveTemporaryNodes(path);
     return result;
 }
 

@@ -94,12 +94,16 @@ TEST_F(TaskPathSimulationTest, ALoopingBlockIsRepeatedByTemporaryCopies) {
     RemoveTemporaryNodes(path);
     EXPECT_EQ(StepNames(path), (std::vector<std::string>{"Start", "B1", "B2", "End"}));
 
-    // A walk that need not keep its copies takes them out itself, after simulating them.
-    TaskPathOptions dropCopies;
-    dropCopies.keepTemporaries = false;
-    ASSERT_EQ(SimulateTaskPath(path, combination, nullptr, false, failing, otherWayIn, dropCopies), 1);
+    // A walk that need not keep what it makes simulates the copies and the block's parameters
+    // as before, and leaves neither the copies nor the block records.
+    TaskPathOptions checkOnly;
+    checkOnly.keepResults = false;
+    combination.RemoveAll();
+    ASSERT_EQ(SimulateTaskPath(path, combination, nullptr, false, failing, otherWayIn, checkOnly), 1);
     EXPECT_EQ(StepNames(path), (std::vector<std::string>{"Start", "B1", "B2", "End"}));
-    EXPECT_EQ(path[1]->StepBlockInfos().size(), 1u);
+    EXPECT_EQ(path[1]->description, "Hello bob");
+    EXPECT_EQ(Read("@B:User"), "bob");
+    EXPECT_TRUE(path[1]->StepBlockInfos().empty());
 }
 
 TEST_F(TaskPathSimulationTest, LoopCountsOfBlocksLieBetween0And1000) {
