@@ -7,6 +7,7 @@
 #include <memory>
 
 class CEventParser;
+class CWindowKav;
 
 // A parser for the format, or null to use the base parser.
 using ToolEventParserFactory = std::function<std::unique_ptr<CEventParser>(int outputFormat)>;
@@ -14,3 +15,8 @@ using ToolEventParserFactory = std::function<std::unique_ptr<CEventParser>(int o
 // Null restores the base parser for every format.
 void InstallToolEventParserFactory(ToolEventParserFactory factory);
 std::unique_ptr<CEventParser> CreateToolEventParser(int outputFormat);
+
+// Whether the format's tool leaves the window out of its scripts. A generation asks for every
+// Verify step, and a parser's key tables cost more to build than the step: each thread keeps
+// the parser of the format it asked for last, until another factory is installed.
+bool ToolLeavesOutWindow(int outputFormat, const CWindowKav& window);

@@ -94,7 +94,7 @@ int CreateVerifyStep(std::string_view designator, const std::string& value, int 
         case -1: SetMessage(41069); return -1;
         default: break;
     }
-    if (CreateToolEventParser(outputFormat)->IsWindowUnsupported(window, 1)) return 1;
+    if (ToolLeavesOutWindow(outputFormat, *window)) return 1;
     if (!taskStep) {
         // A control the test cannot see gets no Verify step.
         const int usable = IsWindowUsable(*window, combination, true);
