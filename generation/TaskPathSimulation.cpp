@@ -10,7 +10,6 @@
 #include "conditions/ValueTypes.h"
 #include "generation/GuiSimulation.h"
 #include "generation/NodePrefetch.h"
-#include "generation/PlacedAfter.h"
 #include "generation/SimulationSupport.h"
 #include "model/ApplicationKav.h"
 #include "model/DataSet.h"
@@ -74,9 +73,13 @@ public:
         : path_(path), combination_(combination), dataSetInUse_(dataSetInUse), verify_(verify),
           expandLoops_(options.expandBlockLoops), keepResults_(options.keepResults), afterNode_(options.afterNode) {}
 
+    // The path becomes what the walk leaves: the nodes it walked, with the Verify steps' nodes
+    // behind theirs, then those it did not reach.
     int Run(CTaskNode*& failingNode, bool& otherWayIn) {
+        ahead_.assign(path_.rbegin(), path_.rend());
+        path_.clear();
         const int result = Walk(failingNode, otherWayIn);
-        verifyNodes_.PutInto(path_);
+        path_.insert(path_.end(), ahead_.rbegin(), ahead_.rend());
         return result;
     }
 
@@ -88,13 +91,13 @@ private:
 
     int Walk(CTaskNode*& failingNode, bool& otherWayIn) {
         size_t given = 0;
-        for (size_t index = 0; index < path_.size();) {
-            PrefetchNodesAhead(path_, index);
-            CTaskNode* node = path_[index];
-            if (!otherWayIn) otherWayIn = HasOtherWayIn(index);
+        while (!ahead_.empty()) {
+            PrefetchNodesAhead(Ahead{ahead_}, 0);
+            CTaskNode* node = ahead_.back();
+            if (!otherWayIn) otherWayIn = ::HasOtherWayIn(*node, path_.empty() ? nullptr : path_.back()->GraphNode());
             const bool temporary = node->IsTemporary();
             if (temporary && copiesAhead_ > 0) --copiesAhead_;
-            const int result = SimulateNode(index);
+            const int result = SimulateNode();
             if (result == 0) failingNode = node->GraphNode();
             if (result != 1) return result;
             if (!temporary && afterNode_) afterNode_(given++, combination_, copiesAhead_ == 0, otherWayIn);
@@ -102,17 +105,16 @@ private:
         return 1;
     }
 
-    // The node before the one at index is the one before it in the path as the walk leaves it:
-    // a Verify step's node, where the node before has one.
-    bool HasOtherWayIn(size_t index) const {
-        if (index == 0) return ::HasOtherWayIn(*path_[index], nullptr);
-        CTaskNode* verifyNode = verifyNodes_.LastAfter(index - 1);
-        return ::HasOtherWayIn(*path_[index], (verifyNode ? verifyNode : path_[index - 1])->GraphNode());
-    }
+    // The nodes not walked yet, the next first.
+    struct Ahead {
+        const TaskPath& reversed;
+        size_t size() const { return reversed.size(); }
+        CTaskNode* operator[](size_t place) const { return reversed[reversed.size() - 1 - place]; }
+    };
 
-    // Simulates the node at index and moves index on to the node to simulate next.
-    int SimulateNode(size_t& index) {
-        CTaskNode& node = *path_[index];
+    // Simulates the next node, and moves it to the walked ones unless its block was removed.
+    int SimulateNode() {
+        CTaskNode& node = *ahead_.back();
         for (const CActionKav* action : node.Actions()) {
             ActionEffects effects;
             if (SimulateAction(*action, combination_, false, true, dataSetInUse_, effects) != 1)
@@ -123,10 +125,11 @@ private:
         BlockOutcome outcome = BlockOutcome::kGoOn;
         // A removed block may have taken the node with it: the outcome is looked at first.
         for (size_t call = 0; outcome == BlockOutcome::kGoOn && call < node.BlockCalls().size(); ++call) {
-            if (const int result = EnterBlock(index, call, outcome); result != 1) return result;
+            if (const int result = EnterBlock(call, outcome); result != 1) return result;
         }
-        if (outcome == BlockOutcome::kBlockRemoved) return 1;  // the node that followed the block is at index
-        ++index;
+        if (outcome == BlockOutcome::kBlockRemoved) return 1;  // the node that followed the block is next
+        path_.push_back(ahead_.back());
+        ahead_.pop_back();
         if (outcome == BlockOutcome::kSkipNode) return 1;
 
         CTaskStep& step = *node.step;
@@ -144,31 +147,33 @@ private:
                 node.task, std::unique_ptr<CTaskStep>(static_cast<CTaskStep*>(effects.verifyStep.release())),
                 node.contextTask);
             verifyNode->level = node.level;
-            verifyNodes_.Add(index - 1, verifyNode);
+            path_.push_back(verifyNode);
             insertedTemporaries_ = true;
         }
         return 1;
     }
 
-    // The building block call of the node: its loop, then its evaluated record for the test step.
-    int EnterBlock(size_t index, size_t callIndex, BlockOutcome& outcome) {
-        CTaskNode& node = *path_[index];
+    // The building block call of the next node: its loop, then its evaluated record for the
+    // test step.
+    int EnterBlock(size_t callIndex, BlockOutcome& outcome) {
+        CTaskNode& node = *ahead_.back();
         const BlockCall& call = node.BlockCalls()[callIndex];
         if (expandLoops_ && !call.record->GetNote().empty()) {
             int count = 0;
             if (const int result = EvaluateLoopCount(node, call, count); result != 1) return result;
-            size_t end = index + 1;
-            while (end < path_.size() && BlockLevel(*path_[end]) > call.record->GetDepth()) ++end;
+            const Ahead ahead{ahead_};
+            size_t length = 1;
+            while (length < ahead.size() && BlockLevel(*ahead[length]) > call.record->GetDepth()) ++length;
             if (count == 0) {
                 if (!verify_) {
                     outcome = BlockOutcome::kSkipNode;
                     return 1;
                 }
-                RemoveNodes(index, end);
+                RemoveNodes(length);
                 outcome = BlockOutcome::kBlockRemoved;
                 return 1;
             }
-            RepeatBlock(index, end, callIndex, count);
+            RepeatBlock(length, callIndex, count);
         }
         CTestStepBBInfo* record =
             keepResults_ ? node.EditStepBlockInfos().Add(call.record->Clone(0)) : nullptr;
@@ -191,27 +196,31 @@ private:
         return 1;
     }
 
-    // count - 1 further passes through path_[begin, end) after it. The copies of the node that
-    // begins the block carry no loop count for this block nor for the blocks around it, which
-    // were repeated already.
-    void RepeatBlock(size_t begin, size_t end, size_t callIndex, int count) {
+    // count - 1 further passes through the block, the next length nodes, after it. The copies
+    // of the node that begins the block carry no loop count for this block nor for the blocks
+    // around it, which were repeated already.
+    void RepeatBlock(size_t length, size_t callIndex, int count) {
+        const Ahead ahead{ahead_};
         TaskPath copies;
         for (int pass = 1; pass < count; ++pass)
-            for (size_t i = begin; i < end; ++i) {
-                CTaskNode* copy = path_[i]->MakeBlockCopy();
-                if (i == begin)
+            for (size_t place = 0; place < length; ++place) {
+                CTaskNode* copy = ahead[place]->MakeBlockCopy();
+                if (place == 0)
                     for (size_t call = 0; call <= callIndex; ++call) copy->EditBlockCalls()[call].record->SetNote("");
                 copies.push_back(copy);
             }
-        path_.insert(path_.begin() + static_cast<std::ptrdiff_t>(end), copies.begin(), copies.end());
+        // Put in near the back of the reversed nodes: only the block's own nodes move.
+        ahead_.insert(ahead_.end() - static_cast<std::ptrdiff_t>(length), copies.rbegin(), copies.rend());
         copiesAhead_ += copies.size();
         insertedTemporaries_ = insertedTemporaries_ || !copies.empty();
     }
 
-    void RemoveNodes(size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i)
-            if (path_[i]->IsTemporary()) delete path_[i];
-        path_.erase(path_.begin() + static_cast<std::ptrdiff_t>(begin), path_.begin() + static_cast<std::ptrdiff_t>(end));
+    // Takes the next length nodes out of the path.
+    void RemoveNodes(size_t length) {
+        for (size_t place = 0; place < length; ++place) {
+            if (ahead_.back()->IsTemporary()) delete ahead_.back();
+            ahead_.pop_back();
+        }
     }
 
     // Each parameter value of the block becomes its current value under the parameter's
@@ -275,8 +284,10 @@ private:
     size_t copiesAhead_ = 0;
     // Whether the path may hold temporary nodes: a walk that inserted none has none to take out.
     bool insertedTemporaries_ = false;
-    // The Verify steps' nodes, each to follow the node whose actions made it.
-    PlacedAfter<CTaskNode> verifyNodes_;
+    // The nodes not walked yet, reversed: the walk takes the next from the back, and a block's
+    // copies go in near it, so that neither moves the rest of a long path. The path itself
+    // holds the nodes walked so far.
+    TaskPath ahead_;
     std::string sparseScratch_;
     // Only the base key table, which never changes: built once per thread, not per walk,
     // since every path check walks.

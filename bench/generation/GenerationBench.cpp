@@ -51,11 +51,13 @@ struct Flow {
     std::vector<int> blanks;
     std::vector<int> calls;
     std::vector<int> verifies;
+    // How often each call runs its block ("": once, without a loop).
+    std::string callLoops;
 };
 
 // Two rails of steps with a rung from each left step to the right step beside it.
 Flow Ladder(int rungs) {
-    Flow flow{2 * rungs + 2, {}, {}, {}, {}, {}};
+    Flow flow{2 * rungs + 2, {}, {}, {}, {}, {}, {}};
     auto left = [](int i) { return 1 + 2 * i; };
     auto right = [](int i) { return 2 + 2 * i; };
     flow.connections = {{0, left(0)}, {0, right(0)}};
@@ -70,7 +72,7 @@ Flow Ladder(int rungs) {
 
 // Each diamond: its top leads to two steps that join at the next diamond's top.
 Flow Diamonds(int count) {
-    Flow flow{3 * count + 1, {}, {}, {}, {}, {}};
+    Flow flow{3 * count + 1, {}, {}, {}, {}, {}, {}};
     for (int i = 0; i < count; ++i) {
         const int top = 3 * i;
         for (int side : {top + 1, top + 2}) {
@@ -96,6 +98,13 @@ Flow DiamondsWithCalls(int count) {
     return flow;
 }
 
+// Diamonds whose sides run a building block twice: the walks repeat each block along the path.
+Flow DiamondsWithLoopingCalls(int count) {
+    Flow flow = DiamondsWithCalls(count);
+    flow.callLoops = "2";
+    return flow;
+}
+
 // Diamonds whose sides fill an input field: each test step of a side is followed by a Verify step.
 Flow DiamondsWithVerifies(int count) {
     Flow flow = Diamonds(count);
@@ -106,13 +115,13 @@ Flow DiamondsWithVerifies(int count) {
 // Connections from lower to higher steps, no more than span apart (0: any distance), sorted.
 Flow RandomFlow(int steps, int connections, int span, std::uint32_t seed) {
     std::mt19937 random(seed);
-    return {steps, DrawConnections(random, steps, connections, span), {}, {}, {}, {}};
+    return {steps, DrawConnections(random, steps, connections, span), {}, {}, {}, {}, {}};
 }
 
 // The shape's connections in the order drawn, with its gates.
 Flow GatedFlow(const FlowShape& shape) {
     DrawnFlow drawn = DrawFlow(shape);
-    return {shape.steps, std::move(drawn.connections), std::move(drawn.gates), {}, {}, {}};
+    return {shape.steps, std::move(drawn.connections), std::move(drawn.gates), {}, {}, {}, {}};
 }
 
 // Successive shortest paths with potentials on a graph of non-negative costs.
@@ -229,7 +238,12 @@ public:
             CTaskKav* block = app_->GetTasks().Add(new CTaskKav("Block", kTaskBuildingBlock));
             block->SetStartStep(block->GetSteps().Add(
                 new CTaskStep("B", "", "", "Do B", "", "", nullptr, nullptr, 0, nullptr, 2, "", 1)));
-            for (int call : flow.calls) steps[call]->SetSubTask(block);
+            for (int call : flow.calls) {
+                steps[call]->SetSubTask(block);
+                if (flow.callLoops.empty()) continue;
+                steps[call]->SetLoopMode(kLoopBlockByCount);
+                steps[call]->SetLoopCount(flow.callLoops);
+            }
         }
         if (!flow.verifies.empty()) {
             constexpr int kFormatThatVerifies = 7;
@@ -415,7 +429,7 @@ void ConnectStepsGrowth(benchmark::State& state) {
 void CoverageWithEvents(benchmark::State& state, int method, const FlowShape& shape) {
     const Flow gated = GatedFlow(shape);
     FlowProject events(gated, true);
-    FlowProject plain({gated.steps, gated.connections, {}, {}, {}, {}});
+    FlowProject plain({gated.steps, gated.connections, {}, {}, {}, {}, {}});
     long long steps = 0, plainSteps = 0;
     RunAnchored(
         state,
@@ -436,7 +450,7 @@ void CoverageWithEvents(benchmark::State& state, int method, const FlowShape& sh
 void ConnectionCoverageWithConditions(benchmark::State& state) {
     const Flow gated = GatedFlow({300, 600, 6, 78, 1, 0, 3});
     FlowProject conditions(gated);
-    FlowProject plain({gated.steps, gated.connections, {}, {}, {}, {}});
+    FlowProject plain({gated.steps, gated.connections, {}, {}, {}, {}, {}});
     long long steps = 0;
     RunAnchored(
         state,
@@ -481,6 +495,11 @@ BENCHMARK_CAPTURE(CoverageGrowth, StepsBlankJoins, kMethodStepCoverage, Diamonds
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CoverageGrowth, StepsCalls, kMethodStepCoverage, DiamondsWithCalls(1000), DiamondsWithCalls(10000))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CoverageGrowth, StepsLoopingCalls, kMethodStepCoverage, DiamondsWithLoopingCalls(1000),
+                  DiamondsWithLoopingCalls(10000))
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
