@@ -247,8 +247,9 @@ int CTCRandomTesting::AppendGoalPath(CTaskNode* goal, CTCRandomWalk& walk, bool&
     found = false;
     TaskPath path;
     for (CTaskNode* node = goal; node; node = node->predecessors.empty() ? nullptr : node->predecessors.front())
-        path.insert(path.begin(), node);
-    path.erase(path.begin());  // the graph's start node
+        path.push_back(node);
+    path.pop_back();  // the graph's start node
+    std::reverse(path.begin(), path.end());
     CCombination state;
     walk.State().CopyTo(state);
     const int simulated = SimulateSteps(path, state, walk.Records(), failing);
