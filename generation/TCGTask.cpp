@@ -44,22 +44,33 @@ int CopyCount(const CTaskStep& step, const CTaskKav& task) {
 }
 
 // Whether the task's sub-task calls come back to a task on the chain of calls; W0579 then. The
-// expansion of such a call would never end.
-bool CallsItself(const CTaskKav* task, std::unordered_set<const CTaskKav*>& chain,
-                 std::unordered_set<const CTaskKav*>& cleared) {
-    if (cleared.contains(task)) return false;
-    chain.insert(task);
-    for (const CTaskStep* step : task->GetSteps()) {
-        const CTaskKav* called = step->GetSubTask();
-        if (!called) continue;
-        if (chain.contains(called)) {
-            SetMessage(44579, called->GetName(), task->GetName());
+// expansion of such a call would never end. The chain is kept on a stack of its own, as calls
+// may nest deeper than the thread's stack.
+bool CallsItself(const CTaskKav* task) {
+    struct OnChain {
+        const CTaskKav* task;
+        size_t nextStep;
+    };
+    std::vector<OnChain> chain{{task, 0}};
+    std::unordered_set<const CTaskKav*> onChain{task}, cleared;
+    while (!chain.empty()) {
+        OnChain& current = chain.back();
+        const OwningList<CTaskStep>& steps = current.task->GetSteps();
+        if (current.nextStep == steps.size()) {
+            onChain.erase(current.task);
+            cleared.insert(current.task);
+            chain.pop_back();
+            continue;
+        }
+        const CTaskKav* called = steps[current.nextStep++]->GetSubTask();
+        if (!called || cleared.contains(called)) continue;
+        if (onChain.contains(called)) {
+            SetMessage(44579, called->GetName(), current.task->GetName());
             return true;
         }
-        if (CallsItself(called, chain, cleared)) return true;
+        onChain.insert(called);
+        chain.push_back({called, 0});
     }
-    chain.erase(task);
-    cleared.insert(task);
     return false;
 }
 
@@ -244,8 +255,7 @@ int CTCGTask::ConvertTask(CTaskKav* task) {
     Clear();
     rootTask_ = task;
     if (!task) return 1;
-    std::unordered_set<const CTaskKav*> chain, cleared;
-    if (CallsItself(task, chain, cleared)) return -1;
+    if (CallsItself(task)) return -1;
 
     Conversion conversion;
     conversion.contextTask = task;
@@ -335,15 +345,23 @@ int CTCGTask::ExpandSubTaskCall(CTaskNode* call, Conversion& conversion) {
 int CTCGTask::RemoveBlankNodes(Conversion& conversion) {
     for (CTaskNode* node : conversion.blanks) {
         if (node == startNode_) continue;
+        // A node that goes hands its blocks to the last successor that takes them, and copies of
+        // them to the others: along a chain of blank steps the blocks move on, not grow copied.
+        const bool goes = node->Actions().empty();
+        const auto takes = [node](const CTaskNode* successor) { return successor->level >= node->level; };
+        const CTaskNode* lastTaker = nullptr;
+        for (const CTaskNode* successor : node->successors)
+            if (takes(successor)) lastTaker = successor;
         for (CTaskNode* successor : node->successors) {
             // Without blocks of its own to hand on, the node leaves the successor's as they are.
-            if (successor->level < node->level || node->BlockCalls().empty()) continue;
+            if (!takes(successor) || node->BlockCalls().empty()) continue;
             std::vector<BlockCall> calls;
-            for (const BlockCall& call : node->BlockCalls()) calls.push_back(call.Clone());
+            if (goes && successor == lastTaker) calls = std::move(node->EditBlockCalls());
+            else for (const BlockCall& call : node->BlockCalls()) calls.push_back(call.Clone());
             for (BlockCall& call : successor->EditBlockCalls()) calls.push_back(std::move(call));
             successor->EditBlockCalls() = std::move(calls);
         }
-        if (!node->Actions().empty()) continue;
+        if (!goes) continue;
 
         for (CTaskNode* predecessor : node->predecessors)
             if (!predecessor->successors.Remove(node)) {

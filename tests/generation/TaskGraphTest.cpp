@@ -289,6 +289,31 @@ TEST_F(TaskGraphTest, BlockingSpreadsDownALongChainWithoutACallPerNode) {
     for (const CTaskNodeConnect& edge : graph.GetConnections()) EXPECT_TRUE(edge.blocked);
 }
 
+// A chain of tasks each calling the next, deeper than a call per task fits on the stack: the
+// check for a call back to a task on the chain does not nest, finds the call at the chain's
+// end, and the whole chain converts when there is none.
+TEST_F(TaskGraphTest, AChainOfThousandsOfNestedCallsIsCheckedWithoutACallPerTask) {
+    constexpr int kDepth = 20000;
+    std::vector<CTaskKav*> chain;
+    for (int level = 0; level < kDepth; ++level) {
+        CTaskKav* task = project.AddTask("T" + std::to_string(level));
+        Blank(*task, "Start");
+        chain.push_back(task);
+    }
+    for (int level = 0; level + 1 < kDepth; ++level)
+        Call(*chain[level], "Call", chain[level + 1], {chain[level]->GetStartStep()});
+    Step(*chain.back(), "Work", {chain.back()->GetStartStep()});
+    int converted = 0;
+    RunOnSmallStack([&] { converted = graph.ConvertTask(chain.front()); });
+    ASSERT_EQ(converted, 1) << GetGlobalMessageBuffer();
+    EXPECT_EQ(NodeNames(), (std::vector<std::string>{"Start", "Work"}));
+
+    Call(*chain.back(), "Back", chain[kDepth / 2], {chain.back()->GetStartStep()});
+    RunOnSmallStack([&] { converted = graph.ConvertTask(chain.front()); });
+    EXPECT_EQ(converted, -1);
+    EXPECT_EQ(GetGlobalMessageBuffer(), FormatMessageId(44579, "T10000", "T19999"));
+}
+
 // The searches take a neighbour's edge by its place in the node's lists. A bridged blank step
 // leaves Join's ways in out of node order, and a sub-task is spliced in: the places agree.
 TEST_F(TaskGraphTest, EachNodeReachesItsEdgesByTheNeighboursPlaces) {
