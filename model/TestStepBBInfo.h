@@ -1,13 +1,15 @@
 #pragma once
 // One building block (task) that a generated test step lies in: its texts as they were when
-// the test case was generated, its nesting depth and copies of its parameters.
+// the test case was generated, its nesting depth and copies of its parameters. A generation's
+// walks make and free one for each block they enter: they come from a pool of their own.
 #include <string>
 
 #include "model/AttributeKav.h"
 #include "model/StoreField.h"
+#include "platform/BlockPool.h"
 #include "platform/ObjectList.h"
 
-class CTestStepBBInfo {
+class CTestStepBBInfo : public PooledObject<CTestStepBBInfo> {
 public:
     CTestStepBBInfo(std::string name, std::string dapiId, std::string testGoal, std::string configuration,
                     std::string precondition, std::string description, std::string postcondition, int depth,
