@@ -13,11 +13,6 @@ public:
     // order of its places, and changes its list only beyond the place it walks.
     void Add(std::size_t place, T* item) { items_.emplace_back(place, item); }
 
-    // What was added last to follow the item at place, else null.
-    T* LastAfter(std::size_t place) const {
-        return !items_.empty() && items_.back().first == place ? items_.back().second : nullptr;
-    }
-
     // Puts everything added into the list, each behind its item, and forgets it.
     void PutInto(std::vector<T*>& list) {
         if (items_.empty()) return;
