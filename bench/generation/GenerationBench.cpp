@@ -41,23 +41,27 @@
 
 namespace {
 
+// What some steps of a flow do beside leading on: nothing at all, call a building block of one
+// step (looping callLoops times, "" for no loop), or set an input field, which a test case
+// verifies after them.
+struct StepKinds {
+    std::vector<int> blanks;
+    std::vector<int> calls;
+    std::string callLoops;
+    std::vector<int> verifies;
+};
+
 // A flow of steps 0 (the start) to steps - 1 (the end); connections in successor order.
 struct Flow {
     int steps = 0;
     std::vector<std::pair<int, int>> connections;
     std::vector<FlowGate> gates;  // gate i is on the attribute "G<i>"
-    // Steps that do nothing, steps that call a building block of one step, and steps whose
-    // action sets an input field, which a test case verifies after them.
-    std::vector<int> blanks;
-    std::vector<int> calls;
-    std::vector<int> verifies;
-    // How often each call runs its block ("": once, without a loop).
-    std::string callLoops;
+    StepKinds kinds;
 };
 
 // Two rails of steps with a rung from each left step to the right step beside it.
 Flow Ladder(int rungs) {
-    Flow flow{2 * rungs + 2, {}, {}, {}, {}, {}, {}};
+    Flow flow{2 * rungs + 2, {}, {}, {}};
     auto left = [](int i) { return 1 + 2 * i; };
     auto right = [](int i) { return 2 + 2 * i; };
     flow.connections = {{0, left(0)}, {0, right(0)}};
@@ -72,7 +76,7 @@ Flow Ladder(int rungs) {
 
 // Each diamond: its top leads to two steps that join at the next diamond's top.
 Flow Diamonds(int count) {
-    Flow flow{3 * count + 1, {}, {}, {}, {}, {}, {}};
+    Flow flow{3 * count + 1, {}, {}, {}};
     for (int i = 0; i < count; ++i) {
         const int top = 3 * i;
         for (int side : {top + 1, top + 2}) {
@@ -87,41 +91,41 @@ Flow Diamonds(int count) {
 // Diamonds whose joins do nothing: the graph bridges each of them.
 Flow DiamondsWithBlankJoins(int count) {
     Flow flow = Diamonds(count);
-    for (int i = 1; i < count; ++i) flow.blanks.push_back(3 * i);
+    for (int i = 1; i < count; ++i) flow.kinds.blanks.push_back(3 * i);
     return flow;
 }
 
 // Diamonds whose sides call a building block: the graph puts the block's step in place of each.
 Flow DiamondsWithCalls(int count) {
     Flow flow = Diamonds(count);
-    for (int i = 0; i < count; ++i) flow.calls.insert(flow.calls.end(), {3 * i + 1, 3 * i + 2});
+    for (int i = 0; i < count; ++i) flow.kinds.calls.insert(flow.kinds.calls.end(), {3 * i + 1, 3 * i + 2});
     return flow;
 }
 
 // Diamonds whose sides run a building block twice: the walks repeat each block along the path.
 Flow DiamondsWithLoopingCalls(int count) {
     Flow flow = DiamondsWithCalls(count);
-    flow.callLoops = "2";
+    flow.kinds.callLoops = "2";
     return flow;
 }
 
 // Diamonds whose sides fill an input field: each test step of a side is followed by a Verify step.
 Flow DiamondsWithVerifies(int count) {
     Flow flow = Diamonds(count);
-    for (int i = 0; i < count; ++i) flow.verifies.insert(flow.verifies.end(), {3 * i + 1, 3 * i + 2});
+    for (int i = 0; i < count; ++i) flow.kinds.verifies.insert(flow.kinds.verifies.end(), {3 * i + 1, 3 * i + 2});
     return flow;
 }
 
 // Connections from lower to higher steps, no more than span apart (0: any distance), sorted.
 Flow RandomFlow(int steps, int connections, int span, std::uint32_t seed) {
     std::mt19937 random(seed);
-    return {steps, DrawConnections(random, steps, connections, span), {}, {}, {}, {}, {}};
+    return {steps, DrawConnections(random, steps, connections, span), {}, {}};
 }
 
 // The shape's connections in the order drawn, with its gates.
 Flow GatedFlow(const FlowShape& shape) {
     DrawnFlow drawn = DrawFlow(shape);
-    return {shape.steps, std::move(drawn.connections), std::move(drawn.gates), {}, {}, {}, {}};
+    return {shape.steps, std::move(drawn.connections), std::move(drawn.gates), {}};
 }
 
 // Successive shortest paths with potentials on a graph of non-negative costs.
@@ -233,23 +237,23 @@ public:
                                                                 nullptr, nullptr, 0, nullptr, 2, "", 1)));
         }
         task_->SetStartStep(steps.front());
-        for (int blank : flow.blanks) steps[blank]->SetDescription("");
-        if (!flow.calls.empty()) {
+        for (int blank : flow.kinds.blanks) steps[blank]->SetDescription("");
+        if (!flow.kinds.calls.empty()) {
             CTaskKav* block = app_->GetTasks().Add(new CTaskKav("Block", kTaskBuildingBlock));
             block->SetStartStep(block->GetSteps().Add(
                 new CTaskStep("B", "", "", "Do B", "", "", nullptr, nullptr, 0, nullptr, 2, "", 1)));
-            for (int call : flow.calls) {
+            for (int call : flow.kinds.calls) {
                 steps[call]->SetSubTask(block);
-                if (flow.callLoops.empty()) continue;
+                if (flow.kinds.callLoops.empty()) continue;
                 steps[call]->SetLoopMode(kLoopBlockByCount);
-                steps[call]->SetLoopCount(flow.callLoops);
+                steps[call]->SetLoopCount(flow.kinds.callLoops);
             }
         }
-        if (!flow.verifies.empty()) {
+        if (!flow.kinds.verifies.empty()) {
             constexpr int kFormatThatVerifies = 7;
             app_->SetOutputFormat(kFormatThatVerifies);
             AddWindow("Name", kWndInputField, 0, AddWindow("Dlg", kWndDialogBox, 1, nullptr));
-            for (int verify : flow.verifies) steps[verify]->GetActions().Add(SetWindowValue("#Name#", "\"x\""));
+            for (int verify : flow.kinds.verifies) steps[verify]->GetActions().Add(SetWindowValue("#Name#", "\"x\""));
         }
         for (auto [from, to] : flow.connections)
             if (task_->ConnectSteps(steps[from], steps[to]) != 1) throw std::runtime_error("a cycle in the flow");
@@ -429,7 +433,7 @@ void ConnectStepsGrowth(benchmark::State& state) {
 void CoverageWithEvents(benchmark::State& state, int method, const FlowShape& shape) {
     const Flow gated = GatedFlow(shape);
     FlowProject events(gated, true);
-    FlowProject plain({gated.steps, gated.connections, {}, {}, {}, {}, {}});
+    FlowProject plain({gated.steps, gated.connections, {}, {}});
     long long steps = 0, plainSteps = 0;
     RunAnchored(
         state,
@@ -450,7 +454,7 @@ void CoverageWithEvents(benchmark::State& state, int method, const FlowShape& sh
 void ConnectionCoverageWithConditions(benchmark::State& state) {
     const Flow gated = GatedFlow({300, 600, 6, 78, 1, 0, 3});
     FlowProject conditions(gated);
-    FlowProject plain({gated.steps, gated.connections, {}, {}, {}, {}, {}});
+    FlowProject plain({gated.steps, gated.connections, {}, {}});
     long long steps = 0;
     RunAnchored(
         state,
@@ -476,38 +480,25 @@ BENCHMARK_CAPTURE(CoverageGrowth, ConnectionsUniform, kMethodConnectionCoverage,
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CoverageGrowth, StepsUniform, kMethodStepCoverage, RandomFlow(2000, 4000, 0, 2024),
-                  RandomFlow(20000, 40000, 0, 2024))
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CoverageGrowth, StepsLadder, kMethodStepCoverage, Ladder(1000), Ladder(10000))
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CoverageGrowth, StepsDiamonds, kMethodStepCoverage, Diamonds(1000), Diamonds(10000))
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CoverageGrowth, StepsBlankJoins, kMethodStepCoverage, DiamondsWithBlankJoins(1000),
-                  DiamondsWithBlankJoins(10000))
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CoverageGrowth, StepsCalls, kMethodStepCoverage, DiamondsWithCalls(1000), DiamondsWithCalls(10000))
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CoverageGrowth, StepsLoopingCalls, kMethodStepCoverage, DiamondsWithLoopingCalls(1000),
-                  DiamondsWithLoopingCalls(10000))
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CoverageGrowth, StepsVerifies, kMethodStepCoverage, DiamondsWithVerifies(1000),
-                  DiamondsWithVerifies(10000))
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+// Step coverage of each shape at 1x and 10x.
+[[maybe_unused]] const bool kStepShapesRegistered = [] {
+    const std::tuple<const char*, Flow, Flow> shapes[] = {
+        {"StepsUniform", RandomFlow(2000, 4000, 0, 2024), RandomFlow(20000, 40000, 0, 2024)},
+        {"StepsLadder", Ladder(1000), Ladder(10000)},
+        {"StepsDiamonds", Diamonds(1000), Diamonds(10000)},
+        {"StepsBlankJoins", DiamondsWithBlankJoins(1000), DiamondsWithBlankJoins(10000)},
+        {"StepsCalls", DiamondsWithCalls(1000), DiamondsWithCalls(10000)},
+        {"StepsLoopingCalls", DiamondsWithLoopingCalls(1000), DiamondsWithLoopingCalls(10000)},
+        {"StepsVerifies", DiamondsWithVerifies(1000), DiamondsWithVerifies(10000)},
+    };
+    for (const auto& [name, small, large] : shapes)
+        benchmark::RegisterBenchmark((std::string("CoverageGrowth/") + name).c_str(), CoverageGrowth,
+                                     kMethodStepCoverage, small, large)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 BENCHMARK(ConnectStepsGrowth)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ConnectionCoverageWithConditions)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CoverageWithEvents, Connections, kMethodConnectionCoverage, FlowShape{70, 140, 5, 9, 2, 0, 6})
