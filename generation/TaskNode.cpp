@@ -21,7 +21,7 @@ CTaskNode* CTaskNode::MakeBlockCopy() {
     auto* copy = new CTaskNode(task, step, contextTask, kBlockCopyContext);
     copy->level = level;
     copy->original_ = GraphNode();
-    for (const BlockCall& call : BlockCalls()) copy->EditBlockCalls().push_back(call.Clone());
+    copy->loopedCalls = loopedCalls;
     return copy;
 }
 

@@ -48,7 +48,7 @@ public:
 
     bool IsTemporary() const { return contextNumber == kBlockCopyContext || contextNumber == kVerifyStepContext; }
     // A further pass through a looping block: a new node of the same step, level and context
-    // task, with copies of the block calls.
+    // task, reading the block calls of the graph's node.
     CTaskNode* MakeBlockCopy();
     // The node of the graph that a temporary copy stands for; the node itself otherwise.
     CTaskNode* GraphNode();
@@ -70,6 +70,9 @@ public:
     // The task instance the node belongs to.
     CTaskKav* contextTask;
     int contextNumber;
+    // A block copy's first block calls whose loops its pass already repeats: their loop counts
+    // are not read again.
+    int loopedCalls = 0;
 
     bool covered = false;
     bool blocked = false;
@@ -86,8 +89,11 @@ public:
     size_t firstOutgoing = 0;
     size_t firstIncoming = 0;
 
-    // The building blocks that begin at this node, outermost first.
-    const std::vector<BlockCall>& BlockCalls() const { return blockParts_.Get().calls; }
+    // The building blocks that begin at this node, outermost first. A block copy reads those of
+    // the graph's node, as a walk makes and frees copies by the thousand.
+    const std::vector<BlockCall>& BlockCalls() const {
+        return (original_ ? original_ : this)->blockParts_.Get().calls;
+    }
     std::vector<BlockCall>& EditBlockCalls() { return blockParts_.Edit().calls; }
     // What the test step made from this node receives: evaluated copies of the block records.
     const OwningList<CTestStepBBInfo>& StepBlockInfos() const { return blockParts_.Get().stepInfos; }

@@ -158,7 +158,8 @@ private:
     int EnterBlock(size_t callIndex, BlockOutcome& outcome) {
         CTaskNode& node = *ahead_.back();
         const BlockCall& call = node.BlockCalls()[callIndex];
-        if (expandLoops_ && !call.record->GetNote().empty()) {
+        const bool looped = static_cast<int>(callIndex) < node.loopedCalls;
+        if (expandLoops_ && !looped && !call.record->GetNote().empty()) {
             int count = 0;
             if (const int result = EvaluateLoopCount(node, call, count); result != 1) return result;
             const Ahead ahead{ahead_};
@@ -177,6 +178,7 @@ private:
         }
         CTestStepBBInfo* record =
             keepResults_ ? node.EditStepBlockInfos().Add(call.record->Clone(0)) : nullptr;
+        if (record && looped) record->SetNote("");
         return EvaluateBlockParameters(node, *call.record, record);
     }
 
@@ -197,7 +199,7 @@ private:
     }
 
     // count - 1 further passes through the block, the next length nodes, after it. The copies
-    // of the node that begins the block carry no loop count for this block nor for the blocks
+    // of the node that begins the block do not loop again over this block nor over the blocks
     // around it, which were repeated already.
     void RepeatBlock(size_t length, size_t callIndex, int count) {
         const Ahead ahead{ahead_};
@@ -205,8 +207,7 @@ private:
         for (int pass = 1; pass < count; ++pass)
             for (size_t place = 0; place < length; ++place) {
                 CTaskNode* copy = ahead[place]->MakeBlockCopy();
-                if (place == 0)
-                    for (size_t call = 0; call <= callIndex; ++call) copy->EditBlockCalls()[call].record->SetNote("");
+                if (place == 0) copy->loopedCalls = std::max(copy->loopedCalls, static_cast<int>(callIndex) + 1);
                 copies.push_back(copy);
             }
         // Put in near the back of the reversed nodes: only the block's own nodes move.

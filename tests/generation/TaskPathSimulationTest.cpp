@@ -89,7 +89,11 @@ TEST_F(TaskPathSimulationTest, ALoopingBlockIsRepeatedByTemporaryCopies) {
         EXPECT_EQ(path[i]->GraphNode(), path[i - 2]->GraphNode());
     }
     EXPECT_EQ(path[3]->description, "Hello bob");  // each pass is simulated
-    EXPECT_EQ(path[3]->StepBlockInfos().size(), 1u);
+    // The further passes' test steps carry the block without its loop count, the first pass's with it.
+    ASSERT_EQ(path[3]->StepBlockInfos().size(), 1u);
+    EXPECT_EQ(path[3]->StepBlockInfos()[0]->GetNote(), "");
+    ASSERT_EQ(path[1]->StepBlockInfos().size(), 1u);
+    EXPECT_EQ(path[1]->StepBlockInfos()[0]->GetNote(), "1 + 2");
 
     RemoveTemporaryNodes(path);
     EXPECT_EQ(StepNames(path), (std::vector<std::string>{"Start", "B1", "B2", "End"}));
