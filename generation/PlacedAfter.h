@@ -10,7 +10,7 @@ template <class T>
 class PlacedAfter {
 public:
     // To follow the item at place, behind what was added for it before. A walk adds in the
-    // order of its places, and changes its list only beyond the place it walks.
+    // order of its places.
     void Add(std::size_t place, T* item) { items_.emplace_back(place, item); }
 
     // Puts everything added into the list, each behind its item, and forgets it.

@@ -25,8 +25,6 @@ CTaskNode* CTaskNode::MakeBlockCopy() {
     return copy;
 }
 
-CTaskNode* CTaskNode::GraphNode() { return original_ ? original_ : this; }
-
 void LinkNodes(CTaskNode& from, CTaskNode& to) {
     if (!from.successors.Contains(&to)) from.successors.push_back(&to);
     if (!to.predecessors.Contains(&from)) to.predecessors.push_back(&from);

@@ -51,7 +51,8 @@ public:
     // task, reading the block calls of the graph's node.
     CTaskNode* MakeBlockCopy();
     // The node of the graph that a temporary copy stands for; the node itself otherwise.
-    CTaskNode* GraphNode();
+    CTaskNode* GraphNode() { return original_ ? original_ : this; }
+    const CTaskNode* GraphNode() const { return original_ ? original_ : this; }
 
     // The fields that most walks over the graph read come first, in the node's first two cache
     // lines; the texts, which only the simulation and the test steps read, come last.
@@ -91,9 +92,7 @@ public:
 
     // The building blocks that begin at this node, outermost first. A block copy reads those of
     // the graph's node, as a walk makes and frees copies by the thousand.
-    const std::vector<BlockCall>& BlockCalls() const {
-        return (original_ ? original_ : this)->blockParts_.Get().calls;
-    }
+    const std::vector<BlockCall>& BlockCalls() const { return GraphNode()->blockParts_.Get().calls; }
     std::vector<BlockCall>& EditBlockCalls() { return blockParts_.Edit().calls; }
     // What the test step made from this node receives: evaluated copies of the block records.
     const OwningList<CTestStepBBInfo>& StepBlockInfos() const { return blockParts_.Get().stepInfos; }
