@@ -47,8 +47,7 @@ int CTestcaseConverter::InitProjectFolder(std::string projectName, std::string s
     // Every tool starts the program with one command line.
     parameters_ = OneCommandLine(parameters);
     projectFolder_.clear();
-    claimedFiles_.clear();
-    suffixesTaken_.clear();
+    packageFiles_.Clear();
 
     const std::filesystem::path scripts(scriptFolder_);
     if (const int made = MakeFolder(scripts); made != 1) {
@@ -87,34 +86,11 @@ std::vector<std::filesystem::path> CTestcaseConverter::PlannedFiles(const TestCa
 
 int CTestcaseConverter::ExportFile(ExchangeExport&) { return 1; }
 
-std::string CTestcaseConverter::FreeFileName(const std::string& name, std::string_view extension, int& suffix) const {
-    const std::string base = MakeSafeFileName(name);
-    std::string file = base + std::string(extension);
-    suffix = 0;
-    if (!claimedFiles_.count(ToLowerText(file))) return file;
-    // Many packages of one name (a test case per file, named after its transition) would each
-    // try every suffix taken before: the search starts past the last one this name took.
-    const auto taken = suffixesTaken_.find(SuffixKey(base, extension));
-    for (suffix = taken == suffixesTaken_.end() ? 2 : taken->second + 1;; ++suffix) {
-        file = base + "_" + std::to_string(suffix) + std::string(extension);
-        if (!claimedFiles_.count(ToLowerText(file))) return file;
-    }
-}
-
-std::string CTestcaseConverter::SuffixKey(const std::string& base, std::string_view extension) {
-    // A safe file name holds no "/".
-    return ToLowerText(base) + "/" + ToLowerText(extension);
-}
-
 std::filesystem::path CTestcaseConverter::PackageFilePath(const std::string& name, std::string_view extension) const {
     int suffix = 0;
-    return projectFolder_ / FreeFileName(name, extension, suffix);
+    return projectFolder_ / packageFiles_.Free(MakeSafeFileName(name), extension, suffix);
 }
 
 std::filesystem::path CTestcaseConverter::ClaimPackageFile(const std::string& name, std::string_view extension) {
-    int suffix = 0;
-    const std::string file = FreeFileName(name, extension, suffix);
-    claimedFiles_.insert(ToLowerText(file));
-    if (suffix) suffixesTaken_[SuffixKey(MakeSafeFileName(name), extension)] = suffix;
-    return projectFolder_ / file;
+    return projectFolder_ / packageFiles_.Claim(MakeSafeFileName(name), extension);
 }

@@ -10,12 +10,11 @@
 // file.
 #include <filesystem>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "conversion/framework/ClaimedNames.h"
 #include "platform/Interaction.h"
 #include "platform/ObjectList.h"
 
@@ -103,21 +102,13 @@ protected:
     std::string packageName_;
 
 private:
-    // The name of the first file of the package that no earlier package took; suffix: the one
-    // added, 0 for none.
-    std::string FreeFileName(const std::string& name, std::string_view extension, int& suffix) const;
-    static std::string SuffixKey(const std::string& base, std::string_view extension);
-
     std::string projectName_;
     std::string scriptFolder_;
     std::string exePath_;
     std::string workingFolder_;
     std::string parameters_;
     std::filesystem::path projectFolder_;
-    std::set<std::string> claimedFiles_;
-    // Per safe name and extension (without case), the last suffix a claim of it took: every
-    // suffix from 2 up to it is taken.
-    std::unordered_map<std::string, int> suffixesTaken_;
+    ClaimedNames packageFiles_;
     // The test cases the replay check changed, copied: they stand in the package's list for
     // the originals until the next package is checked.
     OwningList<CTestCase> checkedCopies_;

@@ -2,8 +2,7 @@
 // case.
 #include "conversion/uft/QTP.h"
 
-#include <set>
-
+#include "conversion/framework/ClaimedNames.h"
 #include "conversion/framework/ConverterHelpers.h"
 #include "conversion/xml/XMLConverter.h"
 #include "model/ApplicationKav.h"
@@ -41,15 +40,6 @@ constexpr int kStatusPollMs = 100;
 
 std::string ReadSetting(const char* name) {
     return ReadRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), name);
-}
-
-// The folder's name for the text: made safe, and "_2", "_3", ... behind it when an earlier one
-// took it (compared without case).
-std::string ClaimFolderName(const std::string& text, std::set<std::string>& taken) {
-    const std::string base = MakeSafeFileName(text);
-    std::string name = base;
-    for (int suffix = 2; !taken.insert(ToLowerText(name)).second; ++suffix) name = base + "_" + std::to_string(suffix);
-    return name;
 }
 
 }  // namespace
@@ -146,11 +136,12 @@ int CQTP::Convert(TestCaseList& list, std::string name, int& count, std::string&
     MakeFolder(package);
     path = package.string();
 
-    std::set<std::string> testFolders;
+    // Test cases of one task often share a display name: each takes the next free suffix.
+    ClaimedNames testFolders;
     std::string failure;
     for (const CTestCase* testCase : list) {
         const std::string testName = testCase->GetDisplayName();
-        const std::string folder = JoinTextPath(path, ClaimFolderName(testName, testFolders));
+        const std::string folder = JoinTextPath(path, testFolders.Claim(MakeSafeFileName(testName), ""));
         Log("Converting test case " + testName);
         std::string script;
         // A test case that cannot be written is left out; the message of the last one stays.
