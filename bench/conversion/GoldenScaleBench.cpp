@@ -1,7 +1,8 @@
 // The whole conversion in batch mode, as `kavro -c` runs it, of a golden project whose test case
 // is repeated until the project holds N of them (10,000 and 100,000), beside an atomic write of
-// the bytes it writes: every file of the run, one after the other, each as the program writes a
-// file. One benchmark per output format (the block information sheet twice, plain and ESA).
+// the bytes it writes: every file of the run, written as the conversion writes them, into a
+// folder as empty as the conversion's at the start of each round. One benchmark per output
+// format (the block information sheet twice, plain and ESA).
 // "x_atomic" is the figure to compare: the conversion's median over the writes'. The single
 // round at 1,000 test cases is there for instruction counts (callgrind's --toggle-collect on
 // CTestcaseConverterDlg::ConvertTestCases), as the clock is doubtful on a shared machine.
@@ -129,25 +130,55 @@ private:
     CApplicationKav project_;
 };
 
-void GoldenConversion(benchmark::State& state, const char* goldenCase, int format) {
+// Takes out everything below the folder: each side of a round starts from an empty one.
+void Empty(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+}
+
+// The files written as the conversion writes its run: folders made as needed, each file through
+// an atomic writer of its own, replaced at once or, where the format batches its files, all
+// flushed together before their renames.
+void WriteAsTheConversion(const std::filesystem::path& folder, const std::vector<WrittenFile>& files, bool batched) {
+    ReplacementBatch batch;
+    for (const WrittenFile& file : files) {
+        const std::filesystem::path target = folder / file.relative;
+        std::filesystem::create_directories(target.parent_path());
+        if (!batched) {
+            Require(WriteFileAtomically(target, file.bytes).ok, "atomic write");
+            continue;
+        }
+        auto writer = std::make_unique<AtomicFileWriter>(target);
+        Require(writer->Write(file.bytes).ok, "atomic write");
+        batch.Add(std::move(writer), "atomic write");
+    }
+    Require(batch.ReplaceAll().empty(), "atomic rename");
+}
+
+struct GoldenCase {
+    const char* name;
+    const char* goldenCase;
+    int format;
+    bool batched = false;  // the run's files flushed together (a ReplacementBatch)
+};
+
+void GoldenConversion(benchmark::State& state, const GoldenCase& golden) {
+    const char* goldenCase = golden.goldenCase;
+    const int format = golden.format;
     InstallSettings(std::make_unique<MemorySettings>());
     InstallInteraction(std::make_unique<ScriptedInteraction>());
     GoldenProject project(goldenCase, static_cast<int>(state.range(0)));
     project.Convert(format);
     const std::vector<WrittenFile> files = FilesBelow(project.Scripts());
-    // The same files again, at the same places below a folder of their own, made beforehand.
+    // The same files again, at the same places below a folder of their own.
     const std::filesystem::path atomic = project.Folder() / "atomic";
+    std::filesystem::create_directories(atomic);
     double bytes = 0;
-    for (const WrittenFile& file : files) {
-        std::filesystem::create_directories((atomic / file.relative).parent_path());
-        bytes += static_cast<double>(file.bytes.size());
-    }
+    for (const WrittenFile& file : files) bytes += static_cast<double>(file.bytes.size());
     std::vector<double> convertCpu, atomicCpu;
-    RunAnchored(state, CpuTimed(convertCpu, [&] { project.Convert(format); }),
-                {{"atomic", CpuTimed(atomicCpu, [&] {
-                      for (const WrittenFile& file : files)
-                          Require(WriteFileAtomically(atomic / file.relative, file.bytes).ok, "atomic write");
-                  })}});
+    RunAnchored(
+        state, CpuTimed(convertCpu, [&] { project.Convert(format); }),
+        {{"atomic", CpuTimed(atomicCpu, [&] { WriteAsTheConversion(atomic, files, golden.batched); }), [&] { Empty(atomic); }}},
+        [&] { Empty(project.Scripts()); });
     state.counters["cpu_ms"] = Median(convertCpu) * 1e3;
     state.counters["atomic_cpu_ms"] = Median(atomicCpu) * 1e3;
     state.counters["x_atomic_cpu"] = Median(atomicCpu) > 0 ? Median(convertCpu) / Median(atomicCpu) : 0;
@@ -155,15 +186,9 @@ void GoldenConversion(benchmark::State& state, const char* goldenCase, int forma
     state.counters["files"] = static_cast<double>(files.size());
 }
 
-struct GoldenCase {
-    const char* name;
-    const char* goldenCase;
-    int format;
-};
-
 constexpr GoldenCase kCases[] = {
     {"SilkTest", "silktest", kFormatSilkTest},
-    {"PlainText", "plain_text", kFormatPlainText},
+    {"PlainText", "plain_text", kFormatPlainText, true},
     {"EsaDova", "esa_dova", kFormatEsaDovaXml},
     {"VornakExchange", "vornak_exchange", kFormatVornakXml},
     {"TestPartner", "testpartner", kFormatTestPartner},
@@ -185,7 +210,7 @@ int main(int argc, char** argv) {
         for (const auto& [testCases, rounds] : {std::pair{1000, 1}, std::pair{10000, 7}, std::pair{100000, 3}})
             benchmark::RegisterBenchmark((std::string("BM_Golden") + golden.name).c_str(),
                                          [golden](benchmark::State& state) {
-                                             GoldenConversion(state, golden.goldenCase, golden.format);
+                                             GoldenConversion(state, golden);
                                          })
                 ->Arg(testCases)
                 ->Iterations(rounds)

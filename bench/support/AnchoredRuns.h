@@ -16,6 +16,8 @@
 struct Anchor {
     std::string name;
     std::function<void()> run;
+    // Untimed, before each run: brings the machine to the state the run starts from.
+    std::function<void()> prepare = nullptr;
 };
 
 inline double SecondsOf(const std::function<void()>& run) {
@@ -31,15 +33,21 @@ inline double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Register with ->UseManualTime() and a fixed ->Iterations(n): n rounds.
-inline void RunAnchored(benchmark::State& state, const std::function<void()>& work, const std::vector<Anchor>& anchors) {
+// Register with ->UseManualTime() and a fixed ->Iterations(n): n rounds. prepareWork, untimed,
+// runs before each round of the work as an anchor's prepare before its run.
+inline void RunAnchored(benchmark::State& state, const std::function<void()>& work, const std::vector<Anchor>& anchors,
+                        const std::function<void()>& prepareWork = nullptr) {
     std::vector<double> workTimes;
     std::vector<std::vector<double>> anchorTimes(anchors.size());
     for (auto _ : state) {
+        if (prepareWork) prepareWork();
         const double seconds = SecondsOf(work);
         workTimes.push_back(seconds);
         state.SetIterationTime(seconds);
-        for (std::size_t i = 0; i < anchors.size(); ++i) anchorTimes[i].push_back(SecondsOf(anchors[i].run));
+        for (std::size_t i = 0; i < anchors.size(); ++i) {
+            if (anchors[i].prepare) anchors[i].prepare();
+            anchorTimes[i].push_back(SecondsOf(anchors[i].run));
+        }
     }
     const double workMedian = Median(workTimes);
     state.counters["ms"] = workMedian * 1e3;
