@@ -29,6 +29,7 @@ public:
             return;
         }
         if (depth == fields_.size()) {
+            ++offers_;
             walk_.offer(choice_);
             return;
         }
@@ -40,7 +41,12 @@ public:
             choice_.classes[depth] = eqClass;
             choice_.positions[depth] = position;
             if (walk_.mayKeep && !walk_.mayKeep(choice_, depth + 1, invalidNow > 0)) continue;
+            const std::size_t offersBefore = offers_;
             Descend(depth + 1, invalidNow);
+            // What was offered below may have taken all that this prefix could still bring:
+            // then none of its further classes need be asked about one by one.
+            if (offers_ != offersBefore && depth > 0 && walk_.mayKeep && !walk_.mayKeep(choice_, depth, invalid > 0))
+                return;
         }
     }
 
@@ -58,6 +64,7 @@ private:
     const ClassWalk& walk_;
     ClassChoice choice_;
     std::vector<bool> invalidFrom_;
+    std::size_t offers_ = 0;
     bool stopped_ = false;
 };
 

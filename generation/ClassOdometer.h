@@ -18,7 +18,9 @@ struct ClassChoice {
 
 struct ClassWalk {
     // Whether some choice that begins with the first `length` classes of the prefix may be
-    // kept; false leaves all of them out. Null: every choice may be.
+    // kept; false leaves all of them out. Null: every choice may be. Asked in odometer order:
+    // the prefix's first length - 1 classes are those of the question or offer before it; a
+    // prefix is asked again after choices below it were offered, as an answer may turn false.
     std::function<bool(const ClassChoice& prefix, std::size_t length, bool prefixHasInvalid)> mayKeep;
     // Called with each whole choice that fits the mode.
     std::function<void(const ClassChoice& choice)> offer;

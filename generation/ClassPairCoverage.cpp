@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "model/DataSet.h"
 
@@ -90,6 +89,8 @@ bool ClassPairCoverage::Cover(const ClassChoice& choice) {
     while (shared < pathLength_ && path_[shared] == IndexOf(choice, shared)) ++shared;
     pathLength_ = shared;
     maxKnown_ = std::min(maxKnown_, shared);
+    countedTo_ = std::min(countedTo_, shared);
+    CountAlong(pathLength_);
     std::vector<long long>& newAt = newAtPosition_;
     newAt.assign(fieldCount_, 0);
     bool added = false;
@@ -130,32 +131,34 @@ void ClassPairCoverage::SettleLastFrom() {
 }
 
 void ClassPairCoverage::FollowPrefix(const ClassChoice& prefix, std::size_t length) {
-    // The walk mostly asks about a prefix that differs from the last one in its last class.
-    const std::size_t limit = std::min(pathLength_, length);
-    std::size_t shared = 0;
-    if (limit > 0 &&
-        std::memcmp(pathPositions_.data(), prefix.positions.data(), (limit - 1) * sizeof(std::size_t)) == 0)
-        shared = limit - 1;
-    while (shared < limit && pathPositions_[shared] == prefix.positions[shared]) ++shared;
+    // The walk asks in odometer order: what the counts follow differs from the prefix at its
+    // last class at most.
+    std::size_t shared = std::min(pathLength_, length - 1);
+    if (shared < pathLength_ && pathPositions_[shared] == prefix.positions[shared]) ++shared;
     maxKnown_ = std::min(maxKnown_, shared);
+    countedTo_ = std::min(countedTo_, shared);
     for (std::size_t n = shared; n < length; ++n) {
         const std::size_t b = IndexOf(prefix, n);
         pathPositions_[n] = prefix.positions[n];
         pathBits_[path_[n] / 64] &= ~(std::uint64_t{1} << (path_[n] % 64));
         pathBits_[b / 64] |= std::uint64_t{1} << (b % 64);
         path_[n] = b;
-        // b's row holds classes of the earlier fields only, and the path one class of each.
-        long long missing = missingAmongPath_[n];
-        missing += CountCommon(&missing_[b * words_], pathBits_.data(), (offsets_[n] + 63) / 64);
-        missingAmongPath_[n + 1] = missing;
     }
     pathLength_ = length;
 }
 
+void ClassPairCoverage::CountAlong(std::size_t length) {
+    for (std::size_t n = countedTo_; n < length; ++n) {
+        // The row of the path's class holds classes of the earlier fields only, and the path
+        // one class of each.
+        missingAmongPath_[n + 1] =
+            missingAmongPath_[n] + CountCommon(&missing_[path_[n] * words_], pathBits_.data(), (offsets_[n] + 63) / 64);
+    }
+    countedTo_ = std::max(countedTo_, length);
+}
+
 bool ClassPairCoverage::MayBringNewPair(const ClassChoice& prefix, std::size_t length, bool validOnly) {
     FollowPrefix(prefix, length);
-    // Pairs among the chosen classes.
-    if (missingAmongPath_[length] > 0) return true;
     // Pairs among the later fields (two invalid classes never meet in one choice).
     if ((validOnly ? lastValidFrom_ : lastAnyFrom_) >= static_cast<int>(length)) return true;
     // Pairs of a chosen class with a class of a later field.
@@ -164,5 +167,8 @@ bool ClassPairCoverage::MayBringNewPair(const ClassChoice& prefix, std::size_t l
         maxLastValidAlong_[n + 1] = std::max(maxLastValidAlong_[n], lastFieldMissingValid_[path_[n]]);
     }
     maxKnown_ = std::max(maxKnown_, length);
-    return (validOnly ? maxLastValidAlong_ : maxLastAlong_)[length] >= static_cast<int>(length);
+    if ((validOnly ? maxLastValidAlong_ : maxLastAlong_)[length] >= static_cast<int>(length)) return true;
+    // Pairs among the chosen classes: counted last, as the answers above need no count.
+    CountAlong(length);
+    return missingAmongPath_[length] > 0;
 }

@@ -7,7 +7,7 @@
 // The walk asks about each prefix right after the one it grows from, so the missing pairs among
 // the chosen classes are kept per prefix length along the current choice and only the pairs of
 // the newest class are counted (its row of missing pairs against the chosen classes, a word of
-// bits at a time); a question about another prefix counts afresh from where it differs. What
+// bits at a time), and only when the cheaper answers leave the question open. What
 // the later fields may still bring is kept as the last field with a missing pair, so that a
 // question costs about the same at any length.
 #include <cstddef>
@@ -24,6 +24,7 @@ public:
     bool Cover(const ClassChoice& choice);
     // Some choice that begins with the first `length` classes of the prefix may hold a pair
     // that is not covered yet. With validOnly the later fields offer their valid classes only.
+    // Asked in the walk's order (ClassWalk::mayKeep): only the prefix's last class is new.
     bool MayBringNewPair(const ClassChoice& prefix, std::size_t length, bool validOnly);
 
 private:
@@ -37,6 +38,9 @@ private:
     std::size_t FieldPairIndex(std::size_t a, std::size_t field) const { return a * fieldCount_ + field; }
     // Brings the counts along the current choice up to the prefix's first `length` classes.
     void FollowPrefix(const ClassChoice& prefix, std::size_t length);
+    // Counts the missing pairs among the current choice's first n classes for every n up to
+    // length that is not counted yet.
+    void CountAlong(std::size_t length);
     void SettleLastFrom();
     // One missing pair of a with a class of the later field fewer; the last such field of a
     // moves down when none is left.
@@ -75,7 +79,8 @@ private:
     std::vector<int> maxLastValidAlong_;
     std::size_t maxKnown_ = 0;
     std::size_t pathLength_ = 0;
-    std::vector<long long> missingAmongPath_;
+    std::vector<long long> missingAmongPath_;  // counted up to countedTo_
+    std::size_t countedTo_ = 0;
     // What one Cover found: new pairs by the position of their later class.
     std::vector<long long> newAtPosition_;
 };

@@ -101,20 +101,29 @@ std::size_t WalkPairs(CDataSet& dataSet) {
     return kept;
 }
 
-// The method once at 50 fields of 20 classes beside its own walk, timed after the records are
-// gone ("x_walk" the ratio of the two), and the peak resident memory in MB at the end of the
-// method, before the records go (run it alone for the figure to be its own).
+// The method once at 25, 35 and 50 fields of 20 classes beside its own walk, timed after the
+// records are gone ("x_walk" the ratio of the two); "us_per_record" the method's time per record
+// made, which stays flat as the fields grow when each step of the walk costs the same at any
+// depth. "peak_MB" is the peak resident memory at the end of the method, before the records go,
+// and "x_records_MB" that peak over the records' own size ("records_MB": a byte a class, records
+// times fields): run one size alone for the peak to be its own.
 void BM_EqClassPairsLarge(benchmark::State& state) {
     InstallInteraction(std::make_unique<SilentInteraction>());
     const DataGenSettings settings{true, true, kPairs, kEqClassMethod, kOneRepresentative};
-    std::unique_ptr<CDataSet> dataSet = MakeDataSet(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const int fields = static_cast<int>(state.range(0));
+    std::unique_ptr<CDataSet> dataSet = MakeDataSet(fields, static_cast<int>(state.range(1)));
     for (auto _ : state) {
         const double seconds = SecondsOf([&] {
             if (!GenerateByEqClasses(*dataSet, settings)) throw std::runtime_error(GetGlobalMessageBuffer());
         });
         state.SetIterationTime(seconds);
+        const auto records = static_cast<double>(dataSet->GetRecords().size());
+        const double recordsMegabytes = records * fields / 1e6;
         state.counters["peak_MB"] = static_cast<double>(PeakMegabytes());
-        state.counters["records"] = static_cast<double>(dataSet->GetRecords().size());
+        state.counters["records"] = records;
+        state.counters["records_MB"] = recordsMegabytes;
+        state.counters["x_records_MB"] = static_cast<double>(PeakMegabytes()) / recordsMegabytes;
+        state.counters["us_per_record"] = seconds * 1e6 / records;
         dataSet->GetRecords().DeleteAll();
         const double walkSeconds = SecondsOf([&] { WalkPairs(*dataSet); });
         state.counters["walk_ms"] = walkSeconds * 1e3;
@@ -126,6 +135,8 @@ BENCHMARK(BM_EqClassPairsLarge)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1)
+    ->Args({25, 20})
+    ->Args({35, 20})
     ->Args({50, 20});
 
 // The walk alone: "combinations" the number it keeps. Arguments: fields, classes.
