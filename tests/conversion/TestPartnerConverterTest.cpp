@@ -301,6 +301,7 @@ TEST_F(TestPartnerConverterTest, ScriptsAreBase64OfTheirUtf16UnitsInLinesOfSeven
     EXPECT_EQ(base64.Encode("a"), "YQA=");
     // Characters beyond Latin-1 keep their code units.
     EXPECT_EQ(base64.Encode("\u20AC\u6F22"), "rCAibw==");
+    EXPECT_EQ(base64.Encode("ab\u20AC\u20AC"), "YQBiAKwgrCA=") << "a tail of two bytes keeps its second";
     EXPECT_EQ(DecodeBase64(base64.Encode("\U0001F600 ok")), "\U0001F600 ok");
 
     // The breaks fall inside a group of four and inside the padding ("=") at the end; none

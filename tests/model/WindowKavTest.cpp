@@ -192,6 +192,7 @@ TEST_F(UftDescriptionPlaces, RenamesAndPropertyLookupsReachTheDescriptionWhereve
         CXMLElement* data = window->GetToolData();
         CXMLElement* object = data->FindByName("qtpRep:Object");
         EXPECT_EQ((object ? object : data)->GetAttributeValue("Name"), std::string(c.name) + "Renamed") << c.name;
+        EXPECT_EQ(window->GetUftDescription() != nullptr, c.described) << c.name;
         if (!c.described) continue;
         EXPECT_EQ(window->GetQtpPropertyValue("text"), "OK") << c.name;
         window->RemoveQtpProperty("text");

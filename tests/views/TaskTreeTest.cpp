@@ -19,6 +19,7 @@ TEST_F(TaskPageTest, TheProjectComesFirstAndBoldThenTheNamedLibrariesSorted) {
     CFileKav* zeta = app.GetFiles().Add(new CFileKav("Zeta", "Zeta.xml", "/projects/Zeta.xml", true));
     app.GetFiles().Add(new CFileKav("", "Nameless.xml", "/projects/Nameless.xml"));
     CTaskKav* b = Task("b");
+    Task("D", b);
     Task("C", b);
     Task("A");
     Task("Shared", nullptr, kTaskPlain, project.Lib());
@@ -26,7 +27,7 @@ TEST_F(TaskPageTest, TheProjectComesFirstAndBoldThenTheNamedLibrariesSorted) {
     Task("Inner", locked, kTaskPlain, zeta);
     page.Fill();
 
-    EXPECT_EQ(Tree().Outline(), (std::vector<std::string>{"Project Proj", "  A", "  b", "    C", "Library Lib",
+    EXPECT_EQ(Tree().Outline(), (std::vector<std::string>{"Project Proj", "  A", "  b", "    C", "    D", "Library Lib",
                                                            "  Shared", "Library Zeta", "  Locked (READ-ONLY)",
                                                            "    Inner"}))
         << "only top-level tasks of a file that cannot be changed say so";
