@@ -3,11 +3,12 @@
 # failure prints the seed and its shortest failing sequence, then replays that sequence with its
 # full output (a sanitizer's report too). Exit code 1 after a failure, 0 when none was found.
 #
-#   scripts/run-sessions.sh [--build DIR] [--seed N] [--actions M] [--seconds S]
+#   scripts/run-sessions.sh [--build DIR] [--seed N] [--actions M] [--seconds S] [--shrink 0]
 #
 # --seed runs that seed alone; without it the seeds follow one another from a seed of the clock
 # until --seconds (60) have passed. --actions (60) is the length of each session. The runner is
-# built in DIR (build/test) first.
+# built in DIR (build/test) first. --shrink 0 reports each failing seed by its first failure and
+# goes on: a scan for seeds that find a fault.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/test"

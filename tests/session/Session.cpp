@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -65,6 +66,15 @@ std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "; ") + line;
     return text;
+}
+
+// The texts' lines in order of their text.
+std::vector<std::string> SortedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 // The first line where the two texts part.
@@ -231,7 +241,9 @@ std::string Session::Undo(int times, bool redo, std::string& failure) {
         frame_.OnCommand(redo ? command::kRedo : command::kUndo);
         const std::size_t target = redo ? current_ + 1 : current_ - 1;
         if (const std::string now = ProjectText(); now != states_[target]) {
-            failure = std::string(name) + " did not bring back the project of its step: " +
+            const bool reordered = SortedLines(now) == SortedLines(states_[target]);
+            failure = std::string(name) + " did not bring back the project of its step" +
+                      (reordered ? " (only the order of its objects differs)" : "") + ": " +
                       FirstDifference(states_[target], now) +
                       (now == before ? "\n    (the project stayed as it was: " + Joined(TestInteraction().Texts()) + ")"
                                      : "");

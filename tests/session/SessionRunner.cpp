@@ -3,7 +3,10 @@
 // printed with the seed and then replayed with its full output (a sanitizer's report too).
 // Every run is a child process of its own, so that a crash ends only that run.
 //
-//   session_runner [--seed N] [--actions M] [--seconds S]
+//   session_runner [--seed N] [--actions M] [--seconds S] [--shrink 0]
+//
+// With --shrink 0 every failing seed is reported by its first failure and the run goes on with
+// the next seed: a scan for seeds that find a fault.
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -26,6 +29,7 @@ struct Options {
     std::uint64_t seed = 0;
     std::size_t actions = 60;
     double seconds = 60;
+    bool shrink = true;
 };
 
 bool ReadOptions(int argc, char** argv, Options& options) {
@@ -37,6 +41,8 @@ bool ReadOptions(int argc, char** argv, Options& options) {
             options.seed = std::strtoull(value, nullptr, 10);
         } else if (name == "--actions") {
             options.actions = std::strtoull(value, nullptr, 10);
+        } else if (name == "--shrink") {
+            options.shrink = std::strtoul(value, nullptr, 10) != 0;
         } else if (name == "--seconds") {
             options.seconds = std::strtod(value, nullptr);
         } else {
@@ -46,9 +52,16 @@ bool ReadOptions(int argc, char** argv, Options& options) {
     return argc % 2 == 1 && options.actions > 0;
 }
 
-// Runs the actions in a child; quiet, its output goes nowhere. True when the session failed
-// (an invariant broken, a crash, a sanitizer's report).
-bool Fails(const std::vector<Action>& actions, bool quiet) {
+// The exit code of a child whose session broke an invariant; a sanitizer exits with 1.
+constexpr int kInvariantBroken = 3;
+
+// How much of a run's output is shown: nothing, the failure's line, everything.
+enum class Shown { Nothing, Failure, Everything };
+
+// Runs the actions in a child. True when the session failed (an invariant broken, a crash, a
+// sanitizer's report).
+bool Fails(const std::vector<Action>& actions, Shown shown) {
+    const bool quiet = shown != Shown::Everything;
     std::cout.flush();
     const pid_t child = fork();
     if (child < 0) {
@@ -58,7 +71,7 @@ bool Fails(const std::vector<Action>& actions, bool quiet) {
     if (child == 0) {
         if (quiet) {
             const int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDOUT_FILENO);
+            if (shown == Shown::Nothing) dup2(null, STDOUT_FILENO);
             dup2(null, STDERR_FILENO);
         }
         ResetGlobalState();
@@ -68,23 +81,28 @@ bool Fails(const std::vector<Action>& actions, bool quiet) {
             RunSession(actions, folder, [quiet](const std::string& line) {
                 if (!quiet) std::cout << "  " << line << std::endl;
             });
-        if (!quiet && result.Failed()) std::cout << "  FAILED: " << result.failure << std::endl;
+        if (shown != Shown::Nothing && result.Failed())
+            std::cout << "  FAILED at action " << result.failedAt + 1 << ": " << result.failure << std::endl;
         std::filesystem::remove_all(folder);
-        std::_Exit(result.Failed() ? 1 : 0);
+        std::_Exit(result.Failed() ? kInvariantBroken : 0);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    return !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    // A sanitizer's report or a signal ends the child before it could say more.
+    if (failed && shown == Shown::Failure && (!WIFEXITED(status) || WEXITSTATUS(status) != kInvariantBroken))
+        std::cout << "  CRASHED (a sanitizer's report or a signal)" << std::endl;
+    return failed;
 }
 
 int Report(std::uint64_t seed, const std::vector<Action>& actions) {
     std::cout << "seed " << seed << " fails; shrinking its " << actions.size() << " actions..." << std::endl;
     const std::vector<Action> shortest =
-        ShrinkFailingSequence(actions, [](const std::vector<Action>& candidate) { return Fails(candidate, true); });
+        ShrinkFailingSequence(actions, [](const std::vector<Action>& candidate) { return Fails(candidate, Shown::Nothing); });
     std::cout << "seed " << seed << ": shortest failing sequence, " << shortest.size() << " action(s):" << std::endl;
     for (const Action& action : shortest) std::cout << "  " << ActionText(action) << std::endl;
     std::cout << "its replay:" << std::endl;
-    Fails(shortest, false);
+    Fails(shortest, Shown::Everything);
     return 1;
 }
 
@@ -93,7 +111,7 @@ int Report(std::uint64_t seed, const std::vector<Action>& actions) {
 int main(int argc, char** argv) {
     Options options;
     if (!ReadOptions(argc, argv, options)) {
-        std::cerr << "usage: session_runner [--seed N] [--actions M] [--seconds S]\n";
+        std::cerr << "usage: session_runner [--seed N] [--actions M] [--seconds S] [--shrink 0]\n";
         return 2;
     }
     if (!options.oneSeed)
@@ -102,7 +120,8 @@ int main(int argc, char** argv) {
     for (std::uint64_t seed = options.seed;; ++seed) {
         const std::vector<Action> actions = MakeActions(seed, options.actions);
         std::cout << "seed " << seed << std::endl;
-        if (Fails(actions, true)) return Report(seed, actions);
+        if (Fails(actions, options.shrink ? Shown::Nothing : Shown::Failure) && options.shrink)
+            return Report(seed, actions);
         if (options.oneSeed || std::chrono::steady_clock::now() >= end) break;
     }
     std::cout << "no failure" << std::endl;
