@@ -15,6 +15,10 @@ constexpr std::size_t kActionsPerSeed = 60;
 
 class SessionSeeds : public ::testing::TestWithParam<std::uint64_t> {};
 
+// Seeds 1 to 16, and beside them seeds that found faults when they were chosen: 1 and 23 a
+// task deleted after a generation, 25 a window deleted after one, 20 and 26 Undo beside a
+// writable library's unsaved change.
+
 }  // namespace
 
 TEST_P(SessionSeeds, EveryActionKeepsTheProjectWhole) {
@@ -25,7 +29,7 @@ TEST_P(SessionSeeds, EveryActionKeepsTheProjectWhole) {
                                   << GetParam() << " --actions " << kActionsPerSeed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SessionSeeds, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16),
+INSTANTIATE_TEST_SUITE_P(Table, SessionSeeds, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 23, 25, 26),
                          [](const ::testing::TestParamInfo<std::uint64_t>& info) {
                              return "Seed" + std::to_string(info.param);
                          });

@@ -255,6 +255,8 @@ std::string Session::Undo(int times, bool redo, std::string& failure) {
 }
 
 std::string Session::SaveAndReopen(std::string& failure) {
+    // An unchanged project is not written: its file is still the one it was loaded from.
+    const bool written = frame_.Root().IsModified();
     if (frame_.SaveOrSendProject(0) != 1) {
         failure = "Save failed: " + Joined(TestInteraction().Texts());
         return "Save";
@@ -274,7 +276,7 @@ std::string Session::SaveAndReopen(std::string& failure) {
         failure = "the reopened project differs from the one saved: " + FirstDifference(saved, reopened);
     } else if (GetProjectReader().SaveProjectFiles(frame_.Root()) != 1) {
         failure = "saving the reopened project failed: " + GetGlobalMessageBuffer();
-    } else if (const std::string again = ReadBytes(path_); again != mainFile) {
+    } else if (const std::string again = ReadBytes(path_); written && again != mainFile) {
         failure = "the reopened project saves to other bytes: " + FirstDifference(mainFile, again);
     }
     return "Save, reopen, save";
@@ -320,8 +322,13 @@ std::string Session::Run(const Action& action) {
             frame_.OnCommand(command::kPaste);
             return text;
         }
-        case ActionKind::DeleteTask: {
-            CTaskKav* task = Pick(Tasks(project, nonRoot), action.a);
+        case ActionKind::DeleteTask:
+        case ActionKind::DeleteBuildingBlock: {
+            const bool block = action.kind == ActionKind::DeleteBuildingBlock;
+            CTaskKav* task = Pick(Tasks(project, [&](const CTaskKav& each) {
+                                      return nonRoot(each) && (!block || each.GetType() == kTaskBuildingBlock);
+                                  }),
+                                  action.a);
             if (!task) return "no task to delete";
             const std::string text = "Delete task " + Name(task);
             Focus(&tasks_.Tree());

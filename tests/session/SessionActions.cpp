@@ -15,7 +15,8 @@ struct Weighted {
 constexpr Weighted kActions[] = {
     {ActionKind::NewTask, "NewTask", 2},          {ActionKind::RenameTask, "RenameTask", 2},
     {ActionKind::CopyTask, "CopyTask", 1},        {ActionKind::CutTask, "CutTask", 1},
-    {ActionKind::DeleteTask, "DeleteTask", 2},    {ActionKind::NewWindow, "NewWindow", 1},
+    {ActionKind::DeleteTask, "DeleteTask", 2},    {ActionKind::DeleteBuildingBlock, "DeleteBuildingBlock", 1},
+    {ActionKind::NewWindow, "NewWindow", 1},
     {ActionKind::NewControl, "NewControl", 2},    {ActionKind::RenameWindow, "RenameWindow", 3},
     {ActionKind::CopyWindow, "CopyWindow", 1},    {ActionKind::CutWindow, "CutWindow", 1},
     {ActionKind::DeleteWindow, "DeleteWindow", 1}, {ActionKind::CopyControls, "CopyControls", 1},

@@ -7,7 +7,7 @@
 #include <vector>
 
 enum class ActionKind : int {
-    NewTask, RenameTask, CopyTask, CutTask, DeleteTask,
+    NewTask, RenameTask, CopyTask, CutTask, DeleteTask, DeleteBuildingBlock,
     NewWindow, NewControl, RenameWindow, CopyWindow, CutWindow, DeleteWindow,
     CopyControls, CutControls, DeleteControls,
     NewStep, CopySteps, CutSteps, DeleteSteps,

@@ -71,8 +71,11 @@ bool Fails(const std::vector<Action>& actions, Shown shown) {
     if (child == 0) {
         if (quiet) {
             const int null = open("/dev/null", O_WRONLY);
-            if (shown == Shown::Nothing) dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
+            // A scan keeps the sanitizer's reports, which name where a crash starts.
+            if (shown == Shown::Nothing) {
+                dup2(null, STDOUT_FILENO);
+                dup2(null, STDERR_FILENO);
+            }
         }
         ResetGlobalState();
         const std::filesystem::path folder =
@@ -117,13 +120,16 @@ int main(int argc, char** argv) {
     if (!options.oneSeed)
         options.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000007;
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
+    int failures = 0;
     for (std::uint64_t seed = options.seed;; ++seed) {
         const std::vector<Action> actions = MakeActions(seed, options.actions);
         std::cout << "seed " << seed << std::endl;
-        if (Fails(actions, options.shrink ? Shown::Nothing : Shown::Failure) && options.shrink)
-            return Report(seed, actions);
+        if (Fails(actions, options.shrink ? Shown::Nothing : Shown::Failure)) {
+            if (options.shrink) return Report(seed, actions);
+            ++failures;
+        }
         if (options.oneSeed || std::chrono::steady_clock::now() >= end) break;
     }
-    std::cout << "no failure" << std::endl;
-    return 0;
+    std::cout << (failures ? std::to_string(failures) + " failing seed(s)" : std::string("no failure")) << std::endl;
+    return failures ? 1 : 0;
 }
