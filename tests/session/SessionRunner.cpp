@@ -58,9 +58,12 @@ constexpr int kInvariantBroken = 3;
 // How much of a run's output is shown: nothing, the failure's line, everything.
 enum class Shown { Nothing, Failure, Everything };
 
-// Runs the actions in a child. True when the session failed (an invariant broken, a crash, a
-// sanitizer's report).
-bool Fails(const std::vector<Action>& actions, Shown shown) {
+// How a run ended; a shrunk sequence must end the same way, so that it shows the same fault.
+enum class Ending { Passed, InvariantBroken, Crashed };
+
+// Runs the actions in a child: whether the session passed, broke an invariant, or crashed (a
+// sanitizer's report or a signal).
+Ending Run(const std::vector<Action>& actions, Shown shown) {
     const bool quiet = shown != Shown::Everything;
     std::cout.flush();
     const pid_t child = fork();
@@ -91,21 +94,22 @@ bool Fails(const std::vector<Action>& actions, Shown shown) {
     }
     int status = 0;
     waitpid(child, &status, 0);
-    const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return Ending::Passed;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kInvariantBroken) return Ending::InvariantBroken;
     // A sanitizer's report or a signal ends the child before it could say more.
-    if (failed && shown == Shown::Failure && (!WIFEXITED(status) || WEXITSTATUS(status) != kInvariantBroken))
-        std::cout << "  CRASHED (a sanitizer's report or a signal)" << std::endl;
-    return failed;
+    if (shown == Shown::Failure) std::cout << "  CRASHED (a sanitizer's report or a signal)" << std::endl;
+    return Ending::Crashed;
 }
 
-int Report(std::uint64_t seed, const std::vector<Action>& actions) {
-    std::cout << "seed " << seed << " fails; shrinking its " << actions.size() << " actions..." << std::endl;
-    const std::vector<Action> shortest =
-        ShrinkFailingSequence(actions, [](const std::vector<Action>& candidate) { return Fails(candidate, Shown::Nothing); });
+int Report(std::uint64_t seed, const std::vector<Action>& actions, Ending ending) {
+    std::cout << "seed " << seed << (ending == Ending::Crashed ? " crashes" : " breaks an invariant") << "; shrinking its "
+              << actions.size() << " actions..." << std::endl;
+    const std::vector<Action> shortest = ShrinkFailingSequence(
+        actions, [ending](const std::vector<Action>& candidate) { return Run(candidate, Shown::Nothing) == ending; });
     std::cout << "seed " << seed << ": shortest failing sequence, " << shortest.size() << " action(s):" << std::endl;
     for (const Action& action : shortest) std::cout << "  " << ActionText(action) << std::endl;
     std::cout << "its replay:" << std::endl;
-    Fails(shortest, Shown::Everything);
+    Run(shortest, Shown::Everything);
     return 1;
 }
 
@@ -124,8 +128,9 @@ int main(int argc, char** argv) {
     for (std::uint64_t seed = options.seed;; ++seed) {
         const std::vector<Action> actions = MakeActions(seed, options.actions);
         std::cout << "seed " << seed << std::endl;
-        if (Fails(actions, options.shrink ? Shown::Nothing : Shown::Failure)) {
-            if (options.shrink) return Report(seed, actions);
+        if (const Ending ending = Run(actions, options.shrink ? Shown::Nothing : Shown::Failure);
+            ending != Ending::Passed) {
+            if (options.shrink) return Report(seed, actions, ending);
             ++failures;
         }
         if (options.oneSeed || std::chrono::steady_clock::now() >= end) break;
