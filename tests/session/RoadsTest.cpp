@@ -24,6 +24,8 @@ namespace {
 struct Road {
     const char* name;
     std::function<void(Session&)> walk;
+    // A road that ends where it began (test cases made and deleted again) changes nothing.
+    bool changes = true;
 };
 
 CTaskKav* Task(Session& session, const std::string& name) { return session.Frame().Root().FindTask(name, false); }
@@ -163,7 +165,8 @@ const Road kRoads[] = {
      [](Session& s) {
          Generate(s);
          Command(s, command::kDeleteAllTestCases);
-     }},
+     },
+     false},
 };
 
 class SessionRoads : public ::testing::TestWithParam<Road> {};
@@ -177,7 +180,9 @@ TEST_P(SessionRoads, SaveReopensAsSavedAndSavesToTheSameBytes) {
     TestInteraction().answers.assign(16, MessageAnswer::Yes);
     GetParam().walk(session);
     session.AfterAction();
-    EXPECT_NE(Session::ProjectText(), loaded) << "the road changed nothing";
+    if (GetParam().changes) {
+        EXPECT_NE(Session::ProjectText(), loaded) << "the road changed nothing";
+    }
     EXPECT_EQ(session.CheckState(), "");
     const Session::Outcome saved = session.Apply({ActionKind::SaveAndReopen});
     EXPECT_EQ(saved.failure, "");
