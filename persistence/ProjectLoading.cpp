@@ -117,8 +117,8 @@ int CXMLDataManager::LoadProject(const std::string& path, MessageLog* log) {
         project->CopySettings(*checking);
         TakeFileEntries(*project, *checking);
         checking.reset();
-        // The copies serve to merge the libraries and to refill undo steps with their objects
-        // (LoadLibrary); a project without libraries has no use for a copy of itself.
+        // The copies serve to merge the libraries (LoadLibrary); a project without libraries has
+        // no use for a copy of itself.
         if (project->GetFiles().size() > 1) loadedProjects_.Add(project->Clone(kLoadedCopyFlags));
 
         bool readAgain = false;

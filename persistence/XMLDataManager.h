@@ -265,7 +265,7 @@ public:
     int CheckIncludeHierarchy(CApplicationKav* project);
     // Merges the objects of every library of the project, taken from the projects read by the
     // last load, and links the references: -3 stopped (a library is missing); -2 a conflict was
-    // not settled; else the result of BuildRelations. Undo and redo call it on a snapshot.
+    // not settled; else the result of BuildRelations.
     int LoadLibrary(CApplicationKav* project, bool log);
     // Moves the library's objects into the project, asking where an identifier occurs in both:
     // 1 merged; 0 a conflict was left unsettled (the project's object kept); -1 a conflict

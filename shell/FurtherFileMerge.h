@@ -1,6 +1,7 @@
 #pragma once
-// Saving a project as one file: the objects of its further files move into the main file,
-// except where the merged file would not open again as the project it was.
+// Saving a project as one file (VORNAK's project, whose libraries are no files): the objects of
+// its further files move into the main file, except where the merged file would not open again
+// as the project it was.
 class CApplicationKav;
 
 // Merges every further file into the main file and drops its entry, but keeps apart the master

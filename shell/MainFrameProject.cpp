@@ -167,7 +167,9 @@ int CMainFrame::SaveOrSendProject(int questionMode, bool saveAs) {
     }
     if (HasLoadErrors() && !ConfirmSaveOverLoadErrors()) return 0;
     if (!HasMainFile(root)) return -1;
-    if (!root.GetSaveDistributed()) {
+    // A library stays one, its objects in its own file. VORNAK's libraries are no files: the XML
+    // file takes them in.
+    if (VornakMode && !root.GetSaveDistributed()) {
         const std::size_t fileCount = root.GetFiles().size();
         MergeFurtherFiles(root);
         // The workspace trees show the entries of the files merged away.

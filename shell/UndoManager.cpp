@@ -9,9 +9,9 @@
 
 namespace {
 
-// A deep copy of the main file's objects that keeps every identifier; the libraries' objects
-// come back from the projects of the last load when the snapshot is restored.
-constexpr int kSnapshotFlags = kCloneKeepId | kCloneTextsFromObjects | kCloneMainFileOnly;
+// A deep copy of every object that keeps every identifier: a library's objects, which the user
+// may have changed and not saved yet, are restored as they stood, as the main file's are.
+constexpr int kSnapshotFlags = kCloneKeepId | kCloneTextsFromObjects;
 // A copy of a snapshot, which is not linked yet: its reference texts are what it has.
 constexpr int kSnapshotCopyFlags = kCloneKeepId | kCloneTextsAsStored;
 
@@ -102,7 +102,7 @@ int CUndoManager::Revert() {
 }
 
 // Below -1 the load of the snapshot's relations failed.
-bool CUndoManager::Relink(CApplicationKav& snapshot) { return GetProjectReader().LoadLibrary(&snapshot, false) >= -1; }
+bool CUndoManager::Relink(CApplicationKav& snapshot) { return GetProjectReader().BuildRelations(&snapshot, false) >= -1; }
 
 void CUndoManager::MakeCurrent(std::unique_ptr<CApplicationKav> snapshot) {
     std::unique_ptr<CApplicationKav> replaced = session_.ReplaceRoot(std::move(snapshot));

@@ -57,8 +57,8 @@ private:
     std::unique_ptr<CApplicationKav> TakeSnapshot() const;
     // Moves the newest step of from to the front of to, its snapshot becoming the project.
     int Step(Steps& from, Steps& to, int failureMessage);
-    // The snapshot gets its files, its libraries' objects and its references back; false when
-    // it is not a project that can be worked on.
+    // The snapshot, a copy of every object, gets its references back; false when it is not a
+    // project that can be worked on.
     static bool Relink(CApplicationKav& snapshot);
     // The snapshot replaces the project; the pages and views rebind before the old one goes.
     void MakeCurrent(std::unique_ptr<CApplicationKav> snapshot);

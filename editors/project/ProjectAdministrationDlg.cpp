@@ -92,9 +92,12 @@ int CProjectAdministrationDlg::EditProject(CApplicationKav& project, bool during
         working_.DeleteAll();
         return 0;
     }
+    // The objects of every file kept go to its new entry: the old entries go.
     const CFileKav* mainFile = project.GetMainFile();
-    for (const CFileKav* file : project.GetFiles())
-        project.MoveObjectsToFile(file, file == mainFile ? working_.front() : nullptr);
+    for (const CFileKav* file : project.GetFiles()) {
+        CFileKav* kept = working_.FindIf([&](const CFileKav* entry) { return entry->GetID() == file->GetID(); });
+        project.MoveObjectsToFile(file, file == mainFile ? working_.front() : kept);
+    }
     project.SetMasterFile(nullptr);
     project.GetFiles().DeleteAll();
     for (CFileKav* file : working_) project.GetFiles().Add(file);

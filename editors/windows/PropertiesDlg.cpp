@@ -258,10 +258,14 @@ void CPropertiesDlg::OnToolProperties() {
     const int format = project_.GetOutputFormat();
     if (format == kFormatUft) {
         if (!toolData_) return;
-        if (GetText(kPropWindowId) != window_->GetName()) NameToolData(toolData_.get(), GetText(kPropWindowId));
+        // The UFT dialog shows the typed ID; the copy goes back to the window's name, which OK
+        // renames along with the window or leaves, whatever is typed by then.
+        const bool typedId = GetText(kPropWindowId) != window_->GetName();
+        if (typedId) NameToolData(toolData_.get(), GetText(kPropWindowId));
         CPropsQTPDlg dialog(Host());
         if (std::unique_ptr<CXMLElement> edited = dialog.EditUftProperties(*window_, toolData_.get(), readOnly_))
             toolData_ = std::move(edited);
+        if (typedId) NameToolData(toolData_.get(), window_->GetName());
     } else if (format == kFormatRanorex) {
         CPropsRanorexDlg dialog(Host());
         if (const std::string tag = dialog.EditTag(*window_, GetText(kPropTag), readOnly_); !tag.empty())

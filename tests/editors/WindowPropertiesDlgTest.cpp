@@ -235,6 +235,40 @@ TEST_F(WindowPropertiesTest, AFreedNameAddressesOneRepositoryObject) {
     }
 }
 
+// The UFT button shows the description under the ID typed so far; what the window is called at
+// OK is what its description is called, whatever was typed before or after the button.
+TEST_F(WindowPropertiesTest, TheDescriptionTakesTheNameTheWindowHasAtOk) {
+    app.SetOutputFormat(7);
+    const struct {
+        const char* typedAfterButton;
+        int uftDialogEnd;
+        const char* name;
+    } cases[] = {
+        {"Btn", kIdOk, "Btn"},        {"Btn", kIdCancel, "Btn"},       {"Other", kIdOk, "Other"},
+        {"Accept", kIdOk, "Accept"},  {"Accept", kIdCancel, "Accept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typedAfterButton) + (c.uftDialogEnd == kIdOk ? ", UFT OK" : ", UFT Cancel"));
+        CWindowKav* button = project.AddWindow("Btn", main, kWndPushButton);
+        button->SetToolData(MakeElement("qtpRep:Object", "", {{"Name", "Btn"}, {"Class", "WinButton"}},
+                                        {MakeElement("qtpRep:Properties")}));
+        nested = [&](EditorDialog& open) {
+            EXPECT_EQ(open.GetText(kUftName), "Accept");
+            return c.uftDialogEnd == kIdOk && open.OnOK() ? kIdOk : kIdCancel;
+        };
+        Run(*button, [&](CPropertiesDlg& open) {
+            open.SetText(kPropWindowId, "Accept");
+            open.OnToolProperties();
+            open.SetText(kPropWindowId, c.typedAfterButton);
+            return open.OnOK() ? kIdOk : kIdCancel;
+        });
+        EXPECT_EQ(button->GetName(), c.name);
+        ASSERT_NE(button->GetUftDescription(), nullptr);
+        EXPECT_EQ(button->GetUftDescription()->GetAttributeValue("Name"), c.name);
+        ASSERT_TRUE(app.GetWindowList().DeleteWindow(c.name, project.Main()));
+    }
+}
+
 TEST_F(WindowPropertiesTest, ARefusedOkThenCancelLeavesToolDataAndDescendantsAlone) {
     app.SetOutputFormat(14);
     CWindowKav* field = project.AddWindow("Field", main, kWndInputField);

@@ -50,8 +50,8 @@ TEST_F(LoadTest, AProjectWithALibraryLoadsWithItsObjectsAndProgressLines) {
     EXPECT_EQ(reader_.FindProjectFile("lib", false), nullptr);
 }
 
-// A restored undo step holds the main file's objects only; the library's come back from the
-// projects of the last load.
+// A copy of the main file's objects only takes the library's objects again from the projects of
+// the last load.
 TEST_F(LoadTest, ARestoredSnapshotTakesTheLibrariesObjectsAgain) {
     WriteProject("Lib.xml", "pl", "Lib", "", "<REQ ID=\"lr\" Name=\"LibReq\"/>");
     const std::string main = WriteProject("Main.xml", "pm", "Main", FileElement("fl", "Lib.xml"),

@@ -1,5 +1,5 @@
-// Saving a project of several files as one file from the main frame: whatever the save merges,
-// the file it writes opens again with every object it held.
+// Saving a project of several files from the main frame: every library stays a library, and
+// the files written open again with every object they held.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,7 +87,7 @@ TEST_F(SingleFileSaveTest, ASubProjectKeepsItsMasterApartAndOpensAgainWithEveryO
 
 // Main -> Master (the master project) -> Base; Main -> libs/Extra -> libs/Deep, whose window
 // "ok" the main file's "OK" would meet.
-TEST_F(SingleFileSaveTest, TheMasterWithItsIncludesAndAClashingLibraryStayTheRestMerges) {
+TEST_F(SingleFileSaveTest, TheMasterAndEveryOtherLibraryStayWithTheirIncludes) {
     auto project = [](const std::string& name, const std::string& header, const std::string& window) {
         return "<KAVRO_DATA Version=\"12.4\"><PROJECT ID=\"p_" + name + "\" Name=\"" + name + "\"" + header +
                "</PROJECT><TASK ID=\"root_" + name + "\" Name=\"Root\" Type=\"2\"/><WND ID=\"w_" + name +
@@ -105,17 +105,15 @@ TEST_F(SingleFileSaveTest, TheMasterWithItsIncludesAndAClashingLibraryStayTheRes
                   project("Extra", "><FILE ID=\"d\" Path=\"Deep.xml\" ReadOnly=\"1\"/>", "ExtraWnd"));
     folder_.Write("libs/Deep.xml", project("Deep", ">", "ok"));
     ASSERT_EQ(frame_.LoadProject(path, true, true), 1) << ShownText();
-    const int rebuilds = windows_.rebuilds;
+    const std::vector<std::string> files = FileNames(*CurrentApplication);
 
     ASSERT_EQ(ChangeAndSave(), 1) << ShownText();
-    // The trees showed the merged file's entry, which is gone.
-    EXPECT_GT(windows_.rebuilds, rebuilds);
-
     ASSERT_EQ(Reopen(path), 1) << ShownText();
-    EXPECT_EQ(FileNames(*CurrentApplication), (std::vector<std::string>{"Main", "Master", "Deep", "Base"}));
+    EXPECT_EQ(FileNames(*CurrentApplication), files);
+    EXPECT_EQ(files, (std::vector<std::string>{"Main", "Master", "Extra", "Base", "Deep"}));
     EXPECT_EQ(Inventory(*CurrentApplication),
               (std::vector<std::string>{"task root_Main in Main", "window w_Base in Base", "window w_Deep in Deep",
-                                        "window w_Extra in Main", "window w_Main in Main",
+                                        "window w_Extra in Extra", "window w_Main in Main",
                                         "window w_Master in Master"}));
     EXPECT_EQ(CurrentApplication->GetMasterFile()->GetName(), "Master");
 }
@@ -298,8 +296,8 @@ std::string Named(std::string_view designator) {
 }  // namespace
 
 // Designators that name a library's objects by the library's name, in the main file and in the
-// library itself, name the same objects once the library is merged into the main file.
-TEST_F(SingleFileSaveTest, DesignatorsIntoAMergedLibraryNameTheSameObjectsAfterTheSave) {
+// library itself, name the same objects after the save.
+TEST_F(SingleFileSaveTest, DesignatorsIntoALibraryNameTheSameObjectsAfterTheSave) {
     const struct {
         const char* designator;
         const char* named;
@@ -340,6 +338,6 @@ TEST_F(SingleFileSaveTest, DesignatorsIntoAMergedLibraryNameTheSameObjectsAfterT
 
     ASSERT_EQ(ChangeAndSave(), 1) << ShownText();
     ASSERT_EQ(Reopen(path), 1) << ShownText();
-    ASSERT_EQ(FileNames(*CurrentApplication), std::vector<std::string>{"Main"});
+    ASSERT_EQ(FileNames(*CurrentApplication), (std::vector<std::string>{"Main", "Lib"}));
     expectNamed();
 }

@@ -140,9 +140,10 @@ TEST_F(UndoTest, RedoNeedsAStepAndANewChangeDropsTheStepsToRedo) {
     EXPECT_FALSE(frame_.GetCommandState(command::kUndo).enabled);
 }
 
-// The snapshot taken after the library's file was renamed names a library that the last load
-// did not read: it cannot be restored, its step goes, and the project stays as it is.
+// The snapshot taken while a library's requirement named a file that is not the project's
+// cannot be linked: it cannot be restored, its step goes, and the project stays as it is.
 TEST_F(UndoTest, ASnapshotThatCannotBeRestoredIsDroppedAndTheProjectStays) {
+    static CFileKav stray("Stray");
     folder_.Write("Lib.xml", "<KAVRO_DATA Version=\"12.4\"><PROJECT ID=\"pl\" Name=\"Lib\"/>"
                              "<REQ ID=\"lr\" Name=\"LibReq\"/></KAVRO_DATA>");
     const std::string main = folder_.Write(
@@ -151,8 +152,10 @@ TEST_F(UndoTest, ASnapshotThatCannotBeRestoredIsDroppedAndTheProjectStays) {
     ASSERT_EQ(frame_.LoadProject(main, true), 1);
     ASSERT_EQ(CurrentApplication->GetFiles().size(), 2u);
     Change("A");
-    CurrentApplication->GetFiles()[1]->SetName("Other");
+    CFileKav* library = CurrentApplication->GetFiles()[1];
+    CurrentApplication->FindRequirement("lr", true)->SetFile(&stray);
     Change("B");
+    CurrentApplication->FindRequirement("lr", true)->SetFile(library);
     Change("C");
     const std::string before = ProjectText();
     const CApplicationKav* live = CurrentApplication;
