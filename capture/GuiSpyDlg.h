@@ -71,9 +71,9 @@ public:
     bool IsCompletePage() const { return completePage_; }
     bool IsDragging() const { return dragging_; }
     // While the windows of the program under the pointer are read: the user may stop the read
-    // (that program then shows nothing until the next drag). Moves meanwhile are answered when the
-    // read ends, for the pointer's last place; a release meanwhile ends the drag then, capturing
-    // what lies there.
+    // (that program then shows nothing until the next drag). When the read ends the spy answers
+    // for where the pointer is then, moved or not; a release meanwhile ends the drag then,
+    // capturing what lies there.
     bool IsReading() const { return reading_; }
     void StopRead() { stopRead_ = reading_; }
     // The line listed while a read goes on, and while the program has not yet given its tree.
@@ -129,8 +129,9 @@ private:
     // Finds the element under the point of the browser view, or the page where there is none:
     // false when the browser failed (the drag has ended then).
     bool ProbePage(const PointedWindow& pointed, int x, int y, ScreenRect& elementRect);
-    // The window under the point, its program's windows read first when they are not yet.
-    PointedWindow LocateWindow(int x, int y);
+    // The window under the point, its program's windows read first when they are not yet; read
+    // tells whether a read went on, handling the user's events meanwhile.
+    PointedWindow LocateWindow(int x, int y, bool& read);
     // Frames and lists what lies under the point, or says why nothing can be.
     void ShowPointed(const PointedWindow& pointed, int x, int y);
     void ListWindowData(const PointedWindow& pointed);

@@ -274,6 +274,36 @@ TEST_F(LoginSpyTest, AfterAReadTheSpyAnswersForWhereThePointerIsThen) {
     }
 }
 
+// The pointer leaves the label for the field while a read goes on, and no move reaches the spy
+// (the toolkit handles none then): as the read ends the spy asks where the pointer rests, frames
+// and lists the field there, and the release without a further move records it. A release during
+// the read records where it was released, wherever the pointer went after it.
+TEST_F(LoginSpyTest, AfterAReadThePointerIsAskedWhereItRests) {
+    for (const bool release : {false, true}) {
+        SCOPED_TRACE(release);
+        locator_.Forget();
+        locator_.readProgress = {100, 200};
+        host_.calls.clear();
+        host_.pointer.reset();
+        host_.duringRead = [&] {
+            host_.pointer = SpyPoint{170, 115};
+            if (!release) return;
+            Spy().OnMouseMove(170, 115);
+            Spy().OnLButtonUp();
+            host_.pointer = SpyPoint{340, 240};
+        };
+        Spy().OnLButtonDown(true);
+        Spy().OnMouseMove(120, 115);
+        ASSERT_FALSE(host_.Highlights().empty());
+        EXPECT_EQ(host_.Highlights().front(), "highlight 160,108,300,124");
+        ASSERT_FALSE(Spy().GetWindowInformation().empty());
+        EXPECT_EQ(Spy().GetWindowInformation().at(2), "Class: Edit");
+        if (!release) Spy().OnLButtonUp();
+        ASSERT_NE(Spy().GetCapturedWindow(), nullptr);
+        EXPECT_EQ(Spy().GetCapturedWindow()->GetClass(), "Edit");
+    }
+}
+
 // The list's texts are read as far as buffers of 99 and 199 characters hold them.
 TEST_F(SpyTest, LongClassNamesAndCaptionsAreListedAsFarAsTheyFit) {
     locator_.source.Add({.className = std::string(150, 'c'), .text = std::string(300, 't'), .rect = {0, 0, 50, 50},
