@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "capture/GuiSpyHost.h"
@@ -71,9 +73,9 @@ public:
     bool IsCompletePage() const { return completePage_; }
     bool IsDragging() const { return dragging_; }
     // While the windows of the program under the pointer are read: the user may stop the read
-    // (that program then shows nothing until the next drag). Moves meanwhile are answered when the
-    // read ends, for the pointer's last place; a release meanwhile ends the drag then, capturing
-    // what lies there.
+    // (that program then shows nothing until the next drag). When the read ends the spy answers
+    // for where the pointer is then, moved or not; a release meanwhile ends the drag then,
+    // capturing what lies there.
     bool IsReading() const { return reading_; }
     void StopRead() { stopRead_ = reading_; }
     // The line listed while a read goes on, and while the program has not yet given its tree.
@@ -117,6 +119,9 @@ private:
     // The window alone, attached to the model parent if one is given; null when it is left out or
     // refused.
     CWindowKav* CaptureOne(WindowHandle window, CWindowKav* modelParent, int childIndex, bool top) const;
+    // Where the window lies: where its program says, else the place its children cover (GTK 4
+    // gives a stack page none, and each control in it one); nothing where neither tells.
+    std::optional<ScreenRect> PlaceOf(WindowHandle window) const;
     // Relative to the parent and inside it; a top window at (0, 0).
     WindowRect RecordedRect(WindowHandle window) const;
     bool CaptureMenuBar(WindowHandle window, CWindowKav* captured) const;
@@ -129,8 +134,9 @@ private:
     // Finds the element under the point of the browser view, or the page where there is none:
     // false when the browser failed (the drag has ended then).
     bool ProbePage(const PointedWindow& pointed, int x, int y, ScreenRect& elementRect);
-    // The window under the point, its program's windows read first when they are not yet.
-    PointedWindow LocateWindow(int x, int y);
+    // The window under the point, its program's windows read first when they are not yet; read
+    // tells whether a read went on, handling the user's events meanwhile.
+    PointedWindow LocateWindow(int x, int y, bool& read);
     // Frames and lists what lies under the point, or says why nothing can be.
     void ShowPointed(const PointedWindow& pointed, int x, int y);
     void ListWindowData(const PointedWindow& pointed);
@@ -155,6 +161,8 @@ private:
     CWindowKav* captured_ = nullptr;
     std::vector<std::string> information_;
     mutable std::vector<std::string> captureLog_;
+    // The places of windows of the capture under way that PlaceOf worked out.
+    mutable std::unordered_map<WindowHandle, std::optional<ScreenRect>> places_;
     // Windows of an illegal class left out of the capture under way.
     mutable int illegalChildren_ = 0;
     PickedWindow last_;

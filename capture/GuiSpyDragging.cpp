@@ -49,7 +49,16 @@ void CGuiSpyDlg::OnMouseMove(int x, int y) {
     PointedWindow pointed;
     do {
         movedWhileReading_ = false;
-        pointed = LocateWindow(pointerX_, pointerY_);
+        bool read = false;
+        pointed = LocateWindow(pointerX_, pointerY_, read);
+        // The moves made during a read need not have reached the spy: where the pointer rests as
+        // it ends is asked, unless it was released where it was told.
+        const std::optional<SpyPoint> now = read && !releasedWhileReading_ ? host_->PointerPosition() : std::nullopt;
+        if (now && *now != SpyPoint{pointerX_, pointerY_}) {
+            pointerX_ = now->x;
+            pointerY_ = now->y;
+            movedWhileReading_ = true;
+        }
     } while (movedWhileReading_);
     ShowPointed(pointed, pointerX_, pointerY_);
     // The release that came during the read takes what lies where it was.
@@ -82,7 +91,7 @@ void CGuiSpyDlg::ShowPointed(const PointedWindow& pointed, int x, int y) {
     last_ = here;
 }
 
-PointedWindow CGuiSpyDlg::LocateWindow(int x, int y) {
+PointedWindow CGuiSpyDlg::LocateWindow(int x, int y, bool& read) {
     reading_ = true;
     stopRead_ = false;
     std::optional<ReadSoFar> shown;
@@ -97,6 +106,7 @@ PointedWindow CGuiSpyDlg::LocateWindow(int x, int y) {
         return !stopRead_;
     });
     reading_ = false;
+    read = shown.has_value();
     if (shown) host_->ShowInformation(information_);
     return pointed;
 }

@@ -1,12 +1,18 @@
 #pragma once
 // What the GUI spy needs of its window and of the program around it. The window implements it;
 // tests give a fake.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/WindowSource.h"
 
 enum class SpyCursor { Arrow, CrossHair, Wait };
+
+struct SpyPoint {
+    int x = 0, y = 0;
+    bool operator==(const SpyPoint&) const = default;
+};
 
 class GuiSpyHost {
 public:
@@ -28,4 +34,6 @@ public:
     // A long read goes on: the window handles the user's pending keys and mouse events, so that
     // the user can stop it.
     virtual void HandlePendingEvents() = 0;
+    // Where the pointer is on the screen, as the display tells it now; nothing when it cannot.
+    virtual std::optional<SpyPoint> PointerPosition() const = 0;
 };

@@ -55,10 +55,18 @@ WindowHandle WindowTreeSource::DeepestAt(const std::vector<WindowHandle>& siblin
         }
         if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) {
             const WindowHandle inner = DeepestAt(node.children, x, y);
-            return inner ? inner : *it;
+            return inner && !IsOnlyLabelOfButton(inner, *it) ? inner : *it;
         }
     }
     return 0;
+}
+
+// GTK 4 shows a button's text as a label inside it, as large as the button: pointing at it is
+// pointing at the button.
+bool WindowTreeSource::IsOnlyLabelOfButton(WindowHandle window, WindowHandle button) const {
+    const Node& parent = At(button);
+    return parent.data.role == kPushButtonRole && parent.children.size() == 1 && parent.children[0] == window &&
+           At(window).data.role == kStaticTextRole;
 }
 
 void WindowTreeSource::MoveWindowTree(WindowHandle window, int dx, int dy) {

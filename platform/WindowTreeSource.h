@@ -36,9 +36,12 @@ public:
     // The windows without parent, in the order added.
     const std::vector<WindowHandle>& GetTopWindows() const { return topWindows_; }
     // The deepest visible window whose rectangle holds the screen point (later siblings lie on
-    // top), or 0. Hidden windows keep the place they last had: they are looked through. A window
-    // whose place is unknown is never found itself, but what it holds may be.
+    // top), or 0; a label that is all a push button holds stands for the button. Hidden windows
+    // keep the place they last had: they are looked through. A window whose place is unknown is
+    // never found itself, but what it holds may be.
     WindowHandle WindowAtPoint(int x, int y) const;
+    // WindowAtPoint within the top window and what it holds.
+    WindowHandle WindowAtPointIn(WindowHandle top, int x, int y) const { return DeepestAt({top}, x, y); }
     // Moves the window and everything below it on the screen; unknown places stay unknown.
     void MoveWindowTree(WindowHandle window, int dx, int dy);
 
@@ -69,6 +72,7 @@ private:
     };
     const Node& At(WindowHandle window) const { return windows_.at(window - 1); }
     const TreeMenuItem& Item(MenuHandle menu, int position) const;
+    bool IsOnlyLabelOfButton(WindowHandle window, WindowHandle button) const;
     // WindowAtPoint among the siblings and what they hold.
     WindowHandle DeepestAt(const std::vector<WindowHandle>& siblings, int x, int y) const;
 

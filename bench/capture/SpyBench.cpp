@@ -108,6 +108,7 @@ public:
     void RemoveHighlight() override {}
     void ShowInformation(const std::vector<std::string>&) override {}
     void HandlePendingEvents() override {}
+    std::optional<SpyPoint> PointerPosition() const override { return std::nullopt; }
 };
 
 class NoDesktop : public WindowLocator {

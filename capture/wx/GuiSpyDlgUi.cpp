@@ -85,6 +85,10 @@ public:
         dialog_.information_->Set(items);
     }
     void HandlePendingEvents() override { wxTheApp->Yield(true); }
+    std::optional<SpyPoint> PointerPosition() const override {
+        const wxPoint at = wxGetMousePosition();
+        return SpyPoint{at.x, at.y};
+    }
 
 private:
     GuiSpyDlgUi& dialog_;

@@ -8,6 +8,7 @@
 #include "platform/Coordinates.h"
 #include "platform/TextUtil.h"
 #include "platform/atspi/AtspiObjects.h"
+#include "platform/atspi/HtmlInputType.h"
 
 namespace {
 
@@ -54,29 +55,6 @@ std::optional<std::string> ShownText(AtspiAccessible* accessible) {
     AtspiRef<AtspiText> text(atspi_accessible_get_text_iface(accessible));
     if (!text.get()) return std::nullopt;
     return TakeAtspiString(atspi_text_get_text(text.get(), 0, -1, nullptr));
-}
-
-// The bus shows an INPUT element by its role. Of the push buttons, an image has an address
-// (WebKit) or shows no text beside its name, the alternative text (Firefox, Chromium); a file
-// field shows a text other than its name (that no file is chosen, or the chosen file's), or, where
-// the browser names a button by what it shows (Chromium), the choice after its label
-// ("Choose File: No file chosen").
-std::string InputType(AtspiAccessible* accessible, AtspiRole role, const std::string& address, const std::string& name,
-                      const std::string& nameFrom) {
-    switch (role) {
-    case ATSPI_ROLE_PUSH_BUTTON: {
-        if (!address.empty()) return "image";
-        const std::optional<std::string> shown = ShownText(accessible);
-        if (!shown || *shown == name) return nameFrom == "contents" && name.find(": ") != std::string::npos ? "file" : "submit";
-        if (shown->empty()) return "image";
-        return "file";
-    }
-    case ATSPI_ROLE_CHECK_BOX: return "checkbox";
-    case ATSPI_ROLE_RADIO_BUTTON: return "radio";
-    case ATSPI_ROLE_ENTRY: case ATSPI_ROLE_TEXT: return "text";
-    case ATSPI_ROLE_PASSWORD_TEXT: return "password";
-    default: return "";
-    }
 }
 
 // What a search below an object makes of an object it meets.
@@ -215,7 +193,9 @@ private:
         const std::string address = tag == "A" || tag == "AREA" || tag == "INPUT" || tag == "IMG" ? HyperlinkUri(accessible) : "";
         if (tag == "A" || tag == "AREA") element.href = address;
         if (tag == "INPUT") {
-            element.inputType = InputType(accessible, role, address, name, nameFrom);
+            const bool mayShowText = role == ATSPI_ROLE_PUSH_BUTTON && address.empty();
+            element.inputType = HtmlInputType({.role = role, .address = address, .name = name, .nameFrom = nameFrom,
+                                               .shownText = mayShowText ? ShownText(accessible) : std::nullopt});
             if (role == ATSPI_ROLE_PUSH_BUTTON || role == ATSPI_ROLE_RADIO_BUTTON) element.value = name;
         }
         if (tag == "IMG") {

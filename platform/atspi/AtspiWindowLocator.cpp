@@ -14,7 +14,11 @@ PointedWindow AtspiWindowLocator::WindowAt(int x, int y, const WindowReadProgres
     if (top.process == getpid()) return {.source = nullptr, .window = 0, .process = top.process, .topWindow = top.window, .own = true};
     std::unique_ptr<ProgramWindows>& program = sources_[top.process];
     if (!program) program = ReadWindows(top.process, progress);
-    const WindowHandle window = program->windows.WindowAtPoint(x, y);
+    // The display knows which top window lies under the point: a program's windows may overlap
+    // where the bus places them.
+    const auto shown = program->shownAs.find(top.window);
+    const WindowHandle window = shown != program->shownAs.end() ? program->windows.WindowAtPointIn(shown->second, x, y)
+                                                                : program->windows.WindowAtPoint(x, y);
     // Nothing found where a window of the program lies, while some lie nowhere known: the
     // window there is one of those.
     const WindowRead read = !window && program->unplaced ? WindowRead::Unplaced : program->read;
@@ -34,7 +38,12 @@ std::unique_ptr<AtspiWindowLocator::ProgramWindows> AtspiWindowLocator::ReadWind
     if (reply) {
         WireReader in(*reply);
         if (ReadWindowsReply(in, program->read, program->windows) && in.AtEnd()) {
-            program->unplaced = !PlaceTopWindowsOnScreen(program->windows, FindTopWindowsOf(process)).empty();
+            const std::vector<ShownTopWindow> shown = FindTopWindowsOf(process);
+            const TopWindowsOnScreen placed = PlaceTopWindowsOnScreen(program->windows, shown);
+            program->unplaced = !placed.unplaced.empty();
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                if (placed.shownAs[i]) program->shownAs[shown[i].window] = placed.shownAs[i];
+            }
             return program;
         }
     }

@@ -24,6 +24,8 @@ private:
         WindowRead read = WindowRead::Done;
         // Top windows whose place on the screen could not be told.
         bool unplaced = false;
+        // The top window that each of the program's windows on the display shows, by its X11 id.
+        std::map<unsigned long, WindowHandle> shownAs;
     };
     // No windows unless the read is done.
     std::unique_ptr<ProgramWindows> ReadWindows(pid_t process, const WindowReadProgress& progress);

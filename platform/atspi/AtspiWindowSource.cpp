@@ -13,7 +13,7 @@ namespace {
 constexpr int kRoleMenuPopup = 11, kRoleMenuItem = 12, kRoleApplication = 14, kRoleDocument = 15, kRolePane = 16,
               kRoleDialog = 18, kRoleGrouping = 20, kRoleToolBar = 22, kRoleTable = 24, kRoleColumnHeader = 25,
               kRoleRowHeader = 26, kRoleRow = 28, kRoleCell = 29, kRoleLink = 30, kRoleList = 33, kRoleOutline = 35,
-              kRoleOutlineItem = 36, kRolePageTab = 37, kRoleStaticText = 41, kRoleText = 42, kRolePushButton = 43,
+              kRoleOutlineItem = 36, kRolePageTab = 37, kRoleStaticText = kStaticTextRole, kRoleText = 42, kRolePushButton = kPushButtonRole,
               kRoleCheckButton = 44, kRoleRadioButton = 45, kRoleComboBox = 46, kRolePageTabList = 60, kRoleOther = 9;
 
 // Style bits the capture reads, with their Win32 values.
@@ -39,8 +39,10 @@ bool IsDialogWindow(const TreeObject& object) { return object.tree.IsDialogWindo
 // Every role of the bus that stands for one of the capture's roles; a top window's own.
 int RoleNumber(const TreeObject& accessible, AtspiRole role, const std::string& name, bool top) {
     switch (role) {
-    case ATSPI_ROLE_FRAME: return IsDialogWindow(accessible) ? kRoleDialog : kRoleApplication;
-    case ATSPI_ROLE_DIALOG: return kRoleDialog;
+    // Only a top window is a main window or a dialog: a frame inside one (Qt calls a box with a
+    // border so) is a group of what it holds.
+    case ATSPI_ROLE_FRAME: return !top ? kRoleGrouping : IsDialogWindow(accessible) ? kRoleDialog : kRoleApplication;
+    case ATSPI_ROLE_DIALOG: return top ? kRoleDialog : kRoleGrouping;
     // Dialogs that the bus calls after what they show; inside a dialog the chooser is its pane.
     case ATSPI_ROLE_FILE_CHOOSER: case ATSPI_ROLE_COLOR_CHOOSER: case ATSPI_ROLE_FONT_CHOOSER:
         return top ? kRoleDialog : kRolePane;
@@ -142,13 +144,16 @@ public:
         for (const AtspiNode child : tree_.Children(node)) ReadObject(child, window, depth + 1);
     }
 
-    // GTK 4 says of its top windows alone that they show: where no window below a top window
-    // shows, a visible window shows when the window that holds it does.
+    // GTK 4 says of its top windows alone that they show, and of its dialogs not even that: where
+    // no window below a top window shows, a visible window shows when the window that holds it
+    // does, or is a visible top window (whether that shows the display tells).
     void ShowVisibleWindows() {
         if (childShowing_) return;
         for (const WindowHandle window : visible_) {
             const WindowHandle parent = source_.GetParent(window);
-            if (parent && (source_.GetStyle(parent) & kVisibleWindowStyle)) source_.Window(window).style |= kVisibleWindowStyle;
+            if ((source_.GetStyle(parent) & kVisibleWindowStyle) || visibleTops_.contains(parent)) {
+                source_.Window(window).style |= kVisibleWindowStyle;
+            }
         }
     }
 
@@ -175,7 +180,10 @@ private:
         window.style = StyleOf(states, *window.role);
         const WindowHandle handle = source_.Add(std::move(window), parent);
         if (parent && HasState(states, ATSPI_STATE_SHOWING)) childShowing_ = true;
-        if (parent && HasState(states, ATSPI_STATE_VISIBLE)) visible_.push_back(handle);
+        if (HasState(states, ATSPI_STATE_VISIBLE)) {
+            if (parent) visible_.push_back(handle);
+            else visibleTops_.insert(handle);
+        }
         tree_.ReadExtents(node, [this, handle](const ScreenRect& rect) {
             source_.Window(handle).rect = rect;
             if (++controls_ % kProgressEvery == 0 && progress_) progress_({.controls = controls_, .secondsWaited = 0});
@@ -216,6 +224,7 @@ private:
     // The windows below top windows that are visible, parents before children, and whether any
     // of those shows.
     std::vector<WindowHandle> visible_;
+    std::unordered_set<WindowHandle> visibleTops_;
     bool childShowing_ = false;
     std::size_t controls_ = 0;
 };

@@ -30,38 +30,49 @@ std::optional<ScreenRect> PlaceIn(const ShownTopWindow& shown, const ScreenRect&
 
 }  // namespace
 
-std::vector<WindowHandle> PlaceTopWindowsOnScreen(WindowTreeSource& windows, const std::vector<ShownTopWindow>& shown) {
-    std::vector<bool> claimed(shown.size(), false);
-    std::vector<WindowHandle> misplaced;
-    for (const WindowHandle top : windows.GetTopWindows()) {
-        const ScreenRect r = windows.GetRect(top);
-        if (!(windows.GetStyle(top) & kVisibleWindowStyle) || IsPlaceUnknown(r)) continue;
-        bool found = false;
-        for (std::size_t i = 0; i < shown.size() && !found; ++i) {
-            if (claimed[i] || (shown[i].content != r && shown[i].drawn != r)) continue;
-            claimed[i] = found = true;
+TopWindowsOnScreen PlaceTopWindowsOnScreen(WindowTreeSource& windows, const std::vector<ShownTopWindow>& shown) {
+    TopWindowsOnScreen placed{.shownAs = std::vector<WindowHandle>(shown.size(), 0), .unplaced = {}};
+    std::vector<WindowHandle>& shownAs = placed.shownAs;
+    // The top windows of the kind, those that lie where the display shows one first.
+    const auto place = [&](bool showing) {
+        std::vector<WindowHandle> misplaced;
+        for (const WindowHandle top : windows.GetTopWindows()) {
+            const ScreenRect r = windows.GetRect(top);
+            if (((windows.GetStyle(top) & kVisibleWindowStyle) != 0) != showing || IsPlaceUnknown(r)) continue;
+            bool found = false;
+            for (std::size_t i = 0; i < shown.size() && !found; ++i) {
+                if (shownAs[i] || (shown[i].content != r && shown[i].drawn != r)) continue;
+                shownAs[i] = top;
+                found = true;
+            }
+            if (!found) misplaced.push_back(top);
         }
-        if (!found) misplaced.push_back(top);
+        for (const WindowHandle top : misplaced) {
+            const ScreenRect r = windows.GetRect(top);
+            std::optional<std::size_t> only, titled;
+            std::size_t candidates = 0;
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                if (shownAs[i] || !PlaceIn(shown[i], r)) continue;
+                ++candidates;
+                only = i;
+                if (!titled && shown[i].title == windows.GetText(top)) titled = i;
+            }
+            const std::optional<std::size_t> chosen = titled ? titled : candidates == 1 ? only : std::nullopt;
+            if (!chosen) {
+                if (showing) placed.unplaced.push_back(top);
+                continue;
+            }
+            shownAs[*chosen] = top;
+            const ScreenRect target = *PlaceIn(shown[*chosen], r);
+            windows.MoveWindowTree(top, CoordinateDifference(target.left, r.left), CoordinateDifference(target.top, r.top));
+        }
+    };
+    place(true);
+    // GTK 4 says of its dialogs that they are visible, never that they show: a top window that the
+    // display shows is shown, whatever the bus says.
+    place(false);
+    for (const WindowHandle top : shownAs) {
+        if (top) windows.Window(top).style |= kVisibleWindowStyle;
     }
-    std::vector<WindowHandle> unplaced;
-    for (const WindowHandle top : misplaced) {
-        const ScreenRect r = windows.GetRect(top);
-        std::optional<std::size_t> only, titled;
-        std::size_t candidates = 0;
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            if (claimed[i] || !PlaceIn(shown[i], r)) continue;
-            ++candidates;
-            only = i;
-            if (!titled && shown[i].title == windows.GetText(top)) titled = i;
-        }
-        const std::optional<std::size_t> chosen = titled ? titled : candidates == 1 ? only : std::nullopt;
-        if (!chosen) {
-            unplaced.push_back(top);
-            continue;
-        }
-        claimed[*chosen] = true;
-        const ScreenRect target = *PlaceIn(shown[*chosen], r);
-        windows.MoveWindowTree(top, CoordinateDifference(target.left, r.left), CoordinateDifference(target.top, r.top));
-    }
-    return unplaced;
+    return placed;
 }

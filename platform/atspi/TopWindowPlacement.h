@@ -12,10 +12,17 @@
 // and tells their size.
 inline constexpr int kMaxWindowBorder = 8;
 
-// Each visible top window read from the bus that lies where the display shows none of the
-// program's is moved there with everything it holds, to the display's window of its title (or,
-// without one of its title, to the only one) that holds its size within a border of at most
-// kMaxWindowBorder pixels on each side: the content without the shadows a toolkit tells of, all it
-// draws, or that with the same border on opposite sides. The top windows that lie nowhere on the
-// display and could not be placed are returned.
-std::vector<WindowHandle> PlaceTopWindowsOnScreen(WindowTreeSource& windows, const std::vector<ShownTopWindow>& shown);
+struct TopWindowsOnScreen {
+    // For each of the display's windows given, the top window read that it shows, or 0.
+    std::vector<WindowHandle> shownAs;
+    // The visible top windows that lie nowhere on the display and could not be placed.
+    std::vector<WindowHandle> unplaced;
+};
+
+// Each top window read from the bus that lies where the display shows none of the program's is
+// moved there with everything it holds, to the display's window of its title (or, without one of
+// its title, to the only one) that holds its size within a border of at most kMaxWindowBorder
+// pixels on each side: the content without the shadows a toolkit tells of, all it draws, or that
+// with the same border on opposite sides. The windows the bus says show claim the display's
+// windows first, then the others; each top window the display shows is made visible.
+TopWindowsOnScreen PlaceTopWindowsOnScreen(WindowTreeSource& windows, const std::vector<ShownTopWindow>& shown);

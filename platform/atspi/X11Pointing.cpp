@@ -151,7 +151,7 @@ std::vector<ShownTopWindow> FindTopWindowsOf(pid_t process) {
             }
             const ScreenRect drawn{left, top, left + attributes.width, top + attributes.height};
             const ScreenRect content = WithoutShadows(drawn, CardinalProperty(display, named, frameAtom, 4));
-            shown.push_back({.drawn = drawn, .content = content, .title = Title(display, named)});
+            shown.push_back({.drawn = drawn, .content = content, .title = Title(display, named), .window = window});
             return true;
         });
     });

@@ -28,6 +28,8 @@ struct ShownTopWindow {
     ScreenRect drawn{};
     ScreenRect content{};
     std::string title{};
+    // The X11 id of the top window, as FindTopWindowAt gives it.
+    unsigned long window = 0;
 };
 
 // The viewable top windows that name the program; none without a display.

@@ -274,6 +274,36 @@ TEST_F(LoginSpyTest, AfterAReadTheSpyAnswersForWhereThePointerIsThen) {
     }
 }
 
+// The pointer leaves the label for the field while a read goes on, and no move reaches the spy
+// (the toolkit handles none then): as the read ends the spy asks where the pointer rests, frames
+// and lists the field there, and the release without a further move records it. A release during
+// the read records where it was released, wherever the pointer went after it.
+TEST_F(LoginSpyTest, AfterAReadThePointerIsAskedWhereItRests) {
+    for (const bool release : {false, true}) {
+        SCOPED_TRACE(release);
+        locator_.Forget();
+        locator_.readProgress = {100, 200};
+        host_.calls.clear();
+        host_.pointer.reset();
+        host_.duringRead = [&] {
+            host_.pointer = SpyPoint{170, 115};
+            if (!release) return;
+            Spy().OnMouseMove(170, 115);
+            Spy().OnLButtonUp();
+            host_.pointer = SpyPoint{340, 240};
+        };
+        Spy().OnLButtonDown(true);
+        Spy().OnMouseMove(120, 115);
+        ASSERT_FALSE(host_.Highlights().empty());
+        EXPECT_EQ(host_.Highlights().front(), "highlight 160,108,300,124");
+        ASSERT_FALSE(Spy().GetWindowInformation().empty());
+        EXPECT_EQ(Spy().GetWindowInformation().at(2), "Class: Edit");
+        if (!release) Spy().OnLButtonUp();
+        ASSERT_NE(Spy().GetCapturedWindow(), nullptr);
+        EXPECT_EQ(Spy().GetCapturedWindow()->GetClass(), "Edit");
+    }
+}
+
 // The list's texts are read as far as buffers of 99 and 199 characters hold them.
 TEST_F(SpyTest, LongClassNamesAndCaptionsAreListedAsFarAsTheyFit) {
     locator_.source.Add({.className = std::string(150, 'c'), .text = std::string(300, 't'), .rect = {0, 0, 50, 50},
@@ -436,8 +466,9 @@ TEST_F(SpyTest, ControlsWithoutAKnownPlaceAreKeptInsideTheirParentsAndListed) {
 
 // The bus says "no place" in other ways too: the library's rectangle of -1s (GTK 3's page tab of
 // a notebook, whose text view has a place of its own), and Qt's empty rectangle at the screen's
-// origin for a hidden widget. Each such window and what lies in it is kept in its parent's corner
-// and named; the dialog keeps its size. Under the pointer the text view is found through its tab.
+// origin for a hidden widget. The tab takes the place its text view covers, which keeps its own;
+// the hidden widget, which holds nothing, is kept in its parent's corner and named. The dialog
+// keeps its size. Under the pointer the text view is found through its tab.
 TEST_F(SpyTest, EveryKindOfUnknownPlaceIsKeptInsideItsParentAndNamed) {
     WindowTreeSource& s = locator_.source;
     const WindowHandle frame = s.Add({.className = "gtk:frame", .text = "Untitled 1 - Mousepad", .rect = {959, 64, 1601, 569},
@@ -462,16 +493,14 @@ TEST_F(SpyTest, EveryKindOfUnknownPlaceIsKeptInsideItsParentAndNamed) {
     EXPECT_EQ(window->GetRect(), (WindowRect{0, 0, 642, 505})) << "no parent grows";
     ExpectInsideParents(*window);
     const CWindowKav* tabWindow = window->GetChildren()[0]->GetChildren()[0];
-    EXPECT_EQ(tabWindow->GetRect(), (WindowRect{0, 0, 0, 0}));
+    EXPECT_EQ(tabWindow->GetRect(), (WindowRect{1, 1, 639, 426}));
     ASSERT_EQ(tabWindow->GetChildren().size(), 1u);
-    EXPECT_EQ(tabWindow->GetChildren()[0]->GetRect(), (WindowRect{0, 0, 0, 0}));
+    EXPECT_EQ(tabWindow->GetChildren()[0]->GetRect(), (WindowRect{0, 0, 638, 425}));
 
     const std::vector<std::string>& log = Spy().GetCaptureLog();
-    ASSERT_EQ(log.size(), 3u) << testing::PrintToString(log);
-    EXPECT_NE(log[0].find("'' (gtk:page tab)"), std::string::npos);
-    EXPECT_NE(log[1].find("'Text' (gtk:text)"), std::string::npos);
-    EXPECT_NE(log[2].find("'Hidden' (qt:push button)"), std::string::npos);
-    for (const std::string& line : log) EXPECT_TRUE(line.ends_with("[W1841]")) << line;
+    ASSERT_EQ(log.size(), 1u) << testing::PrintToString(log);
+    EXPECT_EQ(log[0], "The program does not say where the window 'Hidden' (qt:push button) lies: it was recorded in the "
+                      "top left corner of its parent. [W1841]");
 }
 
 // A read of a program's windows that does not end well frames and captures nothing and says why;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,6 +92,7 @@ public:
         calls.push_back("events: " + (shownLines.empty() ? std::string() : shownLines.back()));
         if (duringRead) duringRead();
     }
+    std::optional<SpyPoint> PointerPosition() const override { return pointer; }
 
     // The calls that framed or unframed a window.
     std::vector<std::string> Highlights() const {
@@ -105,6 +107,8 @@ public:
     std::function<int()> steps;
     // What the user does while a read goes on.
     std::function<void()> duringRead;
+    // Where the display says the pointer is; nothing by default, as where it cannot tell.
+    std::optional<SpyPoint> pointer;
     std::vector<std::string> calls;
     std::vector<std::string> shownLines;
 

@@ -47,3 +47,25 @@ TEST(WindowTreeSourceTest, APointFindsWhatAWindowWithoutAPlaceHolds) {
     EXPECT_EQ(source.GetRect(drawnLater).left, -2147483647 - 1);
     EXPECT_EQ(source.WindowAtPoint(1100, 120), view);
 }
+
+// GTK 4 shows a push button's text as a label inside it, as large as the button: the pointer on
+// it finds the button. A label beside an icon in a button, or the only one in a group, is found
+// itself.
+TEST(WindowTreeSourceTest, ALabelThatIsAllItsButtonHoldsStandsForTheButton) {
+    const auto shown = [](ScreenRect rect, int role) {
+        return TreeWindow{.rect = rect, .style = kVisibleWindowStyle, .role = role};
+    };
+    constexpr int kGroupingRole = 20, kImageRole = 40;
+    WindowTreeSource source;
+    const WindowHandle top = source.Add(shown({0, 0, 400, 300}, 9));
+    const WindowHandle open = source.Add(shown({10, 10, 110, 40}, kPushButtonRole), top);
+    const WindowHandle openLabel = source.Add(shown({10, 10, 110, 40}, kStaticTextRole), open);
+    const WindowHandle iconButton = source.Add(shown({10, 50, 110, 80}, kPushButtonRole), top);
+    source.Add(shown({12, 52, 30, 78}, kImageRole), iconButton);
+    const WindowHandle iconLabel = source.Add(shown({30, 50, 110, 80}, kStaticTextRole), iconButton);
+    const WindowHandle group = source.Add(shown({10, 90, 110, 120}, kGroupingRole), top);
+    const WindowHandle groupLabel = source.Add(shown({10, 90, 110, 120}, kStaticTextRole), group);
+    const std::tuple<int, int, WindowHandle> cases[] = {{50, 20, open}, {50, 60, iconLabel}, {50, 100, groupLabel}};
+    for (const auto& [x, y, expected] : cases) EXPECT_EQ(source.WindowAtPoint(x, y), expected) << x << "," << y;
+    EXPECT_EQ(source.GetParent(openLabel), open) << "the label stays in the tree";
+}

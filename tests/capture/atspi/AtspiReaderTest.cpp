@@ -396,7 +396,7 @@ TEST(TopWindowPlacement, ATopWindowReadInItsOwnCoordinatesIsPutWhereTheDisplaySh
     EXPECT_TRUE(PlaceTopWindowsOnScreen(windows, {shown({500, 600, 900, 900}, "Main"), shown({30, 30, 130, 80}, "First"),
                                                   shown({1200, 32, 1416, 163}, "Dialogs", {1208, 40, 1600, 179}),
                                                   shown({60, 300, 160, 350}, "Second")})
-                    .empty());
+                    .unplaced.empty());
     EXPECT_EQ(windows.GetRect(dialogs), (ScreenRect{1208, 40, 1600, 179}));
     EXPECT_EQ(windows.GetRect(button), (ScreenRect{1233, 53, 1337, 77}));
     EXPECT_EQ(windows.GetRect(unplaced), (ScreenRect{-1, -1, -2, -2}));
@@ -408,7 +408,7 @@ TEST(TopWindowPlacement, ATopWindowReadInItsOwnCoordinatesIsPutWhereTheDisplaySh
     // Two windows of its size and neither of its title: where it lies cannot be told, and is said.
     WindowTreeSource same;
     const WindowHandle alone = same.Add({.text = "Third", .rect = {0, 0, 100, 50}, .style = kVisibleWindowStyle});
-    EXPECT_EQ(PlaceTopWindowsOnScreen(same, {shown({30, 30, 130, 80}, "First"), shown({60, 300, 160, 350}, "Second")}),
+    EXPECT_EQ(PlaceTopWindowsOnScreen(same, {shown({30, 30, 130, 80}, "First"), shown({60, 300, 160, 350}, "Second")}).unplaced,
               std::vector<WindowHandle>{alone});
     EXPECT_EQ(same.GetRect(alone), (ScreenRect{0, 0, 100, 50}));
 }
@@ -439,7 +439,7 @@ TEST(TopWindowPlacement, ATopWindowInsideTheBorderOfItsDisplayWindowIsPlacedByIt
         WindowTreeSource windows;
         const WindowHandle top = windows.Add({.text = "Calculator", .rect = c.read, .style = kVisibleWindowStyle});
         const WindowHandle key = windows.Add({.text = "7", .rect = {10, 100, 60, 140}, .style = kVisibleWindowStyle}, top);
-        const std::vector<WindowHandle> unplaced = PlaceTopWindowsOnScreen(windows, c.display);
+        const std::vector<WindowHandle> unplaced = PlaceTopWindowsOnScreen(windows, c.display).unplaced;
         if (!c.placed) {
             EXPECT_EQ(unplaced, std::vector<WindowHandle>{top}) << c.display.back().title;
             EXPECT_EQ(windows.GetRect(top), c.read);
@@ -449,6 +449,32 @@ TEST(TopWindowPlacement, ATopWindowInsideTheBorderOfItsDisplayWindowIsPlacedByIt
         EXPECT_EQ(windows.GetRect(top), *c.placed) << c.display.back().title;
         EXPECT_EQ(windows.WindowAtPoint(c.placed->left + 20, c.placed->top + 110), key);
     }
+}
+
+// GTK 4 says of a dialog that it is visible, never that it shows, and gives it at 0,0 like its main
+// window: the dialog the display shows over the main window takes its display window and is
+// shown, and the point there finds what the dialog holds, not the main window beneath it. A
+// hidden window of no display window's size stays hidden where it was.
+TEST(TopWindowPlacement, ADialogTheBusDoesNotCallShowingIsPlacedWhereTheDisplayShowsIt) {
+    WindowTreeSource windows;
+    const WindowHandle main = windows.Add({.text = "Alarms", .rect = {0, 0, 470, 350}, .style = kVisibleWindowStyle});
+    const WindowHandle add = windows.Add({.text = "Add Alarm", .rect = {29, 84, 441, 108}, .style = kVisibleWindowStyle}, main);
+    const WindowHandle dialog = windows.Add({.text = "Save Changes?", .rect = {0, 0, 300, 143}});
+    const WindowHandle save = windows.Add({.text = "Save", .rect = {165, 109, 286, 133}, .style = kVisibleWindowStyle}, dialog);
+    const WindowHandle hidden = windows.Add({.text = "About", .rect = {0, 0, 200, 100}});
+    const std::vector<ShownTopWindow> display{
+        {.drawn = {600, 300, 910, 453}, .content = {600, 300, 910, 453}, .title = "Save Changes?", .window = 0x200009},
+        {.drawn = {500, 200, 980, 560}, .content = {500, 200, 980, 560}, .title = "Alarms", .window = 0x200004}};
+    const TopWindowsOnScreen placed = PlaceTopWindowsOnScreen(windows, display);
+    EXPECT_EQ(placed.shownAs, (std::vector<WindowHandle>{dialog, main}));
+    EXPECT_TRUE(placed.unplaced.empty());
+    EXPECT_EQ(windows.GetRect(dialog), (ScreenRect{605, 305, 905, 448}));
+    EXPECT_EQ(windows.GetStyle(dialog) & kVisibleWindowStyle, kVisibleWindowStyle);
+    EXPECT_EQ(windows.GetRect(add), (ScreenRect{534, 289, 946, 313}));
+    EXPECT_EQ(windows.WindowAtPointIn(dialog, 800, 425), save);
+    EXPECT_EQ(windows.WindowAtPointIn(main, 800, 300), add);
+    EXPECT_EQ(windows.GetRect(hidden), (ScreenRect{0, 0, 200, 100}));
+    EXPECT_EQ(windows.GetStyle(hidden) & kVisibleWindowStyle, 0u);
 }
 
 // A reader that lost its pages (it was started again) sends a page that does not fit the copy:

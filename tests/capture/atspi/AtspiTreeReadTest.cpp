@@ -137,6 +137,58 @@ TEST(AtspiTreeRead, ChoosersAndMessageBoxesAreDialogs) {
     }
 }
 
+// Only a top window is a main window or a dialog: a frame or a dialog inside a window (Qt calls a
+// box with a border a frame: KCalc's display, Kate's panes) is a group of what it holds, recorded
+// as a group box without a window's frame.
+TEST(AtspiTreeRead, OnlyATopWindowIsAMainWindowOrADialog) {
+    constexpr int kRoleDialog = 18, kRoleGrouping = 20;
+    const struct {
+        AtspiRole role;
+        int top;
+        int topType;
+    } cases[] = {
+        {ATSPI_ROLE_FRAME, kRoleApplication, kWndMain},
+        {ATSPI_ROLE_DIALOG, kRoleDialog, kWndDialogBox},
+    };
+    for (const auto& c : cases) {
+        ScriptedTree tree;
+        const AtspiNode top = tree.Add({.role = c.role, .name = "KCalc", .extents = {0, 0, 400, 300}});
+        const AtspiNode display = tree.Add({.role = c.role, .extents = {10, 10, 390, 60}}, top);
+        tree.Add({.role = ATSPI_ROLE_LABEL, .name = "0", .extents = {20, 20, 380, 50}}, display);
+        const WindowTreeSource windows = ReadAtspiWindows(tree, "qt", {});
+        const WindowHandle window = windows.GetTopWindows().at(0);
+        const WindowHandle inner = windows.GetFirstChild(window);
+        EXPECT_EQ(windows.GetRole(window), c.top) << c.role;
+        EXPECT_EQ(windows.GetRole(inner), kRoleGrouping) << c.role;
+        EXPECT_EQ(windows.GetStyle(inner) & kFrame, 0u) << c.role;
+        const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
+        const CapturedTree captured(spy.CaptureWindowTree(window, nullptr, 0));
+        ASSERT_NE(captured, nullptr);
+        EXPECT_EQ(captured->GetType(), c.topType);
+        ASSERT_EQ(captured->GetChildren().size(), 1u);
+        EXPECT_EQ(captured->GetChildren()[0]->GetType(), kWndGroupBox) << c.role;
+    }
+}
+
+// GTK 4 says of its top windows alone that they show, and of a dialog only that it is visible: the
+// visible controls show where their window does, or where it is a visible top window (whether the
+// dialog shows, the display tells). A toolkit that says it of its controls is taken at its word.
+TEST(AtspiTreeRead, VisibleControlsOfADialogShowWhereTheToolkitSaysNotEvenThatItShows) {
+    constexpr AtspiStates kVisible = AtspiStates{1} << ATSPI_STATE_VISIBLE;
+    ScriptedTree tree;
+    const AtspiNode dialog = tree.Add({.role = ATSPI_ROLE_DIALOG, .name = "Save Changes?", .extents = {0, 0, 300, 143},
+                                       .states = kVisible});
+    tree.Add({.role = ATSPI_ROLE_PUSH_BUTTON, .name = "Save", .extents = {165, 109, 286, 133}, .states = kVisible}, dialog);
+    const AtspiNode closed = tree.Add({.role = ATSPI_ROLE_DIALOG, .name = "About", .extents = {0, 0, 300, 143}, .states = 0});
+    tree.Add({.role = ATSPI_ROLE_PUSH_BUTTON, .name = "Close", .extents = {165, 109, 286, 133}, .states = kVisible}, closed);
+    const WindowTreeSource windows = ReadAtspiWindows(tree, "gtk", {});
+    const WindowHandle open = windows.GetTopWindows().at(0);
+    EXPECT_EQ(windows.GetStyle(open) & kVisibleWindowStyle, 0u);
+    EXPECT_EQ(windows.GetStyle(windows.GetFirstChild(open)) & kVisibleWindowStyle, kVisibleWindowStyle);
+    EXPECT_EQ(windows.GetStyle(windows.GetFirstChild(windows.GetTopWindows().at(1))) & kVisibleWindowStyle, 0u);
+    EXPECT_EQ(windows.WindowAtPointIn(open, 200, 120), 0u) << "the bus alone does not show the dialog";
+}
+
 // GTK 4 says of its top windows alone that they show: its visible controls show where their
 // window does. A toolkit that says it of its controls is taken at its word.
 TEST(AtspiTreeRead, VisibleControlsShowWhereTheToolkitSaysOnlyThatItsWindowShows) {

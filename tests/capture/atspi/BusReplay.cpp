@@ -540,7 +540,7 @@ int Read(pid_t pid, const std::vector<std::string>& requests) {
                       << (windows.ReadBy() == AtspiRead::Cached ? "cached" : "plainly") << "\n";
         } else if (int x = 0, y = 0; std::sscanf(request.c_str(), "at:%d,%d", &x, &y) == 2) {
             AtspiWindowSource windows(pid, AtspiRead::Cached);
-            const std::size_t unplaced = PlaceTopWindowsOnScreen(windows, FindTopWindowsOf(pid)).size();
+            const std::size_t unplaced = PlaceTopWindowsOnScreen(windows, FindTopWindowsOf(pid)).unplaced.size();
             const WindowHandle found = windows.WindowAtPoint(x, y);
             std::cout << unplaced << " top windows not placed; ";
             const ScreenRect r = found ? windows.GetRect(found) : ScreenRect{};

@@ -138,34 +138,15 @@ TEST_F(BusReplayTest, AGtk4WindowIsReadFromItsCacheAsThePlainWalkReadsIt) {
     EXPECT_EQ(Wire(cached), Wire(plain));
 }
 
-// Mousepad's notebook page tab has the library's extents of -1s; its text view has a place. Both
-// are kept in the corner of the page tab's parent and named, no parent grows round them, and the
-// pointer finds the text view.
-TEST_F(BusReplayTest, AGtk3PageTabWithoutExtentsIsKeptInsideItsParent) {
+// Mousepad's notebook page tab has the library's extents of -1s; its text view has a place. The
+// tab takes the place its text view covers, the view keeps its own, neither is named as placed by
+// the capture, no parent grows round them, and the pointer finds the text view.
+TEST_F(BusReplayTest, AGtk3PageTabWithoutExtentsTakesThePlaceOfItsTextView) {
     const ReplayedProgram mousepad("mousepad.fixture");
     ASSERT_TRUE(mousepad.Ready());
     const AtspiWindowSource windows(mousepad.Pid(), AtspiRead::Cached);
     ASSERT_FALSE(windows.GetTopWindows().empty());
     const WindowHandle top = windows.GetTopWindows().at(0);
-    const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
-    const CapturedTree tree(spy.CaptureWindowTree(top, nullptr, 0));
-    ASSERT_NE(tree, nullptr);
-    const WindowRect size = tree->GetRect();
-    FitParents(*tree);
-    EXPECT_EQ(tree->GetRect(), size) << "no parent grows";
-    const CWindowKav* tab = ByClass(*tree, "gtk:page tab");
-    ASSERT_NE(tab, nullptr);
-    EXPECT_EQ(tab->GetRect(), (WindowRect{0, 0, 0, 0}));
-    const CWindowKav* view = ByClass(*tab, "gtk:text");
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->GetRect(), (WindowRect{0, 0, 0, 0}));
-    const std::vector<std::string>& log = spy.GetCaptureLog();
-    const auto names = [&log](const std::string& what) {
-        return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.find(what) != std::string::npos; });
-    };
-    EXPECT_TRUE(names("(gtk:page tab)")) << testing::PrintToString(log);
-    EXPECT_TRUE(names("(gtk:text)")) << testing::PrintToString(log);
-
     WindowHandle text = 0;
     const std::function<void(WindowHandle)> findText = [&](WindowHandle w) {
         if (windows.GetClassName(w) == "gtk:text" && windows.GetClassName(windows.GetParent(w)) == "gtk:page tab") text = w;
@@ -174,7 +155,27 @@ TEST_F(BusReplayTest, AGtk3PageTabWithoutExtentsIsKeptInsideItsParent) {
     findText(top);
     ASSERT_NE(text, 0u);
     const ScreenRect r = windows.GetRect(text);
+    const ScreenRect tabs = windows.GetRect(windows.GetParent(windows.GetParent(text)));
     EXPECT_EQ(windows.WindowAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), text);
+
+    const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
+    const CapturedTree tree(spy.CaptureWindowTree(top, nullptr, 0));
+    ASSERT_NE(tree, nullptr);
+    const WindowRect size = tree->GetRect();
+    FitParents(*tree);
+    EXPECT_EQ(tree->GetRect(), size) << "no parent grows";
+    const CWindowKav* tab = ByClass(*tree, "gtk:page tab");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->GetRect(), (WindowRect{r.left - tabs.left, r.top - tabs.top, r.right - tabs.left, r.bottom - tabs.top}));
+    const CWindowKav* view = ByClass(*tab, "gtk:text");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetRect(), (WindowRect{0, 0, r.right - r.left, r.bottom - r.top}));
+    const std::vector<std::string>& log = spy.GetCaptureLog();
+    const auto names = [&log](const std::string& what) {
+        return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.find(what) != std::string::npos; });
+    };
+    EXPECT_FALSE(names("(gtk:page tab)")) << testing::PrintToString(log);
+    EXPECT_FALSE(names("(gtk:text)")) << testing::PrintToString(log);
 }
 
 // A program still building its tree when the read's time is up (its cache waits 4 s to answer):
@@ -403,7 +404,7 @@ TEST_F(BusReplayTest, ChromiumsRadioButtonsAreGroupedByTheirOwnNames) {
 // gnome-calculator (GTK 4 with libadwaita) gives its top window at 0,0 in its own coordinates, and
 // its X window keeps a border of 5 pixels round it to be resized by, without _GTK_FRAME_EXTENTS
 // (the fixture notes how the display showed it): the window is placed inside that border and the
-// pointer finds its keys.
+// pointer finds its keys, not the labels inside them.
 TEST_F(BusReplayTest, ALibadwaitaWindowIsPlacedInsideItsResizeBorder) {
     const ReplayedProgram calculator("gnome-calculator.fixture");
     ASSERT_TRUE(calculator.Ready());
@@ -425,7 +426,10 @@ TEST_F(BusReplayTest, ALibadwaitaWindowIsPlacedInsideItsResizeBorder) {
     ASSERT_NE(seven, 0u);
     const ScreenRect r = windows.GetRect(seven);
     EXPECT_GE(r.left, 622);
-    EXPECT_EQ(windows.WindowAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), seven);
+    // The key's label, all its button holds, stands for the key.
+    const WindowHandle key = windows.GetParent(seven);
+    EXPECT_EQ(windows.GetRole(key), kPushButtonRole);
+    EXPECT_EQ(windows.WindowAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), key);
 }
 
 // Firefox's main window holds a hidden pop-up menu for each of its menus: the capture names them

@@ -293,6 +293,14 @@ bool Inside(const WindowRect& inner, const WindowRect& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
 }
 
+// Moves the display's pointer to the point, as a user's drag does, and tells the spy of the move:
+// after a read the spy asks the display where the pointer is.
+void MoveTo(CGuiSpyDlg& spy, int x, int y) {
+    wxUIActionSimulator().MouseMove(x, y);
+    WaitUntil([&] { return wxGetMousePosition() == wxPoint(x, y); });
+    spy.OnMouseMove(x, y);
+}
+
 // The complete page as "Record complete webpage" captures it over the view.
 const CWindowKav* CapturePage(GuiSpyDlgUi& dialog, const ScreenRect& view) {
     CGuiSpyDlg& spy = dialog.Spy();
@@ -300,7 +308,7 @@ const CWindowKav* CapturePage(GuiSpyDlgUi& dialog, const ScreenRect& view) {
     if (!WaitUntil([&] { return dialog.IsShownOnScreen(); })) return nullptr;
     spy.SetCompletePage(true);
     spy.OnLButtonDown(true);
-    spy.OnMouseMove(view.left + 30, view.top + 28);
+    MoveTo(spy, view.left + 30, view.top + 28);
     spy.OnLButtonUp();
     return spy.GetCapturedWindow();
 }
@@ -316,7 +324,7 @@ TEST_F(WebSpyTest, TheElementUnderThePointerIsListedAndCaptured) {
     ASSERT_TRUE(WaitUntil([&] { return dialog_->IsShownOnScreen(); }));
 
     spy.OnLButtonDown(true);
-    spy.OnMouseMove(view.left + 30, view.top + 28);
+    MoveTo(spy, view.left + 30, view.top + 28);
     ASSERT_GE(Lines(spy).size(), 3u) << testing::PrintToString(TestInteraction().Texts());
     EXPECT_EQ(Lines(spy)[0], "HTML Tag: A");
     EXPECT_EQ(Lines(spy)[1], "Class: html_text_link");
@@ -331,7 +339,7 @@ TEST_F(WebSpyTest, TheElementUnderThePointerIsListedAndCaptured) {
 
     // Plain text finds the page itself: it is framed and listed, and the release records it.
     spy.OnLButtonDown(true);
-    spy.OnMouseMove(view.left + 60, view.top + 68);
+    MoveTo(spy, view.left + 60, view.top + 68);
     EXPECT_TRUE(dialog_->Highlight().IsShown());
     ASSERT_FALSE(Lines(spy).empty());
     EXPECT_EQ(Lines(spy)[0], "HTML Tag: BrowserMain");
@@ -440,7 +448,7 @@ TEST_F(WebSpyTest, ImageMapsRadioButtonsAndNamedFramesAreCapturedAsThePageShowsT
     CGuiSpyDlg& spy = dialog_->Spy();
     spy.SetCompletePage(false);
     spy.OnLButtonDown(true);
-    spy.OnMouseMove(view.left + image.left + 150, view.top + image.top + 50);
+    MoveTo(spy, view.left + image.left + 150, view.top + image.top + 50);
     ASSERT_GE(Lines(spy).size(), 4u) << testing::PrintToString(TestInteraction().Texts());
     EXPECT_EQ(Lines(spy)[0], "HTML Tag: AREA");
     EXPECT_EQ(Lines(spy)[1], "Class: html_area");

@@ -6,6 +6,10 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 #include <thread>
 
 #include "DemoProgram.h"
@@ -33,6 +37,25 @@ WindowHandle FindByText(const WindowSource& source, WindowHandle window, const s
         if (const WindowHandle found = FindByText(source, child, text)) return found;
     }
     return 0;
+}
+
+// The first window of the capture, itself included, that passes the test.
+const CWindowKav* FindCaptured(const CWindowKav& window, const std::function<bool(const CWindowKav&)>& test) {
+    if (test(window)) return &window;
+    for (const CWindowKav* child : window.GetChildren()) {
+        if (const CWindowKav* found = FindCaptured(*child, test)) return found;
+    }
+    return nullptr;
+}
+
+// Where the captured window lies in its top window: its place added up through its parents.
+std::pair<int, int> PlaceInTopWindow(const CWindowKav& window) {
+    int left = 0, top = 0;
+    for (const CWindowKav* w = &window; w; w = w->GetParent()) {
+        left += w->GetRect().left;
+        top += w->GetRect().top;
+    }
+    return {left, top};
 }
 
 ScreenRect Moved(const ScreenRect& r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
@@ -100,16 +123,43 @@ struct Qt5Host {
 struct AdwaitaHost {
     static constexpr const char* kPath = KAVRO_ADWAITA_HOST;
 };
+#ifndef KAVRO_ADWAITA_DIALOG_HOST
+#define KAVRO_ADWAITA_DIALOG_HOST nullptr
+#endif
+struct AdwaitaDialogHost {
+    static constexpr const char* kPath = KAVRO_ADWAITA_DIALOG_HOST;
+};
 
 using Gtk4HostTest = ToolkitHostTest<Gtk4Host>;
 using Qt5HostTest = ToolkitHostTest<Qt5Host>;
 using AdwaitaHostTest = ToolkitHostTest<AdwaitaHost>;
+using AdwaitaDialogHostTest = ToolkitHostTest<AdwaitaDialogHost>;
+
+// The top window of the source with that text.
+WindowHandle TopWindowNamed(const WindowSource& source, const std::vector<WindowHandle>& tops, const std::string& text) {
+    for (const WindowHandle top : tops) {
+        if (source.GetText(top) == text) return top;
+    }
+    return 0;
+}
+
+// Where the point of the window read lies on the screen: in the display's window of the title,
+// inside the border it keeps round what the bus gives.
+std::optional<ScreenRect> OnScreen(pid_t pid, const std::string& title, const ScreenRect& top, const ScreenRect& r) {
+    for (const ShownTopWindow& shown : FindTopWindowsOf(pid)) {
+        if (shown.title != title) continue;
+        const int border = ((shown.drawn.right - shown.drawn.left) - (top.right - top.left)) / 2;
+        return Moved(r, shown.drawn.left + border - top.left, shown.drawn.top + border - top.top);
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
 // GTK 4 puts its window at 0,0 on the bus wherever it lies: the spy finds the button under the
-// pointer at its place on the screen and records the window with its controls at their places in
-// it, from the program's cache as from the plain walk.
+// pointer at its place on the screen (the label inside it that says "Save" stands for it) and
+// records the window with its controls at their places in it, from the program's cache as from
+// the plain walk.
 TEST_F(Gtk4HostTest, AWindowIsFoundAndRecordedWhereItLiesOnTheScreen) {
     const WindowHandle save = FindByText(*source_, source_->GetTopWindows().at(0), "Save");
     ASSERT_NE(save, 0u);
@@ -119,6 +169,8 @@ TEST_F(Gtk4HostTest, AWindowIsFoundAndRecordedWhereItLiesOnTheScreen) {
     ASSERT_NE(pointed.source, nullptr);
     EXPECT_EQ(pointed.source->GetText(pointed.window), "Save");
     EXPECT_EQ(pointed.source->GetRect(pointed.window), Moved(onTheBus, kMovedLeft, kMovedTop));
+    // Its label, as large as the button and all it holds, stands for the button.
+    EXPECT_EQ(pointed.source->GetRole(pointed.window), kPushButtonRole);
 
     const AtspiWindowSource cached(pid_, AtspiRead::Cached);
     EXPECT_EQ(cached.Result(), WindowRead::Done);
@@ -132,22 +184,10 @@ TEST_F(Gtk4HostTest, AWindowIsFoundAndRecordedWhereItLiesOnTheScreen) {
     EXPECT_EQ(tree->GetCaption(), "GTK 4 Host");
     const ScreenRect frame = source_->GetRect(source_->GetTopWindows().at(0));
     EXPECT_EQ(tree->GetRect(), (WindowRect{0, 0, frame.right - frame.left, frame.bottom - frame.top}));
-    std::function<const CWindowKav*(const CWindowKav&)> findSave = [&](const CWindowKav& w) -> const CWindowKav* {
-        if (w.GetCaption() == "Save") return &w;
-        for (const CWindowKav* child : w.GetChildren()) {
-            if (const CWindowKav* found = findSave(*child)) return found;
-        }
-        return nullptr;
-    };
-    const CWindowKav* button = findSave(*tree);
+    const CWindowKav* button = FindCaptured(*tree, [](const CWindowKav& w) { return w.GetCaption() == "Save"; });
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->GetType(), kWndPushButton);
-    // Its place in the window, added up through its parents.
-    int left = 0, topEdge = 0;
-    for (const CWindowKav* w = button; w; w = w->GetParent()) {
-        left += w->GetRect().left;
-        topEdge += w->GetRect().top;
-    }
+    const auto [left, topEdge] = PlaceInTopWindow(*button);
     EXPECT_EQ(left, onTheBus.left - frame.left);
     EXPECT_EQ(topEdge, onTheBus.top - frame.top);
     EXPECT_TRUE(static_cast<ScriptedInteraction&>(GetInteraction()).messages.empty());
@@ -209,4 +249,49 @@ TEST_F(AdwaitaHostTest, AWindowInsideItsResizeBorderIsFoundUnderThePointer) {
     ASSERT_NE(pointed.source, nullptr);
     EXPECT_EQ(pointed.source->GetText(pointed.window), "Save");
     EXPECT_EQ(pointed.source->GetRect(pointed.window), onScreen);
+}
+
+// A libadwaita message dialog open over its main window, which the bus calls visible but not
+// showing, and places at 0,0 like the main window: the pointer on its button finds the button in
+// the dialog, not what the main window has beneath it.
+TEST_F(AdwaitaDialogHostTest, TheDialogTheDisplayShowsUnderThePointerIsFound) {
+    const WindowHandle dialog = TopWindowNamed(*source_, source_->GetTopWindows(), "Save Changes?");
+    ASSERT_NE(dialog, 0u);
+    const WindowHandle cancel = FindByText(*source_, dialog, "Cancel");
+    ASSERT_NE(cancel, 0u);
+    const std::optional<ScreenRect> onScreen = OnScreen(pid_, "Save Changes?", source_->GetRect(dialog), source_->GetRect(cancel));
+    ASSERT_TRUE(onScreen) << "the display shows no dialog";
+    const PointedWindow pointed = PointAt(*onScreen);
+    ASSERT_EQ(pointed.read, WindowRead::Done);
+    ASSERT_NE(pointed.source, nullptr);
+    ASSERT_NE(pointed.window, 0u);
+    WindowHandle top = pointed.window;
+    while (pointed.source->GetParent(top)) top = pointed.source->GetParent(top);
+    EXPECT_EQ(pointed.source->GetText(top), "Save Changes?");
+    EXPECT_EQ(pointed.source->GetRole(pointed.window), kPushButtonRole);
+    EXPECT_EQ(pointed.source->GetRect(pointed.window), *onScreen);
+}
+
+// GTK 4 gives a stack page no place on the bus, and each control in it its own: the page takes
+// the place its controls cover, each control is recorded where it lies, and none is named as
+// placed by the capture.
+TEST_F(AdwaitaDialogHostTest, ControlsInAStackPageAreRecordedWhereTheyLie) {
+    const WindowHandle main = TopWindowNamed(*source_, source_->GetTopWindows(), "Alarms Host");
+    ASSERT_NE(main, 0u);
+    const WindowHandle add = FindByText(*source_, main, "Add Alarm");
+    ASSERT_NE(add, 0u);
+    const ScreenRect frame = source_->GetRect(main), onTheBus = source_->GetRect(add);
+    const CGuiSpyDlg spy(*source_, GetGuiBuilderDatabase(), nullptr);
+    const CapturedTree tree(spy.CaptureWindowTree(main, nullptr, 0));
+    ASSERT_NE(tree, nullptr);
+    const CWindowKav* button =
+        FindCaptured(*tree, [](const CWindowKav& w) { return w.GetCaption() == "Add Alarm" && w.GetType() == kWndPushButton; });
+    ASSERT_NE(button, nullptr);
+    const auto [left, topEdge] = PlaceInTopWindow(*button);
+    EXPECT_EQ(left, onTheBus.left - frame.left);
+    EXPECT_EQ(topEdge, onTheBus.top - frame.top);
+    EXPECT_EQ(button->GetRect().right - button->GetRect().left, onTheBus.right - onTheBus.left);
+    EXPECT_EQ(button->GetRect().bottom - button->GetRect().top, onTheBus.bottom - onTheBus.top);
+    for (const std::string& line : spy.GetCaptureLog()) EXPECT_EQ(line.find("'Alarms'"), std::string::npos) << line;
+    for (const std::string& line : spy.GetCaptureLog()) EXPECT_EQ(line.find("'Add Alarm'"), std::string::npos) << line;
 }
