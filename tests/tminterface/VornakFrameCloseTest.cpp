@@ -170,7 +170,9 @@ TEST_F(VornakFrameSlowPeerCloseTest, StopEndsTheWaitKeepsTheProgramAndOffersAFil
         int taken = 0;
         int total = 0;
         ASSERT_EQ(std::sscanf(text.c_str(), "Sending to VORNAK Test Manager: %d of %d KB", &taken, &total), 2) << text;
-        EXPECT_LT(taken + 768, total) << text;
+        // Before the worker has counted, nothing shows as taken.
+        if (total > 0) EXPECT_LT(taken + 768, total) << text;
+        else EXPECT_EQ(taken, 0) << text;
     }
 }
 
