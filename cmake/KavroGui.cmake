@@ -26,13 +26,13 @@ endif()
 set(KAVRO_GUI_TEST_TIMEOUT 180)
 set(KAVRO_GUI_TEST_SUPPORT_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/support/gui)
 
-# kavro_gui_test(<name> SOURCES ... [DEPS ...]): a GoogleTest executable whose tests drive real
+# kavro_gui_test(<name> SOURCES ... [DEPS ...] [PROPERTIES ...]): a GoogleTest executable whose tests drive real
 # windows. Each test process starts an X server of its own, so these tests run in parallel with
 # everything else, and draws text in the project's own fonts (tests/support/fonts.conf). A GTK
 # critical warning fails the test during which it came. Screenshots go to
 # screenshots/ in the build tree.
 function(kavro_gui_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PROPERTIES" ${ARGN})
   if(NOT TARGET kavro_gui_test_support)
     add_library(kavro_gui_test_support STATIC
       ${KAVRO_GUI_TEST_SUPPORT_DIR}/GuiTest.cpp ${KAVRO_GUI_TEST_SUPPORT_DIR}/GuiTestMain.cpp
@@ -47,5 +47,5 @@ function(kavro_gui_test name)
   target_link_libraries(${name} PRIVATE kavro_options ${ARG_DEPS} kavro_gui_test_support
     GTest::gmock GTest::gtest)
   kavro_precompile(${name} TESTS WX)
-  kavro_register_tests(${name} DEFAULT_TIMEOUT ${KAVRO_GUI_TEST_TIMEOUT} PROPERTIES LABELS gui)
+  kavro_register_tests(${name} DEFAULT_TIMEOUT ${KAVRO_GUI_TEST_TIMEOUT} PROPERTIES LABELS gui ${ARG_PROPERTIES})
 endfunction()

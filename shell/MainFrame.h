@@ -478,8 +478,9 @@ private:
     // The frame's part of a load: a fresh undo history, the bars, the load errors, the title.
     int AfterProjectLoaded(const std::string& path, int result);
     void SendVornakExit();
-    // Waits, showing how far it has come, until what was handed to VORNAK's connection has been
-    // written: false when the connection failed or timed out first.
+    // Waits, under the progress window once it lasts, until VORNAK's side has acknowledged what
+    // was handed to the connection: false when the connection failed or stalled first or the user
+    // stopped the wait (the connection is lost then).
     bool WaitUntilWrittenToVornak();
     void EndWaitUnlessVornakWorks();
     void SwitchLanguage();

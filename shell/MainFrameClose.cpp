@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kSendOrSaveQuestion = 43045;  // [Q0045]
 constexpr int kSaveSendCaption = 47101;
-constexpr int kSendingProgress = 49958;
 
 }  // namespace
 
@@ -28,22 +27,6 @@ MessageAnswer CMainFrame::OfferUnsentChanges() {
          MessageButtons::YesNoCancel, MessageIcon::Question, MessageAnswer::Yes});
     if (answer == MessageAnswer::Yes && SaveOrSendProject(0) != 1) return MessageAnswer::Cancel;
     return answer;
-}
-
-bool CMainFrame::WaitUntilWrittenToVornak() {
-    if (!vornak_ || vornak_->IsConnectionLost()) return true;
-    bool reported = false;
-    const bool written = vornak_->WaitUntilWritten([this, &reported](std::uint64_t done, std::uint64_t total) {
-        // A short wait shows nothing; a long one the wait cursor and how far it has come.
-        if (!reported) window_.SetWaitCursor(true);
-        reported = true;
-        SetStatusText(FormatMessageId(kSendingProgress, static_cast<int>(done / 1024), static_cast<int>(total / 1024)));
-    });
-    if (reported) {
-        SetStatusText("");
-        window_.SetWaitCursor(false);
-    }
-    return written;
 }
 
 bool CMainFrame::OnClose() {

@@ -2,6 +2,7 @@
 // What the main frame asks of its window: the title, the status text, the bars, the workspace
 // pages' tabs and the child frames with their views. The window toolkit's frame implements it;
 // tests put a double in its place.
+#include <memory>
 #include <string>
 
 #include "shell/PaneKind.h"
@@ -9,6 +10,8 @@
 
 class CKavroObj;
 class CMessageLogDlg;
+class CSendProgressDlg;
+class SendProgressWindow;
 class FrameView;
 
 enum class FrameBar { Application, General, Editors, Drawing, WindowPalette };
@@ -27,6 +30,9 @@ public:
     // Shows the message log window, which runs its operation at once and closes by itself when
     // the result says so (else the user closes it): the operation's result.
     virtual int RunMessageLog(CMessageLogDlg& log) = 0;
+    // The progress window of the dialog over the frame, open while the result lives; the frame
+    // takes no input meanwhile.
+    virtual std::unique_ptr<SendProgressWindow> OpenSendProgress(CSendProgressDlg& dialog) = 0;
 
     virtual bool IsBarShown(FrameBar bar) const = 0;
     virtual void ShowBar(FrameBar bar, bool shown) = 0;

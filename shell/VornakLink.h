@@ -9,6 +9,8 @@
 
 #include "shell/VornakLibraryMap.h"
 
+using VornakWriteReport = std::function<bool(std::uint64_t acknowledged, std::uint64_t total)>;
+
 class VornakLink {
 public:
     virtual ~VornakLink() = default;
@@ -22,11 +24,12 @@ public:
     virtual void SendCommand(int command) = 0;
     // Asks the interface thread to close its socket.
     virtual void CloseSocket() = 0;
-    // Waits until everything handed to the interface thread has been written to VORNAK; report
-    // hears the bytes written and the bytes to write, about ten times a second. False when the
-    // connection failed or timed out first: its loss reaches the frame as a message and then
+    // Waits until VORNAK's side has acknowledged everything handed to the interface thread;
+    // report hears the bytes acknowledged and the bytes to acknowledge, about ten times a second,
+    // and ends the wait by false. False when the connection failed or timed out first or the wait
+    // was ended: the connection is lost then, and its loss reaches the frame as a message and
     // offers to save the project as a file.
-    virtual bool WaitUntilWritten(const std::function<void(std::uint64_t written, std::uint64_t total)>& report) = 0;
+    virtual bool WaitUntilWritten(const VornakWriteReport& report) = 0;
     // Sends the project data to VORNAK: 1 sent, else 0 with the message in the global buffer.
     virtual int SendProject() = 0;
     // Empties the list of VORNAK's libraries and asks VORNAK for it again; the project dialog

@@ -19,7 +19,7 @@ public:
     bool HasEndedExchange() const override { return vornak_.HasEndedExchange(); }
     void SendCommand(int command) override { vornak_.SendCommand(command); }
     void CloseSocket() override { vornak_.CloseConnection(); }
-    bool WaitUntilWritten(const std::function<void(std::uint64_t written, std::uint64_t total)>& report) override {
+    bool WaitUntilWritten(const VornakWriteReport& report) override {
         return vornak_.WaitUntilWritten(report);
     }
     int SendProject() override { return vornak_.SendProjectData(); }

@@ -103,7 +103,7 @@ int CVornakIF::SendCommand(int command) {
     return thread_->Post(VornakRequest::Send(command, std::move(payload))) ? 1 : 0;
 }
 
-bool CVornakIF::WaitUntilWritten(const std::function<void(std::uint64_t written, std::uint64_t total)>& report) {
+bool CVornakIF::WaitUntilWritten(const std::function<bool(std::uint64_t acknowledged, std::uint64_t total)>& report) {
     if (!thread_) return false;
     const bool written = thread_->WaitUntilWritten(report);
     if (!written) writeFailed_ = true;

@@ -86,11 +86,11 @@ public:
     int SendCommand(int command);
     // Sends are refused from now on and the socket is closed.
     int CloseConnection() { return PostToThread(VornakRequestKind::Close) ? 1 : 0; }
-    // Waits until everything handed to the worker so far has been written to VORNAK (report
-    // hears how far it has come): true; false when the connection failed or timed out first. The
-    // loss that follows such a failure offers to save the project as a file, as what the user
-    // waited for may not have reached VORNAK.
-    bool WaitUntilWritten(const std::function<void(std::uint64_t written, std::uint64_t total)>& report);
+    // Waits until VORNAK's side has acknowledged everything handed to the worker so far (report
+    // hears how far it has come, and ends the wait by false): true; false when the connection
+    // failed or timed out first or the wait was ended. The loss that follows offers to save the
+    // project as a file, as what the user waited for may not have reached VORNAK.
+    bool WaitUntilWritten(const std::function<bool(std::uint64_t acknowledged, std::uint64_t total)>& report);
     // A request without payload to the worker; false when the worker does not run.
     bool PostToThread(VornakRequestKind kind);
 

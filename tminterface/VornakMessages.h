@@ -16,7 +16,8 @@ enum class VornakRequestKind : int {
     Close = 0x52F,            // sends refused, the socket closed
     KillPingTimer = 0x530,
     KillAnswerTimer = 0x531,
-    ReportWritten = 0x532,    // tells the waiting user-interface thread once all before it is written
+    ReportWritten = 0x532,    // tells the waiting user-interface thread once all before it is acknowledged
+    GiveUp = 0x533,           // the connection lost: what is queued is dropped, the loss posted
     Quit = 0x12,              // the worker ends
 };
 

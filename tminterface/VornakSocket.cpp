@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <linux/sockios.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -310,7 +311,17 @@ void CVornakSocket::OnTimers(TimePoint now) {
     }
 }
 
+std::uint64_t CVornakSocket::AcknowledgedBytes() {
+    int unacknowledged = 0;
+    // A count the system cannot give leaves the one known before.
+    if (descriptor_ >= 0 && ::ioctl(descriptor_, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged >= 0)
+        acknowledgedBytes_ = writtenBytes_ - std::min<std::uint64_t>(writtenBytes_, static_cast<unsigned>(unacknowledged));
+    return acknowledgedBytes_;
+}
+
 void CVornakSocket::CloseDescriptor() {
+    // What the peer's side had acknowledged stays known: the system forgets it with the socket.
+    AcknowledgedBytes();
     if (descriptor_ >= 0) ::close(descriptor_);
     descriptor_ = -1;
     // Nothing more arrives to complete a message: what the peer sent of one goes, and its room.

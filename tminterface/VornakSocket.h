@@ -92,8 +92,11 @@ public:
     bool IsAnswerTimerRunning() const { return answerDeadline_.has_value(); }
     // The bytes queued that the peer has not taken yet.
     std::size_t UnsentBytes() const { return unsentBytes_; }
-    // Every byte the peer has taken since the socket was made.
+    // Every byte handed to the system for the peer since the socket was made.
     std::uint64_t WrittenBytes() const { return writtenBytes_; }
+    // The bytes written that the peer's side has acknowledged (the system's send queue holds the
+    // rest); once the socket is closed, the count it had when it closed.
+    std::uint64_t AcknowledgedBytes();
     // The room held for what the peer sent of a message not yet complete.
     std::size_t ReceivedBytesHeld() const { return framer_.HeldBytes(); }
 
@@ -143,6 +146,7 @@ private:
     std::deque<Outgoing> outgoing_;
     std::size_t unsentBytes_ = 0;
     std::uint64_t writtenBytes_ = 0;
+    std::uint64_t acknowledgedBytes_ = 0;
     TimePoint lastWriteProgress_{};
 
     std::optional<TimePoint> pingDeadline_;

@@ -16,6 +16,9 @@ namespace {
 
 // How often a thread that waits for written bytes hears how far the write has come.
 constexpr std::chrono::milliseconds kWriteReportInterval{100};
+// How often the worker looks at the acknowledgement while a thread waits for it: nothing wakes
+// the worker when it comes.
+constexpr std::chrono::milliseconds kAcknowledgementCheck{10};
 
 // Milliseconds to wait for the deadline, rounded up so that it has passed on waking; -1 without one.
 int PollTimeout(const std::optional<CVornakSocket::TimePoint>& deadline) {
@@ -31,6 +34,7 @@ CVornakThread::CVornakThread(unsigned port, std::string processId, VornakSink& s
     : sink_(sink, connectionGone_),
       log_("VornakSocket.txt", logLevel),
       wakeDescriptor_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      writeTimeout_(options.answerTimeout),
       socket_(std::make_unique<CVornakSocket>(port, std::move(processId), sink_, options, log_)) {}
 
 CVornakThread::~CVornakThread() {
@@ -95,16 +99,20 @@ bool CVornakThread::WaitUntilWritten(const WriteReport& report) {
     if (!Post(VornakRequest::Of(VornakRequestKind::ReportWritten))) return false;
     std::unique_lock lock(mutex_);
     while (!writeWaitChanged_.wait_for(lock, kWriteReportInterval, [this] { return writeWait_.outcome.has_value(); })) {
-        const std::uint64_t written = writeWait_.written;
+        const std::uint64_t acknowledged = writeWait_.acknowledged;
         const std::uint64_t total = writeWait_.total;
         lock.unlock();
-        report(written, total);
+        if (!report(acknowledged, total)) {
+            // Half a message on the connection: VORNAK could read nothing after it.
+            Post(VornakRequest::Of(VornakRequestKind::GiveUp));
+            return false;
+        }
         lock.lock();
     }
     return *writeWait_.outcome;
 }
 
-void CVornakThread::StartWriteWait() {
+void CVornakThread::StartWriteWait(TimePoint now) {
     if (socket_->GetDescriptor() < 0) {
         // A connection gone before has dropped what was queued for it.
         {
@@ -114,25 +122,43 @@ void CVornakThread::StartWriteWait() {
         writeWaitChanged_.notify_all();
         return;
     }
-    writeSpan_.emplace(socket_->WrittenBytes(), socket_->WrittenBytes() + socket_->UnsentBytes());
-    ReportWriteWait();
+    const std::uint64_t written = socket_->WrittenBytes();
+    const std::uint64_t acknowledged = socket_->AcknowledgedBytes();
+    writeSpan_ = WriteSpan{acknowledged, written + socket_->UnsentBytes(), written, acknowledged, now};
+    ReportWriteWait(now);
 }
 
-void CVornakThread::ReportWriteWait() {
+void CVornakThread::ReportWriteWait(TimePoint now) {
     if (!writeSpan_) return;
-    const auto [from, to] = *writeSpan_;
+    WriteSpan& span = *writeSpan_;
     const std::uint64_t written = socket_->WrittenBytes();
-    // A socket closed, lost or timed out writes no more.
-    const bool over = written >= to || socket_->GetDescriptor() < 0;
+    const std::uint64_t acknowledged = socket_->AcknowledgedBytes();
+    if (written != span.written || acknowledged != span.acknowledged) {
+        span.written = written;
+        span.acknowledged = acknowledged;
+        span.progress = now;
+    } else if (acknowledged < span.to && socket_->GetDescriptor() >= 0 && now >= span.progress + writeTimeout_) {
+        sink_.Post(VornakPost::Error(kCannotSend, 0));
+        socket_->ShutDownAsLost();
+    }
+    // A socket closed, lost or timed out takes no more.
+    const bool over = acknowledged >= span.to || socket_->GetDescriptor() < 0;
     {
         std::lock_guard lock(mutex_);
-        writeWait_.written = std::min(written, to) - from;
-        writeWait_.total = to - from;
-        if (over) writeWait_.outcome = written >= to;
+        writeWait_.acknowledged = std::min(acknowledged, span.to) - std::min(span.from, acknowledged);
+        writeWait_.total = span.to - span.from;
+        if (over) writeWait_.outcome = acknowledged >= span.to;
     }
     if (!over) return;
     writeSpan_.reset();
     writeWaitChanged_.notify_all();
+}
+
+std::optional<CVornakThread::TimePoint> CVornakThread::NextDeadline() const {
+    std::optional<TimePoint> next = socket_->NextDeadline();
+    if (!writeSpan_) return next;
+    const TimePoint check = std::chrono::steady_clock::now() + kAcknowledgementCheck;
+    return next && *next < check ? next : check;
 }
 
 bool CVornakThread::InitInstance() {
@@ -157,7 +183,7 @@ void CVornakThread::Loop() {
     while (ProcessRequests()) {
         pollfd descriptors[2] = {{wakeDescriptor_, POLLIN, 0}, {socket_->GetDescriptor(), socket_->GetPollEvents(), 0}};
         const nfds_t count = descriptors[1].fd >= 0 ? 2 : 1;
-        if (::poll(descriptors, count, PollTimeout(socket_->NextDeadline())) < 0 && errno != EINTR) break;
+        if (::poll(descriptors, count, PollTimeout(NextDeadline())) < 0 && errno != EINTR) break;
         if ((descriptors[0].revents & POLLIN) != 0) DrainWakeUps();
         const auto now = std::chrono::steady_clock::now();
         if (count == 2 && descriptors[1].revents != 0 && socket_->GetDescriptor() == descriptors[1].fd)
@@ -165,7 +191,7 @@ void CVornakThread::Loop() {
         socket_->OnTimers(now);
         // A socket closed without a loss (VORNAK went after the exchange ended) is gone as well.
         if (socket_->GetDescriptor() < 0) connectionGone_ = true;
-        ReportWriteWait();
+        ReportWriteWait(now);
     }
 }
 
@@ -190,7 +216,10 @@ bool CVornakThread::ProcessRequests() {
                 break;
             case VornakRequestKind::KillPingTimer: socket_->KillPingTimer(); break;
             case VornakRequestKind::KillAnswerTimer: socket_->KillAnswerTimer(); break;
-            case VornakRequestKind::ReportWritten: StartWriteWait(); break;
+            case VornakRequestKind::ReportWritten: StartWriteWait(std::chrono::steady_clock::now()); break;
+            case VornakRequestKind::GiveUp:
+                if (socket_->GetDescriptor() >= 0) socket_->ShutDownAsLost();
+                break;
             case VornakRequestKind::Quit: return false;
         }
     }

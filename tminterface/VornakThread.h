@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <utility>
 
 #include "tminterface/VornakMessages.h"
 #include "tminterface/VornakSocket.h"
@@ -35,15 +34,19 @@ public:
     // Whether the connection, once made, has been closed or lost: nothing sent reaches the peer.
     bool IsConnectionGone() const { return connectionGone_.load(); }
 
-    // Hears, while the caller waits, the bytes written so far and the bytes to write.
-    using WriteReport = std::function<void(std::uint64_t written, std::uint64_t total)>;
-    // Waits until everything handed to the worker before the call has gone to the peer, telling
-    // report how far it has come about ten times a second. True once it has; false when the
-    // connection failed, timed out or closed first (the worker has posted why) or the worker does
-    // not run.
+    // Hears, while the caller waits, the bytes the peer's side has acknowledged and the bytes it
+    // is to acknowledge; false ends the wait.
+    using WriteReport = std::function<bool(std::uint64_t acknowledged, std::uint64_t total)>;
+    // Waits until the peer's side has acknowledged every byte handed to the worker before the
+    // call, telling report how far it has come about ten times a second. True once it has. False
+    // when the connection failed, closed or was lost first, when neither writing nor the
+    // acknowledgement came further for the write time-out (the worker has posted why), when the
+    // worker is gone, and when report ended the wait: the connection is then given up as lost.
     bool WaitUntilWritten(const WriteReport& report);
 
 private:
+    using TimePoint = CVornakSocket::TimePoint;
+
     void Run();
     // Connects; false ends the thread (the error posted).
     bool InitInstance();
@@ -56,9 +59,11 @@ private:
     void DrainWakeUps();
     bool IsQuitRequested();
     // The worker's side of WaitUntilWritten: the wait starts with everything queued now, and
-    // hears after each step how far the socket has come and whether that is the end.
-    void StartWriteWait();
-    void ReportWriteWait();
+    // hears after each step how far the peer's side has come and whether that is the end.
+    void StartWriteWait(TimePoint now);
+    void ReportWriteWait(TimePoint now);
+    // The socket's next deadline, or sooner while a wait needs to look at the acknowledgement.
+    std::optional<TimePoint> NextDeadline() const;
 
     // The worker's posts pass through here: the connection counts as gone before its loss is
     // posted, so that no send can succeed once the window may have heard of it.
@@ -85,16 +90,26 @@ private:
     std::deque<VornakRequest> requests_;
     bool running_ = false;
 
-    // A wait for written bytes, shared under the mutex.
+    // A wait for acknowledged bytes, shared under the mutex.
     struct WriteWait {
-        std::uint64_t written = 0;
+        std::uint64_t acknowledged = 0;
         std::uint64_t total = 0;
-        std::optional<bool> outcome;  // true written, false failed
+        std::optional<bool> outcome;  // true acknowledged, false failed
     };
     WriteWait writeWait_;
     std::condition_variable writeWaitChanged_;
-    // The socket's count of written bytes where the worker's wait began and where it ends.
-    std::optional<std::pair<std::uint64_t, std::uint64_t>> writeSpan_;
+    // The worker's wait: the socket's count of acknowledged bytes where it began and where it
+    // ends, and when the peer last took or acknowledged bytes.
+    struct WriteSpan {
+        std::uint64_t from = 0;
+        std::uint64_t to = 0;
+        std::uint64_t written = 0;
+        std::uint64_t acknowledged = 0;
+        TimePoint progress;
+    };
+    std::optional<WriteSpan> writeSpan_;
+    // No progress of a wait for this long loses the connection.
+    std::chrono::milliseconds writeTimeout_;
     int threadId_ = 0;
     std::thread thread_;
 

@@ -14,6 +14,7 @@
 #include "shell/wx/KavroDoc.h"
 #include "shell/wx/MessageLogDlgUi.h"
 #include "shell/wx/PrintSetupUi.h"
+#include "shell/wx/SendProgressDlgUi.h"
 #include "shell/wx/ProductArt.h"
 #include "shell/wx/ProductDialogsUi.h"
 #include "shell/wx/WindowPaletteUi.h"
@@ -287,6 +288,10 @@ void CMainFrameUi::ShowPrinterSetUp() {
 void CMainFrameUi::ShowTitle(const std::string& title) { wxDocMDIParentFrame::SetTitle(wxString::FromUTF8(title)); }
 
 int CMainFrameUi::RunMessageLog(CMessageLogDlg& log) { return CMessageLogDlgUi::ShowLog(this, log); }
+
+std::unique_ptr<SendProgressWindow> CMainFrameUi::OpenSendProgress(CSendProgressDlg& dialog) {
+    return std::make_unique<CSendProgressDlgUi>(dialog, this);
+}
 
 void CMainFrameUi::ShowStatusText(const std::string& text) { statusBar_->ShowStatusText(text); }
 

@@ -39,6 +39,7 @@ public:
     void ShowTitle(const std::string& title) override;
     void RequestFrameClose() override { Close(); }
     int RunMessageLog(CMessageLogDlg& log) override;
+    std::unique_ptr<SendProgressWindow> OpenSendProgress(CSendProgressDlg& dialog) override;
     void ShowStatusText(const std::string& text) override;
     void SetWaitCursor(bool on) override;
     bool IsBarShown(FrameBar bar) const override;

@@ -2,6 +2,7 @@
 // Doubles of what the main frame plugs in: its window, views, workspace pages and the VORNAK
 // interface, each recording what the frame asked of it.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +14,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MessageLogDlg.h"
 #include "shell/MainFrameWindow.h"
+#include "shell/SendProgressDlg.h"
 #include "shell/VornakLink.h"
 #include "shell/WorkspacePage.h"
 #include "tests/support/ListedVornakLibraries.h"
@@ -111,6 +113,26 @@ public:
         logLines = log.Log().Lines();
         return log.GetResult();
     }
+    // The close's progress window: the texts it showed, and what a test does in it each time it
+    // refreshes (press Stop, say).
+    class FakeSendProgress : public SendProgressWindow {
+    public:
+        FakeSendProgress(FakeWindow& window, CSendProgressDlg& dialog) : window_(window), dialog_(dialog) {
+            window_.sendProgressOpen = true;
+        }
+        ~FakeSendProgress() override { window_.sendProgressOpen = false; }
+        void Refresh() override {
+            window_.sendProgressTexts.push_back(dialog_.GetText());
+            if (window_.inSendProgress) window_.inSendProgress(dialog_);
+        }
+
+    private:
+        FakeWindow& window_;
+        CSendProgressDlg& dialog_;
+    };
+    std::unique_ptr<SendProgressWindow> OpenSendProgress(CSendProgressDlg& dialog) override {
+        return std::make_unique<FakeSendProgress>(*this, dialog);
+    }
     void ShowStatusText(const std::string& text) override {
         status = text;
         statuses.push_back(text);
@@ -150,6 +172,9 @@ public:
     FrameView* activeView = nullptr;
     std::vector<std::unique_ptr<FakeView>> opened;
     std::vector<int> openedViewModes;
+    bool sendProgressOpen = false;
+    std::vector<std::string> sendProgressTexts;
+    std::function<void(CSendProgressDlg&)> inSendProgress;
 };
 
 template <class Base>
@@ -253,7 +278,7 @@ public:
     bool HasEndedExchange() const override { return endedExchange; }
     void SendCommand(int command) override { commands->push_back("command " + std::to_string(command)); }
     void CloseSocket() override { commands->push_back("close socket"); }
-    bool WaitUntilWritten(const std::function<void(std::uint64_t, std::uint64_t)>& /*report*/) override {
+    bool WaitUntilWritten(const VornakWriteReport& /*report*/) override {
         return true;
     }
     int SendProject() override {

@@ -60,10 +60,10 @@ bool LoopbackPeer::Accept(std::chrono::milliseconds limit) {
     return connection_ >= 0;
 }
 
-bool LoopbackPeer::ReadSome(std::chrono::steady_clock::time_point deadline) {
+bool LoopbackPeer::ReadSome(std::chrono::steady_clock::time_point deadline, std::size_t most) {
     if (connection_ < 0 || closedByTool_ || !WaitFor(connection_, POLLIN, deadline)) return false;
     char piece[65536];
-    const ssize_t received = ::recv(connection_, piece, sizeof piece, 0);
+    const ssize_t received = ::recv(connection_, piece, std::min(most, sizeof piece), 0);
     if (received <= 0) {
         closedByTool_ = true;
         return false;
@@ -112,6 +112,17 @@ bool LoopbackPeer::SkipThrough(std::string_view mark, std::size_t bytesPerSecond
         if (bytesPerSecond > 0)
             std::this_thread::sleep_until(started + std::chrono::microseconds(skipped * 1000000 / bytesPerSecond));
         if (!ReadSome(deadline)) return false;
+    }
+}
+
+bool LoopbackPeer::Skip(std::size_t count, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const std::size_t dropped = std::min(count, buffer_.size());
+        buffer_.erase(0, dropped);
+        count -= dropped;
+        if (count == 0) return true;
+        if (!ReadSome(deadline, count)) return false;
     }
 }
 

@@ -39,6 +39,9 @@ public:
     // Reads through the mark, keeping nothing before it, no faster than the rate (0: as fast
     // as the tool writes); false when the mark did not come within the limit.
     bool SkipThrough(std::string_view mark, std::size_t bytesPerSecond, std::chrono::milliseconds limit = kPatience);
+    // Takes that many bytes of what the tool wrote and no more, keeping none; false when they did
+    // not come within the limit.
+    bool Skip(std::size_t count, std::chrono::milliseconds limit = kPatience);
     // Reads until the tool closes the connection or the limit passes; true when it closed.
     bool WaitForClose(std::chrono::milliseconds limit = kPatience);
 
@@ -47,8 +50,9 @@ public:
     void CloseConnection(bool reset = false);
 
 private:
-    // Reads what is there, waiting up to the deadline; false on the tool's end or the deadline.
-    bool ReadSome(std::chrono::steady_clock::time_point deadline);
+    // Reads what is there, at most that much, waiting up to the deadline; false on the tool's end
+    // or the deadline.
+    bool ReadSome(std::chrono::steady_clock::time_point deadline, std::size_t most = 65536);
 
     std::uint16_t port_ = 0;
     int listener_ = -1;
