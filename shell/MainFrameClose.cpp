@@ -47,6 +47,10 @@ bool CMainFrame::WaitUntilWrittenToVornak() {
 }
 
 bool CMainFrame::OnClose() {
+    if (closeGate_.LoopRunning()) {
+        RequestClose();
+        return false;
+    }
     if (!IsProjectOpen()) {
         if (VornakMode) SendVornakExit();
     } else if (!VornakMode) {

@@ -38,6 +38,8 @@ public:
 
     void ShowTitle(const std::string& title) override;
     void RequestFrameClose() override { Close(); }
+    void ResumeCloseLater() override;
+    void EndInnermostModalLoop() override;
     int RunMessageLog(CMessageLogDlg& log) override;
     void ShowStatusText(const std::string& text) override;
     void SetWaitCursor(bool on) override;
