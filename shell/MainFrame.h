@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Interaction.h"
+#include "shell/CloseGate.h"
 #include "shell/EditorHost.h"
 #include "shell/FrameServices.h"
 #include "shell/FrameView.h"
@@ -86,8 +87,21 @@ public:
     // VORNAK written: "ViewMode" is written, the clipboard released, the views closed, the
     // project deleted and the VORNAK interface closed and deleted; the frame serves nothing any
     // more but its destruction.
+    // While a modal loop runs it only waits (false), and comes back as a request once the loops
+    // have returned.
     bool OnClose();
     bool IsClosed() const { return !session_; }
+    // The frame's close as a command or VORNAK asks it: the window's close request, at once or
+    // once the modal loops have returned.
+    void RequestClose();
+    // The project closes without asking, at once or once the modal loops have returned.
+    void CloseProjectUnasked();
+    // The window reports every modal loop of the program as it starts and as it returns.
+    void OnModalLoopStarted(ModalLoopEnd end) { closeGate_.LoopStarted(end); }
+    void OnModalLoopReturned();
+    // From the window's event loop, after ResumeCloseLater: the next step of the closes that wait.
+    void ResumeClose();
+    bool CloseWaits() const { return closeGate_.CloseWaits(); }
 
     // ---- The parts that later folders plug in (not owned; each stays until it is replaced).
 
@@ -593,4 +607,5 @@ private:
     FrameServices services_;
     // After the session: it snapshots the session's root.
     CUndoManager undo_;
+    CloseGate closeGate_;
 };

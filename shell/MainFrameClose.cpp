@@ -30,6 +30,10 @@ MessageAnswer CMainFrame::OfferUnsentChanges() {
 }
 
 bool CMainFrame::OnClose() {
+    if (closeGate_.LoopRunning()) {
+        RequestClose();
+        return false;
+    }
     if (!IsProjectOpen()) {
         if (VornakMode) SendVornakExit();
     } else if (!VornakMode) {

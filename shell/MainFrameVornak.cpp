@@ -35,7 +35,7 @@ void CMainFrame::OnVornakMessage(std::string text) {
     if (LogLevel() == kLogFine) vornak_->WriteLog(ReceivedLine("TM_SIF_MSG_FROM_SOCKET"));
     vornak_->OnCommandFromManager(std::move(text));
     // An inactive interface (after VORNAK's exit command) ends the program.
-    if (vornak_->GetState() == 0) window_.RequestFrameClose();
+    if (vornak_->GetState() == 0) RequestClose();
     EndWaitUnlessVornakWorks();
 }
 

@@ -8,12 +8,14 @@
 
 CApplicationKav& MainFrameVornakHost::Project() { return frame_.Root(); }
 
-void MainFrameVornakHost::CloseProject() { frame_.CloseProject(false); }
+void MainFrameVornakHost::CloseProject() { frame_.CloseProjectUnasked(); }
 
 void MainFrameVornakHost::ReplaceProject(std::unique_ptr<CApplicationKav> project) {
     // The views and the clipboard point into the project that goes.
     frame_.CloseAllViews();
     ClearClipboardObjects();
+    // A close of the project that waits for a modal loop is done by the replace.
+    frame_.closeGate_.DropProjectClose();
     frame_.session_->ReplaceRoot(std::move(project));
     frame_.session_->SetProjectOpen(true);
     frame_.UpdateControlBars(PaneKind::TasksPage);

@@ -23,6 +23,10 @@ public:
     virtual void ShowTitle(const std::string& title) = 0;
     // The frame's close request, as the window's close box gives it (the program may end).
     virtual void RequestFrameClose() = 0;
+    // The frame's ResumeClose runs from the event loop, once what runs now has returned to it.
+    virtual void ResumeCloseLater() = 0;
+    // The innermost modal dialog ends as its Cancel ends it, without asking its rules.
+    virtual void EndInnermostModalLoop() = 0;
     // The status bar's text, painted at once.
     virtual void ShowStatusText(const std::string& text) = 0;
     // The wait cursor over the whole frame, on or off.

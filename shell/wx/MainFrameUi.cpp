@@ -13,6 +13,7 @@
 #include "shell/FrameMenus.h"
 #include "shell/wx/KavroDoc.h"
 #include "shell/wx/MessageLogDlgUi.h"
+#include "shell/wx/ModalLoopWatch.h"
 #include "shell/wx/PrintSetupUi.h"
 #include "shell/wx/SendProgressDlgUi.h"
 #include "shell/wx/ProductArt.h"
@@ -84,6 +85,7 @@ CMainFrameUi::CMainFrameUi()
     m_deferShow = false;
     aui_.SetManagedWindow(this);
     frame_ = std::make_unique<CMainFrame>(*this);
+    WatchModalLoops(frame_.get());
     statusBar_ = new CXStatusBarUi(this);
     statusBar_->SetTextColor(*wxRED);
     statusBar_->SetTextFont(wxFont(wxSize(0, 14), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial"));
@@ -112,6 +114,7 @@ CMainFrameUi::~CMainFrameUi() {
     manager->Clear(true);
     aui_.UnInit();
     pane_->Destroy();
+    WatchModalLoops(nullptr);
     frame_.reset();
     delete manager;
     m_docManager = nullptr;
@@ -238,13 +241,20 @@ void CMainFrameUi::OnProjectMenuOpen(wxMenuEvent& event) {
 }
 
 void CMainFrameUi::OnCloseWindow(wxCloseEvent& event) {
-    if (!frame_->IsClosed() && !frame_->OnClose() && event.CanVeto()) {
-        event.Veto();
+    // A close that waits for a modal loop comes back once the loop has returned, a forced one too.
+    if (!frame_->IsClosed() && !frame_->OnClose() && (event.CanVeto() || frame_->CloseWaits())) {
+        if (event.CanVeto()) event.Veto();
         return;
     }
     // The document frame's own handler closes the documents; then the frame goes.
     event.Skip();
 }
+
+void CMainFrameUi::ResumeCloseLater() {
+    CallAfter([this] { frame_->ResumeClose(); });
+}
+
+void CMainFrameUi::EndInnermostModalLoop() { EndInnermostModalDialog(); }
 
 void CMainFrameUi::OnDropFiles(wxDropFilesEvent& event) {
     if (event.GetNumberOfFiles() > 0 && !frame_->IsClosed())

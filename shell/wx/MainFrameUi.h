@@ -38,6 +38,8 @@ public:
 
     void ShowTitle(const std::string& title) override;
     void RequestFrameClose() override { Close(); }
+    void ResumeCloseLater() override;
+    void EndInnermostModalLoop() override;
     int RunMessageLog(CMessageLogDlg& log) override;
     std::unique_ptr<SendProgressWindow> OpenSendProgress(CSendProgressDlg& dialog) override;
     void ShowStatusText(const std::string& text) override;

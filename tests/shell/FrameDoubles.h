@@ -106,6 +106,8 @@ class FakeWindow : public MainFrameWindow {
 public:
     void ShowTitle(const std::string& text) override { title = text; }
     void RequestFrameClose() override { ++closeRequests; }
+    void ResumeCloseLater() override { ++resumeRequests; }
+    void EndInnermostModalLoop() override { ++endedLoops; }
     // Runs the log's operation as the window does, keeping its title and lines.
     int RunMessageLog(CMessageLogDlg& log) override {
         log.Run();
@@ -161,6 +163,8 @@ public:
     CMainFrame* frame = nullptr;
     std::string title;
     int closeRequests = 0;
+    int resumeRequests = 0;
+    int endedLoops = 0;
     std::vector<std::string> logTitles;
     std::vector<std::string> logLines;
     std::string status = "untouched";
