@@ -1,6 +1,7 @@
 // The passes through which references follow a window that is renamed, replaced or deleted, or
 // whose transitions were redirected: the transitions of every window, the project's tasks, test
 // cases and test scripts.
+#include <unordered_set>
 #include <vector>
 
 #include "model/ApplicationKav.h"
@@ -9,6 +10,51 @@
 #include "model/TaskPass.h"
 #include "model/WindowKav.h"
 #include "model/windows/TabControlKav.h"
+
+namespace {
+
+// What one delete frees, by kind: the objects that stay forget every reference into these sets,
+// the pointer and the identifier text that names it alike.
+struct DeletedObjects {
+    std::unordered_set<const CWindowKav*> windows;
+    // Task steps and window transitions.
+    std::unordered_set<const CStepKav*> steps;
+    std::unordered_set<const CTaskKav*> tasks;
+
+    bool Has(const CTestCase& testCase) const {
+        return windows.count(testCase.GetWindow()) || tasks.count(testCase.GetTask()) ||
+               steps.count(testCase.GetTransitionStep());
+    }
+};
+
+// A start window that goes takes the base step along; a destination window goes; a base step
+// goes; a task or transition that goes takes both task and transition. The step keeps its own
+// texts. The identifier text a project file gave goes with its reference: the base step's text
+// names the base step or, without one, the transition.
+void ForgetDeleted(CTestStep& step, const DeletedObjects& gone) {
+    const auto forgetBaseStep = [&] {
+        step.SetSourceStep(nullptr);
+        if (!step.GetTransition()) step.SetBaseStepId({});
+    };
+    if (gone.windows.count(step.GetStartWindow())) {
+        step.SetStartWindow(nullptr);
+        step.SetStartWndId({});
+        forgetBaseStep();
+    }
+    if (gone.windows.count(step.GetDestWindow())) {
+        step.SetDestWindow(nullptr);
+        step.SetDestWndId({});
+    }
+    if (gone.steps.count(step.GetBaseStep())) forgetBaseStep();
+    if (gone.tasks.count(step.GetTask()) || gone.steps.count(step.GetTransition())) {
+        step.SetTask(nullptr);
+        step.SetTaskId({});
+        step.SetTransition(nullptr);
+        if (!step.GetBaseStep()) step.SetBaseStepId({});
+    }
+}
+
+}  // namespace
 
 void CApplicationKav::RenameWindowReferences(const std::string& oldName, const std::string& newName) {
     RenameObjectReferences(oldName, newName);
@@ -92,36 +138,34 @@ void CApplicationKav::RemoveReferencesFromTasks(const CWindowKav* window, const 
                 return changed;
             },
             [&](CTaskStep& step) { forgetCall(step); }, ChangedTasks::ProjectTasks);
+        // The called tasks a recursion check left behind name tasks too.
+        for (CTaskKav* each : tasks_)
+            std::erase_if(each->GetCalledTasks(), [&](const CTaskKav* called) { return gone.count(called) > 0; });
     }
     if (requirement)
         for (const CRequirement* below : BelowTop(*requirement)) pass(nullptr, nullptr, nullptr, below, nullptr);
 }
 
+// Everything the delete frees in one set, the windows' transitions and the tasks' steps
+// included: a test case or test step may refer to any of them.
 void CApplicationKav::RemoveReferencesFromTestCases(const CWindowKav* window, const CStepKav* transition,
                                                     const CTaskKav* task, int /*flag*/) {
-    const auto pass = [&](const CWindowKav* toWindow, const CStepKav* toTransition, const CTaskKav* toTask) {
-        for (CTestCase* testCase : testCases_.Snapshot()) {
-            const bool belongs = (toWindow && testCase->GetWindow() == toWindow) ||
-                                 (toTransition && testCase->GetTransitionStep() == toTransition) ||
-                                 (toTask && testCase->GetTask() == toTask);
-            if (belongs) DeleteTestCase(testCase);
-        }
-        // A test case's step may be a task step or a window transition.
-        const bool isTaskStep = toTransition && toTransition->GetStepType() == kStepTask;
-        const auto* taskStep = isTaskStep ? static_cast<const CTaskStep*>(toTransition) : nullptr;
-        const auto* windowTransition =
-            toTransition && !isTaskStep ? static_cast<const CTransitionKav*>(toTransition) : nullptr;
-        for (CTestCase* testCase : testCases_) testCase->RemoveReferences(toWindow, taskStep, toTask, windowTransition);
-    };
-    if (window || transition) pass(window, transition, nullptr);
+    DeletedObjects gone;
+    if (transition) gone.steps.insert(transition);
     if (window)
-        for (const CWindowKav* below : BelowTop(*window)) pass(below, nullptr, nullptr);
-    if (task) {
-        const TaskSet gone = TaskAndBelow(*task);
-        for (CTestCase* testCase : testCases_.Snapshot())
-            if (gone.count(testCase->GetTask())) DeleteTestCase(testCase);
-        for (CTestCase* testCase : testCases_) testCase->ForgetTasks(gone);
-    }
+        for (const CWindowKav* each : PreOrder(*window)) {
+            gone.windows.insert(each);
+            for (const CTransitionKav* held : each->GetTransitions()) gone.steps.insert(held);
+        }
+    if (task)
+        for (const CTaskKav* each : PreOrder(*task)) {
+            gone.tasks.insert(each);
+            for (const CTaskStep* step : each->GetSteps()) gone.steps.insert(step);
+        }
+    for (CTestCase* testCase : testCases_.Snapshot())
+        if (gone.Has(*testCase)) DeleteTestCase(testCase);
+    for (CTestCase* testCase : testCases_)
+        for (CTestStep* step : testCase->GetSteps()) ForgetDeleted(*step, gone);
 }
 
 void CApplicationKav::UpdateGuiBuildingBlockCalls(const CWindowKav* window) {

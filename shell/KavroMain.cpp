@@ -7,16 +7,14 @@
 
 #include "platform/HeapSettings.h"
 #include "platform/Interaction.h"
-#include "platform/MessageBuffer.h"
 #include "resources/MessageCatalogue.h"
 #include "shell/BatchRoad.h"
 #include "shell/CommandLine.h"
 #include "shell/StartUp.h"
+#include "shell/UnhandledException.h"
 #include "shell/WindowProgram.h"
 
 namespace {
-
-constexpr int kFatalError = 49952;
 
 int Run(int argc, char** argv) {
     InstallProgramSettings();
@@ -41,10 +39,7 @@ int main(int argc, char** argv) {
     KeepFreedMemory();
     try {
         return Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << FormatMessageId(kFatalError, error.what()) << std::endl;
     } catch (...) {
-        std::cerr << FormatMessageId(kFatalError, "unknown exception") << std::endl;
+        return ReportUnhandledException(std::current_exception(), std::cerr);
     }
-    return kExitFailed;
 }

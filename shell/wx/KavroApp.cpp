@@ -1,5 +1,6 @@
 #include "shell/wx/KavroApp.h"
 
+#include <iostream>
 #include <memory>
 
 #include "platform/Interaction.h"
@@ -8,6 +9,7 @@
 #include "shell/BatchSteps.h"
 #include "shell/MainFrame.h"
 #include "shell/StartUp.h"
+#include "shell/UnhandledException.h"
 #include "shell/wx/MainFrameUi.h"
 #include "shell/wx/ProductDialogsUi.h"
 #include "shell/wx/SystemClipboard.h"
@@ -81,4 +83,10 @@ int CKavroApp::OnExit() {
     // The toolkit's clipboard goes with the application.
     InstallClipboardMirror(nullptr);
     return wxApp::OnExit();
+}
+
+// The toolkit calls it inside its handler, after OnExit when the main loop was left.
+void CKavroApp::OnUnhandledException() {
+    exitCode_ = ReportUnhandledException(std::current_exception(), std::cerr);
+    result_ = exitCode_;
 }

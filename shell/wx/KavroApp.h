@@ -23,6 +23,9 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // The toolkit ends the program after an exception that start-up or the main loop left
+    // uncaught: the program says so and does not end with success.
+    void OnUnhandledException() override;
 
 private:
     const CommandLine& line_;

@@ -394,3 +394,45 @@ TEST_F(ReferencePasses, TestCasesOfDeletedObjectsGoAndTheOthersForgetThem) {
     app.RemoveReferencesFromTestCases(nullptr, nullptr, task, 0);
     EXPECT_TRUE(app.GetTestCases().empty());
 }
+
+// A test case of one task holds steps made from the steps of the building block it calls and
+// from transitions of windows: when the block or the window goes, the steps forget what went,
+// the identifier texts a project file gave them included, and keep their own texts. A test case
+// made for a step of the block or a transition of the window goes with it.
+TEST_F(ReferencePasses, TestStepsForgetTheStepsAndTransitionsThatGoWithABlockOrAWindow) {
+    CWindowKav* main = project.AddWindow("Main");
+    CWindowKav* button = project.AddWindow("OK", main, kWndPushButton);
+    CTransitionKav* click = project.AddTransition(button, "OK_Click");
+    CTaskKav* caller = project.AddTask("Order");
+    CTaskKav* block = project.AddTask("Enter", nullptr, kTaskBuildingBlock);
+    CTaskStep* blockStep = AddStep(*block, "Type");
+    CTestCase* kept = project.AddTestCase(1, kTestCaseGraphCoverage, caller);
+    const auto made = [&](CTaskStep* base, CTaskKav* task, CTransitionKav* transition, const std::string& baseId) {
+        CTestStep* step = kept->GetSteps().Add(
+            new CTestStep("", "", "", "", "", "", nullptr, nullptr, 0, 2, "", base, task, transition, ""));
+        step->SetTaskId(task ? task->GetID() : "");
+        step->SetBaseStepId(baseId);
+        return step;
+    };
+    blockStep->SetName("Type name");
+    CTestStep* fromBlock = made(blockStep, block, nullptr, blockStep->GetId());
+    CTestStep* fromClick = made(nullptr, caller, click, click->GetId());
+    project.AddTestCase(2, kTestCaseTransition, nullptr, nullptr, blockStep);
+    project.AddTestCase(3, kTestCaseTransition, nullptr, nullptr, click);
+
+    app.RemoveReferencesFromTestCases(nullptr, nullptr, block, 0);
+    EXPECT_EQ(fromBlock->GetBaseStep(), nullptr);
+    EXPECT_EQ(fromBlock->GetTask(), nullptr);
+    EXPECT_EQ(fromBlock->GetBaseStepId(), "");
+    EXPECT_EQ(fromBlock->GetTaskId(), "");
+    EXPECT_EQ(fromBlock->GetName(), "Type name");
+    EXPECT_EQ(fromClick->GetTransition(), click);
+    EXPECT_EQ(fromClick->GetBaseStepId(), click->GetId());
+    EXPECT_EQ(app.GetTestCases().size(), 2u);
+
+    app.RemoveReferencesFromTestCases(main, nullptr, nullptr, 0);
+    EXPECT_EQ(fromClick->GetTransition(), nullptr);
+    EXPECT_EQ(fromClick->GetTask(), nullptr);
+    EXPECT_EQ(fromClick->GetBaseStepId(), "");
+    EXPECT_EQ(app.GetTestCases().Snapshot(), std::vector<CTestCase*>{kept});
+}

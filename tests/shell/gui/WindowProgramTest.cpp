@@ -1,11 +1,13 @@
 // The window program's message boxes on the toolkit.
 #include <memory>
+#include <stdexcept>
 
 #include <wx/msgdlg.h>
 
 #include "platform/Interaction.h"
 #include "shell/BatchRoad.h"
 #include "shell/WindowProgram.h"
+#include "shell/wx/KavroApp.h"
 #include "shell/wx/WxInteraction.h"
 #include "tests/support/gui/GuiTest.h"
 
@@ -43,4 +45,25 @@ TEST_F(WindowProgramTest, QuestionsKeepTheirButtonsCaptionAndDefault) {
     EXPECT_TRUE(box.style & wxCANCEL);
     EXPECT_TRUE(box.style & wxNO_DEFAULT);
     EXPECT_TRUE(box.style & wxICON_QUESTION);
+}
+
+// The toolkit hands an exception that left its main loop to the application object, after
+// OnExit, and ends: the program's result is then a failure, whatever start-up had decided.
+TEST_F(WindowProgramTest, AnExceptionThatEndsTheMainLoopEndsTheProgramWithFailure) {
+    wxAppConsole* const running = wxApp::GetInstance();
+    const CommandLine line;
+    int result = -1;
+    {
+        CKavroApp app(line, kExitSucceeded, result);
+        result = kExitSucceeded;
+        testing::internal::CaptureStderr();
+        try {
+            throw std::logic_error("lost step");
+        } catch (...) {
+            app.OnUnhandledException();
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Fatal Error: lost step\n");
+    }
+    wxApp::SetInstance(running);
+    EXPECT_EQ(result, kExitFailed);
 }
