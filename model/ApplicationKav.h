@@ -89,8 +89,8 @@ public:
     // Adds a window with all its child windows, each under a name unused in the window table.
     void InsertWindowTree(CWindowKav* window);
     // Deletes the test cases of one origin, then takes over the new ones into the main file,
-    // raising each one's number while another test case has its display name. The new list is
-    // emptied.
+    // raising each one's number while another test case has its display name; their steps take
+    // the project's step fields. The new list is emptied.
     bool ReplaceTestCases(OwningList<CTestCase>& newTestCases, int kind, const CWindowKav* window,
                           const CStepKav* transition, const CTaskKav* task);
     // Adds a script to the main file, deleting earlier scripts of its window (or else its task).
@@ -193,8 +193,8 @@ public:
     void ReplaceWindowInTasks(CWindowKav* newWindow, const CWindowKav* oldWindow);
     void ReplaceWindowInTestCases(CWindowKav* newWindow, const CWindowKav* oldWindow);
     void ReplaceWindowInTestScripts(CWindowKav* newWindow, const CWindowKav* oldWindow);
-    // Steps that perform a transition of the window take its current start and destination
-    // window.
+    // Steps that perform a transition of the window take its current fields: windows, name and
+    // texts (CTaskStep::FollowTransition).
     void UpdateWindowReferencesInTasks(const CWindowKav* window);
     // Test steps made from the step (a task step or a transition) take its windows again, and a
     // transition test case of it starts from its start window.

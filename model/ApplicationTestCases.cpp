@@ -190,6 +190,8 @@ bool CApplicationKav::ReplaceTestCases(OwningList<CTestCase>& newTestCases, int 
             name = raised;
         }
         testCase->SetFile(GetMainFile());
+        // Its steps carry the step fields as they will when the project is opened again.
+        UpdateStepAttributesOf(*testCase);
         testCases_.Add(testCase);
     }
     newTestCases.Pointers().clear();

@@ -74,8 +74,8 @@ void CApplicationKav::UpdateWindowReferencesInTasks(const CWindowKav* window) {
     for (const CTransitionKav* transition : window->GetTransitions())
         RunTaskPass(
             tasks_,
-            [&](CTaskKav& task, bool recursive) { task.RefreshStepWindows(transition, recursive); },
-            [&](CTaskStep& step) { step.RefreshStepWindows(transition); });
+            [&](CTaskKav& task, bool recursive) { task.FollowTransition(transition, recursive); },
+            [&](CTaskStep& step) { step.FollowTransition(transition); });
 }
 
 void CApplicationKav::UpdateWindowReferencesInTestCases(const CStepKav* step) {

@@ -52,8 +52,18 @@ bool CStepKav::SetAttributes(const OwningList<CAttributeKav>& source) {
     if (source.empty() && !lists_.IsMade()) return true;
     OwningList<CAttributeKav>& attributes = GetAttributes();
     attributes.DeleteAll();
-    for (const CAttributeKav* attribute : source) attributes.Add(attribute->Clone(0));
+    for (const CAttributeKav* attribute : source) attributes.Add(attribute->Clone(kCloneKeepId));
     return true;
+}
+
+bool CStepKav::SetStartWindow(CWindowKav* window) {
+    startWindow_ = window;
+    return StoreIdText(startWndId_, window ? &window->GetInternalID() : nullptr);
+}
+
+bool CStepKav::SetDestWindow(CWindowKav* window) {
+    destWindow_ = window;
+    return StoreIdText(destWndId_, window ? &window->GetInternalID() : nullptr);
 }
 
 void CStepKav::CopyFieldsFrom(const CStepKav* step) {
@@ -64,8 +74,8 @@ void CStepKav::CopyFieldsFrom(const CStepKav* step) {
     description_ = step->description_;
     SetInput(step->GetInputRef());
     expectedResult_ = step->expectedResult_;
-    startWindow_ = step->startWindow_;
-    destWindow_ = step->destWindow_;
+    SetStartWindow(step->startWindow_);
+    SetDestWindow(step->destWindow_);
     SetDelay(step->GetDelay());
     SetCriticality(step->GetCriticality());
     resultValue_ = step->resultValue_;
@@ -78,8 +88,8 @@ void CStepKav::Clear() {
     description_.clear();
     SetInput({});
     expectedResult_.clear();
-    startWindow_ = nullptr;
-    destWindow_ = nullptr;
+    SetStartWindow(nullptr);
+    SetDestWindow(nullptr);
     SetDelay(0);
     SetCriticality(2);
     resultValue_.clear();
@@ -117,7 +127,8 @@ void CStepKav::CopyStepPartsFrom(const CStepKav& source, int flags) {
     if (flags & kCloneKeepId) id_ = source.id_;
     for (const CConditionKav* condition : source.GetConditions()) GetConditions().Add(condition->Clone(flags));
     for (const CActionKav* action : source.GetActions()) GetActions().Add(action->Clone(flags));
-    for (const CAttributeKav* attribute : source.GetAttributes()) GetAttributes().Add(attribute->Clone(flags));
+    for (const CAttributeKav* attribute : source.GetAttributes())
+        GetAttributes().Add(attribute->Clone(flags | kCloneKeepId));
     if (flags & kCloneTextsFromObjects) {
         if (source.startWindow_) startWndId_ = source.startWindow_->GetInternalID();
         if (source.destWindow_) destWndId_ = source.destWindow_->GetInternalID();

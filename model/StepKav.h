@@ -34,12 +34,14 @@ public:
     OwningList<CAttributeKav>& GetAttributes() { return lists_.Edit().attributes; }
     const OwningList<CAttributeKav>& GetAttributes() const { return lists_.Get().attributes; }
 
-    // Replaces the attributes (deleting the previous ones) by a copy (new unique id, no file)
-    // of every attribute of the source, in order.
+    // Replaces the attributes (deleting the previous ones) by a copy (no file) of every
+    // attribute of the source, in order. Each copy keeps its source's unique id: a step's
+    // attribute is the value of the field or parameter of that id, and a loaded project gives a
+    // step the ids of the project's step field definitions.
     bool SetAttributes(const OwningList<CAttributeKav>& source);
 
-    // Copies name, the five texts, both windows, delay, criticality and result value; the
-    // lists, the ID and the window ID texts stay. Nothing happens for a null step.
+    // Copies name, the five texts, both windows (with their ID texts), delay, criticality and
+    // result value; the lists and the ID stay. Nothing happens for a null step.
     void CopyFieldsFrom(const CStepKav* step);
     // Empties the texts and the three lists, clears windows and delay; criticality becomes 2.
     void Clear();
@@ -69,7 +71,8 @@ public:
 
     const std::string& GetId() const { return id_; }
     bool SetId(const std::string& id) { return StoreField(id_, id); }
-    // Window ID texts as read from a project file, until the references are resolved.
+    // Window ID texts as read from a project file; once the references are resolved, the window
+    // setters keep them naming the windows, so that a copy that keeps the texts names the same.
     const std::string& GetStartWndId() const { return startWndId_; }
     bool SetStartWndId(const std::string& id) { return StoreField(startWndId_, id); }
     const std::string& GetDestWndId() const { return destWndId_; }
@@ -100,9 +103,9 @@ public:
     const std::string& GetResultValueRef() const { return resultValue_.Get(); }
 
     CWindowKav* GetStartWindow() const { return startWindow_; }
-    bool SetStartWindow(CWindowKav* window) { return StoreField(startWindow_, window); }
+    bool SetStartWindow(CWindowKav* window);
     CWindowKav* GetDestWindow() const { return destWindow_; }
-    bool SetDestWindow(CWindowKav* window) { return StoreField(destWindow_, window); }
+    bool SetDestWindow(CWindowKav* window);
     int GetDelay() const { return seldom_.Get().delay; }
     bool SetDelay(int delay) { return StoreSeldom(&Seldom::delay, delay); }
     // 0 "Negligible" to 4 "Catastrophic".
@@ -123,8 +126,8 @@ protected:
     CStepKav(const CStepKav& source, int flags);
 
     // The parts of a copy that transitions and task steps share: flag 1 the ID; copies of the
-    // conditions, actions and attributes (same flags, so a copy that keeps identifiers keeps
-    // the ids by which step fields are matched); flag 16 the window ID texts from the windows,
+    // conditions and actions (same flags) and of the attributes, which keep their ids whatever
+    // the flags, as SetAttributes copies them; flag 16 the window ID texts from the windows,
     // else flag 32 as they stand; flag 8 the windows themselves.
     void CopyStepPartsFrom(const CStepKav& source, int flags);
 

@@ -44,8 +44,8 @@ void CTaskKav::ReplaceWindow(CWindowKav* newWindow, const CWindowKav* oldWindow,
     ForEachStep(recursive, [&](CTaskStep& step) { return step.ReplaceWindow(newWindow, oldWindow); });
 }
 
-void CTaskKav::RefreshStepWindows(const CTransitionKav* transition, bool recursive) {
-    ForEachStep(recursive, [&](CTaskStep& step) { return step.RefreshStepWindows(transition); });
+void CTaskKav::FollowTransition(const CTransitionKav* transition, bool recursive) {
+    ForEachStep(recursive, [&](CTaskStep& step) { return step.FollowTransition(transition); });
 }
 
 void CTaskKav::UpdateGuiBuildingBlockSteps(const WindowsByInternalId& windows, bool recursive) {
@@ -58,7 +58,7 @@ bool CTaskKav::RemoveReferences(const CWindowKav* window, const CTransitionKav* 
     for (CTaskKav* task : PreOrder(*this, recursive)) {
         if (requirement && std::erase(task->requirements_, requirement) > 0) changed = true;
         if (dataSet && task->dataSet_ == dataSet) {
-            task->dataSet_ = nullptr;
+            task->SetDataSet(nullptr);
             changed = true;
         }
         for (CTaskStep* step : task->steps_) changed |= step->RemoveReferences(window, transition, subTask, dataSet);

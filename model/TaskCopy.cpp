@@ -57,8 +57,8 @@ CTaskKav* CTaskKav::CloneOwn(int flags) const {
         if (flags & kCloneTextsFromObjects) copy->requirementIds_.push_back(requirement->GetUniqueId());
     }
     if ((flags & kCloneKeepReferences) && !IsFolder()) {
-        copy->dataSet_ = dataSet_;
-        if (int start = steps_.IndexOf(startStep_); start >= 0) copy->startStep_ = copy->steps_[start];
+        copy->SetDataSet(dataSet_);
+        if (int start = steps_.IndexOf(startStep_); start >= 0) copy->SetStartStep(copy->steps_[start]);
         for (size_t i = 0; i < steps_.size(); ++i)
             for (const CTaskStep* successor : steps_[i]->GetSuccessors())
                 if (int target = steps_.IndexOf(successor); target >= 0)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/DataSet.h"
 #include "model/Hierarchy.h"
 #include "model/ObjectNames.h"
 #include "model/SubtreeMarks.h"
@@ -30,6 +31,16 @@ bool CTaskKav::SetName(const std::string& name) {
     if (!CheckName(name, {44583, 44584, 100, IsFolder() ? 0 : 44009})) return false;
     name_ = name;
     return true;
+}
+
+bool CTaskKav::SetStartStep(CTaskStep* step) {
+    startStep_ = step;
+    return StoreIdText(startId_, step ? &step->GetId() : nullptr);
+}
+
+bool CTaskKav::SetDataSet(CDataSet* dataSet) {
+    dataSet_ = dataSet;
+    return StoreIdText(dataSetId_, dataSet ? &dataSet->GetId() : nullptr);
 }
 
 bool CTaskKav::AddChild(CTaskKav* task) {

@@ -88,9 +88,10 @@ public:
     bool SetTreeItem(void* item) { return StoreField(treeItem_, item); }
 
     CTaskStep* GetStartStep() const { return startStep_; }
-    bool SetStartStep(CTaskStep* step) { return StoreField(startStep_, step); }
+    // Each setter keeps the ID text naming its object, or empty for none.
+    bool SetStartStep(CTaskStep* step);
     CDataSet* GetDataSet() const { return dataSet_; }
-    bool SetDataSet(CDataSet* dataSet) { return StoreField(dataSet_, dataSet); }
+    bool SetDataSet(CDataSet* dataSet);
     CTaskKav* GetParent() const { return parent_; }
 
     // Appends a child, moving it from a former parent; refuses a second entry (W0585) and a
@@ -170,7 +171,7 @@ public:
     // Every step calling the task takes its current name; TRUE when a step changed.
     bool RenameSubtaskCalls(const CTaskKav* task, bool recursive);
     void ReplaceWindow(CWindowKav* newWindow, const CWindowKav* oldWindow, bool recursive);
-    void RefreshStepWindows(const CTransitionKav* transition, bool recursive);
+    void FollowTransition(const CTransitionKav* transition, bool recursive);
     void UpdateGuiBuildingBlockSteps(const WindowsByInternalId& windows, bool recursive);
     // Forgets a deleted requirement and data set of the task, then applies the step form to
     // every step; TRUE when anything changed.

@@ -22,7 +22,17 @@ bool CTaskStep::SetTransition(CTransitionKav* transition) {
         CopyFieldsFrom(transition);
     }
     transition_ = transition;
-    return true;
+    return StoreIdText(transitionId_, transition ? &transition->GetId() : nullptr);
+}
+
+bool CTaskStep::SetSubTask(CTaskKav* task) {
+    StoreCallValue(&Call::subTask, task);
+    return StoreCallId(&Call::subTaskId, task ? &task->GetID() : nullptr);
+}
+
+bool CTaskStep::SetLoopDataSet(CDataSet* dataSet) {
+    StoreCallValue(&Call::loopDataSet, dataSet);
+    return StoreCallId(&Call::loopSetId, dataSet ? &dataSet->GetId() : nullptr);
 }
 
 bool CTaskStep::IsDefined() const {

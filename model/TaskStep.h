@@ -49,6 +49,8 @@ public:
     // Once resolved they are no longer needed, nor their room.
     void ForgetSuccessorIds() { successorIds_.clear(); }
 
+    // The ID texts as read from a project file; once the references are resolved, the setters of
+    // transition, sub-task and loop data set keep them naming their objects.
     const std::string& GetTransitionId() const { return transitionId_.Get(); }
     bool SetTransitionId(const std::string& id) { return StoreField(transitionId_, id); }
     const std::string& GetSubTaskId() const { return CallText(&Call::subTaskId); }
@@ -61,7 +63,7 @@ public:
     // the transition's texts, windows, delay, criticality and result value.
     bool SetTransition(CTransitionKav* transition);
     CTaskKav* GetSubTask() const { return CallValue(&Call::subTask); }
-    bool SetSubTask(CTaskKav* task) { return StoreCallValue(&Call::subTask, task); }
+    bool SetSubTask(CTaskKav* task);
     int GetPriority() const { return priority_; }
     bool SetPriority(int priority) { return StoreField(priority_, priority); }
     int GetLoopMode() const { return CallValue(&Call::loopMode); }
@@ -71,7 +73,7 @@ public:
     const std::string& GetLoopCountRef() const { return CallText(&Call::loopCount); }
     bool SetLoopCount(const std::string& count) { return StoreCallText(&Call::loopCount, count); }
     CDataSet* GetLoopDataSet() const { return CallValue(&Call::loopDataSet); }
-    bool SetLoopDataSet(CDataSet* dataSet) { return StoreCallValue(&Call::loopDataSet, dataSet); }
+    bool SetLoopDataSet(CDataSet* dataSet);
 
     // FALSE only for a blank step: no sub-task call, no start window or no event, no commands,
     // no description, no conditions and no actions.
@@ -122,17 +124,23 @@ public:
     // call (by internal ID, without case), else in the start and destination window. TRUE when
     // anything was replaced.
     bool ReplaceWindow(CWindowKav* newWindow, const CWindowKav* oldWindow);
-    // A step performing the transition takes its current start and destination window.
-    bool RefreshStepWindows(const CTransitionKav* transition);
+    // A step performing the transition takes its current name, texts, windows, delay,
+    // criticality and result value, as linking a loaded project gives them.
+    bool FollowTransition(const CTransitionKav* transition);
     // Forgets one deleted object (the first one given): a window (with the transition when it
-    // was the start window), the transition, the sub-task (the step gets the project's step
-    // fields in place of the parameters) or the loop data set. TRUE when anything changed.
+    // was the start window), the transition, the sub-task or the loop data set. A step that no
+    // longer calls a sub-task or performs a transition gets the project's step fields in place
+    // of the parameters or the transition's fields. TRUE when anything changed.
     bool RemoveReferences(const CWindowKav* window, const CTransitionKav* transition, const CTaskKav* subTask,
                           const CDataSet* dataSet);
 
 private:
     // The call's "S_Application" and "S_Description" take the window's SMURF values.
     void TakeSmurfValues(const CWindowKav& window);
+    // The step performs no transition any more and takes the project's step fields.
+    void ForgetTransition();
+    // The attributes become the project's step fields, with their values.
+    void TakeProjectStepFields();
 
     struct OneText {
         static constexpr const char* kText = "1";
@@ -161,6 +169,11 @@ private:
     bool StoreCallText(Text Call::*field, const std::string& text) {
         if (!call_.IsMade() && Text::IsUsual(text)) return true;
         return StoreField(call_.Edit().*field, text);
+    }
+    // An identifier text of the call that names nothing needs no room either.
+    bool StoreCallId(SparseText Call::*field, const std::string* id) {
+        if (!call_.IsMade() && !id) return true;
+        return StoreIdText(call_.Edit().*field, id);
     }
     template <class Value>
     bool StoreCallValue(Value Call::*field, Value value) {

@@ -114,11 +114,23 @@ bool CTaskStep::ReplaceWindow(CWindowKav* newWindow, const CWindowKav* oldWindow
     return replaced;
 }
 
-bool CTaskStep::RefreshStepWindows(const CTransitionKav* transition) {
+bool CTaskStep::FollowTransition(const CTransitionKav* transition) {
     if (!transition || transition_ != transition) return false;
-    SetStartWindow(transition->GetStartWindow());
-    SetDestWindow(transition->GetDestWindow());
+    CopyFieldsFrom(transition);
     return true;
+}
+
+// A loaded step that performs a transition has no fields of its own, and one that performs none
+// has the project's: without the transition it takes them at once, as a reopened project
+// would give them.
+void CTaskStep::ForgetTransition() {
+    SetTransition(nullptr);
+    TakeProjectStepFields();
+}
+
+void CTaskStep::TakeProjectStepFields() {
+    if (CurrentApplication) SetAttributes(CurrentApplication->GetStepFields());
+    else GetAttributes().DeleteAll();
 }
 
 bool CTaskStep::RemoveReferences(const CWindowKav* window, const CTransitionKav* transition,
@@ -127,7 +139,7 @@ bool CTaskStep::RemoveReferences(const CWindowKav* window, const CTransitionKav*
         bool changed = false;
         if (GetStartWindow() == window) {
             SetStartWindow(nullptr);
-            transition_ = nullptr;
+            if (transition_) ForgetTransition();
             changed = true;
         }
         if (GetDestWindow() == window) changed = SetDestWindow(nullptr);
@@ -135,14 +147,13 @@ bool CTaskStep::RemoveReferences(const CWindowKav* window, const CTransitionKav*
     }
     if (transition) {
         if (transition_ != transition) return false;
-        transition_ = nullptr;
+        ForgetTransition();
         return true;
     }
     if (subTask) {
         if (GetSubTask() != subTask) return false;
         SetSubTask(nullptr);
-        GetAttributes().DeleteAll();
-        if (CurrentApplication) SetAttributes(CurrentApplication->GetStepFields());
+        TakeProjectStepFields();
         return true;
     }
     if (dataSet && GetLoopDataSet() == dataSet) {

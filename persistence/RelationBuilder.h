@@ -80,9 +80,10 @@ private:
     bool ResolveOrClear(Owner& owner, GetId getId, SetId setId, SetLink setLink, const Index& index, int message) {
         const std::string& id = (owner.*getId)();
         if (id.empty()) return false;
-        auto* target = index.Find(id);
-        (owner.*setLink)(target);
-        if (target) return false;
+        if (auto* target = index.Find(id)) {
+            (owner.*setLink)(target);
+            return false;
+        }
         Report(kRepaired, message, id);
         (owner.*setId)(std::string());
         return true;

@@ -310,10 +310,9 @@ void CStepEditorDlg::WriteBack() {
         case kStepTransition: {
             auto* transition = static_cast<CTransitionKav*>(step_);
             transition->SetErrorCase(IsChecked(kStepErrorCase) ? 1 : 0);
-            if (referringStep_) {
-                referringStep_->SetPriority(priority);
-                referringStep_->CopyFieldsFrom(transition);
-            }
+            if (referringStep_) referringStep_->SetPriority(priority);
+            // Every step that performs the transition shows its fields, as it will when reopened.
+            project_.UpdateWindowReferencesInTasks(transition->GetStartWindow());
             if (startWindow_ == openedStart_ && destWindow_ == openedDest_) break;
             if (isNew_) {
                 transition->SetStartWindow(startWindow_);

@@ -240,6 +240,8 @@ TEST_F(StepEditorDlgTest, NewCommandsBesideAnEventAreNotedOnceAndOkStillCloses) 
 TEST_F(StepEditorDlgTest, ATaskStepPerformingATransitionWritesTheTransitionAndTakesItsFields) {
     transition->GetConditions().Add(new CConditionKav("", "#:N# = 1"));
     CConditionKav* conditionB = transition->GetConditions().Add(new CConditionKav("", "#:N# = 2"));
+    CTaskStep* sameTransition = AddStep(*task, "S3");
+    sameTransition->SetTransition(transition);
     nestedSteps = [](EditorDialog& open) {
         auto& conditions = dynamic_cast<CConditionEditDlg&>(open);
         conditions.ChooseRow(kCondList, 0);
@@ -267,6 +269,9 @@ TEST_F(StepEditorDlgTest, ATaskStepPerformingATransitionWritesTheTransitionAndTa
     EXPECT_EQ(transitionStep->GetEvent(), "Click");
     EXPECT_EQ(transitionStep->GetPriority(), 3);
     EXPECT_EQ(plainStep->GetPriority(), 5);
+    // Every step that performs the transition shows it, as when the project is opened again.
+    EXPECT_EQ(sameTransition->GetName(), "Typed");
+    EXPECT_EQ(sameTransition->GetEvent(), "Click");
     // The conditions had no IDs: the one deleted went, the other stayed the same object.
     ASSERT_EQ(transition->GetConditions().size(), 1u);
     EXPECT_EQ(transition->GetConditions()[0], conditionB);

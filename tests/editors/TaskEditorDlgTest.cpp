@@ -204,6 +204,11 @@ TEST_F(TaskEditorDlgTest, AFolderIsMadeOnlyAfterYesAndKeepsNothingOfTheTask) {
     EXPECT_EQ(call->GetSubTask(), nullptr);
     ASSERT_EQ(call->GetAttributes().size(), 1u);
     EXPECT_EQ(call->GetAttributes()[0]->GetName(), "F1");
+    // As a reopened project gives them: the definition's id, and no text names what is gone.
+    EXPECT_EQ(call->GetAttributes()[0]->GetId(), app.GetStepFields()[0]->GetId());
+    EXPECT_EQ(call->GetAttributes()[0]->GetValue(), "f");
+    EXPECT_EQ(call->GetSubTaskId(), "");
+    EXPECT_EQ(block->GetStartId(), "");
 }
 
 TEST_F(TaskEditorDlgTest, ABuildingBlockIsMadeWithoutRequirementsTestCasesOrDataSet) {

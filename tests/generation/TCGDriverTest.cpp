@@ -8,6 +8,8 @@
 #include "generation/DefaultGenerators.h"
 #include "generation/MethodCodes.h"
 #include "generation/TCGDriver.h"
+#include "model/TestCase.h"
+#include "model/TestStep.h"
 #include "platform/MessageBuffer.h"
 #include "platform/Progress.h"
 #include "tests/generation/TaskFlows.h"
@@ -101,6 +103,19 @@ TEST_F(TCGDriverTest, EarlierTestCasesOfTheKindAndScopeAreReplaced) {
     EXPECT_TRUE(Logged("Generating task test cases for whole project"));
     EXPECT_EQ(DisplayNames(), (Names{"T1_001", "T2_001"}));
     EXPECT_FALSE(app.GetTestCases().Contains(other));
+}
+
+// As the project gives them once it is opened again: the definitions' ids and values.
+TEST_F(TCGDriverTest, GeneratedTestStepsCarryTheProjectsStepFields) {
+    app.GetStepFields().Add(new CAttributeKav("Tester", 4, "nobody"))->SetId("f1");
+    ASSERT_EQ(driver.GenerateTaskTestCases(t1, kMethodSingleTestCase, count), 1);
+    ASSERT_EQ(app.GetTestCases().size(), 1u);
+    ASSERT_FALSE(app.GetTestCases()[0]->GetSteps().empty());
+    for (const CTestStep* step : app.GetTestCases()[0]->GetSteps()) {
+        ASSERT_EQ(step->GetAttributes().size(), 1u);
+        EXPECT_EQ(step->GetAttributes()[0]->GetId(), "f1");
+        EXPECT_EQ(step->GetAttributes()[0]->GetValue(), "nobody");
+    }
 }
 
 TEST_F(TCGDriverTest, ASubTaskCycleEndsTheRunBeforeAnyTask) {

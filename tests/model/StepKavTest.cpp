@@ -37,7 +37,8 @@ TEST_F(StepKav, ClearEmptiesEverythingButIdentity) {
     EXPECT_TRUE(step.GetConditions().empty());
     EXPECT_TRUE(step.GetAttributes().empty());
     EXPECT_EQ(step.GetId(), id);
-    EXPECT_EQ(step.GetStartWndId(), "W1");
+    // Without a window the text names none.
+    EXPECT_EQ(step.GetStartWndId(), "");
 }
 
 TEST_F(StepKav, CopyFieldsLeavesListsAndIdentity) {

@@ -157,7 +157,7 @@ TEST_F(TaskCalls, StepsFollowTheirTransitionsWindows) {
     CTaskStep* step = AddStep(*caller, "Step");
     step->SetTransition(transition);
     transition->SetDestWindow(target);
-    caller->RefreshStepWindows(transition, false);
+    caller->FollowTransition(transition, false);
     EXPECT_EQ(step->GetDestWindow(), target);
     EXPECT_EQ(call->GetDestWindow(), nullptr);
 }

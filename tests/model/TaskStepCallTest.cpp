@@ -70,7 +70,8 @@ TEST_F(TaskStepCall, EveryCallFieldKeepsWhatWasLastSetAndIsCopied) {
              s.SetSubTask(called);
              s.SetLoopDataSet(records);
          },
-         {"t9", "d9", "i + 2", called, kLoopAllRecords, records}},
+         // The texts name what the references were set to last.
+         {called->GetID(), records->GetId(), "i + 2", called, kLoopAllRecords, records}},
         {"an empty loop count is not the usual one", [](CTaskStep& s) { s.SetLoopCount(""); }, {"", "", ""}},
         {"one field set, then back to its usual value",
          [](CTaskStep& s) {
@@ -119,7 +120,7 @@ TEST_F(TaskStepCall, ForgettingTheCallsTaskOrDataSetClearsOnlyThatReference) {
 
     EXPECT_FALSE(step->RemoveReferences(nullptr, nullptr, nullptr, project.AddDataSet("Other")));
     EXPECT_TRUE(step->RemoveReferences(nullptr, nullptr, nullptr, records));
-    ExpectCall(*step, {"", "", "5", called, 0, nullptr}, "data set forgotten");
+    ExpectCall(*step, {called->GetID(), "", "5", called, 0, nullptr}, "data set forgotten");
     EXPECT_TRUE(step->RemoveReferences(nullptr, nullptr, called, nullptr));
     ExpectCall(*step, {"", "", "5", nullptr, 0, nullptr}, "task forgotten");
     EXPECT_FALSE(step->RemoveReferences(nullptr, nullptr, called, nullptr));

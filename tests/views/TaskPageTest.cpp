@@ -108,6 +108,7 @@ TEST_F(TaskPageTest, NewTasksAndBlocksGetFreeNamesAndFoldersTheirOwn) {
     folder->SetConfiguration("Windows 11");
     folder->SetTestLevel("System Test");
     Task("NewTask");
+    app.GetStepFields().Add(new CAttributeKav("Tester", 4, "nobody"));
     page.Fill();
     page.SelectTask(folder);
     CTaskKav* task = page.CreateTaskItem(kTaskPlain);
@@ -134,6 +135,10 @@ TEST_F(TaskPageTest, NewTasksAndBlocksGetFreeNamesAndFoldersTheirOwn) {
     }
     ASSERT_EQ(task->GetSteps().size(), 1u);
     EXPECT_EQ(task->GetStartStep()->GetName(), "Start");
+    // The start step's field as a reopened project gives it: the definition's id and value.
+    ASSERT_EQ(task->GetStartStep()->GetAttributes().size(), 1u);
+    EXPECT_EQ(task->GetStartStep()->GetAttributes()[0]->GetId(), app.GetStepFields()[0]->GetId());
+    EXPECT_EQ(task->GetStartStep()->GetAttributes()[0]->GetValue(), "nobody");
     EXPECT_EQ(block->GetSteps().size(), 1u);
     EXPECT_TRUE(first->GetSteps().empty());
     EXPECT_EQ(Tree().Outline(ItemOf(folder)),

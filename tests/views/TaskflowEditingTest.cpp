@@ -39,7 +39,9 @@ TEST_F(TaskflowEditingTest, ANewStepFollowsTheOneSelectedStep) {
     ASSERT_EQ(StepNames(), (std::vector<std::string>{"S", "A", "B", "NewStep"}));
     CTaskStep* inserted = task.GetSteps().back();
     EXPECT_EQ(SuccessorNames(*a), (std::vector<std::string>{"B", "NewStep"}));
-    EXPECT_EQ(inserted->GetAttributes().size(), 1u);
+    ASSERT_EQ(inserted->GetAttributes().size(), 1u);
+    // With the definition's id, as a reopened project gives it.
+    EXPECT_EQ(inserted->GetAttributes()[0]->GetId(), app.GetStepFields()[0]->GetId());
     EXPECT_EQ(view.GetSelectedSteps(), std::vector<CTaskStep*>{inserted});
     EXPECT_EQ(view.GetMode(), Mode::kModeOneStep);
     EXPECT_EQ(undoSteps, std::vector<std::string>{"Create Task Step"});

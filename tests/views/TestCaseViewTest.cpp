@@ -109,11 +109,16 @@ TEST_F(TestCaseViewTest, TheTitleCountsTheSteps) {
 }
 
 TEST_F(TestCaseViewTest, InsertingAfterTheLastStepAppendsAndSelectsTheNewStep) {
+    app.GetStepFields().Add(new CAttributeKav("Tester", 4, "nobody"))->SetId("f1");
     Show(2);
     view.OnLeftButtonDown(CentreOf(*Step(2)), false);
     EXPECT_TRUE(view.InsertStep());
     EXPECT_EQ(Names(), (std::vector<std::string>{"S1", "S2", "NewStep"}));
     EXPECT_EQ(Step(3)->GetId(), "0");
+    // The step field as a reopened project gives it.
+    ASSERT_EQ(Step(3)->GetAttributes().size(), 1u);
+    EXPECT_EQ(Step(3)->GetAttributes()[0]->GetId(), "f1");
+    EXPECT_EQ(Step(3)->GetAttributes()[0]->GetValue(), "nobody");
     EXPECT_EQ(view.GetSelection(), std::vector<CTestStep*>{Step(3)});
     EXPECT_EQ(view.GetMode(), CTestCaseView::kModeOneStep);
     EXPECT_EQ(undoSteps, std::vector<std::string>{"Create Test Step"});
@@ -254,10 +259,14 @@ TEST_F(TestCaseViewTest, AssigningATransitionTakesItsFieldsAndMakesItTheSource) 
     CWindowKav* dialog = AddControl(project, "Dialog1", kWndDialogBox, nullptr, {0, 0, 300, 200});
     CWindowKav* button = AddControl(project, "OK", kWndPushButton, dialog, {10, 10, 50, 30});
     CTransitionKav transition("Confirm", "Click", "", "press it", "", "", button, dialog, 0, nullptr, 0, "", 0);
+    transition.GetAttributes().Add(new CAttributeKav("Tester", 4, "me"))->SetId("f1");
     Show(1);
     view.OnLeftButtonDown(CentreOf(*Step(1)), false);
     view.AssignTransitionToStep(&transition);
     EXPECT_EQ(Step(1)->GetName(), "Confirm");
+    ASSERT_EQ(Step(1)->GetAttributes().size(), 1u);
+    EXPECT_EQ(Step(1)->GetAttributes()[0]->GetId(), "f1");
+    EXPECT_EQ(Step(1)->GetAttributes()[0]->GetValue(), "me");
     EXPECT_EQ(Step(1)->GetEvent(), "Click");
     EXPECT_EQ(Step(1)->GetTransition(), &transition);
     EXPECT_EQ(undoSteps, std::vector<std::string>{"Assign Transition to Test Step"});

@@ -238,6 +238,8 @@ bool CTestCaseView::InsertStep() {
     auto& steps = testCase_->GetSteps();
     std::unique_ptr<CTestStep> step(MakeStep("NewStep"));
     step->SetId("0");
+    // The step fields as the project gives them to every test step it opens.
+    if (CurrentApplication) step->SetAttributes(CurrentApplication->GetStepFields());
     if (selection_.size() == 1) {
         const bool atEnd = steps.empty() || selection_.front() == steps[steps.size() - 1];
         if (!atEnd) {
@@ -324,6 +326,7 @@ void CTestCaseView::AssignTransitionToStep(CTransitionKav* transition) {
     CTestStep* step = selection_.front();
     step->Clear();
     step->CopyFieldsFrom(transition);
+    step->SetAttributes(transition->GetAttributes());
     step->SetSourceStep(nullptr);
     step->SetTransition(transition);
     RecordUndoStep(LoadMessage(kAssignTransitionUndo));
