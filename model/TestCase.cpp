@@ -92,14 +92,6 @@ void CTestCase::RemoveReferences(const CWindowKav* window, const CTaskStep* task
     }
 }
 
-void CTestCase::ForgetTasks(const std::unordered_set<const CTaskKav*>& gone) {
-    for (CTestStep* step : steps_)
-        if (gone.count(step->GetTask())) {
-            step->SetTask(nullptr);
-            step->SetTransition(nullptr);
-        }
-}
-
 void CTestCase::UpdateFromTaskStep(const CStepKav* source) {
     if (!source) return;
     if (transitionStep_ == source) window_ = source->GetStartWindow();

@@ -75,8 +75,6 @@ public:
     // from the transition.
     void RemoveReferences(const CWindowKav* window, const CTaskStep* taskStep, const CTaskKav* task,
                           const CTransitionKav* transition);
-    // Before the tasks are deleted: task and transition are cleared in each step of one of them.
-    void ForgetTasks(const std::unordered_set<const CTaskKav*>& gone);
     // After the windows of a task step or transition changed: a test case of that step starts
     // from its new start window, and the steps made from it take its windows. A step was made
     // from its base step, else from its transition.
