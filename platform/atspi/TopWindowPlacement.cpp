@@ -71,8 +71,12 @@ TopWindowsOnScreen PlaceTopWindowsOnScreen(WindowTreeSource& windows, const std:
     // GTK 4 says of its dialogs that they are visible, never that they show: a top window that the
     // display shows is shown, whatever the bus says.
     place(false);
-    for (const WindowHandle top : shownAs) {
-        if (top) windows.Window(top).style |= kVisibleWindowStyle;
+    // KCalc gives its main window no name on the bus; its title bar names it.
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (!shownAs[i]) continue;
+        TreeWindow& top = windows.Window(shownAs[i]);
+        top.style |= kVisibleWindowStyle;
+        if (top.text.empty()) top.text = shown[i].title;
     }
     return placed;
 }

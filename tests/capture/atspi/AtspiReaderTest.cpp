@@ -434,6 +434,13 @@ TEST(TopWindowPlacement, ATopWindowInsideTheBorderOfItsDisplayWindowIsPlacedByIt
         {{0, 0, 361, 485}, {shown({10, 10, 380, 500}, "Other"), shown({617, 264, 988, 759}, "More")}, std::nullopt},
         {{0, 0, 361, 485}, {shown({617, 264, 1017, 759}, "Calculator")}, std::nullopt},
         {{0, 0, 361, 485}, {shown({617, 264, 977, 759}, "Calculator")}, std::nullopt},
+        // Exactly the widest border on each side, and one pixel more.
+        {{0, 0, 361, 485}, {shown({617, 264, 994, 765}, "Calculator")}, ScreenRect{625, 272, 986, 757}},
+        {{0, 0, 361, 485}, {shown({617, 264, 995, 765}, "Calculator")}, std::nullopt},
+        {{0, 0, 361, 485}, {shown({617, 264, 994, 766}, "Calculator")}, std::nullopt},
+        // An odd difference leaves the odd pixel on the right and at the bottom.
+        {{0, 0, 361, 485}, {shown({617, 264, 993, 764}, "Calculator")}, ScreenRect{624, 271, 985, 756}},
+        {{0, 0, 361, 485}, {shown({617, 264, 979, 750}, "Other")}, ScreenRect{617, 264, 978, 749}},
     };
     for (const auto& c : cases) {
         WindowTreeSource windows;
@@ -475,6 +482,27 @@ TEST(TopWindowPlacement, ADialogTheBusDoesNotCallShowingIsPlacedWhereTheDisplayS
     EXPECT_EQ(windows.WindowAtPointIn(main, 800, 300), add);
     EXPECT_EQ(windows.GetRect(hidden), (ScreenRect{0, 0, 200, 100}));
     EXPECT_EQ(windows.GetStyle(hidden) & kVisibleWindowStyle, 0u);
+}
+
+// KCalc gives its main window no name on the bus, while its title bar names it: a top window
+// without a name takes the title of the display window that shows it, whether it lay there or
+// was moved there; a window with a name of its own keeps it, and one the display does not show
+// stays without.
+TEST(TopWindowPlacement, ATopWindowWithoutANameTakesItsDisplayWindowsTitle) {
+    WindowTreeSource windows;
+    const WindowHandle settled = windows.Add({.rect = {100, 50, 500, 450}, .style = kVisibleWindowStyle});
+    const WindowHandle moved = windows.Add({.rect = {0, 0, 300, 200}, .style = kVisibleWindowStyle});
+    const WindowHandle named = windows.Add({.text = "Settings", .rect = {0, 0, 200, 100}, .style = kVisibleWindowStyle});
+    const WindowHandle hidden = windows.Add({.rect = {0, 0, 50, 50}});
+    const std::vector<ShownTopWindow> display{
+        {.drawn = {100, 50, 500, 450}, .content = {100, 50, 500, 450}, .title = "KCalc", .window = 0x400003},
+        {.drawn = {700, 50, 1000, 250}, .content = {700, 50, 1000, 250}, .title = "Statistics", .window = 0x400009},
+        {.drawn = {700, 400, 900, 500}, .content = {700, 400, 900, 500}, .title = "Configure", .window = 0x40000c}};
+    EXPECT_TRUE(PlaceTopWindowsOnScreen(windows, display).unplaced.empty());
+    EXPECT_EQ(windows.GetText(settled), "KCalc");
+    EXPECT_EQ(windows.GetText(moved), "Statistics");
+    EXPECT_EQ(windows.GetText(named), "Settings");
+    EXPECT_EQ(windows.GetText(hidden), "");
 }
 
 // A reader that lost its pages (it was started again) sends a page that does not fit the copy:

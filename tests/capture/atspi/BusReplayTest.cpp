@@ -305,12 +305,12 @@ CapturedPage CaptureForm(pid_t browser) {
 
 // The same form in Firefox, in WebKit and in Chromium gives the same windows: push buttons for
 // "Send" and "Reset" (Firefox gives every button a text), the image input an image, the file field
-// alone an input field (Chromium names it a push button "Choose File: No file chosen"); an image
-// map's areas inside their image (Firefox shows the image holding them, in page coordinates); one
-// group per radio name with its fieldset's legend; a SELECT one combo box (Firefox shows its list
-// as a second one); an image by its alternative text (Chromium adds a hint of its own to a short
-// one); a frame with a name and a title by the title, as the name is not on the bus; and the
-// page's address. The probe finds the element under the point, and on the page's text the page.
+// alone an input field (Chromium gives it as a push button named by its label, "Upload: No file
+// chosen", with no text shown); an image map's areas inside their image (Firefox shows the image
+// holding them, in page coordinates); one group per radio name with its fieldset's legend; a
+// SELECT one combo box (Firefox shows its list as a second one); an image by its alternative text
+// (Chromium adds a hint of its own to a short one); a frame with a name and a title by the title,
+// as the name is not on the bus; and the page's address. The probe finds the element under the point, and on the page's text the page.
 TEST_F(BusReplayTest, AFirefoxPageIsCapturedAsTheSamePageInWebKitAndChromium) {
     for (const char* fixture : {"firefox-form.fixture", "webkit-form.fixture", "chromium-form.fixture"}) {
         SCOPED_TRACE(fixture);
@@ -463,7 +463,7 @@ TEST_F(BusReplayTest, ABrowsersPageLiesUnderThePointer) {
         std::optional<ScreenRect> rect;
     } cases[] = {
         {"firefox-window.fixture", 300, 200, "gecko:document web", std::nullopt},
-        {"chromium-form.fixture", 300, 300, "chromium:document web", ScreenRect{104, 193, 996, 746}},
+        {"chromium-form.fixture", 300, 300, "chromium:document web", ScreenRect{100, 193, 1000, 750}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
