@@ -7,6 +7,7 @@
 #include "model/PreOrder.h"
 #include "model/SubtreeMarks.h"
 #include "model/TaskPass.h"
+#include "model/TaskTreeDeletion.h"
 #include "model/WindowKav.h"
 #include "model/windows/TabControlKav.h"
 
@@ -75,24 +76,9 @@ void CApplicationKav::RemoveReferencesFromTasks(const CWindowKav* window, const 
     // than the stack.
     if (window)
         for (const CWindowKav* below : BelowTop(*window)) pass(below, nullptr, nullptr, nullptr, nullptr);
-    if (task) {
-        // The task and all below it in one pass: a pass a level would take the square of the depth
-        // of a folder VORNAK drops.
-        const TaskSet gone = TaskAndBelow(*task);
-        const auto forgetCall = [&](CTaskStep& step) {
-            CTaskKav* called = step.GetSubTask();
-            return called && gone.count(called) && step.RemoveReferences(nullptr, nullptr, called, nullptr);
-        };
-        RunTaskPass(
-            tasks_,
-            [&](CTaskKav& each, bool recursive) {
-                bool changed = false;
-                for (const CTaskKav* inside : PreOrder(each, recursive))
-                    for (CTaskStep* step : inside->GetSteps()) changed |= forgetCall(*step);
-                return changed;
-            },
-            [&](CTaskStep& step) { forgetCall(step); }, ChangedTasks::ProjectTasks);
-    }
+    // The task and all below it in one pass: a pass a level would take the square of the depth of
+    // a folder VORNAK drops.
+    if (task) RemoveCallsOfTasks(*this, TaskAndBelow(*task));
     if (requirement)
         for (const CRequirement* below : BelowTop(*requirement)) pass(nullptr, nullptr, nullptr, below, nullptr);
 }
@@ -116,12 +102,7 @@ void CApplicationKav::RemoveReferencesFromTestCases(const CWindowKav* window, co
     if (window || transition) pass(window, transition, nullptr);
     if (window)
         for (const CWindowKav* below : BelowTop(*window)) pass(below, nullptr, nullptr);
-    if (task) {
-        const TaskSet gone = TaskAndBelow(*task);
-        for (CTestCase* testCase : testCases_.Snapshot())
-            if (gone.count(testCase->GetTask())) DeleteTestCase(testCase);
-        for (CTestCase* testCase : testCases_) testCase->ForgetTasks(gone);
-    }
+    if (task) RemoveTestCasesOfTasks(*this, TaskAndBelow(*task));
 }
 
 void CApplicationKav::UpdateGuiBuildingBlockCalls(const CWindowKav* window) {
