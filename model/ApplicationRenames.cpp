@@ -43,8 +43,8 @@ void CApplicationKav::ReplaceReferenceTexts(const std::vector<std::pair<std::str
     for (CTaskKav* task : tasks_)
         if (IsInScope(task, scope))
             for (CTaskStep* step : task->GetSteps()) replaceInStep(step);
-    if (CTaskKav* task = GetClipboardTask()) ForEachStepInTree(*task, replaceInStep);
-    if (TaskStepClipboardList* steps = GetClipboardTaskSteps())
+    if (CTaskKav* task = HeldClipboardTask()) ForEachStepInTree(*task, replaceInStep);
+    if (TaskStepClipboardList* steps = HeldClipboardTaskSteps())
         for (CTaskStep* step : *steps) replaceInStep(step);
     for (CConditionKav* condition : metaConditions_) {
         std::string result;

@@ -6,8 +6,10 @@
 
 #include "model/ApplicationKav.h"
 #include "model/PreOrder.h"
+#include "model/ShellServices.h"
 #include "model/SubtreeMarks.h"
 #include "model/TaskPass.h"
+#include "model/TaskTreeDeletion.h"
 #include "model/WindowKav.h"
 #include "model/windows/TabControlKav.h"
 
@@ -24,6 +26,12 @@ struct DeletedObjects {
     bool Has(const CTestCase& testCase) const {
         return windows.count(testCase.GetWindow()) || tasks.count(testCase.GetTask()) ||
                steps.count(testCase.GetTransitionStep());
+    }
+    void AddTasks(const TaskSet& going) {
+        for (const CTaskKav* task : going) {
+            tasks.insert(task);
+            for (const CTaskStep* step : task->GetSteps()) steps.insert(step);
+        }
     }
 };
 
@@ -54,7 +62,30 @@ void ForgetDeleted(CTestStep& step, const DeletedObjects& gone) {
     }
 }
 
+// The test cases made for what goes leave the list in one sweep, the views told of each; the steps
+// of the others forget it.
+void ForgetInTestCases(OwningList<CTestCase>& testCases, const DeletedObjects& gone) {
+    std::vector<CTestCase*> going;
+    std::erase_if(testCases.Pointers(), [&](CTestCase* each) {
+        if (!gone.Has(*each)) return false;
+        going.push_back(each);
+        return true;
+    });
+    for (CTestCase* testCase : going) {
+        NotifyTestCaseDeleting(testCase);
+        delete testCase;
+    }
+    for (CTestCase* testCase : testCases)
+        for (CTestStep* step : testCase->GetSteps()) ForgetDeleted(*step, gone);
+}
+
 }  // namespace
+
+void RemoveTestCasesOfTasks(CApplicationKav& project, const TaskSet& tasks) {
+    DeletedObjects gone;
+    gone.AddTasks(tasks);
+    ForgetInTestCases(project.GetTestCases(), gone);
+}
 
 void CApplicationKav::RenameWindowReferences(const std::string& oldName, const std::string& newName) {
     RenameObjectReferences(oldName, newName);
@@ -121,27 +152,9 @@ void CApplicationKav::RemoveReferencesFromTasks(const CWindowKav* window, const 
     // than the stack.
     if (window)
         for (const CWindowKav* below : BelowTop(*window)) pass(below, nullptr, nullptr, nullptr, nullptr);
-    if (task) {
-        // The task and all below it in one pass: a pass a level would take the square of the depth
-        // of a folder VORNAK drops.
-        const TaskSet gone = TaskAndBelow(*task);
-        const auto forgetCall = [&](CTaskStep& step) {
-            CTaskKav* called = step.GetSubTask();
-            return called && gone.count(called) && step.RemoveReferences(nullptr, nullptr, called, nullptr);
-        };
-        RunTaskPass(
-            tasks_,
-            [&](CTaskKav& each, bool recursive) {
-                bool changed = false;
-                for (const CTaskKav* inside : PreOrder(each, recursive))
-                    for (CTaskStep* step : inside->GetSteps()) changed |= forgetCall(*step);
-                return changed;
-            },
-            [&](CTaskStep& step) { forgetCall(step); }, ChangedTasks::ProjectTasks);
-        // The called tasks a recursion check left behind name tasks too.
-        for (CTaskKav* each : tasks_)
-            std::erase_if(each->GetCalledTasks(), [&](const CTaskKav* called) { return gone.count(called) > 0; });
-    }
+    // The task and all below it in one pass: a pass a level would take the square of the depth of
+    // a folder VORNAK drops.
+    if (task) RemoveCallsOfTasks(*this, TaskAndBelow(*task));
     if (requirement)
         for (const CRequirement* below : BelowTop(*requirement)) pass(nullptr, nullptr, nullptr, below, nullptr);
 }
@@ -157,15 +170,8 @@ void CApplicationKav::RemoveReferencesFromTestCases(const CWindowKav* window, co
             gone.windows.insert(each);
             for (const CTransitionKav* held : each->GetTransitions()) gone.steps.insert(held);
         }
-    if (task)
-        for (const CTaskKav* each : PreOrder(*task)) {
-            gone.tasks.insert(each);
-            for (const CTaskStep* step : each->GetSteps()) gone.steps.insert(step);
-        }
-    for (CTestCase* testCase : testCases_.Snapshot())
-        if (gone.Has(*testCase)) DeleteTestCase(testCase);
-    for (CTestCase* testCase : testCases_)
-        for (CTestStep* step : testCase->GetSteps()) ForgetDeleted(*step, gone);
+    if (task) gone.AddTasks(TaskAndBelow(*task));
+    ForgetInTestCases(testCases_, gone);
 }
 
 void CApplicationKav::UpdateGuiBuildingBlockCalls(const CWindowKav* window) {

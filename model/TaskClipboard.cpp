@@ -7,3 +7,9 @@ CTaskKav* GetClipboardTask() { return static_cast<CTaskKav*>(GetClipboardObject(
 TaskStepClipboardList* GetClipboardTaskSteps() {
     return static_cast<TaskStepClipboardList*>(GetClipboardObject(kTaskStepsCopyFormat));
 }
+
+CTaskKav* HeldClipboardTask() { return static_cast<CTaskKav*>(HeldClipboardObject(kTaskCopyFormat)); }
+
+TaskStepClipboardList* HeldClipboardTaskSteps() {
+    return static_cast<TaskStepClipboardList*>(HeldClipboardObject(kTaskStepsCopyFormat));
+}

@@ -11,7 +11,12 @@ inline constexpr char kTaskStepsCopyFormat[] = "CF_KAVRO_TASKSTEPS_COPY";
 // What is put on the clipboard under kTaskStepsCopyFormat.
 using TaskStepClipboardList = OwningList<CTaskStep>;
 
-// The task this process copied, or null.
+// The task this process copied, while the clipboard offers it; else null.
 CTaskKav* GetClipboardTask();
-// The steps this process copied, or null.
+// The steps this process copied, while the clipboard offers them; else null.
 TaskStepClipboardList* GetClipboardTaskSteps();
+
+// The same copies as this process holds them, without asking the system clipboard: the passes
+// keep them up to date whether it still offers them or not.
+CTaskKav* HeldClipboardTask();
+TaskStepClipboardList* HeldClipboardTaskSteps();

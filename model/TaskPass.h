@@ -1,7 +1,8 @@
 #pragma once
 // The walk shared by the passes that keep tasks up to date: the task operation on every task
 // of the project (its own steps only: child tasks are in the list themselves), then on the
-// clipboard task with its child tasks, and the step operation on each clipboard step.
+// clipboard task with its child tasks, and the step operation on each clipboard step. The copies
+// are those this process holds: a pass never waits for the system clipboard.
 #include <type_traits>
 
 #include "model/ChangedTaskReport.h"
@@ -25,8 +26,8 @@ void RunTaskPass(const OwningList<CTaskKav>& tasks, TaskOperation taskOperation,
     };
     for (CTaskKav* task : tasks)
         if (changes(*task, false) && report != ChangedTasks::NotReported) ReportChangedTask(task);
-    if (CTaskKav* task = GetClipboardTask())
+    if (CTaskKav* task = HeldClipboardTask())
         if (changes(*task, true) && report == ChangedTasks::ProjectAndClipboardTasks) ReportChangedTask(task);
-    if (TaskStepClipboardList* steps = GetClipboardTaskSteps())
+    if (TaskStepClipboardList* steps = HeldClipboardTaskSteps())
         for (CTaskStep* step : *steps) stepOperation(*step);
 }

@@ -105,18 +105,7 @@ std::string CXMLInterface::GetElementData(int index) const {
     if (!IsInUse(index)) return {};
     const ElemPos& e = records_[index];
     if (e.firstChild || IsEmptyElement(e)) return {};
-
-    constexpr std::string_view kCdataOpen = "<![CDATA[";
-    Token token;
-    token.next = e.startTagEnd + 1;
-    if (NextToken(token) && TokenIs(token, '<') && document_.compare(token.start, kCdataOpen.size(), kCdataOpen) == 0 &&
-        token.start + 11 < e.endTagStart) {
-        Pos contentStart = token.start + static_cast<Pos>(kCdataOpen.size());
-        size_t close = document_.find("]]>", static_cast<size_t>(contentStart));
-        if (close != std::string::npos && static_cast<Pos>(close) < e.endTagStart)
-            return document_.substr(static_cast<size_t>(contentStart), close - static_cast<size_t>(contentStart));
-    }
-    return DecodeText(e.startTagEnd + 1, e.endTagStart - 1);
+    return CharacterData(e.startTagEnd + 1, e.endTagStart);
 }
 
 std::string CXMLInterface::GetNextAttributeName(bool restart, std::string_view name) {

@@ -54,7 +54,8 @@ public:
     std::string GetElementName(int index) const;
     // Entity references decoded.
     std::string GetElementAttribute(int index, std::string_view name) const;
-    // Text of an element without children; a CDATA section verbatim.
+    // Text of an element without children, references decoded, with what every CDATA section
+    // holds verbatim.
     std::string GetElementData(int index) const;
 
     std::string GetCurrentName() const { return GetElementName(current_); }
@@ -141,6 +142,7 @@ private:
     Pos SkipToChar(Pos position, char c) const;  // -1 when there is none
     Pos NextTagFrom(Pos position) const;          // the next '<', or the end of the text
     std::string DecodeText(Pos first, Pos last) const;
+    std::string CharacterData(Pos begin, Pos end) const;
     int ParseDocument();
     TagKind ParseTag(int parent, int& index);
     bool ParseEndTag(int index);

@@ -122,3 +122,28 @@ std::string CXMLInterface::DecodeText(Pos first, Pos last) const {
     }
     return out;
 }
+
+// A text that holds "]]>" is written as sections back to back, so every section counts, and the
+// text between them. Blanks before the first and after the last section only lay them out.
+std::string CXMLInterface::CharacterData(Pos begin, Pos end) const {
+    constexpr std::string_view kOpen = "<![CDATA[", kClose = "]]>";
+    const std::string_view text(document_.data(), static_cast<size_t>(end));
+    Pos first = begin;
+    while (first < end && IsBlank(document_[first])) ++first;
+    const bool laidOut = text.substr(static_cast<size_t>(first)).starts_with(kOpen) &&
+                         text.find(kClose, static_cast<size_t>(first) + kOpen.size()) != std::string_view::npos;
+    std::string out;
+    Pos at = laidOut ? first : begin;
+    for (;;) {
+        const size_t open = text.find(kOpen, static_cast<size_t>(at));
+        const size_t close = open == std::string_view::npos ? open : text.find(kClose, open + kOpen.size());
+        if (close == std::string_view::npos) break;
+        out += DecodeText(at, static_cast<Pos>(open) - 1);
+        out.append(text, open + kOpen.size(), close - open - kOpen.size());
+        at = static_cast<Pos>(close + kClose.size());
+    }
+    Pos last = end - 1;
+    if (laidOut)
+        while (last >= at && IsBlank(document_[last])) --last;
+    return out + DecodeText(at, last);
+}

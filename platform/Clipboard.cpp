@@ -107,6 +107,13 @@ void* GetClipboardObject(const std::string& format) {
     return const_cast<void*>(it->second.object);
 }
 
+void* HeldClipboardObject(const std::string& format) {
+    Store& store = TheStore();
+    std::lock_guard guard(store.lock);
+    const auto it = store.entries.find(format);
+    return it == store.entries.end() ? nullptr : const_cast<void*>(it->second.object);
+}
+
 void ClearClipboard() {
     Replace({});
     // The core's texts go even when the system clipboard would not let go.

@@ -38,5 +38,9 @@ std::string GetClipboardText(const std::string& format);
 void SetClipboardText(const std::string& format, const std::string& text);
 // The object this process put under the format while the text still names it; else null.
 void* GetClipboardObject(const std::string& format);
+// The object this process put under the format and has not replaced or cleared since, whatever
+// the system clipboard offers now: it is not asked. For the passes that keep this process's copies
+// up to date, which must not wait for the display server once per pass.
+void* HeldClipboardObject(const std::string& format);
 // Empties every format.
 void ClearClipboard();

@@ -2,11 +2,13 @@
 // one use case; and the list of the folders whose content changed, reported back to VORNAK.
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 #include "model/ApplicationKav.h"
 #include "model/FileKav.h"
 #include "model/TaskKav.h"
 #include "model/TaskLookup.h"
+#include "model/TaskTreeDeletion.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
 #include "platform/TextUtil.h"
@@ -65,13 +67,6 @@ void Rename(CTaskKav& task, const std::string& name, TaskLookup& tasks, UseCaseN
     if (!EqualsNoCase(old, name)) names.GivenBack(old);
 }
 
-bool DeleteFolder(CApplicationKav& project, CTaskKav* folder) {
-    project.RemoveReferencesFromTasks(nullptr, nullptr, folder, nullptr, nullptr);
-    project.RemoveReferencesFromTestCases(nullptr, nullptr, folder, 0);
-    project.DeleteTestScripts(nullptr, folder);
-    return project.DeleteTask(folder);
-}
-
 }  // namespace
 
 int CVornakIF::SynchronizeTestStructure() {
@@ -118,13 +113,11 @@ int CVornakIF::SynchronizeTestStructure() {
         kept.insert(task);
     }
     const std::string mainFileId = mainFile ? mainFile->GetID() : std::string();
-    auto obsolete = [&](const CTaskKav* task) {
-        return task->IsQuVornakTask() && task->IsFolder() && task->GetFileId() == mainFileId && !kept.count(task);
-    };
-    // A deletion takes the folder's subtree with it: the walk starts again after each.
-    while (CTaskKav* folder = project.GetTasks().FindIf(obsolete))
-        if (!DeleteFolder(project, folder)) return 0;
-    return 1;
+    std::vector<CTaskKav*> obsolete;
+    for (CTaskKav* task : project.GetTasks())
+        if (task->IsQuVornakTask() && task->IsFolder() && task->GetFileId() == mainFileId && !kept.count(task))
+            obsolete.push_back(task);
+    return DeleteTaskTrees(project, obsolete) ? 1 : 0;
 }
 
 int CVornakIF::CreateUseCaseTasks() {

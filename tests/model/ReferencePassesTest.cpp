@@ -9,6 +9,7 @@
 #include "model/TestStep.h"
 #include "model/WindowKav.h"
 #include "platform/Clipboard.h"
+#include "tests/support/CountingClipboard.h"
 #include "tests/support/FlowBuilder.h"
 #include "tests/support/ProjectBuilder.h"
 
@@ -36,6 +37,8 @@ protected:
     CTaskKav clipChild{"CopiedChild", kTaskPlain};
     TaskStepClipboardList clipSteps;
     Names reported;
+    // No pass may ask it: a pass per object deleted would wait for the display server each time.
+    CountingClipboard systemClipboard;
 
     void SetUp() override {
         clipTask.AddChild(&clipChild);
@@ -43,6 +46,7 @@ protected:
         PutClipboardObject(kTaskStepsCopyFormat, &clipSteps);
         SetChangedTaskReceiver([this](const CTaskKav* task) { reported.push_back(task->GetName()); });
     }
+    void TearDown() override { EXPECT_EQ(systemClipboard.Reads(), 0) << "a pass asked the system clipboard"; }
 
     CTaskStep* AddClipStep(const std::string& event) {
         CTaskStep* step = clipSteps.Add(MakeStep("S"));
@@ -358,14 +362,18 @@ TEST_F(ReferencePasses, TestStepsFollowTheTransitionAndTheTaskStepsTheyWereMadeF
     EXPECT_EQ(taskTest->GetWindow(), nullptr);
 }
 
-TEST_F(ReferencePasses, DataOfAnotherProcessOnTheClipboardIsLeftAlone) {
+// The passes never read what the clipboard offers: data of another process there is never taken
+// for an object, and the copies this process holds stay up to date for as long as it holds them.
+TEST_F(ReferencePasses, DataOfAnotherProcessOnTheClipboardIsLeftAloneAndTheHeldCopiesFollow) {
     CTaskStep* clipStep = AddClipStep("#Old#");
+    CTaskStep* clipTaskStep = AddEventStep(clipTask, "#Old#");
     SetClipboardText(kTaskStepsCopyFormat, "1:12345");
     SetClipboardText(kTaskCopyFormat, "1:12345");
     CTaskStep* step = AddEventStep(*project.AddTask("Order"), "#Old#");
     app.RenameObjectReferences("Old", "New");
     EXPECT_EQ(step->GetEvent(), "#New#");
-    EXPECT_EQ(clipStep->GetEvent(), "#Old#");
+    EXPECT_EQ(clipStep->GetEvent(), "#New#");
+    EXPECT_EQ(clipTaskStep->GetEvent(), "#New#");
 }
 
 TEST_F(ReferencePasses, TestCasesOfDeletedObjectsGoAndTheOthersForgetThem) {

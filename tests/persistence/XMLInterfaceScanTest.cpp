@@ -61,6 +61,28 @@ TEST(XMLScanner, ElementDataDecodesTheWriterReferencesAndKeepsCdataVerbatim) {
     EXPECT_EQ(dataOf("empty"), "");
 }
 
+// A text that holds "]]>" is written as CDATA sections back to back; the reader joins what
+// every section holds, and the text between sections, to the element's data.
+TEST(XMLScanner, ElementDataJoinsEveryCdataSectionAndTheTextBetween) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<![CDATA[a]]]]><![CDATA[>b]]>", "a]]>b"},
+        {"<![CDATA[]]]]><![CDATA[>]]>", "]]>"},
+        {"<![CDATA[x]]]]><![CDATA[>y]]]]><![CDATA[>z]]>", "x]]>y]]>z"},
+        {"<![CDATA[a]]><![CDATA[]]><![CDATA[b]]>", "ab"},
+        {"<![CDATA[a]]> &amp; <![CDATA[b]]>", "a & b"},
+        {"x&lt;<![CDATA[<y>]]>&gt;", "x<<y>>"},
+        {"\r\n  <![CDATA[a]]><![CDATA[b]]>\r\n", "ab"},  // the layout around the sections is no text
+        {"<![CDATA[a]]>tail", "atail"},
+        {" lead <![CDATA[a]]> ", " lead a "},
+    };
+    for (const auto& [content, data] : cases) {
+        CXMLInterface xml;
+        ASSERT_TRUE(xml.SetDocument(std::string("<v>") + content + "</v>")) << content;
+        ASSERT_TRUE(xml.FindElement());
+        EXPECT_EQ(xml.GetCurrentData(), data) << content;
+    }
+}
+
 TEST(XMLScanner, AttributesNeedDoubleQuotesAndMatchWithCase) {
     CXMLInterface xml;
     ASSERT_TRUE(xml.SetDocument("<e Name=\"a&lt;b&#xa;\" plain=b single='c' empty=\"\" last=\"x\"/>"));

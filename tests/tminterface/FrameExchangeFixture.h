@@ -72,13 +72,20 @@ protected:
         }
     }
     // VORNAK sends the message; the tool answers CMD_OK (after any pings).
-    void Send(const std::string& commandElement) {
-        ASSERT_TRUE(peer.Write(VornakMessage(commandElement)));
+    void Send(const std::string& commandElement) { EXPECT_EQ(Vornak(commandElement), OwnMessage("<CMD_OK/>")); }
+
+    // What the tool sends next, or "" when nothing comes for a while.
+    std::string NextSent(std::chrono::milliseconds limit = kPatience) {
+        std::optional<std::string> sent;
+        do sent = peer.ReadMessage(limit);
+        while (sent && sent->find("<CMD_PING/>") != std::string::npos);
+        return sent.value_or("");
+    }
+    // VORNAK sends the command; the tool's answer, if any.
+    std::string Vornak(const std::string& commandElement, std::chrono::milliseconds limit = kPatience) {
+        EXPECT_TRUE(peer.Write(VornakMessage(commandElement)));
         Deliver();
-        std::optional<std::string> answer;
-        do answer = peer.ReadMessage();
-        while (answer && answer->find("<CMD_PING/>") != std::string::npos);
-        EXPECT_EQ(answer, OwnMessage("<CMD_OK/>"));
+        return NextSent(limit);
     }
 
     // A fixture may choose other intervals in its constructor.

@@ -4,8 +4,10 @@
 
 #include "HostDouble.h"
 #include "model/ChangedTaskReport.h"
+#include "model/TaskClipboard.h"
 #include "model/TestCase.h"
 #include "platform/MessageBuffer.h"
+#include "tests/support/CountingClipboard.h"
 #include "tests/support/GlobalState.h"
 #include "tminterface/VornakIF.h"
 
@@ -86,6 +88,54 @@ TEST_F(TestStructureTest, FoldersFollowVornaksPackagesAndTheRestGoes) {
     EXPECT_TRUE(project.GetTestCases().empty());
     EXPECT_EQ(Find("own"), ownTask);
     for (const CTaskKav* task : project.GetTasks()) EXPECT_EQ(task->GetTestGoal(), "") << task->GetName();
+}
+
+// Folders VORNAK dropped, side by side and nested, go together: a kept use case forgets its calls
+// of their use cases and its folder is reported, their test cases and scripts go, the task copied
+// to the clipboard forgets the calls too, and the system clipboard is never asked.
+TEST_F(TestStructureTest, DroppedFoldersGoTogetherWithoutAskingTheSystemClipboard) {
+    CountingClipboard systemClipboard;
+    CApplicationKav& project = host.Project();
+    CTaskKav* release = Add(project, "Release", root, kTaskFolder, "R1");
+    CTaskKav* kept = Add(project, "Kept", release, kTaskFolder, "K");
+    CTaskKav* keptCase = Add(project, "Kept case", kept, kTaskPlain, "kc");
+    CTaskKav* copied = new CTaskKav("Copied", kTaskPlain);
+    PutClipboardObject(kTaskCopyFormat, copied);
+    auto call = [](CTaskKav& caller, CTaskKav* called) {
+        auto* step = new CTaskStep("call", "", "", "", "", "", nullptr, nullptr, 0, nullptr, 2, "", 1);
+        step->SetSubTask(called);
+        return caller.GetSteps().Add(step);
+    };
+    std::vector<CTaskStep*> calls;
+    CTaskKav* parent = release;
+    for (int n = 0; n < 6; ++n) {
+        // Three side by side below the release, then three nested, each in the one before.
+        const std::string id = "d" + std::to_string(n);
+        CTaskKav* dropped = Add(project, "Dropped " + id, n < 3 ? release : parent, kTaskFolder, id);
+        parent = dropped;
+        CTaskKav* useCase = Add(project, "Case " + id, dropped, kTaskPlain, id + "c");
+        calls.push_back(call(*keptCase, useCase));
+        calls.push_back(call(*copied, useCase));
+        project.GetTestCases().Add(new CTestCase(1, kTestCaseGraphCoverage, nullptr, nullptr, useCase, 0));
+        auto* script = new CTestScript;
+        script->SetTask(useCase);
+        project.GetTestScripts().Add(script);
+    }
+    project.GetTestCases().Add(new CTestCase(1, kTestCaseGraphCoverage, nullptr, nullptr, keptCase, 0));
+    Received("Release", "R1", "");
+    Received("Kept", "K", "R1");
+
+    ASSERT_EQ(vornak.SynchronizeTestStructure(), 1) << GetGlobalMessageBuffer();
+    EXPECT_EQ(project.GetTasks().size(), 4u);
+    EXPECT_EQ(release->GetChildren(), std::vector<CTaskKav*>{kept});
+    for (const CTaskStep* step : calls) EXPECT_EQ(step->GetSubTask(), nullptr);
+    EXPECT_EQ(vornak.ChangedTaskIds(), std::vector<std::string>{"K"});
+    ASSERT_EQ(project.GetTestCases().size(), 1u);
+    EXPECT_EQ(project.GetTestCases()[0]->GetTask(), keptCase);
+    EXPECT_TRUE(project.GetTestScripts().empty());
+    EXPECT_EQ(systemClipboard.Reads(), 0);
+    PutClipboardObject(kTaskCopyFormat, nullptr);
+    delete copied;
 }
 
 TEST_F(TestStructureTest, AFolderHoldsOneUseCaseAndNothingBesideIt) {

@@ -42,19 +42,6 @@ protected:
         Send("<CMD_SHOW_TASK TaskID=\"uc\"/>");
     }
 
-    // What the tool sends next, or "" when nothing comes for a while.
-    std::string NextSent(std::chrono::milliseconds limit = kPatience) {
-        std::optional<std::string> sent;
-        do sent = peer.ReadMessage(limit);
-        while (sent && sent->find("<CMD_PING/>") != std::string::npos);
-        return sent.value_or("");
-    }
-    // VORNAK sends the command; the tool's answer, if any.
-    std::string Vornak(const std::string& commandElement, std::chrono::milliseconds limit = kPatience) {
-        EXPECT_TRUE(peer.Write(VornakMessage(commandElement)));
-        Deliver();
-        return NextSent(limit);
-    }
     // The user sends the project with Save; VORNAK acknowledges the project, the changed tasks and
     // the test structure in turn, and the user generates test cases where the choice says.
     void SendAndAcknowledge(int generateInState) {
