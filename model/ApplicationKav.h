@@ -95,7 +95,8 @@ public:
                           const CStepKav* transition, const CTaskKav* task);
     // Adds a script to the main file, deleting earlier scripts of its window (or else its task).
     bool AddTestScript(CTestScript* script);
-    // Re-homes every object of one project file, the data sets' contents included.
+    // Re-homes every object of one project file, the data sets' contents included; with no
+    // target they belong to no file.
     bool MoveObjectsToFile(const CFileKav* from, CFileKav* to);
 
     // ---- Deletion

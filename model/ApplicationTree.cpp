@@ -81,8 +81,9 @@ bool CApplicationKav::DeleteRequirement(CRequirement* requirement) {
 }
 
 bool CApplicationKav::MoveObjectsToFile(const CFileKav* from, CFileKav* to) {
-    if (!from || !to) return false;
-    const std::string toId = to->GetID();
+    if (!from) return false;
+    // With no target the objects belong to no file: the entry they named may go.
+    const std::string toId = to ? to->GetID() : std::string();
     auto rehome = [&](CKavroObj* object) {
         object->SetFile(to);
         object->SetFileId(toId);

@@ -20,7 +20,8 @@ CStepKav::CStepKav(int stepType, std::string&& name, std::string&& event, std::s
       event_(std::move(event)),
       description_(std::move(description)),
       expectedResult_(std::move(expectedResult)),
-      resultValue_(std::move(resultValue)),
+      // A file keeps no empty result value: it reads back as the usual one, so a new step starts so.
+      resultValue_(resultValue.empty() ? std::string(ZeroText::kText) : std::move(resultValue)),
       stepType_(stepType) {
     // Most steps are made with the usual values: one test for all of them, not one a field.
     const Seldom usual;
@@ -125,6 +126,8 @@ std::string CStepKav::GetEventWithoutLineFeeds() const {
 
 void CStepKav::CopyStepPartsFrom(const CStepKav& source, int flags) {
     if (flags & kCloneKeepId) id_ = source.id_;
+    // A copy holds what the source holds, an emptied result value too.
+    resultValue_ = source.resultValue_;
     for (const CConditionKav* condition : source.GetConditions()) GetConditions().Add(condition->Clone(flags));
     for (const CActionKav* action : source.GetActions()) GetActions().Add(action->Clone(flags));
     for (const CAttributeKav* attribute : source.GetAttributes())

@@ -178,8 +178,8 @@ private:
     std::string event_;
     SparseText description_;
     SparseText expectedResult_;
-    // "0" unless the step's result value is set otherwise; a step made by the program, not read
-    // from a project file, holds "" here, so it stays out of the seldom part.
+    // "0" unless the step's result value is set otherwise, a new step's as a read one's; it stays
+    // out of the seldom part.
     struct ZeroText {
         static constexpr const char* kText = "0";
     };

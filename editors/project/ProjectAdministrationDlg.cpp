@@ -106,6 +106,9 @@ int CProjectAdministrationDlg::EditProject(CApplicationKav& project, bool during
     CFileKav* master = project.GetFiles().size() > 1 ? project.GetFiles()[1] : nullptr;
     project.SetMasterFile(master);
     project.SetMasterProjectId(master ? master->GetID() : std::string());
+    // The undo step holds the project with its new files: a library deleted here leaves its
+    // objects in no file.
+    if (!duringLoading && &project == CurrentApplication) Host().SetModified(LoadMessage(kUndoEditProjectProperties));
     return 1;
 }
 
@@ -372,6 +375,5 @@ bool CProjectAdministrationDlg::OnOK() {
     project_->SetGuiId(builder->GetGuiID());
     project_->SetOutputFormat(format);
     project_->SetDescription(GetText(kProjectDescription));
-    if (!duringLoading_ && project_ == CurrentApplication) Host().SetModified(LoadMessage(kUndoEditProjectProperties));
     return true;
 }
