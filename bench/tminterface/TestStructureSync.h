@@ -1,7 +1,8 @@
 #pragma once
 // A project in VORNAK mode for the test structure's synchronisation: a release folder of numbered
-// folders "Folder<f>" (identifier "f<f>"), each holding its use case "Case<f>", and the interface
-// whose received structure lists every so many of those folders again under the release.
+// folders "Folder<f>" (identifier "f<f>"), each holding its use case "Case<f>", side by side or
+// nested (each inside the one before), and the interface whose received structure lists every so
+// many of those folders again under the release (none: 0).
 #include <optional>
 #include <string>
 
@@ -24,7 +25,7 @@ struct TestStructureSync {
     VornakPostQueue posts;
     std::optional<CVornakIF> vornak;
 
-    TestStructureSync(int folders, int receivedEvery) {
+    TestStructureSync(int folders, int receivedEvery, bool nested = false) {
         VornakMode = true;
         CApplicationKav& project = host.Project();
         project.GetMainFile()->SetID("M");
@@ -35,13 +36,15 @@ struct TestStructureSync {
         vornak.emplace(posts, VornakSocketOptions{}, &host);
         CApplicationKav& own = vornak->OwnProject();
         AddStructureTask(own, "Release", "R1", kTaskFolder, nullptr);
+        CTaskKav* parent = release;
         for (int f = 0; f < folders; ++f) {
             const std::string n = std::to_string(f);
-            CTaskKav* folder = AddStructureTask(project, "Folder" + n, "f" + n, kTaskFolder, release);
+            CTaskKav* folder = AddStructureTask(project, "Folder" + n, "f" + n, kTaskFolder, parent);
             folder->SetQuVornakTask(1);
             AddStructureTask(project, "Case" + n, "c" + n, kTaskPlain, folder)->SetQuVornakTask(1);
-            if (f % receivedEvery == 0)
-                AddStructureTask(own, "Folder" + n, "f" + n, kTaskFolder, nullptr)->SetParentId("R1");
+            if (receivedEvery > 0 && f % receivedEvery == 0)
+                AddStructureTask(own, "Folder" + n, "f" + n, kTaskFolder, nullptr)->SetParentId(parent->GetID());
+            if (nested) parent = folder;
         }
     }
 };

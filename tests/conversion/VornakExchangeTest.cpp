@@ -320,6 +320,25 @@ TEST_F(VornakExchangeTest, PackageModeWritesBackWhatTheProductKeepsOfThePackage)
               "<DESCRIPTION>new &amp; shiny</DESCRIPTION>\r\n<PRECONDITION/>\r\n<POSTCONDITION/>\r\n");
 }
 
+// The product's texts written as CDATA sections, as a text holding "]]>" is, go back whole.
+TEST_F(VornakExchangeTest, PackageModeCarriesTheProductsTextsInCdataSectionsWhole) {
+    CTaskKav* package = Task("pkg", root_, kTaskFolder);
+    TaskCase(Task("Work", package), 1, "w1");
+    CXMLInterface product;
+    ASSERT_TRUE(product.SetDocument(
+        "<VORNAK_EXCHANGE><TP user_defined_id=\"pkg\" name=\"pkg\">"
+        "<DESCRIPTION><![CDATA[a]]]]><![CDATA[>b]]></DESCRIPTION><POSTCONDITION><![CDATA[<x>]]></POSTCONDITION>"
+        "<REQUIREMENT id=\"R1\"><DESCRIPTION><![CDATA[c]]]]><![CDATA[>d]]></DESCRIPTION></REQUIREMENT>"
+        "<TC user_defined_id=\"kavrotc-old\"/></TP></VORNAK_EXCHANGE>"));
+
+    std::string out;
+    ASSERT_EQ(converter.WriteVornakTestItems(nullptr, package, true, false, &product, out), 1);
+    EXPECT_NE(out.find("<DESCRIPTION>a]]&gt;b</DESCRIPTION>\r\n<PRECONDITION/>\r\n<POSTCONDITION>&lt;x&gt;</POSTCONDITION>"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("<REQUIREMENT id=\"R1\">\r\n<DESCRIPTION>c]]&gt;d</DESCRIPTION>"), std::string::npos) << out;
+}
+
 TEST(FindTestPackage, MatchesOnlyPackagesWithContentsByTheirExactIdentifier) {
     CXMLInterface document;
     ASSERT_TRUE(document.SetDocument(

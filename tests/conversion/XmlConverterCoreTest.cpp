@@ -97,6 +97,20 @@ TEST_F(XmlConverterCoreTest, TreesWithoutMixedContentReadBackEqual) {
     }
 }
 
+// A value holding "]]>" that was written as two CDATA sections comes back whole, at the top and
+// below it.
+TEST_F(XmlConverterCoreTest, AValueInCdataSectionsReadsBackWhole) {
+    const std::string sections = "<![CDATA[a]]]]><![CDATA[>b]]>";
+    std::unique_ptr<CXMLElement> top = converter.ParseElementTree("<top>" + sections + "</top>");
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->GetValue(), "a]]>b");
+    std::unique_ptr<CXMLElement> tree(Element("root", "", {}, {Element("value", sections)}));
+    std::unique_ptr<CXMLElement> back = converter.ParseElementTree(converter.WriteElementTree(tree.get(), true));
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->GetChildren().size(), 1u);
+    EXPECT_EQ(back->GetChildren()[0]->GetValue(), "a]]>b");
+}
+
 TEST_F(XmlConverterCoreTest, UnreadableTextGivesNoTreeAndTheReadersMessage) {
     ClearGlobalMessage();
     EXPECT_EQ(converter.ParseElementTree("<a><b></a>"), nullptr);
