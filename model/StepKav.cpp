@@ -93,7 +93,7 @@ void CStepKav::Clear() {
     SetDestWindow(nullptr);
     SetDelay(0);
     SetCriticality(2);
-    resultValue_.clear();
+    resultValue_ = ZeroText::kText;
     if (lists_.IsMade()) {
         GetConditions().DeleteAll();
         GetActions().DeleteAll();

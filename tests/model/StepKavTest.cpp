@@ -28,8 +28,9 @@ TEST_F(StepKav, ClearEmptiesEverythingButIdentity) {
     const std::string id = step.GetId();
     step.Clear();
     EXPECT_EQ(step.GetName() + step.GetEvent() + step.GetCommands() + step.GetDescription() + step.GetInput() +
-                  step.GetExpectedResult() + step.GetResultValue(),
+                  step.GetExpectedResult(),
               "");
+    EXPECT_EQ(step.GetResultValue(), "0") << "as a new step's";
     EXPECT_EQ(step.GetStartWindow(), nullptr);
     EXPECT_EQ(step.GetDestWindow(), nullptr);
     EXPECT_EQ(step.GetDelay(), 0);
