@@ -279,7 +279,7 @@ TEST_F(StepKav, ATextReadByReferenceStaysValidWhileTheStepChanges) {
     EXPECT_EQ(commands, "second");
     step->Clear();
     EXPECT_EQ(commands, "");
-    EXPECT_EQ(step->GetResultValueRef(), "");
+    EXPECT_EQ(step->GetResultValueRef(), "0") << "the usual one, as a new step's";
     EXPECT_EQ(step->GetX(), 4);
 }
 
