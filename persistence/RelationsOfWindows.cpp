@@ -31,8 +31,9 @@ void RelationBuilder::LinkWindow(CWindowKav& window) {
     }
     for (CTransitionKav* transition : window.GetTransitions()) {
         if (const std::string& id = transition->GetDestWndId(); !id.empty()) {
-            transition->SetDestWindow(windows_.Find(id));
-            if (!transition->GetDestWindow()) Report(kUnresolved, kDestinationMissing, id);
+            // A destination not found keeps the text that names it, as every missing reference does.
+            if (CWindowKav* destination = windows_.Find(id)) transition->SetDestWindow(destination);
+            else Report(kUnresolved, kDestinationMissing, id);
         }
         if (!GetActionCatalogue().CheckAgainstCatalogue(transition->GetActions())) ReportRefusal();
     }
