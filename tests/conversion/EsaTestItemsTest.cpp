@@ -45,6 +45,8 @@ protected:
     CTestStep* Step(CTestCase* testCase, const std::string& name, const std::string& commands, int delay = 0,
                     CWindowKav* window = nullptr) {
         CTestStep* step = AddStep(testCase, name, window);
+        // No result value, which the export leaves out.
+        step->SetResultValue("");
         step->SetCommands(commands);
         step->SetDelay(delay);
         step->SetId("id_" + name);

@@ -512,7 +512,7 @@ TEST_F(SheetsTest, TheEsaSheetGroupsTestCasesByTestDesign) {
         "CRITICAL\t250\tsid_Enter");
     for (const std::string& row : testCaseRows("Task_002")) expected.push_back(row);
     expected.push_back(
-        "1.1\t2\tDemo\tLeave\t\"desc of Leave\"\t\"result of Leave\"\t\"\"\t\"_Underscored\"\t\tMAJOR\t250\tsid_Leave");
+        "1.1\t2\tDemo\tLeave\t\"desc of Leave\"\t\"result of Leave\"\t\"\"\t\"_Underscored\"\t0\tMAJOR\t250\tsid_Leave");
     EXPECT_EQ(lines, expected);
     const std::string columns = ColumnsByPython(file);
     EXPECT_EQ(columns.substr(0, 2), "12");
