@@ -40,11 +40,11 @@ protected:
 }  // namespace
 
 TEST_F(SavedAsReopenedTest, DeletingTheWindowThatAStepsTransitionLeaves) {
-    Focus(windows_).selectedWindow = Window("W_Close");
+    Focus(windows_).selectedWindow = Window("Close");
     ASSERT_NE(windows_.selectedWindow, nullptr);
     TestInteraction().answers = {MessageAnswer::Yes};
     frame_.OnCommand(command::kDelete);
-    ASSERT_EQ(Window("W_Close"), nullptr);
+    ASSERT_EQ(Window("Close"), nullptr);
     ExpectSavedAsReopened();
 }
 
