@@ -8,6 +8,7 @@
 #include "editors/framework/EditorDialog.h"
 #include "generation/TCGDlg.h"
 #include "generation/TCGRun.h"
+#include "tests/support/ModelReferenceCheck.h"
 #include "model/ApplicationKav.h"
 #include "model/DataSet.h"
 #include "model/Requirement.h"
@@ -21,7 +22,6 @@
 #include "shell/CommandIds.h"
 #include "tests/support/GlobalState.h"
 #include "views/window/NewWindow.h"
-#include "ReferenceCheck.h"
 #include "SessionProject.h"
 
 namespace {
@@ -169,7 +169,7 @@ void Session::StartHistory() {
 }
 
 std::string Session::CheckState() const {
-    std::vector<std::string> found = FindDanglingReferences(frame_.Root());
+    std::vector<std::string> found = DanglingReferences(frame_.Root());
     for (const auto& flow : window_.flows)
         if (flow->IsOpen() && flow->ShownObject() &&
             !frame_.Root().GetTasks().Contains(static_cast<CTaskKav*>(flow->ShownObject())))

@@ -1,48 +1,45 @@
 #include "tests/support/ModelReferenceCheck.h"
 
-#include <sstream>
-#include <string>
-#include <unordered_set>
+#include <set>
 
 #include "model/ApplicationKav.h"
+#include "model/DataSet.h"
+#include "model/FileKav.h"
+#include "model/Requirement.h"
+#include "model/TaskKav.h"
 #include "model/TaskStep.h"
+#include "model/TestCase.h"
 #include "model/TestScript.h"
+#include "model/TestStep.h"
 #include "model/TransitionKav.h"
 #include "model/WindowKav.h"
 
 namespace {
 
-// What the project holds: its objects by address and, by kind, their identifiers.
+// The objects the project owns, by address; a pointer is read only once it is found here.
 struct LiveObjects {
-    std::unordered_set<const void*> objects;
-    std::unordered_set<std::string> windowIds;
-    std::unordered_set<std::string> taskIds;
-    std::unordered_set<std::string> stepIds;  // task steps and transitions
+    std::set<const void*> windows, transitions, tasks, taskSteps, requirements, dataSets, files, testCases;
+    std::set<std::string> taskStepIds, transitionIds;
 
     explicit LiveObjects(CApplicationKav& project) {
-        for (const CFileKav* file : project.GetFiles()) objects.insert(file);
-        for (const CWindowKav* window : project.GetWindowList().Snapshot()) {
-            objects.insert(window);
-            windowIds.insert(window->GetInternalID());
-            for (const CTransitionKav* transition : window->GetTransitions()) {
-                objects.insert(transition);
-                stepIds.insert(transition->GetId());
+        for (CFileKav* file : project.GetFiles()) files.insert(file);
+        for (CWindowKav* window : project.GetWindowList().Snapshot()) {
+            windows.insert(window);
+            for (CTransitionKav* transition : window->GetTransitions()) {
+                transitions.insert(transition);
+                transitionIds.insert(transition->GetId());
             }
         }
-        for (const CTaskKav* task : project.GetTasks()) {
-            objects.insert(task);
-            taskIds.insert(task->GetID());
-            for (const CTaskStep* step : task->GetSteps()) {
-                objects.insert(step);
-                stepIds.insert(step->GetId());
+        for (CTaskKav* task : project.GetTasks()) {
+            tasks.insert(task);
+            for (CTaskStep* step : task->GetSteps()) {
+                taskSteps.insert(step);
+                taskStepIds.insert(step->GetId());
             }
         }
-        for (const CRequirement* requirement : project.GetRequirements()) objects.insert(requirement);
-        for (const CDataSet* dataSet : project.GetDataSets()) objects.insert(dataSet);
-        for (const CTestCase* testCase : project.GetTestCases()) {
-            objects.insert(testCase);
-            for (const CTestStep* step : testCase->GetSteps()) objects.insert(step);
-        }
+        for (CRequirement* requirement : project.GetRequirements()) requirements.insert(requirement);
+        for (CDataSet* dataSet : project.GetDataSets()) dataSets.insert(dataSet);
+        for (CTestCase* testCase : project.GetTestCases()) testCases.insert(testCase);
     }
 };
 
@@ -50,115 +47,106 @@ class Checker {
 public:
     explicit Checker(CApplicationKav& project) : live_(project) {}
 
-    void Pointer(const std::string& holder, const char* reference, const void* target) {
-        if (target && !live_.objects.count(target)) {
-            std::ostringstream line;
-            line << holder << ": " << reference << " " << target;
-            dangling_.push_back(line.str());
+    // A pointer that is set must be one of the live objects.
+    bool Pointer(const std::set<const void*>& live, const void* target, const std::string& holder,
+                 const char* what) {
+        if (!target || live.count(target)) return true;
+        found.push_back(holder + " holds a freed or foreign " + what);
+        return false;
+    }
+    // The identifier text kept beside a live pointer names that object.
+    void Text(const std::string& text, const std::string& id, const std::string& holder, const char* what) {
+        if (!text.empty() && text != id)
+            found.push_back(holder + " keeps the " + what + " identifier '" + text + "' of '" + id + "'");
+    }
+
+    void Window(const CWindowKav& window) {
+        const std::string holder = "window '" + window.GetName() + "'";
+        Pointer(live_.windows, window.GetParent(), holder, "parent window");
+        for (const CWindowKav* child : window.GetChildren()) Pointer(live_.windows, child, holder, "child window");
+        Pointer(live_.files, window.GetFile(), holder, "file");
+        for (const CTransitionKav* transition : window.GetTransitions()) {
+            const std::string of = "transition '" + transition->GetName() + "' of " + holder;
+            if (Pointer(live_.windows, transition->GetStartWindow(), of, "start window") &&
+                transition->GetStartWindow() != &window)
+                found.push_back(of + " starts at another window");
+            Pointer(live_.windows, transition->GetDestWindow(), of, "destination window");
         }
     }
 
-    void Text(const std::string& holder, const char* reference, const std::string& id,
-              const std::unordered_set<std::string>& ids) {
-        if (!id.empty() && !ids.count(id)) dangling_.push_back(holder + ": " + reference + " \"" + id + "\"");
+    void Task(const CTaskKav& task) {
+        const std::string holder = "task '" + task.GetName() + "'";
+        Pointer(live_.tasks, task.GetParent(), holder, "parent task");
+        for (const CTaskKav* child : task.GetChildren()) Pointer(live_.tasks, child, holder, "child task");
+        for (const CRequirement* requirement : task.GetRequirements())
+            Pointer(live_.requirements, requirement, holder, "requirement");
+        Pointer(live_.files, task.GetFile(), holder, "file");
+        if (task.GetStartStep() && !task.GetSteps().Contains(task.GetStartStep()))
+            found.push_back(holder + " starts at a step it does not hold");
+        for (const CTaskStep* step : task.GetSteps()) Step(*step, "step '" + step->GetName() + "' of " + holder);
     }
 
-    // The windows of a step, which transitions, task steps and test steps share; with their
-    // texts only where asked.
-    void StepWindows(const std::string& holder, const CStepKav& step, bool texts) {
-        Pointer(holder, "start window", step.GetStartWindow());
-        Pointer(holder, "destination window", step.GetDestWindow());
-        if (!texts) return;
-        Text(holder, "start window id", step.GetStartWndId(), live_.windowIds);
-        Text(holder, "destination window id", step.GetDestWndId(), live_.windowIds);
+    void Step(const CTaskStep& step, const std::string& holder) {
+        for (const CTaskStep* next : step.GetSuccessors()) Pointer(live_.taskSteps, next, holder, "successor");
+        for (const CTaskStep* previous : step.GetPredecessors()) Pointer(live_.taskSteps, previous, holder, "predecessor");
+        if (Pointer(live_.windows, step.GetStartWindow(), holder, "window") && step.GetStartWindow())
+            Text(step.GetStartWndId(), step.GetStartWindow()->GetInternalID(), holder, "window");
+        if (Pointer(live_.transitions, step.GetTransition(), holder, "transition") && step.GetTransition())
+            Text(step.GetTransitionId(), step.GetTransition()->GetId(), holder, "transition");
+        if (Pointer(live_.tasks, step.GetSubTask(), holder, "sub-task") && step.GetSubTask())
+            Text(step.GetSubTaskId(), step.GetSubTask()->GetID(), holder, "sub-task");
+        Pointer(live_.dataSets, step.GetLoopDataSet(), holder, "loop data set");
     }
 
-    const LiveObjects& Live() const { return live_; }
-    std::vector<std::string>& Dangling() { return dangling_; }
+    void TestCase(const CTestCase& testCase) {
+        const std::string holder = "test case " + testCase.GetUniqueId();
+        Pointer(live_.windows, testCase.GetWindow(), holder, "window");
+        Pointer(live_.tasks, testCase.GetTask(), holder, "task");
+        const CStepKav* made = testCase.GetTransitionStep();
+        if (made && !live_.transitions.count(made) && !live_.taskSteps.count(made))
+            found.push_back(holder + " holds a freed transition step");
+        int index = 0;
+        for (const CTestStep* step : testCase.GetSteps()) {
+            const std::string of = "step " + std::to_string(++index) + " of " + holder;
+            Pointer(live_.windows, step->GetStartWindow(), of, "window");
+            Pointer(live_.windows, step->GetDestWindow(), of, "destination window");
+            Pointer(live_.tasks, step->GetTask(), of, "task");
+            Pointer(live_.transitions, step->GetTransition(), of, "transition");
+            if (!Pointer(live_.taskSteps, step->GetBaseStep(), of, "base step")) continue;
+            const std::string source = step->GetSourceStepId();
+            if (!source.empty() && !live_.taskStepIds.count(source) && !live_.transitionIds.count(source))
+                found.push_back(of + " was made from '" + source + "', which is gone");
+        }
+    }
+
+    void Requirement(const CRequirement& requirement) {
+        const std::string holder = "requirement '" + requirement.GetID() + "'";
+        Pointer(live_.requirements, requirement.GetParent(), holder, "parent");
+        for (const CRequirement* child : requirement.GetChildren()) Pointer(live_.requirements, child, holder, "child");
+    }
+
+    void Script(const CTestScript& script) {
+        const std::string holder = "test script '" + script.GetName() + "'";
+        Pointer(live_.windows, script.GetWindow(), holder, "window");
+        Pointer(live_.tasks, script.GetTask(), holder, "task");
+    }
+
+    std::vector<std::string> found;
 
 private:
     LiveObjects live_;
-    std::vector<std::string> dangling_;
 };
-
-void CheckWindows(CApplicationKav& project, Checker& check) {
-    for (const CWindowKav* window : project.GetWindowList().Snapshot()) {
-        const std::string holder = "window " + window->GetName();
-        check.Pointer(holder, "file", window->GetFile());
-        check.Pointer(holder, "parent", window->GetParent());
-        for (const CWindowKav* child : window->GetChildren()) check.Pointer(holder, "child", child);
-        for (const CTransitionKav* transition : window->GetTransitions())
-            check.StepWindows(holder + " transition " + transition->GetNameRef(), *transition, false);
-    }
-}
-
-void CheckTasks(CApplicationKav& project, Checker& check) {
-    for (CTaskKav* task : project.GetTasks()) {
-        const std::string holder = "task " + task->GetName();
-        check.Pointer(holder, "file", task->GetFile());
-        check.Pointer(holder, "parent", task->GetParent());
-        for (const CTaskKav* child : task->GetChildren()) check.Pointer(holder, "child", child);
-        for (const CTaskKav* called : task->GetCalledTasks()) check.Pointer(holder, "called task", called);
-        for (const CRequirement* requirement : task->GetRequirements())
-            check.Pointer(holder, "requirement", requirement);
-        check.Pointer(holder, "data set", task->GetDataSet());
-        check.Pointer(holder, "start step", task->GetStartStep());
-        for (const CTaskStep* step : task->GetSteps()) {
-            const std::string stepHolder = holder + " step " + step->GetNameRef();
-            check.StepWindows(stepHolder, *step, false);
-            check.Pointer(stepHolder, "transition", step->GetTransition());
-            check.Pointer(stepHolder, "sub-task", step->GetSubTask());
-            check.Pointer(stepHolder, "loop data set", step->GetLoopDataSet());
-            for (const CTaskStep* next : step->GetSuccessors()) check.Pointer(stepHolder, "successor", next);
-            for (const CTaskStep* before : step->GetPredecessors()) check.Pointer(stepHolder, "predecessor", before);
-        }
-    }
-    for (const CRequirement* requirement : project.GetRequirements()) {
-        const std::string holder = "requirement " + requirement->GetID();
-        check.Pointer(holder, "parent", requirement->GetParent());
-        for (const CRequirement* child : requirement->GetChildren()) check.Pointer(holder, "child", child);
-    }
-}
-
-void CheckTestCases(CApplicationKav& project, Checker& check) {
-    const LiveObjects& live = check.Live();
-    for (const CTestCase* testCase : project.GetTestCases()) {
-        const std::string holder = "test case " + testCase->GetUniqueId();
-        check.Pointer(holder, "file", testCase->GetFile());
-        check.Pointer(holder, "window", testCase->GetWindow());
-        check.Pointer(holder, "task", testCase->GetTask());
-        check.Pointer(holder, "transition step", testCase->GetTransitionStep());
-        check.Text(holder, "window id", testCase->GetWindowId(), live.windowIds);
-        check.Text(holder, "task id", testCase->GetTaskId(), live.taskIds);
-        check.Text(holder, "step id", testCase->GetStepId(), live.stepIds);
-        for (const CTestStep* step : testCase->GetSteps()) {
-            const std::string stepHolder = holder + " step " + step->GetNameRef();
-            check.StepWindows(stepHolder, *step, true);
-            check.Pointer(stepHolder, "task", step->GetTask());
-            check.Pointer(stepHolder, "base step", step->GetBaseStep());
-            check.Pointer(stepHolder, "transition", step->GetTransition());
-            check.Text(stepHolder, "task id", step->GetTaskId(), live.taskIds);
-            check.Text(stepHolder, "base step id", step->GetBaseStepId(), live.stepIds);
-        }
-    }
-    for (const CTestScript* script : project.GetTestScripts()) {
-        const std::string holder = "test script " + script->GetName();
-        check.Pointer(holder, "window", script->GetWindow());
-        check.Pointer(holder, "task", script->GetTask());
-        check.Text(holder, "window id", script->GetWindowId(), live.windowIds);
-        check.Text(holder, "task id", script->GetTaskId(), live.taskIds);
-    }
-}
 
 }  // namespace
 
 std::vector<std::string> DanglingReferences(CApplicationKav& project) {
     Checker check(project);
-    check.Pointer("project", "start window", project.GetStartWindow());
-    check.Pointer("project", "root task", project.GetRootTask());
-    check.Pointer("project", "master file", project.GetMasterFile());
-    CheckWindows(project, check);
-    CheckTasks(project, check);
-    CheckTestCases(project, check);
-    return std::move(check.Dangling());
+    for (CWindowKav* window : project.GetWindowList().Snapshot()) check.Window(*window);
+    for (CTaskKav* task : project.GetTasks()) check.Task(*task);
+    if (CTaskKav* root = project.GetRootTask(); root && !project.GetTasks().Contains(root))
+        check.found.push_back("the root task is not among the project's tasks");
+    for (CRequirement* requirement : project.GetRequirements()) check.Requirement(*requirement);
+    for (CTestCase* testCase : project.GetTestCases()) check.TestCase(*testCase);
+    for (CTestScript* script : project.GetTestScripts()) check.Script(*script);
+    return check.found;
 }

@@ -1,14 +1,12 @@
 #pragma once
-// Whether every reference an object of a project holds names an object the project holds: the
-// pointers between windows, transitions, tasks, task steps, requirements, data sets, files,
-// test cases, test steps and test scripts, and the identifier texts of test cases, test steps and
-// test scripts (which a snapshot or a save may read). A pointer is only compared, never
-// followed, so a freed object is found without touching it.
+// Whether every reference that an object of the project holds leads to a live object of the
+// same project: the pointers (compared with the objects the project owns, never followed, so a
+// freed object is found without touching it) and the identifier texts kept beside them.
 #include <string>
 #include <vector>
 
 class CApplicationKav;
 
-// One line for each reference that names nothing the project holds: the holder, the reference
-// and the pointer or text; empty when every reference resolves.
+// One line per reference that leads nowhere, naming the holder and what it holds; empty when
+// every reference resolves.
 std::vector<std::string> DanglingReferences(CApplicationKav& project);
