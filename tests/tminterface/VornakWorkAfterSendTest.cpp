@@ -1,18 +1,23 @@
-// Test cases made or changed after the project went to VORNAK, by the program's own dialogs and
-// commands, are not dropped unasked at VORNAK's exit: generation in its settings and status
-// windows, of graph and of data coverage, and the deletion of test cases.
+// Test cases and records made or changed after the project went to VORNAK, by the program's own
+// dialogs and commands, are not dropped unasked at VORNAK's exit: generation in its settings and
+// status windows (graph coverage and random testing), data record generation, and the deletion
+// of test cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ExchangeFixture.h"
 #include "FrameExchangeFixture.h"
+#include "editors/data/DataDlg.h"
 #include "editors/generation/GenerationViews.h"
 #include "editors/generation/TCGStatusDlg.h"
 #include "generation/TCGDlg.h"
+#include "model/DataSet.h"
 #include "shell/CommandIds.h"
+#include "tests/editors/ModelTreeProbe.h"
 #include "tests/support/FlowBuilder.h"
 #include "tests/support/ProjectBuilder.h"
 
@@ -40,6 +45,12 @@ protected:
         Send(ProjectData([](TestProject& project, CTaskKav* useCase) {
             AddStepAfter(*useCase, "Work", {useCase->GetStartStep()})->SetDescription("Work");
             project.AddTestCase(1, kTestCaseGraphCoverage, useCase)->SetUniqueId("tc1");
+            // What random testing walks from the start window, and a field to make records for.
+            CTaskKav* block = project.AddTask("Block", useCase->GetParent(), kTaskBuildingBlock);
+            AddStepAfter(*block, "Act", {AddStep(*block, "Start")})->SetDescription("Act");
+            project.App().SetStartWindow(project.AddWindow("Main"));
+            CDataField* age = project.AddDataSet("Input")->GetFields().Add(new CDataField("Age"));
+            for (const char* value : {"1", "2"}) age->GetEqClasses().Add(new CDataEqClass(value, 1, "", value));
         }));
         Send("<CMD_SHOW_TASK TaskID=\"uc\"/>");
     }
@@ -85,6 +96,59 @@ TEST_F(VornakWorkAfterSendTest, TestCasesGeneratedForTheWholeProjectAreAskedFor)
                   // The test case sent is replaced by the one generated.
                   ASSERT_EQ(frame.Root().GetTestCases().size(), 1u);
                   EXPECT_EQ(frame.Root().FindTestCase("tc1", true), nullptr);
+              }),
+              kAsked);
+}
+
+// The user generates while VORNAK has not yet taken the project sent.
+TEST_F(VornakWorkAfterSendTest, TestCasesGeneratedBeforeVornakTookTheProjectAreAskedFor) {
+    TestInteraction().answers = {MessageAnswer::Yes};
+    frame.OnCommand(command::kSaveProject);
+    ASSERT_NE(NextSent().find("<CMD_DATA_KAVRO>"), std::string::npos);
+    ASSERT_EQ(frame.GetVornakLink()->GetState(), 6);
+    settings = [](EditorDialog& dialog) {
+        dialog.SetChecked(kTcgScopeElement, false);
+        dialog.SetChecked(kTcgScopeProject, true);
+    };
+    frame.OnCommand(command::kGenerateTestCases);
+    ASSERT_EQ(frame.Root().FindTestCase("tc1", true), nullptr);
+    ASSERT_NE(Vornak("<CMD_OK/>").find("<CMD_CHANGED_TASKLIST"), std::string::npos);
+    ASSERT_NE(Vornak("<CMD_OK/>").find("<CMD_DATA_TS"), std::string::npos);
+    Vornak("<CMD_OK/>", 300ms);
+    ASSERT_EQ(frame.GetVornakLink()->GetState(), 3);
+    TestInteraction().messages.clear();
+    TestInteraction().answers = {MessageAnswer::Cancel};
+    EXPECT_EQ(Vornak("<CMD_EXIT/>", 300ms), "");
+    EXPECT_EQ(TestInteraction().Texts(), kAsked);
+}
+
+TEST_F(VornakWorkAfterSendTest, RandomTestCasesAreAskedFor) {
+    EXPECT_EQ(ExitAfter([this] {
+                  settings = [](EditorDialog& dialog) {
+                      for (int kind : {kTcgKindGraph, kTcgKindData, kTcgKindTransition}) dialog.SetChecked(kind, false);
+                      dialog.SetChecked(kTcgKindRandom, true);
+                      dialog.SetChecked(kTcgScopeElement, false);
+                      dialog.SetChecked(kTcgScopeProject, true);
+                  };
+                  frame.OnCommand(command::kGenerateTestCases);
+                  const auto& made = frame.Root().GetTestCases();
+                  ASSERT_TRUE(std::any_of(made.begin(), made.end(), [](const CTestCase* testCase) {
+                      return testCase->GetType() == kTestCaseRandom;
+                  }));
+              }),
+              kAsked);
+}
+
+TEST_F(VornakWorkAfterSendTest, GeneratedDataRecordsAreAskedFor) {
+    EXPECT_EQ(ExitAfter([this] {
+                  CDataDlg page(frame);
+                  page.RebuildTree();
+                  const int field = ItemAt(page.Tree(), {"Project Release", "Input", "Age"});
+                  ASSERT_NE(field, kNoDataItem);
+                  page.Tree().SetCaret(field);
+                  TestInteraction().answers = {MessageAnswer::Ok};
+                  page.RunDataCommand(command::kGenerateDataRecords);
+                  ASSERT_FALSE(frame.Root().GetDataSets().front()->GetRecords().empty());
               }),
               kAsked);
 }
