@@ -17,7 +17,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -25,13 +24,12 @@
 #include <string>
 #include <utility>
 
+#include "bench/tminterface/ConnectedInterface.h"
 #include "model/ApplicationKav.h"
 #include "model/FileKav.h"
 #include "model/Requirement.h"
 #include "model/ShellServices.h"
 #include "persistence/XMLDataManager.h"
-#include "platform/CommandLineSettings.h"
-#include "platform/UserFolders.h"
 #include "tests/tminterface/LoopbackPeer.h"
 #include "tminterface/VornakCommands.h"
 #include "tminterface/VornakFramer.h"
@@ -81,32 +79,10 @@ double InOwnProcess(const std::function<double()>& measure) {
     return figure;
 }
 
-// The interface connected to the peer, logging at the level into a folder of its own, and
-// waiting in the state where the user works.
-class Exchange {
+// The connected interface, measuring its peak resident memory.
+class Exchange : public ConnectedInterface {
 public:
-    explicit Exchange(int logLevel) : logs_(std::filesystem::temp_directory_path() / "kavro_bench_vornak_logs") {
-        std::filesystem::remove_all(logs_);
-        std::filesystem::create_directories(logs_);
-        UserFolders folders;
-        folders.logs = logs_;
-        SetUserFolders(folders);
-        GetCommandLineSettings().interfaceLogLevel = logLevel;
-        VornakSocketOptions options;
-        options.localPort = 0;
-        vornak_.emplace(posts_, options);
-        Require(vornak_->StartThread(peer_.Port()) == 1 && peer_.Accept(), "connect");
-        Require(peer_.ReadMessage() && peer_.ReadMessage() && posts_.Take(kPatience), "first commands");
-        vornak_->SetState(kVornakIdle);
-    }
-    ~Exchange() {
-        vornak_.reset();
-        std::filesystem::remove_all(logs_);
-    }
-
-    LoopbackPeer& Peer() { return peer_; }
-    VornakPostQueue& Posts() { return posts_; }
-    CVornakIF& Interface() { return *vornak_; }
+    using ConnectedInterface::ConnectedInterface;
 
     // The peak resident memory from now on, above what is resident now.
     void StartMeasuring() {
@@ -120,10 +96,6 @@ public:
     }
 
 private:
-    std::filesystem::path logs_;
-    LoopbackPeer peer_;
-    VornakPostQueue posts_;
-    std::optional<CVornakIF> vornak_;
     long base_ = 0;
 };
 
