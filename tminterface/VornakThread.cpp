@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
+#include <ctime>
 #include <future>
 #include <system_error>
 
@@ -17,14 +17,18 @@ namespace {
 // How often a thread that waits for written bytes hears how far the write has come.
 constexpr std::chrono::milliseconds kWriteReportInterval{100};
 // How often the worker looks at the acknowledgement while a thread waits for it: nothing wakes
-// the worker when it comes.
-constexpr std::chrono::milliseconds kAcknowledgementCheck{10};
+// the worker when it comes. The last bytes' acknowledgement follows them within a round trip, so
+// the first look comes soon after any progress, and the looks grow rarer while nothing moves.
+constexpr std::chrono::microseconds kFirstAcknowledgementCheck{100};
+constexpr std::chrono::microseconds kAcknowledgementCheck = std::chrono::milliseconds{10};
 
-// Milliseconds to wait for the deadline, rounded up so that it has passed on waking; -1 without one.
-int PollTimeout(const std::optional<CVornakSocket::TimePoint>& deadline) {
-    if (!deadline) return -1;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
-    return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, INT_MAX));
+// The time left until the deadline, none when it has passed; null (no limit) without one.
+std::optional<timespec> PollTimeout(const std::optional<CVornakSocket::TimePoint>& deadline) {
+    if (!deadline) return std::nullopt;
+    const auto left =
+        std::max<std::chrono::nanoseconds>(*deadline - std::chrono::steady_clock::now(), std::chrono::nanoseconds::zero());
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+    return timespec{static_cast<time_t>(seconds.count()), static_cast<long>((left - seconds).count())};
 }
 
 }  // namespace
@@ -157,7 +161,9 @@ void CVornakThread::ReportWriteWait(TimePoint now) {
 std::optional<CVornakThread::TimePoint> CVornakThread::NextDeadline() const {
     std::optional<TimePoint> next = socket_->NextDeadline();
     if (!writeSpan_) return next;
-    const TimePoint check = std::chrono::steady_clock::now() + kAcknowledgementCheck;
+    const TimePoint now = std::chrono::steady_clock::now();
+    const auto sinceProgress = std::chrono::duration_cast<std::chrono::microseconds>(now - writeSpan_->progress);
+    const TimePoint check = now + std::clamp(sinceProgress / 2, kFirstAcknowledgementCheck, kAcknowledgementCheck);
     return next && *next < check ? next : check;
 }
 
@@ -183,7 +189,8 @@ void CVornakThread::Loop() {
     while (ProcessRequests()) {
         pollfd descriptors[2] = {{wakeDescriptor_, POLLIN, 0}, {socket_->GetDescriptor(), socket_->GetPollEvents(), 0}};
         const nfds_t count = descriptors[1].fd >= 0 ? 2 : 1;
-        if (::poll(descriptors, count, PollTimeout(NextDeadline())) < 0 && errno != EINTR) break;
+        const std::optional<timespec> timeout = PollTimeout(NextDeadline());
+        if (::ppoll(descriptors, count, timeout ? &*timeout : nullptr, nullptr) < 0 && errno != EINTR) break;
         if ((descriptors[0].revents & POLLIN) != 0) DrainWakeUps();
         const auto now = std::chrono::steady_clock::now();
         if (count == 2 && descriptors[1].revents != 0 && socket_->GetDescriptor() == descriptors[1].fd)
