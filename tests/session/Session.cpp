@@ -41,6 +41,12 @@ std::vector<T*> PickSome(const std::vector<T*>& list, std::uint32_t number, std:
     return picked;
 }
 
+// The user types the name into the item's label and confirms it.
+template <class Page>
+void TypeLabel(Page& page, int item, const std::string& name) {
+    if (page.BeginLabelEdit(item)) page.EndLabelEdit(item, false, name);
+}
+
 std::vector<CTaskKav*> Tasks(CApplicationKav& project, const std::function<bool(const CTaskKav&)>& keep) {
     std::vector<CTaskKav*> tasks;
     for (CTaskKav* task : project.GetTasks())
@@ -308,8 +314,7 @@ std::string Session::Run(const Action& action) {
             CTaskKav* task = Pick(Tasks(project, nonRoot), action.a);
             if (!task) return "no task to rename";
             const std::string old = Name(task);
-            const int item = tasks_.Tree().ItemOf(task);
-            if (tasks_.BeginLabelEdit(item)) tasks_.EndLabelEdit(item, false, "Task" + newName);
+            TypeLabel(tasks_, tasks_.Tree().ItemOf(task), "Task" + newName);
             return "Rename task " + old + " to 'Task" + newName + "'";
         }
         case ActionKind::CopyTask:
@@ -360,8 +365,7 @@ std::string Session::Run(const Action& action) {
             CWindowKav* window = Pick(Windows(project, [](const CWindowKav&) { return true; }), action.a);
             if (!window) return "no window to rename";
             const std::string old = Name(window);
-            const int item = windows_.Tree().ItemOf(window);
-            if (windows_.BeginLabelEdit(item)) windows_.EndLabelEdit(item, false, "Wnd" + newName);
+            TypeLabel(windows_, windows_.Tree().ItemOf(window), "Wnd" + newName);
             return "Rename window " + old + " to 'Wnd" + newName + "'";
         }
         case ActionKind::CopyWindow:
@@ -448,7 +452,7 @@ std::string Session::Run(const Action& action) {
                 frame_.OnCommand(command::kDelete);
                 return "Delete requirement " + id;
             }
-            if (requirements_.BeginLabelEdit(item)) requirements_.EndLabelEdit(item, false, "Req" + newName);
+            TypeLabel(requirements_, item, "Req" + newName);
             return "Rename requirement " + id + " to 'Req" + newName + "'";
         }
         case ActionKind::NewDataSet:
@@ -469,7 +473,7 @@ std::string Session::Run(const Action& action) {
                 frame_.OnCommand(command::kDelete);
                 return "Delete data set " + name;
             }
-            if (data_.BeginLabelEdit(item)) data_.EndLabelEdit(item, false, "Data" + newName);
+            TypeLabel(data_, item, "Data" + newName);
             return "Rename data set " + name + " to 'Data" + newName + "'";
         }
         case ActionKind::Generate: {
