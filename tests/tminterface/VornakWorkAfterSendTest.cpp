@@ -1,7 +1,7 @@
 // Test cases and records made or changed after the project went to VORNAK, by the program's own
 // dialogs and commands, are not dropped unasked at VORNAK's exit: generation in its settings and
-// status windows (graph coverage and random testing), data record generation, and the deletion
-// of test cases.
+// status windows (graph coverage and random testing), data record generation, test steps deleted
+// in a test case's view, and the deletion of test cases.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,7 +44,11 @@ protected:
         Send(TestStructure());
         Send(ProjectData([](TestProject& project, CTaskKav* useCase) {
             AddStepAfter(*useCase, "Work", {useCase->GetStartStep()})->SetDescription("Work");
-            project.AddTestCase(1, kTestCaseGraphCoverage, useCase)->SetUniqueId("tc1");
+            CTestCase* sent = project.AddTestCase(1, kTestCaseGraphCoverage, useCase);
+            sent->SetUniqueId("tc1");
+            for (const char* step : {"First", "Second"})
+                sent->GetSteps().Add(new CTestStep(step, "", "", "", "", "", nullptr, nullptr, 0, 2, "", nullptr,
+                                                   nullptr, nullptr, ""));
             // What random testing walks from the start window, and a field to make records for.
             CTaskKav* block = project.AddTask("Block", useCase->GetParent(), kTaskBuildingBlock);
             AddStepAfter(*block, "Act", {AddStep(*block, "Start")})->SetDescription("Act");
@@ -149,6 +153,23 @@ TEST_F(VornakWorkAfterSendTest, GeneratedDataRecordsAreAskedFor) {
                   TestInteraction().answers = {MessageAnswer::Ok};
                   page.RunDataCommand(command::kGenerateDataRecords);
                   ASSERT_FALSE(frame.Root().GetDataSets().front()->GetRecords().empty());
+              }),
+              kAsked);
+}
+
+TEST_F(VornakWorkAfterSendTest, TestStepsDeletedInTheTestCaseViewAreAskedFor) {
+    EXPECT_EQ(ExitAfter([this] {
+                  CTestCase* testCase = frame.Root().FindTestCase("tc1", true);
+                  ASSERT_NE(testCase, nullptr);
+                  FakeView view(PaneKind::TestCaseView, testCase);
+                  view.selectedSteps = {testCase->GetSteps()[0]};
+                  frame.AddView(&view);
+                  window.activeView = &view;
+                  TestInteraction().answers = {MessageAnswer::Yes};
+                  frame.OnCommand(command::kDelete);
+                  EXPECT_EQ(view.deletions, 1);
+                  window.activeView = nullptr;
+                  frame.RemoveView(&view);
               }),
               kAsked);
 }
