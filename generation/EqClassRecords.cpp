@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "generation/DataGenSettings.h"
@@ -30,11 +31,11 @@ public:
     std::unique_ptr<CDataRecord> Make(const EqCombinationList& combinations, std::size_t combination) {
         const int valid = combinations.IsValid(combination) ? 1 : 0;
         auto record = std::make_unique<CDataRecord>(GeneratedRecordName(valid, 0), valid, kOriginEqClassMethod);
-        // Every record shares the blank one's keys.
-        RecordValues& values = record->GetValues();
-        values = blank_.values;
+        texts_.clear();
         for (std::size_t i = 0; i < blank_.places.size(); ++i)
-            values.SetAt(blank_.places[i], TakeClassValue(*combinations.ClassAt(combination, i), valuesSetting_));
+            texts_.push_back(&Held(TakeClassValue(*combinations.ClassAt(combination, i), valuesSetting_)));
+        // Every record shares the blank one's keys.
+        record->GetValues() = blank_.Filled(texts_);
         return record;
     }
 
@@ -45,10 +46,20 @@ public:
     }
 
 private:
+    // The classes' texts stay where they are while records are made: each is held once.
+    const HeldText& Held(const std::string& text) {
+        auto found = held_.find(&text);
+        if (found == held_.end()) found = held_.emplace(&text, HeldText(text)).first;
+        return found->second;
+    }
+
     CDataSet& dataSet_;
     int valuesSetting_;
     // Every combined field's key.
     const BlankValues blank_;
+    std::unordered_map<const std::string*, HeldText> held_;
+    // The texts of the record being made, by combined field.
+    std::vector<const HeldText*> texts_;
     int validCount_ = 0;
     int invalidCount_ = 0;
 };
