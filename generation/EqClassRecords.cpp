@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "generation/DataGenSettings.h"
@@ -31,9 +32,9 @@ public:
     std::unique_ptr<CDataRecord> Make(const EqCombinationList& combinations, std::size_t combination) {
         const int valid = combinations.IsValid(combination) ? 1 : 0;
         auto record = std::make_unique<CDataRecord>(GeneratedRecordName(valid, 0), valid, kOriginEqClassMethod);
-        texts_.clear();
-        for (std::size_t i = 0; i < blank_.places.size(); ++i)
-            texts_.push_back(&Held(TakeClassValue(*combinations.ClassAt(combination, i), valuesSetting_)));
+        combinations.ClassesAt(combination, classes_);
+        texts_.resize(blank_.places.size());
+        for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i] = &Held(i, TakeClassValue(*classes_[i], valuesSetting_));
         // Every record shares the blank one's keys.
         record->GetValues() = blank_.Filled(texts_);
         return record;
@@ -46,11 +47,18 @@ public:
     }
 
 private:
-    // The classes' texts stay where they are while records are made: each is held once.
-    const HeldText& Held(const std::string& text) {
-        auto found = held_.find(&text);
-        if (found == held_.end()) found = held_.emplace(&text, HeldText(text)).first;
-        return found->second;
+    // The classes' texts stay where they are while records are made: each is held once. Records
+    // made in turn mostly repeat a field's text.
+    const HeldText& Held(std::size_t field, const std::string& text) {
+        if (lastTexts_.size() <= field) lastTexts_.resize(field + 1);
+        auto& [lastText, lastHeld] = lastTexts_[field];
+        if (lastText != &text) {
+            auto found = held_.find(&text);
+            if (found == held_.end()) found = held_.emplace(&text, HeldText(text)).first;
+            lastText = &text;
+            lastHeld = &found->second;
+        }
+        return *lastHeld;
     }
 
     CDataSet& dataSet_;
@@ -58,7 +66,10 @@ private:
     // Every combined field's key.
     const BlankValues blank_;
     std::unordered_map<const std::string*, HeldText> held_;
-    // The texts of the record being made, by combined field.
+    // The text each field took last.
+    std::vector<std::pair<const std::string*, const HeldText*>> lastTexts_;
+    // The classes and the texts of the record being made, by combined field.
+    std::vector<CDataEqClass*> classes_;
     std::vector<const HeldText*> texts_;
     int validCount_ = 0;
     int invalidCount_ = 0;
