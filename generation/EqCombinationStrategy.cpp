@@ -13,6 +13,15 @@ namespace {
 
 constexpr int kNoFields = 44004;
 
+// The position of the field's class in a combination's packed positions.
+std::size_t PositionAt(const unsigned char* row, std::size_t width, std::size_t field) {
+    const unsigned char* at = row + field * width;
+    if (width == 1) return *at;
+    std::size_t position = 0;
+    for (std::size_t byte = 0; byte < width; ++byte) position |= static_cast<std::size_t>(at[byte]) << (8 * byte);
+    return position;
+}
+
 void ResetClassUseCounts(CDataSet& dataSet) {
     for (CDataField* field : dataSet.GetFields()) {
         for (CDataEqClass* eqClass : field->GetEqClasses()) eqClass->SetWorkValue(0);
@@ -71,22 +80,14 @@ const unsigned char* EqCombinationList::RowAt(std::size_t combination) const {
     return chunk.data() + (combination % kChunkCombinations) * fieldClasses_.size() * width_;
 }
 
-std::size_t EqCombinationList::PositionAt(const unsigned char* row, std::size_t field) const {
-    const unsigned char* at = row + field * width_;
-    if (width_ == 1) return *at;
-    std::size_t position = 0;
-    for (std::size_t byte = 0; byte < width_; ++byte) position |= static_cast<std::size_t>(at[byte]) << (8 * byte);
-    return position;
-}
-
 CDataEqClass* EqCombinationList::ClassAt(std::size_t combination, std::size_t field) const {
-    return fieldClasses_[field][PositionAt(RowAt(combination), field)];
+    return fieldClasses_[field][PositionAt(RowAt(combination), width_, field)];
 }
 
 void EqCombinationList::ClassesAt(std::size_t combination, std::vector<CDataEqClass*>& classes) const {
     const unsigned char* row = RowAt(combination);
     classes.resize(fieldClasses_.size());
-    for (std::size_t field = 0; field < classes.size(); ++field) classes[field] = fieldClasses_[field][PositionAt(row, field)];
+    for (std::size_t field = 0; field < classes.size(); ++field) classes[field] = fieldClasses_[field][PositionAt(row, width_, field)];
 }
 
 void EqCombinationList::ReleaseBefore(std::size_t combination) {

@@ -58,7 +58,6 @@ public:
 private:
     // The packed positions of a combination.
     const unsigned char* RowAt(std::size_t combination) const;
-    std::size_t PositionAt(const unsigned char* row, std::size_t field) const;
 
     std::vector<std::vector<CDataEqClass*>> fieldClasses_;
     std::size_t width_ = 1;  // bytes per position

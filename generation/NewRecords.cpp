@@ -128,7 +128,7 @@ void RenumberRecords(CDataSet& dataSet, int origin) {
         std::string name;
         do {
             name = GeneratedRecordName(record->IsValid(), number++);
-        } while (keptNames.count(ToLowerText(name)));
+        } while (!keptNames.empty() && keptNames.count(ToLowerText(name)));
         record->SetName(name);
     }
 }
