@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "generation/DataGenSettings.h"
@@ -30,11 +32,11 @@ public:
     std::unique_ptr<CDataRecord> Make(const EqCombinationList& combinations, std::size_t combination) {
         const int valid = combinations.IsValid(combination) ? 1 : 0;
         auto record = std::make_unique<CDataRecord>(GeneratedRecordName(valid, 0), valid, kOriginEqClassMethod);
+        combinations.ClassesAt(combination, classes_);
+        texts_.resize(blank_.places.size());
+        for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i] = &Held(i, TakeClassValue(*classes_[i], valuesSetting_));
         // Every record shares the blank one's keys.
-        RecordValues& values = record->GetValues();
-        values = blank_.values;
-        for (std::size_t i = 0; i < blank_.places.size(); ++i)
-            values.SetAt(blank_.places[i], TakeClassValue(*combinations.ClassAt(combination, i), valuesSetting_));
+        record->GetValues() = blank_.Filled(texts_);
         return record;
     }
 
@@ -45,10 +47,30 @@ public:
     }
 
 private:
+    // The classes' texts stay where they are while records are made: each is held once. Records
+    // made in turn mostly repeat a field's text.
+    const HeldText& Held(std::size_t field, const std::string& text) {
+        if (lastTexts_.size() <= field) lastTexts_.resize(field + 1);
+        auto& [lastText, lastHeld] = lastTexts_[field];
+        if (lastText != &text) {
+            auto found = held_.find(&text);
+            if (found == held_.end()) found = held_.emplace(&text, HeldText(text)).first;
+            lastText = &text;
+            lastHeld = &found->second;
+        }
+        return *lastHeld;
+    }
+
     CDataSet& dataSet_;
     int valuesSetting_;
     // Every combined field's key.
     const BlankValues blank_;
+    std::unordered_map<const std::string*, HeldText> held_;
+    // The text each field took last.
+    std::vector<std::pair<const std::string*, const HeldText*>> lastTexts_;
+    // The classes and the texts of the record being made, by combined field.
+    std::vector<CDataEqClass*> classes_;
+    std::vector<const HeldText*> texts_;
     int validCount_ = 0;
     int invalidCount_ = 0;
 };

@@ -47,15 +47,16 @@ void BuildHelpValues(CDataSet& dataSet, int valuesSetting) {
     }
 }
 
-std::string TakeClassValue(CDataEqClass& eqClass, int valuesSetting) {
+const std::string& TakeClassValue(CDataEqClass& eqClass, int valuesSetting) {
     OwningList<CDataHelpValue>& helpValues = eqClass.GetHelpValues();
     if (helpValues.empty()) {
+        static const std::string empty;
         const std::vector<std::string>& representatives = eqClass.GetRepresentativeValues();
-        return valuesSetting == kBoundaryValues && !representatives.empty() ? representatives.back() : std::string();
+        return valuesSetting == kBoundaryValues && !representatives.empty() ? representatives.back() : empty;
     }
     CDataHelpValue* taken = *std::min_element(helpValues.begin(), helpValues.end(),
                                               [](auto* a, auto* b) { return a->GetUseCount() < b->GetUseCount(); });
-    const std::string text = taken->GetValue();
+    const std::string& text = taken->GetValue();
     if (taken->GetUseCount() == 0) {
         taken->SetUseCount(1);
     } else {

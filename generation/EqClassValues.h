@@ -21,8 +21,9 @@ void BuildHelpValues(CDataSet& dataSet, int valuesSetting);
 // The text of the least used help value (the first among equals), which counts as used once
 // more: a value not used yet becomes used once, any other raises every help value of the class
 // with the same text. A class without help values gives, for boundary values, its last
-// representative value, and else the empty text.
-std::string TakeClassValue(CDataEqClass& eqClass, int valuesSetting);
+// representative value, and else the empty text. The text lives as long as the class's help and
+// representative values stay as they are.
+const std::string& TakeClassValue(CDataEqClass& eqClass, int valuesSetting);
 
 // Some help value of the class is not used yet.
 bool HasUnusedHelpValue(const CDataEqClass& eqClass);

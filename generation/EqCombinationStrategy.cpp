@@ -13,6 +13,15 @@ namespace {
 
 constexpr int kNoFields = 44004;
 
+// The position of the field's class in a combination's packed positions.
+std::size_t PositionAt(const unsigned char* row, std::size_t width, std::size_t field) {
+    const unsigned char* at = row + field * width;
+    if (width == 1) return *at;
+    std::size_t position = 0;
+    for (std::size_t byte = 0; byte < width; ++byte) position |= static_cast<std::size_t>(at[byte]) << (8 * byte);
+    return position;
+}
+
 void ResetClassUseCounts(CDataSet& dataSet) {
     for (CDataField* field : dataSet.GetFields()) {
         for (CDataEqClass* eqClass : field->GetEqClasses()) eqClass->SetWorkValue(0);
@@ -46,6 +55,10 @@ void EqCombinationList::Add(const std::vector<std::size_t>& positions, bool vali
     const std::size_t at = chunk.size();
     chunk.resize(at + bytes);
     unsigned char* out = chunk.data() + at;
+    if (width_ == 1) {
+        for (std::size_t field = 0; field < fieldClasses_.size(); ++field) *out++ = static_cast<unsigned char>(positions[field]);
+        return valid_.push_back(valid);
+    }
     for (std::size_t field = 0; field < fieldClasses_.size(); ++field) {
         for (std::size_t byte = 0; byte < width_; ++byte)
             *out++ = static_cast<unsigned char>(positions[field] >> (8 * byte));
@@ -62,13 +75,19 @@ void EqCombinationList::Add(const std::vector<CDataEqClass*>& classes, bool vali
     Add(positions, valid);
 }
 
-CDataEqClass* EqCombinationList::ClassAt(std::size_t combination, std::size_t field) const {
+const unsigned char* EqCombinationList::RowAt(std::size_t combination) const {
     const std::vector<unsigned char>& chunk = chunks_[combination / kChunkCombinations];
-    const unsigned char* at =
-        &chunk[((combination % kChunkCombinations) * fieldClasses_.size() + field) * width_];
-    std::size_t position = 0;
-    for (std::size_t byte = 0; byte < width_; ++byte) position |= static_cast<std::size_t>(at[byte]) << (8 * byte);
-    return fieldClasses_[field][position];
+    return chunk.data() + (combination % kChunkCombinations) * fieldClasses_.size() * width_;
+}
+
+CDataEqClass* EqCombinationList::ClassAt(std::size_t combination, std::size_t field) const {
+    return fieldClasses_[field][PositionAt(RowAt(combination), width_, field)];
+}
+
+void EqCombinationList::ClassesAt(std::size_t combination, std::vector<CDataEqClass*>& classes) const {
+    const unsigned char* row = RowAt(combination);
+    classes.resize(fieldClasses_.size());
+    for (std::size_t field = 0; field < classes.size(); ++field) classes[field] = fieldClasses_[field][PositionAt(row, width_, field)];
 }
 
 void EqCombinationList::ReleaseBefore(std::size_t combination) {

@@ -32,6 +32,8 @@ public:
     std::size_t FieldCount() const { return fieldClasses_.size(); }
     bool IsValid(std::size_t combination) const { return valid_[combination]; }
     CDataEqClass* ClassAt(std::size_t combination, std::size_t field) const;
+    // Every class of the combination in field order, read in one pass.
+    void ClassesAt(std::size_t combination, std::vector<CDataEqClass*>& classes) const;
     // The combinations before this one are not read again: their memory may go.
     void ReleaseBefore(std::size_t combination);
 
@@ -54,6 +56,9 @@ public:
     const_iterator end() const { return {*this, size()}; }
 
 private:
+    // The packed positions of a combination.
+    const unsigned char* RowAt(std::size_t combination) const;
+
     std::vector<std::vector<CDataEqClass*>> fieldClasses_;
     std::size_t width_ = 1;  // bytes per position
     static constexpr std::size_t kChunkCombinations = 4096;

@@ -21,8 +21,12 @@ class FieldValues {
 public:
     explicit FieldValues(const OwningList<CDataField>& fields) {
         for (const CDataField* field : fields) ids_.push_back(field->GetId());
+        keys_ = BlankValues(ids_);
         std::sort(ids_.begin(), ids_.end());
     }
+
+    // Each field's key once, in key order.
+    const RecordValues& Keys() const { return keys_.values; }
 
     // One value per field, in the order of the sorted ids.
     void Read(const CDataRecord& record, std::vector<std::string_view>& values) const {
@@ -38,6 +42,7 @@ public:
 
 private:
     std::vector<std::string> ids_;
+    BlankValues keys_;
 };
 
 // A record of the origin whose name holds the letter of its kind.
@@ -57,10 +62,24 @@ std::string GeneratedRecordName(bool valid, int number) {
 int RemoveDuplicateRecords(CDataSet& dataSet, std::size_t firstNew) {
     std::vector<CDataRecord*>& records = dataSet.GetRecords().Pointers();
     const FieldValues fieldValues(dataSet.GetFields());
+    // Records whose keys are the fields' own, as generated ones are, all compare by their value
+    // numbers without reading a text; else every record is read field by field.
+    const bool byNumbers = std::all_of(records.begin(), records.end(), [&](const CDataRecord* record) {
+        return record->GetValues().SameKeys(fieldValues.Keys());
+    });
     std::vector<std::string_view> values;
     std::vector<std::string_view> otherValues;
-    const auto equal = [&](const CDataRecord* other) {
-        fieldValues.Read(*other, otherValues);
+    const auto hashOf = [&](const CDataRecord& record) {
+        if (byNumbers) return record.GetValues().HashOfValues();
+        fieldValues.Read(record, values);
+        std::size_t hash = 0;
+        for (std::string_view value : values) hash = hash * 1000003 ^ std::hash<std::string_view>()(value);
+        return hash;
+    };
+    // Of the record whose hash was taken last.
+    const auto equal = [&](const CDataRecord& record, const CDataRecord& other) {
+        if (byNumbers) return record.GetValues() == other.GetValues();
+        fieldValues.Read(other, otherValues);
         return otherValues == values;
     };
     // Open addressing over the kept records, each slot its record's place in the list plus one
@@ -78,12 +97,9 @@ int RemoveDuplicateRecords(CDataSet& dataSet, std::size_t firstNew) {
     int removed = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
         CDataRecord* record = records[i];
-        fieldValues.Read(*record, values);
-        std::size_t fullHash = 0;
-        for (std::string_view value : values) fullHash = fullHash * 1000003 ^ std::hash<std::string_view>()(value);
-        const auto hash = static_cast<std::uint32_t>(fullHash);
+        const auto hash = static_cast<std::uint32_t>(hashOf(*record));
         std::size_t at = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-        while (slots[at].place != 0 && !(slots[at].hash == hash && equal(records[slots[at].place - 1])))
+        while (slots[at].place != 0 && !(slots[at].hash == hash && equal(*record, *records[slots[at].place - 1])))
             at = (at + 1) & (capacity - 1);
         const bool isNew = slots[at].place == 0;
         if (isNew || i < firstNew) {
@@ -112,7 +128,7 @@ void RenumberRecords(CDataSet& dataSet, int origin) {
         std::string name;
         do {
             name = GeneratedRecordName(record->IsValid(), number++);
-        } while (keptNames.count(ToLowerText(name)));
+        } while (!keptNames.empty() && keptNames.count(ToLowerText(name)));
         record->SetName(name);
     }
 }

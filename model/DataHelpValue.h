@@ -10,7 +10,7 @@ public:
     CDataHelpValue& operator=(const CDataHelpValue&) = delete;
     virtual ~CDataHelpValue() = default;
 
-    std::string GetValue() const { return value_; }
+    const std::string& GetValue() const { return value_; }
     int GetUseCount() const { return useCount_; }
     bool SetUseCount(int count) {
         useCount_ = count;

@@ -423,6 +423,51 @@ BlankValues::BlankValues(const std::vector<std::string>& keys) : places(keys.siz
     values.SetAll(sorted, {});
 }
 
+RecordValues BlankValues::Filled(const std::vector<const HeldText*>& texts) const {
+    RecordValues filled;
+    const std::size_t count = values.size();
+    if (count == 0) return filled;
+    std::size_t width = 1;
+    for (const HeldText* text : texts) width = std::max(width, WidthOf(text->number_));
+    filled.block_ = new unsigned char[kHeader + count * width];
+    const auto capacity = static_cast<std::uint32_t>(count);
+    std::memcpy(filled.block_, &capacity, sizeof capacity);
+    filled.block_[kWidthAt] = static_cast<unsigned char>(width);
+    unsigned char* numbers = filled.block_ + kHeader;
+    for (std::size_t i = 0; i < texts.size(); ++i) WriteNumber(numbers + places[i] * width, width, texts[i]->number_);
+    SharedTexts& shared = SharedTexts::Instance();
+    std::lock_guard lock(shared.Mutex());
+    filled.keys_ = values.keys_;
+    ++filled.keys_->holders;
+    for (std::size_t i = 0; i < count; ++i) shared.HoldAgain(ReadNumber(numbers + i * width, width));
+    return filled;
+}
+
+HeldText::HeldText(std::string_view text) {
+    SharedTexts& shared = SharedTexts::Instance();
+    std::lock_guard lock(shared.Mutex());
+    number_ = shared.Hold(text);
+}
+
+HeldText::~HeldText() {
+    if (number_ == kNone) return;
+    SharedTexts& shared = SharedTexts::Instance();
+    std::lock_guard lock(shared.Mutex());
+    shared.Drop(number_);
+}
+
+bool RecordValues::SameKeys(const RecordValues& other) const {
+    const std::size_t count = size();
+    return count == other.size() && (count == 0 || keys_ == other.keys_ || keys_->numbers == other.keys_->numbers);
+}
+
+std::size_t RecordValues::HashOfValues() const {
+    std::uint64_t hash = 0;
+    const std::size_t count = size();
+    for (std::size_t i = 0; i < count; ++i) hash = (std::rotl(hash, 5) ^ BlockValue(block_, i)) * 0x517cc1b727220a95ull;
+    return static_cast<std::size_t>(hash ^ hash >> 32);
+}
+
 bool RecordValues::operator==(const RecordValues& other) const {
     const std::size_t count = size();
     if (count != other.size()) return false;

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+class HeldText;
+
 class RecordValues {
 public:
     using Text = std::uint32_t;
@@ -85,8 +87,15 @@ public:
 
     // Equal texts are one shared text: comparing the numbers compares the texts.
     bool operator==(const RecordValues& other) const;
+    // The same keys in the same order.
+    bool SameKeys(const RecordValues& other) const;
+    // Of the values alone, read as their texts' numbers: values equal by == hash alike.
+    std::size_t HashOfValues() const;
 
 private:
+    friend class HeldText;
+    friend struct BlankValues;
+
     struct Keys {
         // Records that share the list, counted under the texts' lock.
         std::uint32_t holders = 1;
@@ -113,11 +122,32 @@ private:
     unsigned char* block_ = nullptr;
 };
 
+// A text kept among the record texts while this object lives: values set from it search no text.
+class HeldText {
+public:
+    explicit HeldText(std::string_view text);
+    HeldText(HeldText&& other) noexcept : number_(std::exchange(other.number_, kNone)) {}
+    HeldText& operator=(HeldText&& other) noexcept {
+        std::swap(number_, other.number_);
+        return *this;
+    }
+    ~HeldText();
+
+private:
+    friend struct BlankValues;
+    static constexpr RecordValues::Text kNone = 0xffffffff;
+    RecordValues::Text number_;
+};
+
 // Values of the keys (a key may come more than once), each the empty text, and the place of each
 // key among them: records filled by SetAt from copies of these share their keys and search none.
 struct BlankValues {
     BlankValues() = default;
     explicit BlankValues(const std::vector<std::string>& keys);
+
+    // These keys, the value of keys[i] the text of texts[i] (of the last such i for a key that
+    // comes again): a record made at once, with one lock and no text searched.
+    RecordValues Filled(const std::vector<const HeldText*>& texts) const;
 
     RecordValues values;
     // The place of keys[i] in key order.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generation/NewRecords.h"
+#include "model/RecordValues.h"
 #include "tests/generation/DataSetFixture.h"
 
 namespace {
@@ -40,6 +41,27 @@ TEST_F(NewRecordsTest, ComparesTheFieldsValuesOnlyWhateverOtherKeysARecordHolds)
     AddRecord("New3", {"a", "b"});
     EXPECT_EQ(RemoveDuplicateRecords(dataSet, 1), 2);
     EXPECT_EQ(Names(), (Texts{"Old", "New2"}));
+}
+
+// Records that hold every field and no other key, as generated ones do.
+TEST_F(NewRecordsTest, RecordsOfTheFieldsKeysAloneAreComparedByTheirValues) {
+    AddField("F1", {});
+    AddField("F2", {});
+    AddRecord("Old", {"a", "b"});
+    AddRecord("New1", {"a", "b"});
+    AddRecord("New2", {"b", "a"});
+    // Its numbers grow wide on the way to the values it ends with.
+    CDataRecord* wide = AddRecord("New3", {"a", "c"});
+    RecordValues many;
+    for (int i = 0; i < 300; ++i) many.Set("k" + std::to_string(1000 + i), "w" + std::to_string(i));
+    for (const auto& [key, value] : many) wide->GetValues().Set(dataSet.GetFields()[1]->GetId(), value);
+    wide->GetValues().Set(dataSet.GetFields()[1]->GetId(), "c");
+    AddRecord("New4", {"a", "c"});
+    AddRecord("New5", {"", "b"});
+    AddRecord("New6", {"a", ""});
+    AddRecord("New7", {"", "b"});
+    EXPECT_EQ(RemoveDuplicateRecords(dataSet, 1), 3);
+    EXPECT_EQ(Names(), (Texts{"Old", "New2", "New3", "New5", "New6"}));
 }
 
 TEST_F(NewRecordsTest, RenumbersTheOriginsRecordsAroundNamesThatStay) {

@@ -47,6 +47,15 @@ TEST(RecordValuesTest, ComparesByKeysAndValuesAndAListKeepsAKeysFirstValue) {
     EXPECT_NE(listed, (RecordValues{{"f1", ""}, {"f3", "x"}}));
     EXPECT_NE(listed, (RecordValues{{"f1", ""}}));
     EXPECT_TRUE(RecordValues().empty());
+
+    // Keys alone, whatever the values.
+    EXPECT_TRUE(listed.SameKeys(same));
+    EXPECT_FALSE(listed.SameKeys(RecordValues{{"f1", ""}, {"f3", "x"}}));
+    EXPECT_FALSE(listed.SameKeys(RecordValues{{"f1", ""}}));
+    EXPECT_FALSE(RecordValues().SameKeys(listed));
+    RecordValues emptied = {{"f1", ""}};
+    emptied.erase("f1");
+    EXPECT_TRUE(emptied.SameKeys(RecordValues()));
 }
 
 TEST(RecordValuesTest, ACopyKeepsItsOwnValuesWhenTheOriginalChangesOrGoes) {
@@ -97,6 +106,7 @@ TEST(RecordValuesTest, ValuesKeepTheirTextsWhenTheRecordNeedsWiderNumbers) {
     EXPECT_EQ(Listed(wide), "a=first b=second c=v69999 ");
     wide.erase("c");
     EXPECT_EQ(wide, small);
+    EXPECT_EQ(wide.HashOfValues(), small.HashOfValues());
     wide.Set("a", "v300");
     EXPECT_EQ(Listed(wide), "a=v300 b=second ");
     // Room to spare but not the width: a key added between the others widens the values in place.
@@ -118,6 +128,36 @@ TEST(RecordValuesTest, ABlankGivesEveryKeyItsPlaceThoughAKeyComeTwice) {
     filled.SetAt(blank.places[0], "3");
     EXPECT_EQ(Listed(filled), "a= b=2 c=3 ");
     EXPECT_EQ(Listed(blank.values), "a= b= c= ");
+}
+
+TEST(RecordValuesTest, AFilledBlankKeepsItsTextsWhenTheHeldOnesGo) {
+    const BlankValues blank({"c", "a", "c", "b"});
+    RecordValues filled;
+    {
+        const HeldText one("1");
+        const HeldText two("2");
+        const HeldText three("3");
+        const HeldText own("held by the filled record alone");
+        filled = blank.Filled({&one, &two, &three, &own});
+    }
+    // A key that comes twice takes its later column's text.
+    EXPECT_EQ(Listed(filled), "a=2 b=held by the filled record alone c=3 ");
+    EXPECT_EQ(filled, (RecordValues{{"a", "2"}, {"b", "held by the filled record alone"}, {"c", "3"}}));
+    EXPECT_TRUE(filled.SameKeys(blank.values));
+    EXPECT_EQ(Listed(blank.values), "a= b= c= ");
+
+    // Texts enough that some number needs more than a byte.
+    std::vector<std::string> keys;
+    std::vector<HeldText> texts;
+    std::string expected;
+    for (int i = 0; i < 300; ++i) {
+        keys.push_back("k" + std::to_string(1000 + i));
+        texts.emplace_back("w" + std::to_string(i));
+        expected += keys.back() + "=w" + std::to_string(i) + " ";
+    }
+    std::vector<const HeldText*> columns;
+    for (const HeldText& text : texts) columns.push_back(&text);
+    EXPECT_EQ(Listed(BlankValues(keys).Filled(columns)), expected);
 }
 
 // Keys of one long beginning, as identifiers made in one millisecond are, that differ in a byte
