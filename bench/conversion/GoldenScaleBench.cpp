@@ -8,6 +8,8 @@
 // CTestcaseConverterDlg::ConvertTestCases), as the clock is doubtful on a shared machine.
 // "cpu_ms" and "atomic_cpu_ms" are the processor time (user and system) of each side, which
 // leaves out the wait for the disk: "x_atomic_cpu" tells the conversion's own work from it.
+// "UftOneName" repeats only the first test case, number and all, so that every test case but one
+// shares its display name and UFT's test folders take their suffixes one after another.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -79,10 +81,11 @@ std::vector<WrittenFile> FilesBelow(const std::filesystem::path& folder) {
 }
 
 // The golden case's project loaded from a scratch folder, its test cases repeated (with their
-// steps as generation left them) to the count; conversions write below the folder.
+// steps as generation left them) to the count, each copy with the next number or, with oneName,
+// each a copy of the first test case keeping its number; conversions write below the folder.
 class GoldenProject {
 public:
-    GoldenProject(const char* goldenCase, int testCases)
+    GoldenProject(const char* goldenCase, int testCases, bool oneName)
         : folder_(std::filesystem::temp_directory_path() /
                   ("kavro_bench_golden_" + std::string(goldenCase) + "_" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(folder_);
@@ -101,11 +104,11 @@ public:
         Require(!originals.empty(), "no test case");
         constexpr int kCopy = kCloneKeepFile | kCloneKeepReferences;
         for (int number = static_cast<int>(originals.size()) + 1; number <= testCases; ++number) {
-            const CTestCase& original = *originals[static_cast<size_t>(number) % originals.size()];
+            const CTestCase& original = *originals[oneName ? 0 : static_cast<size_t>(number) % originals.size()];
             CTestCase* copy = project_.GetTestCases().Add(original.Clone(kCopy));
             for (size_t i = 0; i < copy->GetSteps().size(); ++i)
                 copy->GetSteps()[i]->CopyFieldsFrom(original.GetSteps()[i]);
-            copy->SetNumber(number);
+            copy->SetNumber(oneName ? original.GetNumber() : number);
             copy->SetUniqueId("tc" + std::to_string(number));
         }
     }
@@ -159,6 +162,7 @@ struct GoldenCase {
     const char* goldenCase;
     int format;
     bool batched = false;  // the run's files flushed together (a ReplacementBatch)
+    bool oneName = false;  // the test cases share one display name
 };
 
 void GoldenConversion(benchmark::State& state, const GoldenCase& golden) {
@@ -166,7 +170,7 @@ void GoldenConversion(benchmark::State& state, const GoldenCase& golden) {
     const int format = golden.format;
     InstallSettings(std::make_unique<MemorySettings>());
     InstallInteraction(std::make_unique<ScriptedInteraction>());
-    GoldenProject project(goldenCase, static_cast<int>(state.range(0)));
+    GoldenProject project(goldenCase, static_cast<int>(state.range(0)), golden.oneName);
     project.Convert(format);
     const std::vector<WrittenFile> files = FilesBelow(project.Scripts());
     // The same files again, at the same places below a folder of their own.
@@ -194,6 +198,7 @@ constexpr GoldenCase kCases[] = {
     {"TestPartner", "testpartner", kFormatTestPartner},
     {"UniversalFile", "universal_file", kFormatUniversalFile},
     {"Uft", "uft", kFormatUft},
+    {"UftOneName", "uft", kFormatUft, false, true},
     {"WinRunner", "winrunner", kFormatWinRunner},
     {"AlmSheet", "alm_sheet", kFormatAlmSheet},
     {"Ranorex", "ranorex_tree", kFormatRanorex},
