@@ -59,27 +59,34 @@ protected:
         Send("<CMD_SHOW_TASK TaskID=\"uc\"/>");
     }
 
-    // The user sends the project; VORNAK takes the project, the changed tasks and the structure.
-    void SendAndAcknowledge() {
+    // The user sends the project.
+    void SendTheProject() {
         TestInteraction().answers = {MessageAnswer::Yes};
         frame.OnCommand(command::kSaveProject);
         ASSERT_NE(NextSent().find("<CMD_DATA_KAVRO>"), std::string::npos);
+    }
+    // VORNAK takes the project, the changed tasks and the structure.
+    void Acknowledge() {
         ASSERT_NE(Vornak("<CMD_OK/>").find("<CMD_CHANGED_TASKLIST"), std::string::npos);
         ASSERT_NE(Vornak("<CMD_OK/>").find("<CMD_DATA_TS"), std::string::npos);
         Vornak("<CMD_OK/>", 300ms);
         ASSERT_EQ(frame.GetVornakLink()->GetState(), 3);
         TestInteraction().messages.clear();
     }
-    // The work after the send, then VORNAK's exit: the user keeps working, so the exit stays
-    // unanswered. The questions asked.
-    std::vector<std::string> ExitAfter(const std::function<void()>& work) {
-        SendAndAcknowledge();
-        work();
+    // VORNAK's exit: the user keeps working, so the exit stays unanswered. The questions asked.
+    std::vector<std::string> QuestionsAtExit() {
         TestInteraction().messages.clear();
         TestInteraction().answers = {MessageAnswer::Cancel};
         EXPECT_EQ(Vornak("<CMD_EXIT/>", 300ms), "");
         EXPECT_EQ(window.closeRequests, 0);
         return TestInteraction().Texts();
+    }
+    // The work after VORNAK took the project sent, then VORNAK's exit.
+    std::vector<std::string> ExitAfter(const std::function<void()>& work) {
+        SendTheProject();
+        Acknowledge();
+        work();
+        return QuestionsAtExit();
     }
 
     // What the user sets in the generation's settings window.
@@ -88,14 +95,16 @@ protected:
 
 const std::vector<std::string> kAsked{kCloseQuestion};
 
+void ForTheWholeProject(EditorDialog& dialog) {
+    dialog.SetChecked(kTcgScopeElement, false);
+    dialog.SetChecked(kTcgScopeProject, true);
+}
+
 }  // namespace
 
 TEST_F(VornakWorkAfterSendTest, TestCasesGeneratedForTheWholeProjectAreAskedFor) {
     EXPECT_EQ(ExitAfter([this] {
-                  settings = [](EditorDialog& dialog) {
-                      dialog.SetChecked(kTcgScopeElement, false);
-                      dialog.SetChecked(kTcgScopeProject, true);
-                  };
+                  settings = ForTheWholeProject;
                   frame.OnCommand(command::kGenerateTestCases);
                   // The test case sent is replaced by the one generated.
                   ASSERT_EQ(frame.Root().GetTestCases().size(), 1u);
@@ -106,24 +115,13 @@ TEST_F(VornakWorkAfterSendTest, TestCasesGeneratedForTheWholeProjectAreAskedFor)
 
 // The user generates while VORNAK has not yet taken the project sent.
 TEST_F(VornakWorkAfterSendTest, TestCasesGeneratedBeforeVornakTookTheProjectAreAskedFor) {
-    TestInteraction().answers = {MessageAnswer::Yes};
-    frame.OnCommand(command::kSaveProject);
-    ASSERT_NE(NextSent().find("<CMD_DATA_KAVRO>"), std::string::npos);
+    SendTheProject();
     ASSERT_EQ(frame.GetVornakLink()->GetState(), 6);
-    settings = [](EditorDialog& dialog) {
-        dialog.SetChecked(kTcgScopeElement, false);
-        dialog.SetChecked(kTcgScopeProject, true);
-    };
+    settings = ForTheWholeProject;
     frame.OnCommand(command::kGenerateTestCases);
     ASSERT_EQ(frame.Root().FindTestCase("tc1", true), nullptr);
-    ASSERT_NE(Vornak("<CMD_OK/>").find("<CMD_CHANGED_TASKLIST"), std::string::npos);
-    ASSERT_NE(Vornak("<CMD_OK/>").find("<CMD_DATA_TS"), std::string::npos);
-    Vornak("<CMD_OK/>", 300ms);
-    ASSERT_EQ(frame.GetVornakLink()->GetState(), 3);
-    TestInteraction().messages.clear();
-    TestInteraction().answers = {MessageAnswer::Cancel};
-    EXPECT_EQ(Vornak("<CMD_EXIT/>", 300ms), "");
-    EXPECT_EQ(TestInteraction().Texts(), kAsked);
+    Acknowledge();
+    EXPECT_EQ(QuestionsAtExit(), kAsked);
 }
 
 TEST_F(VornakWorkAfterSendTest, RandomTestCasesAreAskedFor) {
@@ -131,8 +129,7 @@ TEST_F(VornakWorkAfterSendTest, RandomTestCasesAreAskedFor) {
                   settings = [](EditorDialog& dialog) {
                       for (int kind : {kTcgKindGraph, kTcgKindData, kTcgKindTransition}) dialog.SetChecked(kind, false);
                       dialog.SetChecked(kTcgKindRandom, true);
-                      dialog.SetChecked(kTcgScopeElement, false);
-                      dialog.SetChecked(kTcgScopeProject, true);
+                      ForTheWholeProject(dialog);
                   };
                   frame.OnCommand(command::kGenerateTestCases);
                   const auto& made = frame.Root().GetTestCases();
