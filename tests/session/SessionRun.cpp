@@ -6,14 +6,14 @@
 #include "Session.h"
 
 SessionResult RunSession(const std::vector<Action>& actions, const std::filesystem::path& folder,
-                         const std::function<void(const std::string&)>& listener) {
+                         SessionProjectKind project, const std::function<void(const std::string&)>& listener) {
     SessionResult result;
     const auto note = [&](const std::string& line) {
         result.transcript.push_back(line);
         if (listener) listener(line);
     };
     try {
-        Session session(folder);
+        Session session(folder, project);
         if (result.failure = session.CheckState(); result.Failed()) return result;
         for (; result.failedAt < actions.size(); ++result.failedAt) {
             const Action& action = actions[result.failedAt];
