@@ -31,12 +31,7 @@ void TypeIntoField(CDataFieldDlg& dialog, DialogUser& user) {
 }
 
 void TypeIntoClasses(CDataEqClassDlg& dialog, DialogUser& user) {
-    if (user.ChooseRow(dialog, kClassList) >= 0 && user.OneIn(3)) {
-        if (user.Press(dialog, kClassDelete)) dialog.OnDelete();
-        return;
-    }
-    if (user.OneIn(2) && user.Press(dialog, kClassNew)) dialog.OnNew();
-    user.Type(dialog, kClassName, user.Word());
+    if (!ChooseOrStartEntry(dialog, user, {kClassList, kClassDelete, kClassNew, kClassName})) return;
     if (user.OneIn(3)) user.Click(dialog, kClassValid);
     user.Type(dialog, kClassLower, Border(user));
     user.Type(dialog, kClassUpper, Border(user));
@@ -45,12 +40,7 @@ void TypeIntoClasses(CDataEqClassDlg& dialog, DialogUser& user) {
 }
 
 void TypeIntoEffects(CDataEffectDlg& dialog, DialogUser& user) {
-    if (user.ChooseRow(dialog, kEffectList) >= 0 && user.OneIn(3)) {
-        if (user.Press(dialog, kEffectDelete)) dialog.OnDelete();
-        return;
-    }
-    if (user.OneIn(2) && user.Press(dialog, kEffectNew)) dialog.OnNew();
-    user.Type(dialog, kEffectName, user.Word());
+    if (!ChooseOrStartEntry(dialog, user, {kEffectList, kEffectDelete, kEffectNew, kEffectName})) return;
     if (user.OneIn(3) && user.Press(dialog, kEffectValid)) {
         dialog.SetChecked(kEffectValid, !dialog.IsChecked(kEffectValid));
         dialog.OnValidClicked();

@@ -11,3 +11,24 @@ bool TypeIntoDataDialogs(EditorDialog& dialog, DialogUser& user);
 bool TypeIntoObjectDialogs(EditorDialog& dialog, DialogUser& user);
 // The project administration and the test case generation dialog.
 bool TypeIntoProjectDialogs(EditorDialog& dialog, DialogUser& user);
+
+// The controls of a list editor (parameters, equivalence classes, effects).
+struct ListEditorIds {
+    int list;
+    int deleteButton;
+    int newButton;
+    int name;
+};
+
+// The user at a list editor chooses a row and, one time in three, deletes it: false, the user is
+// done. Else a new entry one time in two, and its name typed: true, the other fields are next.
+template <class Dialog>
+bool ChooseOrStartEntry(Dialog& dialog, DialogUser& user, const ListEditorIds& ids) {
+    if (user.ChooseRow(dialog, ids.list) >= 0 && user.OneIn(3)) {
+        if (user.Press(dialog, ids.deleteButton)) dialog.OnDelete();
+        return false;
+    }
+    if (user.OneIn(2) && user.Press(dialog, ids.newButton)) dialog.OnNew();
+    user.Type(dialog, ids.name, user.Word());
+    return true;
+}

@@ -2,6 +2,7 @@
 
 #include "editors/framework/EditorDialog.h"
 #include "editors/generation/TCGStatusDlg.h"
+#include "tests/support/GlobalState.h"
 
 void DialogUser::Start(const Action& action) {
     numbers_.emplace(static_cast<std::uint32_t>(action.a ^ (action.b << 7) ^ (action.c << 13)));
@@ -86,6 +87,21 @@ std::string DialogUser::TakeNotes() {
     return text;
 }
 
+namespace {
+
+// The code of the last message shown, as " [W0001]", or "".
+std::string LastMessageCode() {
+    const std::vector<MessageRequest>& shown = TestInteraction().messages;
+    if (shown.empty()) return "";
+    const std::string& text = shown.back().text;
+    const std::size_t open = text.rfind('[');
+    const std::size_t close = text.find(']', open == std::string::npos ? 0 : open);
+    if (open == std::string::npos || close == std::string::npos) return "";
+    return " " + text.substr(open, close - open + 1);
+}
+
+}  // namespace
+
 int DialogUser::Use(EditorDialog& dialog, const std::function<void(EditorDialog&)>& beforeOk) {
     // The status window runs its generation once it is on screen, and closes when it is done.
     if (auto* status = dynamic_cast<CTCGStatusDlg*>(&dialog)) {
@@ -103,7 +119,7 @@ int DialogUser::Use(EditorDialog& dialog, const std::function<void(EditorDialog&
     }
     if (beforeOk) beforeOk(dialog);
     if (dialog.OnOK()) return kIdOk;
-    if (Typing()) Note("OK refused, Cancel");
+    if (Typing()) Note("OK refused" + LastMessageCode() + ", Cancel");
     dialog.OnCancel();
     return kIdCancel;
 }

@@ -5,7 +5,6 @@
 // as asked and shrinks a failure to its shortest sequence.
 #include <gtest/gtest.h>
 
-#include "tests/support/ScratchFolder.h"
 #include "SessionRun.h"
 
 namespace {
@@ -35,7 +34,7 @@ class SessionSeeds : public ::testing::TestWithParam<Seed> {};
 
 TEST_P(SessionSeeds, EveryActionKeepsTheProjectWhole) {
     const Seed& row = GetParam();
-    ScratchFolder folder;
+    const SessionFolder folder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     const SessionResult result =
         RunSession(MakeActions(row.seed, row.actions, row.mix), folder.Path(), ProjectOfSeed(row.seed, row.mix));
     EXPECT_FALSE(result.Failed()) << "seed " << row.seed << ", action " << result.failedAt + 1 << ":\n"

@@ -109,15 +109,15 @@ Ending Run(const std::vector<Action>& actions, SessionProjectKind project, Shown
             }
         }
         ResetGlobalState();
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("kavro_session_" + std::to_string(getpid()));
-        const SessionResult result =
-            RunSession(actions, folder, project, [quiet](const std::string& line) {
+        SessionResult result;
+        {
+            const SessionFolder folder("run");
+            result = RunSession(actions, folder.Path(), project, [quiet](const std::string& line) {
                 if (!quiet) std::cout << "  " << line << std::endl;
             });
+        }
         if (shown != Shown::Nothing && result.Failed())
             std::cout << "  FAILED at action " << result.failedAt + 1 << ": " << result.failure << std::endl;
-        std::filesystem::remove_all(folder);
         const std::string invariant = InvariantOf(result.failure);
         if (write(broken[1], invariant.data(), invariant.size()) < 0) std::_Exit(2);
         std::_Exit(result.Failed() ? kInvariantBroken : 0);

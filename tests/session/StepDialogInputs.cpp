@@ -13,6 +13,9 @@ const char* const kEvents[] = {"Click", "Input(17)", "", "DoubleClick", "Input(#
 std::string WindowName(DialogUser& user) { return kWindowNames[user.Next(std::size(kWindowNames))]; }
 
 void TypeIntoStep(CStepEditorDlg& dialog, DialogUser& user) {
+    // The sample names many steps with blanks, which the editor takes for no name.
+    static const char* const kNames[] = {"Compute", "Enter_age", "Step1", "Calculate"};
+    if (user.OneIn(2)) user.Type(dialog, kStepName, kNames[user.Next(std::size(kNames))]);
     for (std::uint32_t field = 0, count = 1 + user.Next(3); field < count; ++field) {
         switch (user.Next(7)) {
             case 0: user.Type(dialog, kStepName, user.Word()); break;
@@ -41,15 +44,8 @@ void TypeIntoActions(CActionEditorDlg& dialog, DialogUser& user) {
     if (user.Press(dialog, kActSetAction)) dialog.OnSetAction();
 }
 
-// The list editors share their pattern: a row chosen or a new entry, the fields typed, Set, or
-// the row deleted.
 void TypeIntoParameters(CParameterDlg& dialog, DialogUser& user) {
-    if (user.ChooseRow(dialog, kParamList) >= 0 && user.OneIn(3)) {
-        if (user.Press(dialog, kParamDelete)) dialog.OnDelete();
-        return;
-    }
-    if (user.OneIn(2) && user.Press(dialog, kParamNew)) dialog.OnNew();
-    user.Type(dialog, kParamName, user.Word());
+    if (!ChooseOrStartEntry(dialog, user, {kParamList, kParamDelete, kParamNew, kParamName})) return;
     user.ChooseEntry(dialog, kParamType);
     user.Type(dialog, kParamValue, user.Word());
     if (user.Press(dialog, kParamSet)) dialog.OnSet();
