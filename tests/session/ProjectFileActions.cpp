@@ -65,7 +65,7 @@ std::string CheckReopened(const Before& before, bool dropped) {
     if (dropped) return "";
     const std::string reopened = Session::ProjectText();
     if (reopened == before.text || SortedLines(reopened) == SortedLines(before.text)) return "";
-    return "the project opened again is not the one closed: " + FirstDifference(before.text, reopened);
+    return "the project opened again is not the one closed: " + FirstLineNotShared(before.text, reopened);
 }
 
 Session::Outcome Save(Session& session) {
