@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,8 @@ protected:
         folder_.Write("Lib.xml",
                       ProjectFileText("pl", "Lib", ">",
                                       "<WND ID=\"LW_Report\" Name=\"Report\" Type=\"2\" PosR=\"300\" PosB=\"200\"/>"
-                                      "<WND ID=\"LW_CopiesLabel\" ParentID=\"LW_Report\" Name=\"Copies_TXT\" Type=\"5\" "
-                                      "PosL=\"130\" PosR=\"200\" PosT=\"20\" PosB=\"40\"/>"));
+                                      "<WND ID=\"LW_CopiesLabel\" ParentID=\"LW_Report\" Name=\"Copies_TXT\" "
+                                      "Type=\"5\" PosL=\"130\" PosR=\"200\" PosT=\"20\" PosB=\"40\"/>"));
         std::string main = ScratchFolder::Read(path_);
         const std::size_t end = main.find("/>", main.find("<PROJECT "));
         ASSERT_NE(end, std::string::npos);
@@ -77,6 +78,10 @@ protected:
         std::string undoTip;
         int modified;
         bool operator==(const Observed&) const = default;
+        friend void PrintTo(const Observed& observed, std::ostream* out) {
+            *out << observed.undoTip << ", modified " << observed.modified << ", " << observed.text.size()
+                 << " bytes of project";
+        }
     };
     Observed Observe() { return {ProjectText(), frame_.GetUndoTip(), Project().IsModified()}; }
     // An open view that has the focus: no page tree has it.
@@ -152,6 +157,18 @@ TEST_F(RefusedDeleteTest, AWindowDeleteTheWindowListRefusesLeavesTheWindowsRefer
 
 TEST_F(RefusedDeleteTest, EveryDeleteRoadThatCanBeRefusedShowsWhyAndChangesNothing) {
     const auto takeFromParent = [](auto* child) { std::erase(child->GetParent()->GetChildren(), child); };
+    // The group box holds the library's label; the button before it could go alone.
+    const auto selectControlsHoldingTheLabel = [&] {
+        MoveLabelInto("Vehicle_GRP");
+        FocusedView(PaneKind::WindowView, Window("Insurance")).selectedControls = {Window("Calculate"),
+                                                                                 Window("Vehicle_GRP")};
+    };
+    // The second step's connection lists disagree with its successor's; the first could go alone.
+    const auto selectStepsTheLastBroken = [&] {
+        FlowView& flow = OpenFlow("EnterClientAndCalculate", {"Choose vehicle", "Enter engine power"});
+        auto* power = static_cast<CTaskStep*>(flow.selectedSteps[1]);
+        power->GetPredecessors().push_back(power->GetSuccessors().front());
+    };
     const struct {
         const char* what;
         std::function<void()> refuse;  // makes the model refuse and selects the object
@@ -166,25 +183,18 @@ TEST_F(RefusedDeleteTest, EveryDeleteRoadThatCanBeRefusedShowsWhyAndChangesNothi
          },
          command::kDelete, "Window Copies_TXT not found while removing! [W0542]", "Fatal Error"},
         {"several controls, the last refused",
-         [&] {
-             MoveLabelInto("Vehicle_GRP");
-             FocusedView(PaneKind::WindowView, Window("Insurance")).selectedControls = {Window("Calculate"),
-                                                                                      Window("Vehicle_GRP")};
-         },
+         selectControlsHoldingTheLabel,
          command::kDelete, "Window Copies_TXT not found while removing! [W0542]", "Fatal Error"},
         {"a cut of controls",
-         [&] {
-             MoveLabelInto("Vehicle_GRP");
-             FocusedView(PaneKind::WindowView, Window("Insurance")).selectedControls = {Window("Calculate"),
-                                                                                      Window("Vehicle_GRP")};
-         },
+         selectControlsHoldingTheLabel,
          command::kCut, "Window Copies_TXT not found while removing! [W0542]", "Fatal Error"},
         {"task",
          [&] {
              takeFromParent(Task("CalculatePremiums"));
              Focus(tasks_).selectedTask = Task("CalculatePremiums");
          },
-         command::kDelete, "Cannot delete relationship: Task CalculatePremiums is not a child of task Project Insurance! [W0587]",
+         command::kDelete,
+         "Cannot delete relationship: Task CalculatePremiums is not a child of task Project Insurance! [W0587]",
          "Fatal Error"},
         {"building block",
          [&] {
@@ -203,18 +213,10 @@ TEST_F(RefusedDeleteTest, EveryDeleteRoadThatCanBeRefusedShowsWhyAndChangesNothi
          command::kDelete, "Cannot delete relationship: Requirement R1_1 is not a child of requirement R1! [W0998]",
          "Fatal Error"},
         {"task steps, the last refused",
-         [&] {
-             FlowView& flow = OpenFlow("EnterClientAndCalculate", {"Choose vehicle", "Enter engine power"});
-             auto* power = static_cast<CTaskStep*>(flow.selectedSteps[1]);
-             power->GetPredecessors().push_back(power->GetSuccessors().front());
-         },
+         selectStepsTheLastBroken,
          command::kDelete, "Fatal Error: TaskStep structure corrupted! [F0116]", "Deletion failed"},
         {"a cut of task steps",
-         [&] {
-             FlowView& flow = OpenFlow("EnterClientAndCalculate", {"Choose vehicle", "Enter engine power"});
-             auto* power = static_cast<CTaskStep*>(flow.selectedSteps[1]);
-             power->GetPredecessors().push_back(power->GetSuccessors().front());
-         },
+         selectStepsTheLastBroken,
          command::kCut, "Fatal Error: TaskStep structure corrupted! [F0116]", "Deletion failed"},
         {"connection",
          [&] {
