@@ -157,6 +157,12 @@ TEST_F(RefusedDeleteTest, AWindowDeleteTheWindowListRefusesLeavesTheWindowsRefer
 
 TEST_F(RefusedDeleteTest, EveryDeleteRoadThatCanBeRefusedShowsWhyAndChangesNothing) {
     const auto takeFromParent = [](auto* child) { std::erase(child->GetParent()->GetChildren(), child); };
+    const auto selectTaskItsParentLost = [&](const std::string& name) {
+        return [&, name] {
+            takeFromParent(Task(name));
+            Focus(tasks_).selectedTask = Task(name);
+        };
+    };
     // The group box holds the library's label; the button before it could go alone.
     const auto selectControlsHoldingTheLabel = [&] {
         MoveLabelInto("Vehicle_GRP");
@@ -189,18 +195,12 @@ TEST_F(RefusedDeleteTest, EveryDeleteRoadThatCanBeRefusedShowsWhyAndChangesNothi
          selectControlsHoldingTheLabel,
          command::kCut, "Window Copies_TXT not found while removing! [W0542]", "Fatal Error"},
         {"task",
-         [&] {
-             takeFromParent(Task("CalculatePremiums"));
-             Focus(tasks_).selectedTask = Task("CalculatePremiums");
-         },
+         selectTaskItsParentLost("CalculatePremiums"),
          command::kDelete,
          "Cannot delete relationship: Task CalculatePremiums is not a child of task Project Insurance! [W0587]",
          "Fatal Error"},
         {"building block",
-         [&] {
-             takeFromParent(Task("EnterClientAndCalculate"));
-             Focus(tasks_).selectedTask = Task("EnterClientAndCalculate");
-         },
+         selectTaskItsParentLost("EnterClientAndCalculate"),
          command::kDelete,
          "Cannot delete relationship: Task EnterClientAndCalculate is not a child of task Project Insurance! [W0587]",
          "Fatal Error"},
