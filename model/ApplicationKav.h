@@ -106,8 +106,12 @@ public:
     // and transition cases only those of the kind (99: every kind). Views are told before each
     // test case is freed.
     void DeleteTestCases(const CWindowKav* window, const CStepKav* transition, const CTaskKav* task, int kind);
-    // Deletes the children first, detaches from the parent, then deletes the object; FALSE with
-    // F0036 (F0162) when it is not in the project's list.
+    // Whether DeleteTask (DeleteRequirement) would go: the object and everything below it stand
+    // in the project's list (F0036, F0162) and in their parents' children (W0587, W0998).
+    bool CanDeleteTask(const CTaskKav* task) const;
+    bool CanDeleteRequirement(const CRequirement* requirement) const;
+    // Deletes the children first, detaches from the parent, then deletes the object; FALSE as
+    // the check above refuses, with nothing changed.
     bool DeleteTask(CTaskKav* task);
     bool DeleteRequirement(CRequirement* requirement);
     void DeleteTestScripts(const CWindowKav* window, const CTaskKav* task);

@@ -1,5 +1,6 @@
 // The application root's insertion and deletion of object trees, and the re-homing of a
 // project file's objects.
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -12,29 +13,51 @@
 
 namespace {
 
-// Tasks and requirements leave the project children first, each detached from its parent.
+// What the parent's RemoveChild reports for an object it does not hold.
+void RefuseDetach(const CTaskKav& parent, const CTaskKav& task) { SetMessage(44587, task.GetName(), parent.GetName()); }
+void RefuseDetach(const CRequirement& parent, const CRequirement& requirement) {
+    SetMessage(44998, requirement.GetID(), parent.GetID());
+}
+
+// Whether the object and everything below it can leave the project: each stands in the list and
+// in its parent's children. From a list, as a hierarchy may be deeper than the stack.
 template <class T>
-bool DeleteFromHierarchy(OwningList<T>& list, T* object, int corruptedMessage) {
+bool CanDeleteFromHierarchy(const OwningList<T>& list, const T* object, int corruptedMessage) {
     if (!object) {
         SetMessage(corruptedMessage);
         return false;
     }
-    // Reversed, a walk that takes the last child first gives each object after everything below it,
-    // the first child's objects first; a list of its own, as a hierarchy may be deeper than the stack.
-    std::vector<T*> walk;
-    for (std::vector<T*> waiting{object}; !waiting.empty();) {
-        T* each = waiting.back();
-        waiting.pop_back();
-        walk.push_back(each);
-        waiting.insert(waiting.end(), each->GetChildren().begin(), each->GetChildren().end());
-    }
-    for (auto each = walk.rbegin(); each != walk.rend(); ++each) {
-        (*each)->GetChildren().clear();
-        if (T* parent = (*each)->GetParent(); parent && !parent->RemoveChild(*each)) return false;
-        if (!list.Delete(*each)) {
-            SetMessage(corruptedMessage);
+    // A parent that does not hold the object refuses to let it go.
+    const auto detachRefused = [](const T* held) {
+        const T* parent = held->GetParent();
+        if (!parent || std::find(parent->GetChildren().begin(), parent->GetChildren().end(), held) !=
+                           parent->GetChildren().end())
             return false;
-        }
+        RefuseDetach(*parent, *held);
+        return true;
+    };
+    if (detachRefused(object)) return false;
+    const std::vector<const T*> going = PreOrder(*object);
+    // Below the object a child is held by the parent it was reached from.
+    for (const T* each : going)
+        for (const T* child : each->GetChildren())
+            if (child->GetParent() != each && detachRefused(child)) return false;
+    const std::unordered_set<const T*> distinct(going.begin(), going.end());
+    const auto listed = std::count_if(list.begin(), list.end(), [&](const T* each) { return distinct.contains(each); });
+    if (distinct.size() == going.size() && static_cast<std::size_t>(listed) == going.size()) return true;
+    SetMessage(corruptedMessage);
+    return false;
+}
+
+// Tasks and requirements leave the project children first, each detached from its parent; all of
+// them or, refused, none.
+template <class T>
+bool DeleteFromHierarchy(OwningList<T>& list, T* object, int corruptedMessage) {
+    if (!CanDeleteFromHierarchy(list, static_cast<const T*>(object), corruptedMessage)) return false;
+    for (T* each : PostOrder(*object)) {
+        each->GetChildren().clear();
+        if (T* parent = each->GetParent()) parent->RemoveChild(each);
+        list.Delete(each);
     }
     return true;
 }
@@ -74,7 +97,13 @@ void CApplicationKav::InsertWindowTree(CWindowKav* top) {
     }
 }
 
+bool CApplicationKav::CanDeleteTask(const CTaskKav* task) const { return CanDeleteFromHierarchy(tasks_, task, 41036); }
+
 bool CApplicationKav::DeleteTask(CTaskKav* task) { return DeleteFromHierarchy(tasks_, task, 41036); }
+
+bool CApplicationKav::CanDeleteRequirement(const CRequirement* requirement) const {
+    return CanDeleteFromHierarchy(requirements_, requirement, 41162);
+}
 
 bool CApplicationKav::DeleteRequirement(CRequirement* requirement) {
     return DeleteFromHierarchy(requirements_, requirement, 41162);

@@ -72,16 +72,33 @@ void CTaskKav::ConnectStepsUnchecked(CTaskStep* source, CTaskStep* destination) 
     AddOnce(destination->GetPredecessors(), source);
 }
 
-int CTaskKav::DisconnectSteps(CTaskStep* source, CTaskStep* destination) {
+bool CTaskKav::CanDisconnectSteps(const CTaskStep* source, const CTaskStep* destination) const {
     if (!source || !destination) {
         SetMessage(41114);
-        return -1;
+        return false;
     }
+    const CTaskStep::Neighbours& predecessors = destination->GetPredecessors();
+    if (std::any_of(predecessors.begin(), predecessors.end(), [&](const CTaskStep* each) { return each != source; }))
+        return true;
+    // Left without an inbound connection, the destination is connected from the start.
+    if (!startStep_) {
+        SetMessage(41113);
+        return false;
+    }
+    if (!CanConnect(startStep_, destination)) {
+        SetMessage(44588);
+        return false;
+    }
+    return true;
+}
+
+int CTaskKav::DisconnectSteps(CTaskStep* source, CTaskStep* destination) {
+    if (!CanDisconnectSteps(source, destination)) return -1;
     source->GetSuccessors().Remove(destination);
     destination->GetPredecessors().Remove(source);
-    if (!destination->GetPredecessors().empty()) return 1;
     // A step left without an inbound connection stays reachable from the start.
-    return ConnectSteps(startStep_, destination) == 1 ? 1 : -1;
+    if (destination->GetPredecessors().empty()) ConnectStepsUnchecked(startStep_, destination);
+    return 1;
 }
 
 int CTaskKav::InsertStep(CTaskStep* step, CTaskStep* predecessor, CTaskStep* successor) {
@@ -99,8 +116,8 @@ int CTaskKav::InsertStep(CTaskStep* step, CTaskStep* predecessor, CTaskStep* suc
     return 1;
 }
 
-bool CTaskKav::DeleteStep(CTaskStep* step) {
-    if (!step) {
+bool CTaskKav::CanDeleteStep(const CTaskStep* step) const {
+    if (!step || !steps_.Contains(step)) {
         SetMessage(41118);
         return false;
     }
@@ -108,27 +125,33 @@ bool CTaskKav::DeleteStep(CTaskStep* step) {
         SetMessage(41115);
         return false;
     }
-    CTaskStep::Neighbours& predecessors = step->GetPredecessors();
-    CTaskStep::Neighbours& successors = step->GetSuccessors();
-    for (CTaskStep* predecessor : predecessors) {
-        if (!predecessor->GetSuccessors().Remove(step)) {
+    for (const CTaskStep* predecessor : step->GetPredecessors()) {
+        if (!predecessor->GetSuccessors().Contains(step)) {
             SetMessage(41116);
             return false;
         }
     }
-    for (CTaskStep* successor : successors) {
-        if (!successor->GetPredecessors().Remove(step)) {
+    for (const CTaskStep* successor : step->GetSuccessors()) {
+        if (!successor->GetPredecessors().Contains(step)) {
             SetMessage(41117);
             return false;
         }
-        for (CTaskStep* predecessor : predecessors)
-            if (ConnectSteps(predecessor, successor) != 1) return false;
+    }
+    return true;
+}
+
+bool CTaskKav::DeleteStep(CTaskStep* step) {
+    if (!CanDeleteStep(step)) return false;
+    CTaskStep::Neighbours& predecessors = step->GetPredecessors();
+    CTaskStep::Neighbours& successors = step->GetSuccessors();
+    for (CTaskStep* predecessor : predecessors) predecessor->GetSuccessors().Remove(step);
+    // The flow is acyclic, so a connection around the step closes no cycle.
+    for (CTaskStep* successor : successors) {
+        successor->GetPredecessors().Remove(step);
+        for (CTaskStep* predecessor : predecessors) ConnectStepsUnchecked(predecessor, successor);
     }
     predecessors.clear();
     successors.clear();
-    if (!steps_.Delete(step)) {
-        SetMessage(41118);
-        return false;
-    }
+    steps_.Delete(step);
     return true;
 }

@@ -113,15 +113,21 @@ public:
     int ConnectSteps(CTaskStep* source, CTaskStep* destination);
     // The same without the cycle check, for a caller that checked the whole flow at once.
     void ConnectStepsUnchecked(CTaskStep* source, CTaskStep* destination);
+    // Whether DisconnectSteps would go: FALSE with F0114 for a null step, or with the message of
+    // the connection from the start step that a destination left without predecessor gets.
+    bool CanDisconnectSteps(const CTaskStep* source, const CTaskStep* destination) const;
     // Removes the connection; a destination left without predecessor is connected from the
-    // start step. 1, or -1 with F0114 for a null step or the message of that connection.
+    // start step. 1, or -1 as CanDisconnectSteps refuses, with nothing changed.
     int DisconnectSteps(CTaskStep* source, CTaskStep* destination);
     // Connects predecessor -> step (and step -> successor when given) and appends the step;
     // 1, or 0 when a connection is refused, which leaves the step unconnected and outside the
     // task.
     int InsertStep(CTaskStep* step, CTaskStep* predecessor, CTaskStep* successor);
-    // Connects every predecessor of the step to every successor, then deletes the step. The
-    // start step is refused (F0115); inconsistent connection lists give F0116 to F0118.
+    // Whether DeleteStep would go: the step is one of the task's other than the start step
+    // (F0118, F0115) and its connection lists agree with its neighbours' (F0116, F0117).
+    bool CanDeleteStep(const CTaskStep* step) const;
+    // Connects every predecessor of the step to every successor, then deletes the step; FALSE
+    // as CanDeleteStep refuses, with nothing changed.
     bool DeleteStep(CTaskStep* step);
 
     // ---- Lookups and the hierarchy

@@ -1,5 +1,6 @@
 #include "model/TaskTreeDeletion.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "model/ApplicationKav.h"
@@ -48,6 +49,13 @@ bool DeleteTaskTrees(CApplicationKav& project, const std::vector<CTaskKav*>& tas
     TaskSet gone;
     for (const CTaskKav* task : tasks)
         if (!gone.count(task)) gone.merge(TaskAndBelow(*task));
+    // Every task must be the project's before anything goes, or nothing does.
+    const auto listed = std::count_if(project.GetTasks().begin(), project.GetTasks().end(),
+                                      [&](const CTaskKav* task) { return gone.count(task) > 0; });
+    if (static_cast<std::size_t>(listed) != gone.size()) {
+        SetMessage(kTaskNotInProject);
+        return false;
+    }
     RemoveCallsOfTasks(project, gone);
     RemoveTestCasesOfTasks(project, gone);
     for (CTestScript* script :
@@ -59,10 +67,7 @@ bool DeleteTaskTrees(CApplicationKav& project, const std::vector<CTaskKav*>& tas
         if (CTaskKav* parent = task->GetParent(); parent && !gone.count(parent)) parents.insert(parent);
     for (CTaskKav* parent : parents)
         std::erase_if(parent->GetChildren(), [&](const CTaskKav* child) { return gone.count(child); });
-    const std::vector<CTaskKav*> released =
-        ReleaseAll(project.GetTasks(), [&](const CTaskKav* task) { return gone.count(task); });
-    for (CTaskKav* task : released) delete task;
-    if (released.size() == gone.size()) return true;
-    SetMessage(kTaskNotInProject);
-    return false;
+    for (CTaskKav* task : ReleaseAll(project.GetTasks(), [&](const CTaskKav* task) { return gone.count(task); }))
+        delete task;
+    return true;
 }

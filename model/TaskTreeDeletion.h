@@ -14,5 +14,6 @@ void RemoveCallsOfTasks(CApplicationKav& project, const TaskSet& gone);
 // steps.
 void RemoveTestCasesOfTasks(CApplicationKav& project, const TaskSet& gone);
 // Deletes the tasks, each with everything below it, after the calls of them, their test cases and
-// their test scripts went. False with F0036 when one is not in the project's list.
+// their test scripts went. False with F0036 when one is not in the project's list; nothing
+// changes then.
 bool DeleteTaskTrees(CApplicationKav& project, const std::vector<CTaskKav*>& tasks);

@@ -125,10 +125,12 @@ public:
     // W0541 (menus and menu items neither become nor turn into another type), or W0536 when
     // the name is taken in the file; nothing changes then.
     CWindowKav* ChangeType(CWindowKav* window, int newType);
+    // Whether DeleteWindow would go: the window of that name and every window below it stand
+    // in the table in exactly that file. FALSE with W0542 for the first that does not.
+    bool CanDeleteWindow(const std::string& name, const CFileKav* file) const;
     // Deletes the window of that name in exactly that file, with its descendants and the
     // transitions of other windows that lead to any of them (and their test cases); a start
-    // window among them is cleared. FALSE with W0542 when a window is not found; what was
-    // deleted before stays deleted.
+    // window among them is cleared. FALSE as CanDeleteWindow refuses; nothing changes then.
     bool DeleteWindow(const std::string& name, const CFileKav* file);
     // Everything that refers to the old window refers to the new one: transitions into it, the
     // start window, task steps, test cases and scripts; its transitions and attributes move.

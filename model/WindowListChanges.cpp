@@ -83,21 +83,26 @@ CWindowKav* CWindowList::ChangeType(CWindowKav* window, int newType) {
     return replacement;
 }
 
-bool CWindowList::DeleteWindow(const std::string& name, const CFileKav* file) {
-    CWindowKav* window = FindInFile(name, file);
+bool CWindowList::CanDeleteWindow(const std::string& name, const CFileKav* file) const {
+    const CWindowKav* window = FindInFile(name, file);
     if (!window) {
         SetMessage(44542, name);
         return false;
     }
-    // From a list, as windows may nest deeper than the stack. Every window below must stand in
-    // the table in the same file, or nothing goes.
-    const std::vector<CWindowKav*> going = PreOrder(*window);
-    for (const CWindowKav* each : going) {
+    // From a list, as windows may nest deeper than the stack.
+    for (const CWindowKav* each : PreOrder(*window)) {
         if (FindInFile(each->GetName(), file) != each) {
             SetMessage(44542, each->GetName());
             return false;
         }
     }
+    return true;
+}
+
+bool CWindowList::DeleteWindow(const std::string& name, const CFileKav* file) {
+    if (!CanDeleteWindow(name, file)) return false;
+    CWindowKav* window = FindInFile(name, file);
+    const std::vector<CWindowKav*> going = PreOrder(*window);
     if (CWindowKav* parent = window->GetParent()) parent->RemoveChild(window);
     DeleteTransitionsInto(window);
     for (const CWindowKav* each : going) {

@@ -76,6 +76,8 @@ public:
     virtual bool CanInsertStep() const { return false; }
     // Inserts a new step after the selection; false when the view refused.
     virtual bool InsertStep() { return false; }
+    // Whether DeleteSelection would go whole; false with the reason in the message buffer.
+    virtual bool CanDeleteSelection() const { return true; }
     // Deletes the selected steps (never the start step) or the selected connection.
     virtual void DeleteSelection() {}
     // Waits for an object to assign to its selected step, or no longer.

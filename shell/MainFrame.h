@@ -556,14 +556,21 @@ private:
     void PasteTaskSteps(FrameView& view);
     void PasteTask(CTaskKav& parent, bool cut);
     void PasteWindows(CWindowKav& parent, const std::vector<CWindowKav*>& windows, bool cut);
-    void DeleteRequirement(CRequirement& requirement);
-    void DeleteTask(CTaskKav& task);
-    // False after the box that the transition's start window does not hold it.
+    // A delete asks the model first, and a refusal, shown in a box of that caption, changes
+    // nothing. Whether the check let it go.
+    bool PassesDeleteCheck(const std::function<bool()>& check, int captionId, MessageIcon icon);
+    // Whether the windows can go with everything below them; the refusal shown.
+    bool WindowsDeletable(const std::vector<CWindowKav*>& windows);
+    // The same for the selection of a window view or a task-flow view.
+    bool SelectionDeletable(FrameView& view);
+    // Each deletes with everything that refers to the object; false after a refusal, which
+    // changed nothing.
+    bool DeleteRequirement(CRequirement& requirement);
+    bool DeleteTask(CTaskKav& task);
     bool DeleteTransition(CTransitionKav& transition, bool fromMenu);
-    // Deletes the windows with everything that refers to them; false after a model refusal.
     bool DeleteWindows(const std::vector<CWindowKav*>& windows);
-    void DeleteTestSteps(FrameView& view);
-    void DeleteFlowSelection(FrameView& view);
+    bool DeleteTestSteps(FrameView& view);
+    bool DeleteFlowSelection(FrameView& view);
 
     // Model commands.
     void CreateTask(int type);

@@ -10,6 +10,7 @@
 #include "model/TestCase.h"
 #include "model/TransitionKav.h"
 #include "model/WindowKav.h"
+#include "model/WindowList.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBuffer.h"
 #include "resources/MessageCatalogue.h"
@@ -27,6 +28,7 @@ constexpr int kPasteErrorCaption = 47022;
 constexpr int kWindowDoesNotFit = 45040;       // [W1040]
 constexpr int kLastTestStep = 44599;           // [W0599]
 constexpr int kDeleteTestStepsCaption = 47083;
+constexpr int kDeletionFailedCaption = 47163;
 constexpr int kSelectNewParentWindow = 49192;
 constexpr int kSelectNewParentTask = 49194;
 constexpr int kStartWindowNotFound = 41024;    // [F0024]
@@ -154,7 +156,9 @@ void CMainFrame::Cut() {
         }
         case PaneKind::WindowView:
         case PaneKind::TaskFlowView:
-            // A copy, then the selection deleted without a question.
+            // A copy, then the selection deleted without a question; a selection that cannot go
+            // is not copied either.
+            if (!SelectionDeletable(*pane.view)) return;
             Copy();
             cutInProgress_ = true;
             Delete();
@@ -323,23 +327,25 @@ void CMainFrame::Delete() {
     const auto confirmed = [this](const Deletion& deletion) {
         return cutInProgress_ || AskYesNo(deletion.question, deletion.caption);
     };
+    // A refused delete returns at once: no undo step, and the views stay as they were.
     switch (pane.kind) {
-        case PaneKind::RequirementsPage:
-            if (CRequirement* requirement = requirementsPage_->GetSelectedRequirement();
-                requirement && AskYesNo(kDeleteRequirement.question, kDeleteRequirement.caption)) {
-                DeleteRequirement(*requirement);
-                SetModified(LoadMessage(kDeleteRequirement.undoName));
-            }
+        case PaneKind::RequirementsPage: {
+            CRequirement* requirement = requirementsPage_->GetSelectedRequirement();
+            if (!requirement || !AskYesNo(kDeleteRequirement.question, kDeleteRequirement.caption)) return;
+            if (!DeleteRequirement(*requirement)) return;
+            SetModified(LoadMessage(kDeleteRequirement.undoName));
             break;
-        case PaneKind::TestCaseView: DeleteTestSteps(*pane.view); break;
+        }
+        case PaneKind::TestCaseView:
+            if (!DeleteTestSteps(*pane.view)) return;
+            break;
         case PaneKind::TasksPage: {
             CTaskKav* task = tasksPage_->GetSelectedTask();
             if (!task || task == Root().GetRootTask()) return;
             const Deletion& deletion = task->IsFolder()                        ? kDeleteFolder
                                        : task->GetType() == kTaskBuildingBlock ? kDeleteBuildingBlock
                                                                                : kDeleteTask;
-            if (!AskYesNo(deletion.question, deletion.caption)) return;
-            DeleteTask(*task);
+            if (!AskYesNo(deletion.question, deletion.caption) || !DeleteTask(*task)) return;
             SetModified(LoadMessage(deletion.undoName));
             break;
         }
@@ -347,8 +353,7 @@ void CMainFrame::Delete() {
             const bool steps = !pane.view->GetSelectedSteps().empty();
             if (!steps && !pane.view->HasSelectedConnection()) return;
             const Deletion& deletion = steps ? kDeleteTaskSteps : kDeleteConnection;
-            if (!confirmed(deletion)) return;
-            DeleteFlowSelection(*pane.view);
+            if (!confirmed(deletion) || !DeleteFlowSelection(*pane.view)) return;
             SetModified(LoadMessage(deletion.undoName));
             break;
         }
@@ -357,20 +362,22 @@ void CMainFrame::Delete() {
             CTransitionKav* transition = pane.view->GetSelectedTransition();
             if (transition && !cutInProgress_) {
                 if (!AskYesNo(kDeleteTransition.question, kDeleteTransition.caption)) return;
-                if (DeleteTransition(*transition, pane.kind == PaneKind::MenuView))
-                    SetModified(LoadMessage(kDeleteTransition.undoName));
+                if (!DeleteTransition(*transition, pane.kind == PaneKind::MenuView)) return;
+                SetModified(LoadMessage(kDeleteTransition.undoName));
                 break;
             }
             if (pane.kind == PaneKind::MenuView) return;
             const std::vector<CWindowKav*> controls = pane.view->GetSelectedControls();
             if (controls.empty() || !confirmed(controls.size() == 1 ? kDeleteWindow : kDeleteWindows)) return;
-            if (DeleteWindows(controls)) SetModified(LoadMessage(kDeleteWindow.undoName));
+            if (!DeleteWindows(controls)) return;
+            SetModified(LoadMessage(kDeleteWindow.undoName));
             break;
         }
         case PaneKind::WindowsPage: {
             CWindowKav* window = windowsPage_->GetSelectedWindow();
-            if (!window || !AskYesNo(kDeleteWindow.question, kDeleteWindow.caption)) return;
-            if (DeleteWindows({window})) SetModified(LoadMessage(kDeleteWindow.undoName));
+            if (!window || !AskYesNo(kDeleteWindow.question, kDeleteWindow.caption) || !DeleteWindows({window}))
+                return;
+            SetModified(LoadMessage(kDeleteWindow.undoName));
             break;
         }
         default: return;
@@ -378,51 +385,82 @@ void CMainFrame::Delete() {
     RefreshAllViews();
 }
 
-void CMainFrame::DeleteRequirement(CRequirement& requirement) {
-    CApplicationKav& project = Root();
-    project.RemoveReferencesFromTasks(nullptr, nullptr, nullptr, &requirement, nullptr);
+bool CMainFrame::PassesDeleteCheck(const std::function<bool()>& check, int captionId, MessageIcon icon) {
     ClearGlobalMessage();
-    if (!project.DeleteRequirement(&requirement)) ShowGlobalMessage(kFatalErrorCaption, MessageIcon::Error);
-    requirementsPage_->RebuildTree();
-    if (tasksPage_) tasksPage_->UpdateAllTaskItems();
+    if (check()) return true;
+    ShowGlobalMessage(captionId, icon);
+    return false;
 }
 
-void CMainFrame::DeleteTestSteps(FrameView& view) {
+bool CMainFrame::WindowsDeletable(const std::vector<CWindowKav*>& windows) {
+    const CWindowList& table = Root().GetWindowList();
+    return PassesDeleteCheck(
+        [&] {
+            const std::vector<CWindowKav*> tops = TopWindowsOf(windows);
+            return std::all_of(tops.begin(), tops.end(), [&](const CWindowKav* window) {
+                return table.CanDeleteWindow(window->GetName(), window->GetFile());
+            });
+        },
+        kFatalErrorCaption, MessageIcon::Error);
+}
+
+bool CMainFrame::SelectionDeletable(FrameView& view) {
+    if (view.Kind() != PaneKind::TaskFlowView) return WindowsDeletable(view.GetSelectedControls());
+    return PassesDeleteCheck([&] { return view.CanDeleteSelection(); }, kDeletionFailedCaption, MessageIcon::Warning);
+}
+
+bool CMainFrame::DeleteRequirement(CRequirement& requirement) {
+    CApplicationKav& project = Root();
+    if (!PassesDeleteCheck([&] { return project.CanDeleteRequirement(&requirement); }, kFatalErrorCaption,
+                           MessageIcon::Error))
+        return false;
+    project.RemoveReferencesFromTasks(nullptr, nullptr, nullptr, &requirement, nullptr);
+    project.DeleteRequirement(&requirement);
+    requirementsPage_->RebuildTree();
+    if (tasksPage_) tasksPage_->UpdateAllTaskItems();
+    return true;
+}
+
+bool CMainFrame::DeleteTestSteps(FrameView& view) {
     CTestCase* testCase = ShownTestCase(&view);
-    if (!testCase) return;
+    if (!testCase) return false;
     std::size_t selected = 0;
     for (CStepKav* step : view.GetSelectedSteps())
         if (step != view.GetStartStep()) ++selected;
-    if (selected == 0) return;
+    if (selected == 0) return false;
     if (selected >= testCase->GetSteps().size()) {
         ShowWarning(kLastTestStep, kDeleteTestStepsCaption);
-        return;
+        return false;
     }
-    if (!AskYesNo(kDeleteTestSteps.question, kDeleteTestSteps.caption)) return;
+    if (!AskYesNo(kDeleteTestSteps.question, kDeleteTestSteps.caption)) return false;
     view.DeleteSelection();
     SetModified(LoadMessage(kDeleteTestSteps.undoName));
+    return true;
 }
 
-void CMainFrame::DeleteFlowSelection(FrameView& view) {
+bool CMainFrame::DeleteFlowSelection(FrameView& view) {
     CTaskKav* task = ShownTask(&view);
-    if (!task) return;
+    if (!task || !SelectionDeletable(view)) return false;
     // Test cases made from the steps forget them first.
     for (CStepKav* step : view.GetSelectedSteps())
         if (step != view.GetStartStep()) Root().RemoveReferencesFromTestCases(nullptr, step, nullptr, 0);
     view.DeleteSelection();
     OnTaskChanged(task);
+    return true;
 }
 
-void CMainFrame::DeleteTask(CTaskKav& task) {
+bool CMainFrame::DeleteTask(CTaskKav& task) {
     CApplicationKav& project = Root();
+    if (!PassesDeleteCheck([&] { return project.CanDeleteTask(&task); }, kFatalErrorCaption, MessageIcon::Error))
+        return false;
     CloseTaskFlowViews(nullptr, &task);
     project.RemoveReferencesFromTasks(nullptr, nullptr, &task, nullptr, nullptr);
     project.RemoveReferencesFromTestCases(nullptr, nullptr, &task, 0);
     project.DeleteTestScripts(nullptr, &task);
     ReportChangedTask(&task);
-    ClearGlobalMessage();
-    if (!project.DeleteTask(&task)) ShowGlobalMessage(kFatalErrorCaption, MessageIcon::Error);
+    project.DeleteTask(&task);
     if (tasksPage_) tasksPage_->RebuildTree();
+    return true;
 }
 
 bool CMainFrame::DeleteTransition(CTransitionKav& transition, bool fromMenu) {
@@ -447,26 +485,20 @@ bool CMainFrame::DeleteTransition(CTransitionKav& transition, bool fromMenu) {
 }
 
 bool CMainFrame::DeleteWindows(const std::vector<CWindowKav*>& windows) {
+    if (!WindowsDeletable(windows)) return false;
     CApplicationKav& project = Root();
-    const std::vector<CWindowKav*> tops = TopWindowsOf(windows);
     // No view may keep a window that goes in its selection.
     for (FrameView* view : views_)
         if (view->Kind() == PaneKind::WindowView || view->Kind() == PaneKind::MenuView) view->SelectWindow(nullptr);
-    bool deleted = true;
-    for (CWindowKav* window : tops) {
+    for (CWindowKav* window : TopWindowsOf(windows)) {
         CloseTaskFlowViews(window, nullptr);
         project.RemoveReferencesFromTasks(window, nullptr, nullptr, nullptr, nullptr);
         project.RemoveReferencesFromTestCases(window, nullptr, nullptr, 0);
         project.DeleteTestScripts(window, nullptr);
-        ClearGlobalMessage();
-        if (!project.GetWindowList().DeleteWindow(window->GetName(), window->GetFile())) {
-            ShowGlobalMessage(kFatalErrorCaption, MessageIcon::Error);
-            deleted = false;
-            break;
-        }
+        project.GetWindowList().DeleteWindow(window->GetName(), window->GetFile());
     }
     if (windowsPage_) windowsPage_->RebuildTree();
-    return deleted;
+    return true;
 }
 
 void CMainFrame::DeleteAllTestCases() {

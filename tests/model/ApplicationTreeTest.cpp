@@ -4,7 +4,9 @@
 #include "model/GUIBuilderList.h"
 #include "platform/MessageBuffer.h"
 #include "model/PreOrder.h"
+#include "model/TaskTreeDeletion.h"
 #include "tests/import/SmallStack.h"
+#include "tests/support/FlowBuilder.h"
 #include "tests/support/ProjectBuilder.h"
 #include "tests/support/TaskChain.h"
 
@@ -21,23 +23,28 @@ TEST_F(ApplicationTree, DeletingATaskDeletesItsChildrenAndDetachesIt) {
     EXPECT_EQ(app.GetTasks().Snapshot(), (std::vector<CTaskKav*>{root, other}));
 }
 
-TEST_F(ApplicationTree, DeletingATaskOutsideTheListReportsACorruptedStructure) {
+// A refused delete is refused before anything goes: the check beside it answers the same.
+TEST_F(ApplicationTree, DeletingATaskOutsideTheListIsRefusedWithNothingChanged) {
     CTaskKav* root = project.AddTask("Root");
     CTaskKav stray("Stray", kTaskPlain);
     CTaskKav* child = project.AddTask("Child");
     stray.AddChild(child);
     root->AddChild(&stray);
 
+    EXPECT_FALSE(app.CanDeleteTask(&stray));
     EXPECT_FALSE(app.DeleteTask(&stray));
     EXPECT_EQ(GetGlobalMessageBuffer(), "Fatal Error: Task Structure corrupted! [F0036]");
-    EXPECT_EQ(app.GetTasks().Snapshot(), std::vector<CTaskKav*>{root});  // the child went first
-    EXPECT_TRUE(root->GetChildren().empty());
+    EXPECT_EQ(app.GetTasks().Snapshot(), (std::vector<CTaskKav*>{root, child}));
+    EXPECT_EQ(root->GetChildren(), std::vector<CTaskKav*>{&stray});
+    EXPECT_EQ(stray.GetChildren(), std::vector<CTaskKav*>{child});
+    root->RemoveChild(&stray);
 }
 
 TEST_F(ApplicationTree, DeletingARequirementWorksTheSameWay) {
     CRequirement* parent = project.AddRequirement("R1");
     CRequirement* child = project.AddRequirement("R1.1", parent);
     project.AddRequirement("R1.1.1", child);
+    EXPECT_TRUE(app.CanDeleteRequirement(child));
     EXPECT_TRUE(app.DeleteRequirement(child));
     EXPECT_TRUE(parent->GetChildren().empty());
     EXPECT_EQ(app.GetRequirements().Snapshot(), std::vector<CRequirement*>{parent});
@@ -45,6 +52,48 @@ TEST_F(ApplicationTree, DeletingARequirementWorksTheSameWay) {
     CRequirement stray("R9");
     EXPECT_FALSE(app.DeleteRequirement(&stray));
     EXPECT_EQ(GetGlobalMessageBuffer(), "Fatal Error: Requirement Structure corrupted! [F0162]");
+}
+
+TEST_F(ApplicationTree, AnObjectItsParentDoesNotHoldIsRefusedBeforeItsChildrenGo) {
+    CTaskKav* root = project.AddTask("Root");
+    CTaskKav* order = project.AddTask("Order", root);
+    CTaskKav* pay = project.AddTask("Pay", order);
+    CTaskKav* ship = project.AddTask("Ship", order);
+    root->GetChildren().clear();  // the parent's list disagrees with the child's parent
+    EXPECT_FALSE(app.DeleteTask(order));
+    EXPECT_EQ(GetGlobalMessageBuffer(), "Cannot delete relationship: Task Order is not a child of task Root! [W0587]");
+    EXPECT_EQ(app.GetTasks().Snapshot(), (std::vector<CTaskKav*>{root, order, pay, ship}));
+    EXPECT_EQ(order->GetChildren(), (std::vector<CTaskKav*>{pay, ship}));
+
+    CRequirement* parent = project.AddRequirement("R1");
+    CRequirement* child = project.AddRequirement("R1.1", parent);
+    CRequirement* grandchild = project.AddRequirement("R1.1.1", child);
+    parent->GetChildren().clear();
+    EXPECT_FALSE(app.DeleteRequirement(child));
+    EXPECT_EQ(GetGlobalMessageBuffer(),
+              "Cannot delete relationship: Requirement R1.1 is not a child of requirement R1! [W0998]");
+    EXPECT_EQ(app.GetRequirements().Snapshot(), (std::vector<CRequirement*>{parent, child, grandchild}));
+    EXPECT_EQ(child->GetChildren(), std::vector<CRequirement*>{grandchild});
+}
+
+// As the test management interface deletes the tasks it no longer holds: all of them or none.
+TEST_F(ApplicationTree, DeletingTaskTreesWithATaskOutsideTheProjectChangesNothing) {
+    CTaskKav* root = project.AddTask("Root", nullptr, kTaskFolder);
+    CTaskKav* order = project.AddTask("Order", root);
+    CTaskKav* caller = project.AddTask("Caller", root);
+    CTaskStep* call = AddStep(*caller, "CallOrder");
+    ASSERT_TRUE(call->SetSubTask(order));
+    CTaskKav stray("Stray", kTaskPlain);
+
+    EXPECT_FALSE(DeleteTaskTrees(app, {order, &stray}));
+    EXPECT_EQ(GetGlobalMessageBuffer(), "Fatal Error: Task Structure corrupted! [F0036]");
+    EXPECT_EQ(app.GetTasks().Snapshot(), (std::vector<CTaskKav*>{root, order, caller}));
+    EXPECT_EQ(root->GetChildren(), (std::vector<CTaskKav*>{order, caller}));
+    EXPECT_EQ(call->GetSubTask(), order);
+
+    EXPECT_TRUE(DeleteTaskTrees(app, {order}));
+    EXPECT_EQ(app.GetTasks().Snapshot(), (std::vector<CTaskKav*>{root, caller}));
+    EXPECT_EQ(call->GetSubTask(), nullptr);
 }
 
 TEST_F(ApplicationTree, InsertingATaskTreeMakesNamesUniqueAndFollowsThem) {

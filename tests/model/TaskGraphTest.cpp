@@ -65,14 +65,45 @@ TEST_F(TaskGraph, DeleteStepRefusesTheStartAndBrokenStructures) {
     EXPECT_EQ(GetGlobalMessageBuffer(), "Fatal Error: Start Step must not be deleted! [F0115]");
     EXPECT_EQ(SuccessorNames(*start), Names{"A"});
 
-    a->GetPredecessors().push_back(a);  // a list that disagrees with its partner
+    // A list that disagrees with its partner, behind one that agrees: refused before either changes.
+    CTaskStep* b = AddStepAfter(*task, "B", {a});
+    a->GetPredecessors().push_back(b);
+    EXPECT_FALSE(task->CanDeleteStep(a));
     EXPECT_FALSE(task->DeleteStep(a));
     EXPECT_EQ(GetGlobalMessageBuffer(), "Fatal Error: TaskStep structure corrupted! [F0116]");
+    EXPECT_EQ(SuccessorNames(*start), Names{"A"});
+    EXPECT_EQ(SuccessorNames(*a), Names{"B"});
+    EXPECT_EQ(task->GetSteps().size(), 3u);
+    a->GetPredecessors().Remove(b);
+    b->GetPredecessors().push_back(start);  // and the other way round
+    EXPECT_FALSE(task->DeleteStep(b));
+    EXPECT_EQ(GetGlobalMessageBuffer(), "Fatal Error: TaskStep structure corrupted! [F0116]");
+    EXPECT_EQ(PredecessorNames(*b), (Names{"A", "Start"}));
+    b->GetPredecessors().Remove(start);
+    b->GetPredecessors().Remove(a);
+    EXPECT_FALSE(task->DeleteStep(a));
+    EXPECT_EQ(GetGlobalMessageBuffer(), "Fatal Error: TaskStep structure corrupted! [F0117]");
+    EXPECT_EQ(SuccessorNames(*start), Names{"A"});
+    EXPECT_EQ(SuccessorNames(*a), Names{"B"});
 
     std::unique_ptr<CTaskStep> stray(MakeStep("Stray"));
     EXPECT_FALSE(task->DeleteStep(stray.get()));
     EXPECT_EQ(GetGlobalMessageBuffer(), "Fatal Error: TaskStep structure corrupted! [F0118]");
     EXPECT_FALSE(task->DeleteStep(nullptr));
+}
+
+// A step that the start step leads to again cannot hang from it: the disconnection is refused
+// and the connection stays.
+TEST_F(TaskGraph, ADisconnectionThatWouldHangAStepFromTheStartInACycleChangesNothing) {
+    CTaskStep* a = AddStepAfter(*task, "A", {start});
+    CTaskStep* b = AddStepAfter(*task, "B", {a});
+    task->ConnectStepsUnchecked(b, start);  // a flow read as it was written
+    EXPECT_FALSE(task->CanDisconnectSteps(a, b));
+    EXPECT_EQ(task->DisconnectSteps(a, b), -1);
+    EXPECT_EQ(GetGlobalMessageBuffer(), "Illegal connection: No cycles are allowed! [W0588]");
+    EXPECT_EQ(PredecessorNames(*b), Names{"A"});
+    EXPECT_EQ(SuccessorNames(*a), Names{"B"});
+    EXPECT_EQ(SuccessorNames(*start), Names{"A"});
 }
 
 TEST_F(TaskGraph, InsertingAStep) {

@@ -364,6 +364,31 @@ TEST_F(WindowTableChanges, DeletingAWindowTakesItsSubtreeAndTheTransitionsIntoIt
     EXPECT_EQ(performing->GetStartWindow(), main);
 }
 
+// A window of the main file that holds a window of a library (a cut and paste leaves one there)
+// is not deleted at all: nothing below it, and no transition into it.
+TEST_F(WindowTableChanges, AWindowHoldingAnotherFilesWindowIsRefusedWhole) {
+    CWindowKav* main = project.AddWindow("Main");
+    CWindowKav* dialog = project.AddWindow("Dlg", main, kWndDialogBox);
+    CWindowKav* button = project.AddWindow("OK", dialog, kWndPushButton);
+    CWindowKav* label = project.AddWindow("Label", nullptr, kWndStaticText, project.Lib());
+    ASSERT_TRUE(dialog->AddChild(label, &app));
+    CTransitionKav* toDialog = project.AddTransition(main, "Main_T1");
+    toDialog->SetDestWindow(dialog);
+    app.SetStartWindow(button);
+    const std::size_t count = table.GetCount();
+
+    EXPECT_FALSE(table.CanDeleteWindow("Dlg", project.Main()));
+    EXPECT_EQ(Refusal([&] { return table.DeleteWindow("Dlg", project.Main()); }),
+              "Window Label not found while removing! [W0542]");
+    EXPECT_EQ(table.GetCount(), count);
+    EXPECT_EQ(main->GetChildren(), std::vector<CWindowKav*>{dialog});
+    EXPECT_EQ(dialog->GetChildren(), (std::vector<CWindowKav*>{button, label}));
+    EXPECT_EQ(main->GetTransitions().Snapshot(), std::vector<CTransitionKav*>{toDialog});
+    EXPECT_EQ(app.GetStartWindow(), button);
+    // The label goes by itself, in its own file.
+    EXPECT_TRUE(table.CanDeleteWindow("Label", project.Lib()));
+}
+
 // A captured program's windows nested deeper than a small stack go whole, with every transition
 // into them and the start window among them.
 TEST_F(WindowTableChanges, DeletingWindowsDeeperThanTheStackDeletesEveryOne) {

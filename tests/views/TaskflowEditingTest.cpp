@@ -99,7 +99,7 @@ TEST_F(TaskflowEditingTest, DeletingSkipsTheStartStepAndReconnectsAroundTheSteps
     EXPECT_EQ(SuccessorNames(*s), std::vector<std::string>{"B"});
 }
 
-TEST_F(TaskflowEditingTest, ARefusedDeletionKeepsWhatWasDeletedAndForgetsIt) {
+TEST_F(TaskflowEditingTest, ARefusedDeletionDeletesNoneOfTheSelectedSteps) {
     ShowChain();
     CTaskStep* c = Add("C", {b});
     // C's connection lists disagree with B's, so the model refuses to delete C.
@@ -107,20 +107,29 @@ TEST_F(TaskflowEditingTest, ARefusedDeletionKeepsWhatWasDeletedAndForgetsIt) {
     view.LayoutSteps();
     Click(*a);
     view.SetSelectedSteps({a, c});
+    EXPECT_FALSE(view.CanDeleteSelection());
     view.DeleteSelection();
-    EXPECT_EQ(StepNames(), (std::vector<std::string>{"S", "B", "C"}));
+    EXPECT_EQ(StepNames(), (std::vector<std::string>{"S", "A", "B", "C"}));
+    EXPECT_EQ(SuccessorNames(*s), std::vector<std::string>{"A"});
+    EXPECT_EQ(SuccessorNames(*a), std::vector<std::string>{"B"});
     EXPECT_EQ(Captions(), std::vector<std::string>{"Deletion failed"});
     EXPECT_NE(Messages()[0].find("[F0116]"), std::string::npos);
-    // Nothing the view holds leads to A any more (the sanitizer watches the freed step).
-    EXPECT_EQ(view.GetSelectedSteps(), std::vector<CTaskStep*>{c});
-    EXPECT_EQ(view.GetClickedStep(), nullptr);
-    for (const auto& connection : view.GetConnections()) {
-        EXPECT_TRUE(task.GetSteps().Contains(static_cast<CTaskStep*>(connection->GetSource())));
-        EXPECT_TRUE(task.GetSteps().Contains(static_cast<CTaskStep*>(connection->GetDestination())));
-    }
-    view.Draw();
-    view.OnDoubleClick();
-    EXPECT_TRUE(host.editedSteps.empty());
+    EXPECT_EQ(view.GetSelectedSteps(), (std::vector<CTaskStep*>{a, c}));
+    EXPECT_EQ(view.GetClickedStep(), a);
+    EXPECT_TRUE(undoSteps.empty());
+}
+
+// A connection whose removal would hang its destination from the start step inside a cycle stays.
+TEST_F(TaskflowEditingTest, ARefusedDisconnectionKeepsTheConnection) {
+    ShowChain();
+    view.OnLeftButtonDown(OnArrow(*a, *b), false);
+    ASSERT_NE(view.GetSelectedConnection(), nullptr);
+    task.ConnectStepsUnchecked(b, s);  // a flow read as it was written
+    EXPECT_FALSE(view.CanDeleteSelection());
+    view.DeleteSelection();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Illegal connection: No cycles are allowed! [W0588]"});
+    EXPECT_EQ(PredecessorNames(*b), std::vector<std::string>{"A"});
+    EXPECT_NE(view.GetSelectedConnection(), nullptr);
 }
 
 TEST_F(TaskflowEditingTest, AssigningNeedsAnObjectAndExactlyOneStep) {

@@ -104,6 +104,10 @@ public:
 
     // False when refused, with the reason shown and nothing changed.
     bool InsertStep();
+    // Whether the selected steps (the start step aside) or the selected connection can go
+    // whole; false with the model's reason in the message buffer.
+    bool CanDeleteSelection() const;
+    // Deletes them; a refusal is shown and changes nothing.
     void DeleteSelection();
     void AssignWindowToStep(CWindowKav* window);
     void AssignTransitionToStep(CTransitionKav* transition);

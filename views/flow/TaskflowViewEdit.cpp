@@ -1,5 +1,7 @@
 // What the task-flow view changes in its task: new steps, deleted steps and connections, and
 // the window, transition or task that a step is given.
+#include <algorithm>
+
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
 #include "model/TransitionKav.h"
@@ -87,36 +89,36 @@ bool CTaskflowView::InsertStep() {
     return true;
 }
 
+bool CTaskflowView::CanDeleteSelection() const {
+    if (!task_) return false;
+    if (!selection_.empty()) {
+        return std::all_of(selection_.begin(), selection_.end(), [&](const CTaskStep* step) {
+            return step == task_->GetStartStep() || task_->CanDeleteStep(step);
+        });
+    }
+    if (!selectedConnection_) return true;
+    return task_->CanDisconnectSteps(static_cast<const CTaskStep*>(selectedConnection_->GetSource()),
+                                     static_cast<const CTaskStep*>(selectedConnection_->GetDestination()));
+}
+
 void CTaskflowView::DeleteSelection() {
     if (!task_) return;
+    ClearGlobalMessage();
+    if (!CanDeleteSelection()) {
+        ShowRefusal(kDeletionFailedCaption);
+        return;
+    }
     if (!selection_.empty()) {
-        bool deletedAny = false;
-        for (std::size_t i = 0; i < selection_.size();) {
-            CTaskStep* step = selection_[i];
-            if (step == task_->GetStartStep()) {
-                ++i;
-                continue;
-            }
-            // Forgotten before it is freed; a step that stays is only no longer the clicked one.
+        for (CTaskStep* step : selection_) {
+            if (step == task_->GetStartStep()) continue;
+            // Forgotten before it is freed.
             if (clickedStep_ == step) clickedStep_ = nullptr;
             if (connectionStart_ == step) connectionStart_ = nullptr;
-            if (!task_->DeleteStep(step)) {
-                // The steps deleted so far stay deleted; their arrows go with the layout.
-                if (deletedAny) LayoutSteps();
-                ShowRefusal(kDeletionFailedCaption);
-                UpdateModeFromSelection();
-                return;
-            }
-            selection_.erase(selection_.begin() + static_cast<std::ptrdiff_t>(i));
-            deletedAny = true;
+            task_->DeleteStep(step);
         }
     } else if (selectedConnection_) {
-        auto* from = static_cast<CTaskStep*>(selectedConnection_->GetSource());
-        auto* to = static_cast<CTaskStep*>(selectedConnection_->GetDestination());
-        if (task_->DisconnectSteps(from, to) != 1) {
-            ShowRefusal(kDeletionFailedCaption);
-            return;
-        }
+        task_->DisconnectSteps(static_cast<CTaskStep*>(selectedConnection_->GetSource()),
+                               static_cast<CTaskStep*>(selectedConnection_->GetDestination()));
     }
     LayoutSteps();
     selection_.clear();

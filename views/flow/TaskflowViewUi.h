@@ -38,6 +38,7 @@ public:
     CStepKav* GetStartStep() const override;
     bool HasSelectedConnection() const override { return view_.GetSelectedConnection() != nullptr; }
     bool InsertStep() override { return view_.InsertStep(); }
+    bool CanDeleteSelection() const override { return view_.CanDeleteSelection(); }
     void DeleteSelection() override { view_.DeleteSelection(); }
     void SetAssignMode(bool on) override { view_.SetAssignMode(on); }
     void AssignWindow(CWindowKav* window) override { view_.AssignWindowToStep(window); }
