@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs seeded random sessions of the frame's commands for as long as asked; on the first
+# Runs seeded random sessions of what a user does with the program for as long as asked; on the first
 # failure prints the seed and its shortest failing sequence, then replays that sequence with its
 # full output (a sanitizer's report too). Exit code 1 after a failure, 0 when none was found.
 #
