@@ -432,6 +432,34 @@ TEST_F(BusReplayTest, ALibadwaitaWindowIsPlacedInsideItsResizeBorder) {
     EXPECT_EQ(windows.WindowAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), key);
 }
 
+// GTK 4 names what has no name of its own after its type: gnome-font-viewer's main window is
+// "GtkApplicationWindow" on the bus, its title bar "gnome-font-viewer"; its stack pages are
+// "GtkStackPage", its buttons of an icon alone "GtkImage". Such a name is none: the main window
+// takes its title bar's, and no window is recorded with a caption or an ID made of a type name.
+TEST_F(BusReplayTest, ANameThatIsTheToolkitsTypeNameIsNone) {
+    const ReplayedProgram viewer("gnome-font-viewer.fixture");
+    ASSERT_TRUE(viewer.Ready());
+    AtspiWindowSource windows(viewer.Pid(), AtspiRead::Cached);
+    ASSERT_EQ(windows.Result(), WindowRead::Done);
+    ASSERT_EQ(windows.GetTopWindows().size(), 1u);
+    PlaceTopWindowsOnScreen(windows, {{.drawn = {800, 0, 1600, 600}, .content = {800, 0, 1600, 600},
+                                       .title = "gnome-font-viewer", .window = 0x800004}});
+    const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
+    const CapturedTree tree(spy.CaptureWindowTree(windows.GetTopWindows()[0], nullptr, 0));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->GetCaption(), "gnome-font-viewer");
+    EXPECT_NE(ByCaption(*tree, "DejaVu Sans"), nullptr);
+    TestProject project;
+    const std::regex typeName("(Gtk|Adw)[A-Z].*");
+    const std::function<void(const CWindowKav&)> check = [&](const CWindowKav& w) {
+        EXPECT_FALSE(std::regex_match(w.GetCaption(), typeName)) << w.GetCaption();
+        const std::string id = project.App().MakeWindowIdFromCaption(&w);
+        EXPECT_FALSE(std::regex_search(id, std::regex("Gtk|Adw"))) << id;
+        for (const CWindowKav* child : w.GetChildren()) check(*child);
+    };
+    check(*tree);
+}
+
 // Firefox's main window holds a hidden pop-up menu for each of its menus: the capture names them
 // in one warning with their count.
 TEST_F(BusReplayTest, FirefoxsHiddenMenusAreNamedInOneWarning) {
