@@ -12,8 +12,8 @@
 namespace {
 
 // Role numbers as the capture knows them.
-constexpr int kRoleMenuPopup = 11, kRoleMenuItem = 12, kRoleApplication = 14, kRoleDocument = 15, kRolePane = 16,
-              kRoleDialog = 18, kRoleGrouping = 20, kRoleToolBar = 22, kRoleTable = 24, kRoleColumnHeader = 25,
+constexpr int kRoleMenuPopup = 11, kRoleMenuItem = 12, kRoleApplication = kApplicationRole, kRoleDocument = 15, kRolePane = 16,
+              kRoleDialog = kDialogRole, kRoleGrouping = 20, kRoleToolBar = 22, kRoleTable = 24, kRoleColumnHeader = 25,
               kRoleRowHeader = 26, kRoleRow = 28, kRoleCell = 29, kRoleLink = 30, kRoleList = 33, kRoleOutline = 35,
               kRoleOutlineItem = 36, kRolePageTab = 37, kRoleStaticText = kStaticTextRole, kRoleText = 42, kRolePushButton = kPushButtonRole,
               kRoleCheckButton = 44, kRoleRadioButton = 45, kRoleComboBox = 46, kRolePageTabList = 60, kRoleOther = 9;

@@ -77,6 +77,8 @@ TopWindowsOnScreen PlaceTopWindowsOnScreen(WindowTreeSource& windows, const std:
         TreeWindow& top = windows.Window(shownAs[i]);
         top.style |= kVisibleWindowStyle;
         if (top.text.empty()) top.text = shown[i].title;
+        // GTK 4's file chooser is a filler on the bus, which says nothing of a dialog.
+        if (shown[i].dialog && top.role == kApplicationRole) top.role = kDialogRole;
     }
     return placed;
 }

@@ -24,6 +24,7 @@ struct TopWindowsOnScreen {
 // its title, to the only one) that holds its size within a border of at most kMaxWindowBorder
 // pixels on each side: the content without the shadows a toolkit tells of, all it draws, or that
 // with the same border on opposite sides. The windows the bus says show claim the display's
-// windows first, then the others; each top window the display shows is made visible, and takes
-// the display window's title when the bus gives it no name.
+// windows first, then the others; each top window the display shows is made visible, takes the
+// display window's title when the bus gives it no name, and is a dialog when the display's window
+// is one.
 TopWindowsOnScreen PlaceTopWindowsOnScreen(WindowTreeSource& windows, const std::vector<ShownTopWindow>& shown);

@@ -505,6 +505,24 @@ TEST(TopWindowPlacement, ATopWindowWithoutANameTakesItsDisplayWindowsTitle) {
     EXPECT_EQ(windows.GetText(hidden), "");
 }
 
+// GTK 4's file chooser is a filler at the top of the bus, and says nothing there of being a dialog:
+// a main window that the display marks a dialog, or shows transient for another window, is a
+// dialog; a top window of another role keeps it.
+TEST(TopWindowPlacement, AMainWindowTheDisplayMarksADialogIsOne) {
+    WindowTreeSource windows;
+    const WindowHandle chooser = windows.Add({.text = "Open File", .rect = {0, 0, 825, 385}, .role = kApplicationRole});
+    const WindowHandle main = windows.Add({.text = "Text Editor", .rect = {0, 0, 690, 510}, .role = kApplicationRole});
+    const WindowHandle popup = windows.Add({.rect = {40, 50, 140, 250}, .role = 9});
+    const std::vector<ShownTopWindow> display{
+        {.drawn = {774, 555, 1599, 940}, .content = {774, 555, 1599, 940}, .title = "Open File", .window = 3, .dialog = true},
+        {.drawn = {900, 480, 1600, 1000}, .content = {900, 480, 1600, 1000}, .title = "Text Editor", .window = 2},
+        {.drawn = {40, 50, 140, 250}, .content = {40, 50, 140, 250}, .window = 4, .dialog = true}};
+    EXPECT_EQ(PlaceTopWindowsOnScreen(windows, display).shownAs, (std::vector<WindowHandle>{chooser, main, popup}));
+    EXPECT_EQ(windows.GetRole(chooser), kDialogRole);
+    EXPECT_EQ(windows.GetRole(main), kApplicationRole);
+    EXPECT_EQ(windows.GetRole(popup), 9);
+}
+
 // A reader that lost its pages (it was started again) sends a page that does not fit the copy:
 // both sides forget their pages and start again, and the lookup finds no browser.
 TEST(ReaderProcess, PagesThatDoNotFitTheCopyAreForgottenOnBothSides) {

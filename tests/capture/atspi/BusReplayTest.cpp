@@ -432,6 +432,34 @@ TEST_F(BusReplayTest, ALibadwaitaWindowIsPlacedInsideItsResizeBorder) {
     EXPECT_EQ(windows.WindowAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), key);
 }
 
+// gnome-text-editor's file chooser (GTK 4, Ctrl+O) is a filler at the top of the bus, which says
+// nothing there of a dialog; the display marks its window a dialog, transient for the editor's:
+// it is recorded as a Dialog, and the editor as a Main Window.
+TEST_F(BusReplayTest, ATopWindowTheDisplayMarksADialogIsRecordedAsOne) {
+    const ReplayedProgram editor("gnome-text-editor-open.fixture");
+    ASSERT_TRUE(editor.Ready());
+    AtspiWindowSource windows(editor.Pid(), AtspiRead::Cached);
+    ASSERT_EQ(windows.Result(), WindowRead::Done);
+    const std::vector<ShownTopWindow> display{
+        {.drawn = {774, 555, 1599, 940}, .content = {774, 555, 1599, 940}, .title = "Open File", .window = 0xa0001b,
+         .dialog = true},
+        {.drawn = {900, 480, 1600, 1000}, .content = {900, 480, 1600, 1000}, .title = "New Document (Draft) - Text Editor",
+         .window = 0xa00004}};
+    const TopWindowsOnScreen placed = PlaceTopWindowsOnScreen(windows, display);
+    const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
+    const struct {
+        std::string caption;
+        int type;
+    } expected[] = {{"Open File", kWndDialogBox}, {"New Document (Draft) - Text Editor", kWndMain}};
+    for (std::size_t i = 0; i < display.size(); ++i) {
+        ASSERT_NE(placed.shownAs[i], 0u) << display[i].title;
+        const CapturedTree tree(spy.CaptureWindowTree(placed.shownAs[i], nullptr, 0));
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->GetCaption(), expected[i].caption);
+        EXPECT_EQ(tree->GetType(), expected[i].type) << expected[i].caption;
+    }
+}
+
 // GTK 4 names what has no name of its own after its type: gnome-font-viewer's main window is
 // "GtkApplicationWindow" on the bus, its title bar "gnome-font-viewer"; its stack pages are
 // "GtkStackPage", its buttons of an icon alone "GtkImage". Such a name is none: the main window
