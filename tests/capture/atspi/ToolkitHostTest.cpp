@@ -358,3 +358,18 @@ TEST_F(Gtk4WindowsHostTest, ATransientWindowIsADialogAndATypeNameIsNoCaption) {
         EXPECT_EQ(tree->GetType(), c.type);
     }
 }
+
+// A window of the program on the display that shows none of its windows on the bus lies over
+// its "Open" button: the spy finds nothing there and says why, rather than the button the user
+// does not see.
+TEST_F(Gtk4WindowsHostTest, AWindowOfTheProgramThatShowsNoneReadFindsNothing) {
+    const WindowHandle open = FindInTopWindows(*source_, "Open");
+    ASSERT_NE(open, 0u);
+    const std::optional<ScreenRect> onScreen =
+        OnScreen(pid_, MainWindowTitle(pid_), source_->GetRect(TopOf(*source_, open)), source_->GetRect(open));
+    ASSERT_TRUE(onScreen);
+    const WindowNamingProgram cover(pid_, {onScreen->left - 5, onScreen->top - 5, onScreen->right + 5, onScreen->bottom + 5});
+    const PointedWindow pointed = PointAt(*onScreen);
+    EXPECT_EQ(pointed.read, WindowRead::Unplaced);
+    EXPECT_EQ(pointed.window, 0u);
+}
