@@ -1,5 +1,7 @@
 #include "platform/WindowTreeSource.h"
 
+#include <utility>
+
 #include "platform/Coordinates.h"
 #include "platform/ScrollingWindows.h"
 
@@ -55,8 +57,19 @@ WindowHandle WindowTreeSource::DeepestAt(WindowHandle window, int x, int y, bool
     // Where a window lies is unknown: only what it holds may be under the point.
     const bool placed = !IsPlaceUnknown(r);
     const bool holdsPoint = placed && x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-    if (placed && !holdsPoint && (top || ScrollsWhatItHolds(*this, window))) return 0;
+    // Beyond a window only what it holds beyond it may be under the point, and nothing beyond a
+    // top window or a view that scrolls it.
+    const bool beyond = placed && !holdsPoint;
+    if (beyond && top) return 0;
+    bool scrollsAsked = false;
     for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
+        if (beyond) {
+            const ScreenRect& inner = At(*child).data.rect;
+            if (!IsPlaceUnknown(inner) && inner.left >= r.left && inner.top >= r.top && inner.right <= r.right &&
+                inner.bottom <= r.bottom)
+                continue;
+            if (!std::exchange(scrollsAsked, true) && ScrollsWhatItHolds(*this, window)) return 0;
+        }
         if (const WindowHandle inner = DeepestAt(*child, x, y, false))
             return IsOnlyLabelOfButton(inner, window) ? window : inner;
     }
