@@ -19,6 +19,7 @@
 #include "capture/GuiSpyDlg.h"
 #include "capture/HtmlCapture.h"
 #include "model/GUIBuilderList.h"
+#include "model/PreOrder.h"
 #include "model/WindowKav.h"
 #include "model/WindowList.h"
 #include "persistence/XMLDataManager.h"
@@ -176,6 +177,42 @@ TEST_F(BusReplayTest, AGtk3PageTabWithoutExtentsTakesThePlaceOfItsTextView) {
     };
     EXPECT_FALSE(names("(gtk:page tab)")) << testing::PrintToString(log);
     EXPECT_FALSE(names("(gtk:text)")) << testing::PrintToString(log);
+}
+
+// Evince (GTK 3) holds every page of a document in its view and shows those that lie inside it;
+// gnome-characters (GTK 4) holds a list longer than the window, in a scrolled pane the bus gives
+// as a scroll pane, which the capture keeps no window of. Each top window is recorded at the size
+// the display shows, every window inside the one that holds it, and no parent grows when the
+// capture enters the project or is read again; Evince's view keeps its size, and its first page,
+// partly showing, its place.
+TEST_F(BusReplayTest, AWindowWhoseContentLiesBeyondItKeepsTheSizeTheDisplayShows) {
+    for (const char* fixture : {"evince-pages.fixture", "gnome-characters.fixture"}) {
+        SCOPED_TRACE(fixture);
+        const ReplayedProgram program(fixture);
+        ASSERT_TRUE(program.Ready());
+        const AtspiWindowSource windows(program.Pid(), AtspiRead::Cached);
+        ASSERT_FALSE(windows.GetTopWindows().empty());
+        const WindowHandle top = windows.GetTopWindows().at(0);
+        const ScreenRect frame = windows.GetRect(top);
+
+        const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
+        const CapturedTree tree(spy.CaptureWindowTree(top, nullptr, 0));
+        ASSERT_NE(tree, nullptr);
+        std::vector<WindowRect> recorded;
+        for (const CWindowKav* each : PreOrder(*tree)) recorded.push_back(each->GetRect());
+        FitParents(*tree);
+        std::vector<WindowRect> fitted;
+        for (const CWindowKav* each : PreOrder(*tree)) fitted.push_back(each->GetRect());
+        EXPECT_EQ(fitted, recorded) << "a parent grew";
+        EXPECT_EQ(tree->GetRect(), (WindowRect{0, 0, frame.right - frame.left, frame.bottom - frame.top}));
+        if (std::string(fixture) != "evince-pages.fixture") continue;
+        const CWindowKav* view = ByCaption(*tree, "Document View");
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetRect().right - view->GetRect().left, 890);
+        EXPECT_EQ(view->GetRect().bottom - view->GetRect().top, 644);
+        ASSERT_EQ(view->GetChildren().size(), 37u);
+        EXPECT_EQ(view->GetChildren()[0]->GetRect(), (WindowRect{16, 15, 890, 644}));
+    }
 }
 
 // A program still building its tree when the read's time is up (its cache waits 4 s to answer):
