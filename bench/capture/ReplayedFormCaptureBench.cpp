@@ -8,10 +8,8 @@
 // the captures made and the controls. Needs a session bus (dbus-run-session); without one it
 // measures nothing.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,13 +24,16 @@
 #include "model/WindowKav.h"
 #include "persistence/XMLDataManager.h"
 #include "platform/atspi/AtspiWindowSource.h"
+#include "tests/capture/atspi/ReplayedProgram.h"
 
 namespace {
 
 constexpr int kControlsPerRow = 3;
 const char* const kBus = ":1.124";
 
-std::string Reference(const std::string& path) { return "(':1.124', objectpath '/org/a11y/atspi/accessible/" + path + "')"; }
+std::string Reference(const std::string& path) {
+    return "(':1.124', objectpath '/org/a11y/atspi/accessible/" + path + "')";
+}
 
 // An item of the cache's reply: object, application, parent, index in the parent, child count,
 // interfaces, name, role, description and states, as the recording gives them.
@@ -87,51 +88,13 @@ std::string FormFixture(int rows) {
            "],)\n" +
            Call("root", "org.freedesktop.DBus.Properties Get", "('org.a11y.atspi.Application', 'ToolkitName')",
                 "(<'gtk'>,)") +
-           Call("13", "org.a11y.atspi.Accessible GetAttributes", "()", "({'toolkit': 'gtk', 'window-type': 'normal'},)") +
+           Call("13", "org.a11y.atspi.Accessible GetAttributes", "()",
+                "({'toolkit': 'gtk', 'window-type': 'normal'},)") +
            Call("3", "org.a11y.atspi.Accessible GetChildren", "()",
                 "([" + Reference("4") + ", " + Reference("5") + ", " + Reference("6") + "],)") +
            Call("3", "org.freedesktop.DBus.Properties Get", "('org.a11y.atspi.Accessible', 'ChildCount')", "(<3>,)") +
            extents;
 }
-
-// The replay playing a fixture on the bus while the object lives.
-class ReplayedProgram {
-public:
-    explicit ReplayedProgram(const std::string& fixture) {
-        std::array<int, 2> input{-1, -1}, output{-1, -1};
-        if (::pipe(input.data()) != 0 || ::pipe(output.data()) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            ::dup2(input[0], STDIN_FILENO);
-            ::dup2(output[1], STDOUT_FILENO);
-            ::close(input[1]);
-            ::close(output[0]);
-            execl(KAVRO_BUS_REPLAY, KAVRO_BUS_REPLAY, "play", fixture.c_str(), nullptr);
-            _exit(127);
-        }
-        ::close(input[0]);
-        ::close(output[1]);
-        input_ = input[1];
-        FILE* said = fdopen(output[0], "r");
-        char line[256] = {};
-        ready_ = said && fgets(line, sizeof line, said) && std::string(line).starts_with("ready ");
-        if (said) fclose(said);
-    }
-    ReplayedProgram(const ReplayedProgram&) = delete;
-    ReplayedProgram& operator=(const ReplayedProgram&) = delete;
-    ~ReplayedProgram() {
-        if (input_ >= 0) ::close(input_);
-        if (pid_ > 0) waitpid(pid_, nullptr, 0);
-    }
-
-    bool Ready() const { return ready_; }
-    pid_t Pid() const { return pid_; }
-
-private:
-    pid_t pid_ = -1;
-    int input_ = -1;
-    bool ready_ = false;
-};
 
 struct ReadForm {
     std::unique_ptr<AtspiWindowSource> windows;
@@ -167,7 +130,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!CXMLDataManager().LoadPredefinedGuiBuilders()) return 1;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kavro-replayed-form-" + std::to_string(getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kavro-replayed-form-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     for (const int controls : {12000, 40000}) {
         const std::string fixture = (folder / ("form-" + std::to_string(controls) + ".fixture")).string();
@@ -190,8 +154,11 @@ int main(int argc, char** argv) {
         forms[controls] = {std::move(windows), static_cast<std::size_t>(controls), seconds};
     }
     std::filesystem::remove_all(folder);
-    for (const int controls : {12000, 40000})
-        benchmark::RegisterBenchmark("BM_CaptureReplayedForm", BM_CaptureReplayedForm)->Arg(controls)->Unit(benchmark::kMillisecond);
+    for (const int controls : {12000, 40000}) {
+        benchmark::RegisterBenchmark("BM_CaptureReplayedForm", BM_CaptureReplayedForm)
+            ->Arg(controls)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
