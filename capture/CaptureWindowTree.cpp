@@ -65,7 +65,9 @@ CWindowKav* CGuiSpyDlg::CaptureWindowTree(WindowHandle window, CWindowKav* model
     if (!modelParent) captureLog_.clear();
     places_.emplace(*source_, window);
     illegalChildren_ = 0;
+    classLookup_.emplace(builders_);
     CWindowKav* captured = CaptureSubtree(window, modelParent, childIndex);
+    classLookup_.reset();
     if (illegalChildren_ == 1) ShowRecordingError(LoadMessage(kIllegalWindowClass));
     if (illegalChildren_ > 1) ShowRecordingError(FormatMessageId(kIllegalWindows, illegalChildren_));
     return captured;

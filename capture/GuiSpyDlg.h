@@ -16,13 +16,13 @@
 #include "capture/GuiSpyHost.h"
 #include "capture/HtmlCapture.h"
 #include "capture/RecordedPlaces.h"
+#include "model/GUIBuilderList.h"
 #include "platform/HtmlDocumentSource.h"
 #include "platform/WindowSource.h"
 #include "platform/WindowSourceLocator.h"
 
 class CApplicationKav;
 class CFileKav;
-class CGUIBuilderList;
 class CWindowKav;
 
 // Gives the windows of a capture their recognition tags for the output format: false with the
@@ -160,6 +160,8 @@ private:
     mutable std::optional<RecordedPlaces> places_;
     // Windows of an illegal class left out of the capture under way.
     mutable int illegalChildren_ = 0;
+    // The class lookups of the capture under way.
+    mutable std::optional<WindowClassLookup> classLookup_;
     PickedWindow last_;
     bool dragging_ = false;
     bool reading_ = false;

@@ -192,10 +192,15 @@ private:
     // Recorded texts name the recording's processes; these stand in for them.
     std::string OwnNames(std::string text) const {
         for (const auto& [recorded, own] : names_) {
+            // Copied over, not replaced in place: a cache's reply names the program thousands of times.
             const std::string from = "'" + recorded + "'", to = "'" + own + "'";
-            for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-                text.replace(at, from.size(), to);
+            std::string named;
+            std::size_t done = 0;
+            for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
+                named.append(text, done, at - done).append(to);
+                done = at + from.size();
             }
+            text = named.append(text, done);
         }
         return text;
     }
