@@ -1,13 +1,11 @@
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "capture/GuiSpyDlg.h"
 #include "model/windows/WindowTypes.h"
-#include "platform/Coordinates.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
 #include "resources/MessageCatalogue.h"
@@ -25,65 +23,7 @@ void ShowRecordingError(const std::string& text) {
     GetInteraction().ShowMessage({text, LoadMessage(kRecordingErrorCaption), MessageButtons::Ok, MessageIcon::Warning});
 }
 
-WindowRect SizeAt(int left, int top, std::int64_t width, std::int64_t height) {
-    return {left, top, CoordinateSum(left, width), CoordinateSum(top, height)};
-}
-
-std::int64_t Width(const ScreenRect& r) { return std::max<std::int64_t>(0, std::int64_t{r.right} - r.left); }
-std::int64_t Height(const ScreenRect& r) { return std::max<std::int64_t>(0, std::int64_t{r.bottom} - r.top); }
-
 }  // namespace
-
-std::optional<ScreenRect> CGuiSpyDlg::PlaceOf(WindowHandle window) const {
-    // Children before their parent, from a list: a program's windows may nest deeper than the stack.
-    std::vector<std::pair<WindowHandle, bool>> open{{window, false}};
-    while (!open.empty()) {
-        const auto [next, childrenDone] = open.back();
-        const ScreenRect rect = source_->GetRect(next);
-        if (places_.contains(next) || !IsPlaceUnknown(rect)) {
-            if (!IsPlaceUnknown(rect)) places_[next] = rect;
-            open.pop_back();
-            continue;
-        }
-        if (!childrenDone) {
-            open.back().second = true;
-            for (WindowHandle child = source_->GetFirstChild(next); child; child = source_->GetNextSibling(child))
-                open.emplace_back(child, false);
-            continue;
-        }
-        std::optional<ScreenRect> covered;
-        for (WindowHandle child = source_->GetFirstChild(next); child; child = source_->GetNextSibling(child)) {
-            const std::optional<ScreenRect>& place = places_.at(child);
-            if (!place) continue;
-            covered = !covered ? *place
-                               : ScreenRect{std::min(covered->left, place->left), std::min(covered->top, place->top),
-                                            std::max(covered->right, place->right), std::max(covered->bottom, place->bottom)};
-        }
-        places_[next] = covered;
-        open.pop_back();
-    }
-    return places_.at(window);
-}
-
-WindowRect CGuiSpyDlg::RecordedRect(WindowHandle window) const {
-    const ScreenRect rect = source_->GetRect(window);
-    const WindowHandle parent = source_->GetParent(window);
-    if (!parent) return SizeAt(0, 0, Width(rect), Height(rect));
-    const std::optional<ScreenRect> place = IsPlaceUnknown(rect) ? PlaceOf(window) : rect;
-    const ScreenRect parentRect = source_->GetRect(parent);
-    const ScreenRect outer = IsPlaceUnknown(parentRect) ? PlaceOf(parent).value_or(parentRect) : parentRect;
-    // Where neither its program nor what it holds says where a window lies, it is kept, at its size
-    // as far as its parent holds it, in the parent's corner.
-    if (!place) {
-        captureLog_.push_back(FormatMessageId(kPlaceUnknown, source_->GetText(window), source_->GetClassName(window)));
-        return SizeAt(0, 0, std::min(Width(rect), Width(outer)), std::min(Height(rect), Height(outer)));
-    }
-    // A window never starts above or left of its parent.
-    const int left = std::max(0, CoordinateDifference(place->left, outer.left));
-    const int top = std::max(0, CoordinateDifference(place->top, outer.top));
-    return {left, top, std::max(left, CoordinateDifference(place->right, outer.left)),
-            std::max(top, CoordinateDifference(place->bottom, outer.top))};
-}
 
 bool CGuiSpyDlg::Attach(CWindowKav* parent, CWindowKav* child) {
     if (parent->AddChild(child)) return true;
@@ -113,16 +53,21 @@ CWindowKav* CGuiSpyDlg::CreateCapturedWindow(WindowHandle window, int childIndex
                .exStyle = source_->GetExStyle(window),
                .tabNr = childIndex});
     captured->SetFile(mainFile_);
-    captured->SetRect(RecordedRect(window));
+    const RecordedPlaces::Place place = places_->RecordedRect(window);
+    if (!place.known)
+        captureLog_.push_back(FormatMessageId(kPlaceUnknown, source_->GetText(window), source_->GetClassName(window)));
+    captured->SetRect(place.rect);
     return captured;
 }
 
 CWindowKav* CGuiSpyDlg::CaptureWindowTree(WindowHandle window, CWindowKav* modelParent, int childIndex) const {
     if (!window) return nullptr;
     if (!modelParent) captureLog_.clear();
-    places_.clear();
+    places_.emplace(*source_, window);
     illegalChildren_ = 0;
+    classLookup_.emplace(builders_);
     CWindowKav* captured = CaptureSubtree(window, modelParent, childIndex);
+    classLookup_.reset();
     if (illegalChildren_ == 1) ShowRecordingError(LoadMessage(kIllegalWindowClass));
     if (illegalChildren_ > 1) ShowRecordingError(FormatMessageId(kIllegalWindows, illegalChildren_));
     return captured;

@@ -60,7 +60,8 @@ int CGuiSpyDlg::ClassifyWindow(WindowHandle window, int childIndex, int& guiId, 
     int type = kWndCustom;
     CGUIBuilder* builder = nullptr;
     CWindowClass* windowClass = nullptr;
-    if (builders_.FindWindowClass(rawName, builder, windowClass)) {
+    if (classLookup_ ? classLookup_->FindWindowClass(rawName, builder, windowClass)
+                     : builders_.FindWindowClass(rawName, builder, windowClass)) {
         type = windowClass->GetBaseType();
         guiId = builder->GetGuiID();
         if (type == kWndStaticText && IsStaticImage(style)) type = kWndImage;

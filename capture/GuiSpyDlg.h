@@ -11,18 +11,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "capture/GuiSpyHost.h"
 #include "capture/HtmlCapture.h"
+#include "capture/RecordedPlaces.h"
+#include "model/GUIBuilderList.h"
 #include "platform/HtmlDocumentSource.h"
 #include "platform/WindowSource.h"
 #include "platform/WindowSourceLocator.h"
 
 class CApplicationKav;
 class CFileKav;
-class CGUIBuilderList;
 class CWindowKav;
 
 // Gives the windows of a capture their recognition tags for the output format: false with the
@@ -119,11 +119,6 @@ private:
     // The window alone, attached to the model parent if one is given; null when it is left out or
     // refused.
     CWindowKav* CaptureOne(WindowHandle window, CWindowKav* modelParent, int childIndex, bool top) const;
-    // Where the window lies: where its program says, else the place its children cover (GTK 4
-    // gives a stack page none, and each control in it one); nothing where neither tells.
-    std::optional<ScreenRect> PlaceOf(WindowHandle window) const;
-    // Relative to the parent and inside it; a top window at (0, 0).
-    WindowRect RecordedRect(WindowHandle window) const;
     bool CaptureMenuBar(WindowHandle window, CWindowKav* captured) const;
     // Attaches, or shows the model's refusal.
     static bool Attach(CWindowKav* parent, CWindowKav* child);
@@ -161,10 +156,12 @@ private:
     CWindowKav* captured_ = nullptr;
     std::vector<std::string> information_;
     mutable std::vector<std::string> captureLog_;
-    // The places of windows of the capture under way that PlaceOf worked out.
-    mutable std::unordered_map<WindowHandle, std::optional<ScreenRect>> places_;
+    // Where the windows of the capture under way are recorded.
+    mutable std::optional<RecordedPlaces> places_;
     // Windows of an illegal class left out of the capture under way.
     mutable int illegalChildren_ = 0;
+    // The class lookups of the capture under way.
+    mutable std::optional<WindowClassLookup> classLookup_;
     PickedWindow last_;
     bool dragging_ = false;
     bool reading_ = false;

@@ -21,6 +21,7 @@ constexpr int kGenerationSuccessful = 42004;  // [I0004]
 constexpr int kEmptyFolder = 44575;           // [W0575]
 constexpr int kFolderNotMade = 44576;         // [W0576]
 constexpr int kFolderNotEntered = 44577;      // [W0577]
+constexpr int kImageErrorCaption = 47014;
 constexpr int kSelectTargetTitle = 47072;
 constexpr int kChangeHtmlDirectory = 48011;
 constexpr const char* kInvalidDirectoryCaption = "Invalid Directory";
@@ -48,10 +49,17 @@ void CHTMLDlg::Generate() {
     Progress progress;
     bool completed = false;
     window_.RunWithProgress(progress, [&] { completed = GenerateDocumentation(progress); });
-    // A run the user stopped is no success; what it wrote stays.
-    if (completed)
+    // A run the user stopped is no success; what it wrote stays. Nor is a run that left out a
+    // picture: it names each one.
+    if (!completed) return;
+    if (leftOutPictures_.empty()) {
         GetInteraction().ShowMessage(
             {LoadMessage(kGenerationSuccessful), kHtmlExportCaption, MessageButtons::Ok, MessageIcon::Information});
+        return;
+    }
+    std::string report;
+    for (const std::string& picture : leftOutPictures_) report += (report.empty() ? "" : "\n") + picture;
+    GetInteraction().ShowMessage({report, LoadMessage(kImageErrorCaption), MessageButtons::Ok, MessageIcon::Warning});
 }
 
 std::filesystem::path CHTMLDlg::TargetPath() const {

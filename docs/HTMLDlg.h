@@ -84,7 +84,8 @@ private:
     // Markup into the open page.
     void Write(std::string_view markup);
     // With screenshots: the picture saved under the file name in the target folder and its IMG
-    // line, the line of a picture too large, or [W0875] when it cannot be saved.
+    // line, the line of a picture too large, or [W0875] when it cannot be saved; a picture left
+    // out is noted for the run's end.
     void WriteImage(const std::string& fileName, const PictureSaver& save);
 
     // ---- The pages, each true when its file was written
@@ -146,6 +147,9 @@ private:
     PageNames windowPages_{"WND_"};
     PageNames taskPages_{"TASK_"};
     PageNames testCasePages_{"TC_"};
+    // The pictures the run left out, each named by [W0875] and, where it was too large, with the
+    // line its page shows in its place.
+    std::vector<std::string> leftOutPictures_;
 };
 
 // Installs "Generate HTML Documentation": the dialog on the open project, shown by a window

@@ -25,9 +25,16 @@ void Warn(const std::string& text, int captionId) {
     GetInteraction().ShowMessage({text, LoadMessage(captionId), MessageButtons::Ok, MessageIcon::Warning});
 }
 
+// The line a page shows in place of a picture too large, without its markup.
+std::string TooLargeReason() {
+    const std::string line = LoadMessage(kPictureTooLarge);
+    return line.substr(0, line.find('<'));
+}
+
 }  // namespace
 
 bool CHTMLDlg::GenerateDocumentation(Progress& progress) {
+    leftOutPictures_.clear();
     DeleteGeneratedFiles(TargetPath());
     const std::vector<CWindowKav*> documentedWindows = CollectDocumentedWindows(project_);
     AssignPageNames(documentedWindows);
@@ -127,7 +134,13 @@ void CHTMLDlg::WriteImage(const std::string& fileName, const PictureSaver& save)
     if (!includeScreenshots_) return;
     switch (save(TargetPath() / fileName)) {
         case PictureResult::Saved: Write("<IMG SRC=\"" + LinkTarget(fileName) + "\"><BR><BR>\n"); return;
-        case PictureResult::TooLarge: Write(LoadMessage(kPictureTooLarge)); return;
-        case PictureResult::Failed: Warn(FormatMessageId(kImageNotCreated, fileName), kImageErrorCaption); return;
+        case PictureResult::TooLarge:
+            Write(LoadMessage(kPictureTooLarge));
+            leftOutPictures_.push_back(FormatMessageId(kImageNotCreated, fileName) + "\n" + TooLargeReason());
+            return;
+        case PictureResult::Failed:
+            Warn(FormatMessageId(kImageNotCreated, fileName), kImageErrorCaption);
+            leftOutPictures_.push_back(FormatMessageId(kImageNotCreated, fileName));
+            return;
     }
 }

@@ -48,6 +48,18 @@ bool CGUIBuilderList::FindWindowClass(std::string_view className, CGUIBuilder*& 
     return false;
 }
 
+bool WindowClassLookup::FindWindowClass(std::string_view className, CGUIBuilder*& builder,
+                                        CWindowClass*& windowClass) {
+    auto known = found_.find(className);
+    if (known == found_.end()) {
+        builders_.FindWindowClass(className, builder, windowClass);
+        known = found_.emplace(className, Found{builder, windowClass}).first;
+    }
+    builder = known->second.builder;
+    windowClass = known->second.windowClass;
+    return windowClass != nullptr;
+}
+
 CGUIBuilderList& GetGuiBuilderDatabase() {
     static CGUIBuilderList database;
     return database;

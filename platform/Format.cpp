@@ -1,5 +1,6 @@
 #include "platform/Format.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -141,7 +142,9 @@ std::string FormatText(std::string_view format, const std::vector<FormatArg>& ar
     size_t next = 0;
     for (size_t i = 0; i < format.size();) {
         if (format[i] != '%') {
-            out += format[i++];
+            const size_t literalEnd = std::min(format.find('%', i), format.size());
+            out.append(format.substr(i, literalEnd - i));
+            i = literalEnd;
             continue;
         }
         const Placeholder p = ReadPlaceholder(format, i);

@@ -27,8 +27,9 @@ inline bool IsPlaceUnknown(const ScreenRect& rect) {
            rect == ScreenRect{};
 }
 
-// The accessibility roles (Active Accessibility's numbers) of a static text and a push button.
-inline constexpr int kStaticTextRole = 41, kPushButtonRole = 43;
+// The accessibility roles (Active Accessibility's numbers) of a main window, a dialog, a static
+// text and a push button.
+inline constexpr int kApplicationRole = 14, kDialogRole = 18, kStaticTextRole = 41, kPushButtonRole = 43;
 
 // The style bit of a window that shows on the screen.
 inline constexpr std::uint32_t kVisibleWindowStyle = 0x10000000;

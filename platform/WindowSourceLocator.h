@@ -21,8 +21,8 @@ enum class WindowRead {
     Failed,
     // The user stopped it.
     Stopped,
-    // The windows were read, but the bus gives their places in their own coordinates and none of
-    // the display's windows of the program fits them: where they lie cannot be told.
+    // The windows were read, but none of them is the program's window that the display shows under
+    // the point: neither place nor name tells which it is.
     Unplaced,
 };
 

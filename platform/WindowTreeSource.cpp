@@ -1,6 +1,9 @@
 #include "platform/WindowTreeSource.h"
 
+#include <utility>
+
 #include "platform/Coordinates.h"
+#include "platform/ScrollingWindows.h"
 
 WindowHandle WindowTreeSource::Add(TreeWindow window, WindowHandle parent) {
     windows_.push_back({.data = std::move(window), .parent = parent, .children = {}, .siblingIndex = 0});
@@ -41,24 +44,36 @@ const TreeMenuItem& WindowTreeSource::Item(MenuHandle menu, int position) const 
     return menus_.at(menu - 1).at(static_cast<std::size_t>(position));
 }
 
-WindowHandle WindowTreeSource::WindowAtPoint(int x, int y) const { return DeepestAt(topWindows_, x, y); }
-
-WindowHandle WindowTreeSource::DeepestAt(const std::vector<WindowHandle>& siblings, int x, int y) const {
-    for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
-        const Node& node = At(*it);
-        if (!(node.data.style & kVisibleWindowStyle)) continue;
-        const ScreenRect& r = node.data.rect;
-        // Where a window lies is unknown: only what it holds may be under the point.
-        if (IsPlaceUnknown(r)) {
-            if (const WindowHandle inner = DeepestAt(node.children, x, y)) return inner;
-            continue;
-        }
-        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) {
-            const WindowHandle inner = DeepestAt(node.children, x, y);
-            return inner && !IsOnlyLabelOfButton(inner, *it) ? inner : *it;
-        }
-    }
+WindowHandle WindowTreeSource::WindowAtPoint(int x, int y) const {
+    for (auto top = topWindows_.rbegin(); top != topWindows_.rend(); ++top)
+        if (const WindowHandle found = DeepestAt(*top, x, y, true)) return found;
     return 0;
+}
+
+WindowHandle WindowTreeSource::DeepestAt(WindowHandle window, int x, int y, bool top) const {
+    const Node& node = At(window);
+    if (!(node.data.style & kVisibleWindowStyle)) return 0;
+    const ScreenRect& r = node.data.rect;
+    // Where a window lies is unknown: only what it holds may be under the point.
+    const bool placed = !IsPlaceUnknown(r);
+    const bool holdsPoint = placed && x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    // Beyond a window only what it holds beyond it may be under the point, and nothing beyond a
+    // top window or a view that scrolls it.
+    const bool beyond = placed && !holdsPoint;
+    if (beyond && top) return 0;
+    bool scrollsAsked = false;
+    for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
+        if (beyond) {
+            const ScreenRect& inner = At(*child).data.rect;
+            if (!IsPlaceUnknown(inner) && inner.left >= r.left && inner.top >= r.top && inner.right <= r.right &&
+                inner.bottom <= r.bottom)
+                continue;
+            if (!std::exchange(scrollsAsked, true) && ScrollsWhatItHolds(*this, window)) return 0;
+        }
+        if (const WindowHandle inner = DeepestAt(*child, x, y, false))
+            return IsOnlyLabelOfButton(inner, window) ? window : inner;
+    }
+    return holdsPoint ? window : 0;
 }
 
 // GTK 4 shows a button's text as a label inside it, as large as the button: pointing at it is

@@ -38,10 +38,11 @@ public:
     // The deepest visible window whose rectangle holds the screen point (later siblings lie on
     // top), or 0; a label that is all a push button holds stands for the button. Hidden windows
     // keep the place they last had: they are looked through. A window whose place is unknown is
-    // never found itself, but what it holds may be.
+    // never found itself, but what it holds may be. What a window holds may show beyond it (see
+    // ScrollsWhatItHolds), never beyond its top window.
     WindowHandle WindowAtPoint(int x, int y) const;
     // WindowAtPoint within the top window and what it holds.
-    WindowHandle WindowAtPointIn(WindowHandle top, int x, int y) const { return DeepestAt({top}, x, y); }
+    WindowHandle WindowAtPointIn(WindowHandle top, int x, int y) const { return DeepestAt(top, x, y, true); }
     // Moves the window and everything below it on the screen; unknown places stay unknown.
     void MoveWindowTree(WindowHandle window, int dx, int dy);
 
@@ -73,8 +74,8 @@ private:
     const Node& At(WindowHandle window) const { return windows_.at(window - 1); }
     const TreeMenuItem& Item(MenuHandle menu, int position) const;
     bool IsOnlyLabelOfButton(WindowHandle window, WindowHandle button) const;
-    // WindowAtPoint among the siblings and what they hold.
-    WindowHandle DeepestAt(const std::vector<WindowHandle>& siblings, int x, int y) const;
+    // WindowAtPoint within the window and what it holds.
+    WindowHandle DeepestAt(WindowHandle window, int x, int y, bool top) const;
 
     std::vector<Node> windows_;
     std::vector<std::vector<TreeMenuItem>> menus_;

@@ -6,14 +6,14 @@ void CloseGate::LoopReturned() {
 }
 
 CloseGate::Step CloseGate::Next() const {
-    if (!CloseWaits()) return Step::Nothing;
-    if (loops_.empty()) return Step::RunCloses;
+    if (!Waits()) return Step::Nothing;
+    if (loops_.empty()) return Step::RunWaiting;
     return loops_.back() == ModalLoopEnd::AsCancel ? Step::EndInnermostLoop : Step::AwaitAnswer;
 }
 
-CloseGate::Closes CloseGate::TakeDue() {
+CloseGate::Due CloseGate::TakeDue() {
     if (!loops_.empty()) return {};
-    const Closes due{projectWaits_, frameWaits_};
-    projectWaits_ = frameWaits_ = false;
+    const Due due{replacementWaits_, projectWaits_, frameWaits_};
+    replacementWaits_ = projectWaits_ = frameWaits_ = false;
     return due;
 }

@@ -99,7 +99,8 @@ public:
     // The window reports every modal loop of the program as it starts and as it returns.
     void OnModalLoopStarted(ModalLoopEnd end) { closeGate_.LoopStarted(end); }
     void OnModalLoopReturned();
-    // From the window's event loop, after ResumeCloseLater: the next step of the closes that wait.
+    // From the window's event loop, after ResumeCloseLater: the next step of what waits for the
+    // modal loops.
     void ResumeClose();
     bool CloseWaits() const { return closeGate_.CloseWaits(); }
 
@@ -497,6 +498,10 @@ private:
     // stopped the wait (the connection is lost then).
     bool WaitUntilWrittenToVornak();
     void EndWaitUnlessVornakWorks();
+    // What the VORNAK interface held for the project while modal loops ran, taken now.
+    void TakeHeldVornakData();
+    // After the interface worked off VORNAK's messages: the program ends when they ended it.
+    void AfterVornakMessages();
     void SwitchLanguage();
     CommandState GetLanguageState(bool german) const;
     // Whether the command is one that the Test Data page carries out, and that page is active.

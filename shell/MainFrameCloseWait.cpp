@@ -1,5 +1,5 @@
-// The closes that come while a modal loop runs: they wait until the loops have returned, each
-// loop ended as Cancel ends it.
+// The closes and VORNAK's replacements of the project that come while a modal loop runs: they
+// wait until the loops have returned, each loop ended as Cancel ends it.
 #include "shell/MainFrame.h"
 
 void CMainFrame::RequestClose() {
@@ -22,15 +22,16 @@ void CMainFrame::CloseProjectUnasked() {
 
 void CMainFrame::OnModalLoopReturned() {
     closeGate_.LoopReturned();
-    if (closeGate_.CloseWaits()) window_.ResumeCloseLater();
+    if (closeGate_.Waits()) window_.ResumeCloseLater();
 }
 
 void CMainFrame::ResumeClose() {
     if (IsClosed()) return;
     switch (closeGate_.Next()) {
         case CloseGate::Step::EndInnermostLoop: window_.EndInnermostModalLoop(); return;
-        case CloseGate::Step::RunCloses: {
-            const CloseGate::Closes due = closeGate_.TakeDue();
+        case CloseGate::Step::RunWaiting: {
+            const CloseGate::Due due = closeGate_.TakeDue();
+            if (due.replacement) TakeHeldVornakData();
             if (due.project && IsProjectOpen()) CloseProject(false);
             if (due.frame) window_.RequestFrameClose();
             return;

@@ -34,6 +34,16 @@ void CMainFrame::OnVornakMessage(std::string text) {
     if (!vornak_) return;
     if (LogLevel() == kLogFine) vornak_->WriteLog(ReceivedLine("TM_SIF_MSG_FROM_SOCKET"));
     vornak_->OnCommandFromManager(std::move(text));
+    AfterVornakMessages();
+}
+
+void CMainFrame::TakeHeldVornakData() {
+    if (!vornak_) return;
+    vornak_->TakeWaitingData();
+    AfterVornakMessages();
+}
+
+void CMainFrame::AfterVornakMessages() {
     // An inactive interface (after VORNAK's exit command) ends the program.
     if (vornak_->GetState() == 0) RequestClose();
     EndWaitUnlessVornakWorks();

@@ -65,3 +65,10 @@ std::uint64_t MainFrameVornakHost::ChangeCount() const { return frame_.GetChange
 bool MainFrameVornakHost::OfferUnsentChanges() { return frame_.OfferUnsentChanges() != MessageAnswer::Cancel; }
 
 void MainFrameVornakHost::SetLoadErrors(bool errors) { frame_.SetLoadErrors(errors ? 1 : 0); }
+
+bool MainFrameVornakHost::ModalLoopRunning() const { return frame_.closeGate_.LoopRunning(); }
+
+void MainFrameVornakHost::AwaitModalLoops() {
+    frame_.closeGate_.ReplacementWaits();
+    frame_.window_.ResumeCloseLater();
+}

@@ -26,6 +26,8 @@ public:
     std::uint64_t ChangeCount() const override;
     bool OfferUnsentChanges() override;
     void SetLoadErrors(bool errors) override;
+    bool ModalLoopRunning() const override;
+    void AwaitModalLoops() override;
 
 private:
     CMainFrame& frame_;

@@ -1,8 +1,8 @@
 #pragma once
 // What the VORNAK interface asks of the main frame while it takes VORNAK's project, libraries
 // and test structure into the program: closing and replacing the project, the undo history,
-// the title, the trees and the task it shows, the project administration, saving as XML and the
-// user's changes that VORNAK has not received.
+// the title, the trees and the task it shows, the project administration, saving as XML, the
+// user's changes that VORNAK has not received, and the modal loops that the project must outlast.
 // The frame implements it; the interface (a later folder) only calls it.
 #include <cstdint>
 #include <memory>
@@ -50,4 +50,10 @@ public:
     // user chooses ([Q0045]); false when the user keeps working with them.
     virtual bool OfferUnsentChanges() = 0;
     virtual void SetLoadErrors(bool errors) = 0;
+    // Whether a modal loop runs: whoever runs it may hold objects of the project.
+    virtual bool ModalLoopRunning() const = 0;
+    // The interface holds what it takes into the project until the modal loops have returned:
+    // they end as Cancel, innermost first (a box keeps its loop until it is answered), and then
+    // the frame lets the interface take it (VornakLink::TakeWaitingData) from its event loop.
+    virtual void AwaitModalLoops() = 0;
 };

@@ -50,6 +50,9 @@ public:
     // One message VORNAK sent: the interface parses and dispatches it (a message may be large:
     // it is handed on, not copied).
     virtual void OnCommandFromManager(std::string text) = 0;
+    // Once the modal loops the interface waited for have returned: what it held for the project
+    // is taken, and the messages queued behind it follow.
+    virtual void TakeWaitingData() = 0;
     virtual void SetState(int state) = 0;
     // Appends a time-stamped line to the interface log.
     virtual void WriteLog(const std::string& line) = 0;

@@ -46,6 +46,11 @@ bool VornakStateAccepts(int state, int command, int errorCode) {
 
 namespace {
 
+// The commands whose data the project takes (ActOnData): it may be replaced, or lose objects.
+bool ChangesProject(int command) {
+    return command == kCmdDataKavro || command == kCmdDataLib || command == kCmdDataLibList || command == kCmdShowTask;
+}
+
 // A message is taken only when the state accepts its command. Where that can only be CMD_EXIT,
 // taking it ends the exchange, and a task that the message names is never shown.
 bool MayShowTaskAfter(int state) {
@@ -65,10 +70,11 @@ void CVornakIF::OnCommandFromManager(std::string text) {
 }
 
 void CVornakIF::ProcessReceivedCommands() {
-    if (processing_) return;
+    if (processing_ || waitingData_) return;
     processing_ = true;
-    // A loss declared while a box of the pass was open ends the pass.
-    while (!queue_.empty() && state_ != kVornakLost) {
+    // A loss declared while a box of the pass was open ends the pass; data that waits for the
+    // modal loops holds the messages behind it.
+    while (!queue_.empty() && state_ != kVornakLost && !waitingData_) {
         std::string text = std::move(queue_.front());
         queue_.pop_front();
         if (text.size() < 2) continue;
@@ -96,7 +102,7 @@ void CVornakIF::ProcessReceivedCommands() {
         // What the message brought has been read: its text, which may be large, goes.
         std::string().swap(text);
         const int result = AdvanceState();
-        if (result == kGoOn) ActOnData(std::move(parsed));
+        if (result == kGoOn) TakeOrHold(std::move(parsed));
         if (result == kStopPass) {
             processing_ = false;
             return;
@@ -105,6 +111,29 @@ void CVornakIF::ProcessReceivedCommands() {
         errorCode_ = kVornakNoError;
     }
     processing_ = false;
+}
+
+void CVornakIF::TakeOrHold(std::unique_ptr<CApplicationKav> parsed) {
+    if (!ChangesProject(receivedCommand_) || !host_->ModalLoopRunning()) {
+        ActOnData(std::move(parsed));
+        return;
+    }
+    waitingData_ = WaitingData{receivedCommand_, std::move(parsed)};
+    host_->AwaitModalLoops();
+}
+
+void CVornakIF::TakeWaitingData() {
+    if (!waitingData_) return;
+    WaitingData waiting = std::move(*waitingData_);
+    waitingData_.reset();
+    processing_ = true;
+    receivedCommand_ = waiting.command;
+    errorCode_ = kVornakNoError;
+    ActOnData(std::move(waiting.parsed));
+    receivedCommand_ = kCmdNone;
+    errorCode_ = kVornakNoError;
+    processing_ = false;
+    ProcessReceivedCommands();
 }
 
 void CVornakIF::CheckReceivedCommand() {
@@ -285,6 +314,7 @@ void CVornakIF::OnConnectionLost() {
 void CVornakIF::DeclareLost() {
     state_ = kVornakLost;
     queue_.clear();
+    waitingData_.reset();
     // The timers die with the socket; what was queued to send before goes out first.
     PostToThread(VornakRequestKind::Close);
 }

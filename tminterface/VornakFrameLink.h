@@ -30,6 +30,7 @@ public:
     const VornakLibraryMap& Libraries() const override { return vornak_; }
     void OnConnectionLost() override { vornak_.OnConnectionLost(); }
     void OnCommandFromManager(std::string text) override { vornak_.OnCommandFromManager(std::move(text)); }
+    void TakeWaitingData() override { vornak_.TakeWaitingData(); }
     void SetState(int state) override { vornak_.SetState(state); }
     void WriteLog(const std::string& line) override { vornak_.Log().Write(line); }
 

@@ -38,6 +38,8 @@ public:
     std::uint64_t ChangeCount() const override { return 0; }
     bool OfferUnsentChanges() override { return true; }
     void SetLoadErrors(bool /*errors*/) override {}
+    bool ModalLoopRunning() const override { return false; }
+    void AwaitModalLoops() override {}
 
 private:
     CApplicationKav empty_;

@@ -97,8 +97,12 @@ public:
     // ---- Commands from VORNAK and the exchange they drive.
 
     // One message VORNAK sent: queued, then the queue is worked off unless a pass is running
-    // already (a box of that pass is open); that pass takes it, in order.
+    // already (a box of that pass is open), which takes it in order, or data waits for the modal
+    // loops, and the queue with it.
     void OnCommandFromManager(std::string text);
+    // Once the modal loops have returned: what a message brought for the project, held while they
+    // ran, is taken, and the messages queued behind it follow.
+    void TakeWaitingData();
     // Sends the project: state 6 on success, the project as it is now counting as sent; 1, or 0
     // when the request could not be posted.
     int SendProjectData();
@@ -207,6 +211,9 @@ private:
     void TakeReceived(VornakReceived& received, const std::string& text);
     // 1 go on with the data, 0 drop the message, 3 stop the pass.
     int AdvanceState();
+    // What the accepted message brings into the project, at once; or held, while a modal loop
+    // runs whose caller may hold objects of the project that taking it frees.
+    void TakeOrHold(std::unique_ptr<CApplicationKav> parsed);
     // A CMD_FAIL while an acknowledgement is awaited: send again or give up.
     int HandleRefusedSending();
     void ActOnData(std::unique_ptr<CApplicationKav> parsed);
@@ -214,7 +221,8 @@ private:
     void StartUserWork();
     // Sends CMD_OK, logged: false when it could not be posted.
     bool Acknowledge();
-    // State 2: the messages still queued are dropped, and the socket is closed.
+    // State 2: the messages still queued, and the data that waits for the modal loops, are
+    // dropped, and the socket is closed.
     void DeclareLost();
 
     // ---- Libraries (VornakLibraries.cpp).
@@ -263,5 +271,11 @@ private:
     std::string receivedLibraryName_;
     std::vector<std::string> changedTaskIds_;
     std::deque<std::string> queue_;
+    // The accepted message whose data waits for the modal loops; the queue waits behind it.
+    struct WaitingData {
+        int command = 0;
+        std::unique_ptr<CApplicationKav> parsed;
+    };
+    std::optional<WaitingData> waitingData_;
     std::unique_ptr<CVornakThread> thread_;
 };

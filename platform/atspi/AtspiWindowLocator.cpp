@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/atspi/ReaderWire.h"
-#include "platform/atspi/TopWindowPlacement.h"
 #include "platform/atspi/X11Pointing.h"
 
 PointedWindow AtspiWindowLocator::WindowAt(int x, int y, const WindowReadProgress& progress) {
@@ -15,14 +14,11 @@ PointedWindow AtspiWindowLocator::WindowAt(int x, int y, const WindowReadProgres
     std::unique_ptr<ProgramWindows>& program = sources_[top.process];
     if (!program) program = ReadWindows(top.process, progress);
     // The display knows which top window lies under the point: a program's windows may overlap
-    // where the bus places them.
-    const auto shown = program->shownAs.find(top.window);
-    const WindowHandle window = shown != program->shownAs.end() ? program->windows.WindowAtPointIn(shown->second, x, y)
-                                                                : program->windows.WindowAtPoint(x, y);
-    // Nothing found where a window of the program lies, while some lie nowhere known: the
-    // window there is one of those.
-    const WindowRead read = !window && program->unplaced ? WindowRead::Unplaced : program->read;
-    return {.source = &program->windows, .window = window, .process = top.process, .topWindow = top.window,
+    // where the bus places them, or lie nowhere known.
+    const std::optional<WindowHandle> window =
+        WindowAtPointShownBy(program->windows, program->shown, program->placed, top.window, x, y);
+    const WindowRead read = !window && program->read == WindowRead::Done ? WindowRead::Unplaced : program->read;
+    return {.source = &program->windows, .window = window.value_or(0), .process = top.process, .topWindow = top.window,
             .own = false, .read = read};
 }
 
@@ -38,12 +34,8 @@ std::unique_ptr<AtspiWindowLocator::ProgramWindows> AtspiWindowLocator::ReadWind
     if (reply) {
         WireReader in(*reply);
         if (ReadWindowsReply(in, program->read, program->windows) && in.AtEnd()) {
-            const std::vector<ShownTopWindow> shown = FindTopWindowsOf(process);
-            const TopWindowsOnScreen placed = PlaceTopWindowsOnScreen(program->windows, shown);
-            program->unplaced = !placed.unplaced.empty();
-            for (std::size_t i = 0; i < shown.size(); ++i) {
-                if (placed.shownAs[i]) program->shownAs[shown[i].window] = placed.shownAs[i];
-            }
+            program->shown = FindTopWindowsOf(process);
+            program->placed = PlaceTopWindowsOnScreen(program->windows, program->shown);
             return program;
         }
     }

@@ -1,16 +1,19 @@
 #pragma once
 // The window under a screen point of the X11 desktop, from the accessibility bus: the top window
 // there names its program, whose windows the reader process reads once until the locator forgets
-// them. Where the bus gives a top window's place in its own coordinates, the display's place of it
-// is taken.
+// them, and is looked into alone. Where the bus gives a top window's place in its own coordinates,
+// or none, the display's place of it is taken; a display window that shows none of the windows
+// read finds none.
 #include <sys/types.h>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/WindowSourceLocator.h"
 #include "platform/WindowTreeSource.h"
 #include "platform/atspi/AtspiReaderProcess.h"
+#include "platform/atspi/TopWindowPlacement.h"
 
 class AtspiWindowLocator : public WindowLocator {
 public:
@@ -22,10 +25,9 @@ private:
     struct ProgramWindows {
         WindowTreeSource windows;
         WindowRead read = WindowRead::Done;
-        // Top windows whose place on the screen could not be told.
-        bool unplaced = false;
-        // The top window that each of the program's windows on the display shows, by its X11 id.
-        std::map<unsigned long, WindowHandle> shownAs;
+        // The program's windows on the display, and the top window read that each shows.
+        std::vector<ShownTopWindow> shown;
+        TopWindowsOnScreen placed;
     };
     // No windows unless the read is done.
     std::unique_ptr<ProgramWindows> ReadWindows(pid_t process, const WindowReadProgress& progress);

@@ -1,6 +1,8 @@
 #include "platform/atspi/AtspiWindowSource.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <unordered_set>
 
 #include "platform/atspi/AtspiCachedTree.h"
@@ -10,8 +12,8 @@
 namespace {
 
 // Role numbers as the capture knows them.
-constexpr int kRoleMenuPopup = 11, kRoleMenuItem = 12, kRoleApplication = 14, kRoleDocument = 15, kRolePane = 16,
-              kRoleDialog = 18, kRoleGrouping = 20, kRoleToolBar = 22, kRoleTable = 24, kRoleColumnHeader = 25,
+constexpr int kRoleMenuPopup = 11, kRoleMenuItem = 12, kRoleApplication = kApplicationRole, kRoleDocument = 15, kRolePane = 16,
+              kRoleDialog = kDialogRole, kRoleGrouping = 20, kRoleToolBar = 22, kRoleTable = 24, kRoleColumnHeader = 25,
               kRoleRowHeader = 26, kRoleRow = 28, kRoleCell = 29, kRoleLink = 30, kRoleList = 33, kRoleOutline = 35,
               kRoleOutlineItem = 36, kRolePageTab = 37, kRoleStaticText = kStaticTextRole, kRoleText = 42, kRolePushButton = kPushButtonRole,
               kRoleCheckButton = 44, kRoleRadioButton = 45, kRoleComboBox = 46, kRolePageTabList = 60, kRoleOther = 9;
@@ -21,6 +23,9 @@ constexpr std::uint32_t kDisabled = 0x08000000, kTabStop = 0x00010000,
                         kFrame = 0x00C80000, kDefaultButton = 1, kCheckBox = 3, kRadioButton = 9,
                         kMultiLine = 0x4, kReadOnly = 0x800;
 constexpr std::uint32_t kMenuGrayed = 0x1, kMenuChecked = 0x8, kMenuPopup = 0x10, kMenuSeparator = 0x800;
+
+// The prefixes of the type names of GTK and libadwaita.
+constexpr std::string_view kToolkitTypePrefixes[] = {"Gtk", "Adw"};
 
 // Reports how many controls a read has so far at every that many.
 constexpr std::size_t kProgressEvery = 100;
@@ -107,6 +112,18 @@ std::string Lowered(std::string text) {
     return text;
 }
 
+// GTK 4 names an object that has no name of its own after its type (GtkApplicationWindow,
+// GtkStackPage, AdwWindowTitle, its own and libadwaita's): that names nothing the user sees.
+bool IsToolkitTypeName(const std::string& toolkit, const std::string& name) {
+    if (toolkit != "gtk") return false;
+    const auto isAlphanumeric = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    return std::any_of(std::begin(kToolkitTypePrefixes), std::end(kToolkitTypePrefixes), [&](std::string_view prefix) {
+        return name.size() > prefix.size() && name.starts_with(prefix) &&
+               std::isupper(static_cast<unsigned char>(name[prefix.size()])) &&
+               std::all_of(name.begin(), name.end(), isAlphanumeric);
+    });
+}
+
 // Objects that only arrange others.
 bool IsLayoutOnly(AtspiRole role, const std::string& name) {
     return role == ATSPI_ROLE_FILLER || role == ATSPI_ROLE_SCROLL_PANE || role == ATSPI_ROLE_VIEWPORT ||
@@ -124,7 +141,7 @@ public:
     void ReadObject(AtspiNode node, WindowHandle parent, int depth = 0) {
         if (depth >= kMaxObjectDepth || !visits_.insert(node).second) return;
         const AtspiRole role = tree_.Role(node);
-        const std::string name = tree_.Name(node);
+        const std::string name = NameOf(node);
         if (role == ATSPI_ROLE_MENU_BAR) {
             if (parent && !source_.GetParent(parent) && !source_.GetMenu(parent)) source_.Window(parent).menu = ReadMenu(node, depth);
             return;
@@ -167,6 +184,11 @@ public:
     }
 
 private:
+    std::string NameOf(AtspiNode node) {
+        std::string name = tree_.Name(node);
+        return IsToolkitTypeName(toolkit_, name) ? std::string() : name;
+    }
+
     bool IsGroupsOwnLabel(AtspiRole role, const std::string& name, WindowHandle parent) const {
         return role == ATSPI_ROLE_LABEL && parent && source_.GetRole(parent) == kRoleGrouping && source_.GetText(parent) == name;
     }
@@ -197,7 +219,7 @@ private:
         for (const AtspiNode child : tree_.Children(menu)) {
             if (!visits_.insert(child).second) continue;
             const AtspiRole role = tree_.Role(child);
-            TreeMenuItem item{.text = tree_.Name(child)};
+            TreeMenuItem item{.text = NameOf(child)};
             if (role == ATSPI_ROLE_MENU) {
                 item.state = kMenuPopup;
                 item.subMenu = ReadMenu(child, depth + 1);

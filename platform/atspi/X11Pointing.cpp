@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -14,16 +15,16 @@ namespace {
 // error that follows. A failed call just finds nothing.
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
-// Up to that many 32-bit items of the window's property of that type.
-std::vector<unsigned long> CardinalProperty(Display* display, Window window, Atom property, long items) {
+// Up to that many 32-bit items of the window's property of the type wanted.
+std::vector<unsigned long> Property32(Display* display, Window window, Atom property, Atom wanted, long items) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> values;
-    if (XGetWindowProperty(display, window, property, 0, items, False, XA_CARDINAL, &type, &format, &count, &remaining,
+    if (XGetWindowProperty(display, window, property, 0, items, False, wanted, &type, &format, &count, &remaining,
                            &data) == Success && data) {
-        if (type == XA_CARDINAL && format == 32) {
+        if (type == wanted && format == 32) {
             const auto* items32 = reinterpret_cast<unsigned long*>(data);
             values.assign(items32, items32 + count);
         }
@@ -40,7 +41,7 @@ std::pair<Window, pid_t> NamedWindow(Display* display, Window window, Atom pidAt
     while (!pending.empty()) {
         const Window next = pending.back();
         pending.pop_back();
-        const std::vector<unsigned long> pid = CardinalProperty(display, next, pidAtom, 1);
+        const std::vector<unsigned long> pid = Property32(display, next, pidAtom, XA_CARDINAL, 1);
         if (pid.size() == 1 && pid[0]) return {next, static_cast<pid_t>(pid[0])};
         Window root = 0, parent = 0;
         Window* children = nullptr;
@@ -68,6 +69,18 @@ std::string Title(Display* display, Window window) {
         XFree(data);
     }
     return title;
+}
+
+// Whether the display marks the window a dialog, or it is transient for another window.
+bool IsDialog(Display* display, Window window) {
+    Window owner = None;
+    if (XGetTransientForHint(display, window, &owner) && owner != None) return true;
+    // A window gives a few types, the one it would rather have first.
+    constexpr long kMaxTypes = 16;
+    const std::vector<unsigned long> types = Property32(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False),
+                                                        XA_ATOM, kMaxTypes);
+    const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    return std::find(types.begin(), types.end(), dialog) != types.end();
 }
 
 // What the window draws without the shadows round its content that its toolkit tells of (left,
@@ -150,8 +163,9 @@ std::vector<ShownTopWindow> FindTopWindowsOf(pid_t process) {
                 return true;
             }
             const ScreenRect drawn{left, top, left + attributes.width, top + attributes.height};
-            const ScreenRect content = WithoutShadows(drawn, CardinalProperty(display, named, frameAtom, 4));
-            shown.push_back({.drawn = drawn, .content = content, .title = Title(display, named), .window = window});
+            const ScreenRect content = WithoutShadows(drawn, Property32(display, named, frameAtom, XA_CARDINAL, 4));
+            shown.push_back({.drawn = drawn, .content = content, .title = Title(display, named), .window = window,
+                             .dialog = IsDialog(display, named)});
             return true;
         });
     });

@@ -30,6 +30,9 @@ struct ShownTopWindow {
     std::string title{};
     // The X11 id of the top window, as FindTopWindowAt gives it.
     unsigned long window = 0;
+    // The display marks it a dialog (_NET_WM_WINDOW_TYPE_DIALOG) or it is transient for another
+    // window (WM_TRANSIENT_FOR).
+    bool dialog = false;
 };
 
 // The viewable top windows that name the program; none without a display.

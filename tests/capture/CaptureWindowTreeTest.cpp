@@ -1,6 +1,8 @@
 #include <limits>
 
 #include "CaptureFixture.h"
+#include "model/PreOrder.h"
+#include "model/WindowList.h"
 #include "model/windows/MenuWindows.h"
 #include "platform/Coordinates.h"
 #include "tests/import/SmallStack.h"
@@ -14,6 +16,28 @@ std::vector<std::string> Captions(const CWindowKav& window) {
     std::vector<std::string> captions;
     for (const CWindowKav* child : window.GetChildren()) captions.push_back(child->GetCaption());
     return captions;
+}
+
+// The window's rectangle in the captured top window.
+WindowRect PlaceInTop(const CWindowKav& window) {
+    WindowRect place = window.GetRect();
+    for (const CWindowKav* parent = window.GetParent(); parent && parent->GetParent(); parent = parent->GetParent()) {
+        const WindowRect& outer = parent->GetRect();
+        place = {place.left + outer.left, place.top + outer.top, place.right + outer.left, place.bottom + outer.top};
+    }
+    return place;
+}
+
+const CWindowKav* ByCaption(const CWindowKav& window, const std::string& caption) {
+    for (const CWindowKav* each : PreOrder(window))
+        if (each->GetCaption() == caption) return each;
+    return nullptr;
+}
+
+std::vector<WindowRect> Rects(const CWindowKav& window) {
+    std::vector<WindowRect> rects;
+    for (const CWindowKav* each : PreOrder(window)) rects.push_back(each->GetRect());
+    return rects;
 }
 
 }  // namespace
@@ -168,6 +192,51 @@ TEST_F(CaptureTest, FormsControlsHaveNoNumbers) {
     EXPECT_EQ(tree->GetChildren()[0]->GetClass(), "WindowsForms*.Foo.*");
 }
 
+// Each window is recorded where the display shows it, inside what holds it, so that no parent grows
+// round it when the capture enters the project or is read again: the top window keeps its size
+// and cuts what lies beyond it; what does not show grows nothing; a view that scrolls (it holds
+// something beyond it that does not show) shows only what lies inside it; a page tab, which has
+// the place of its header, covers the page it holds.
+TEST_F(CaptureTest, EachWindowIsRecordedWhereTheDisplayShowsIt) {
+    constexpr std::uint32_t kShown = kVisibleWindowStyle;
+    const auto add = [this](const char* caption, ScreenRect rect, std::uint32_t style, WindowHandle parent) {
+        return source_.Add({.className = "gtk:filler", .text = caption, .rect = rect, .style = style, .role = 20}, parent);
+    };
+    const WindowHandle top = add("Top", {100, 100, 900, 700}, kShown, 0);
+    add("Beyond the top", {850, 650, 950, 750}, kShown, top);
+    const WindowHandle group = add("Group", {110, 110, 310, 310}, kShown, top);
+    add("Hidden below", {120, 1000, 300, 1200}, 0, group);
+    const WindowHandle view = add("View", {320, 110, 520, 310}, kShown, top);
+    add("First page", {330, 120, 700, 800}, kShown, view);
+    add("Second page", {330, 820, 700, 1500}, 0, view);
+    const WindowHandle tabs = add("Tabs", {530, 110, 890, 690}, kShown, top);
+    const WindowHandle tab = add("Tab", {600, 115, 650, 140}, kShown, tabs);
+    const WindowHandle page = add("Page", {532, 145, 888, 688}, kShown, tab);
+    add("Check box", {560, 300, 700, 322}, kShown, page);
+    const WindowHandle otherTab = add("Other tab", {650, 115, 700, 140}, kShown, tabs);
+    add("Other page", {532, 145, 888, 688}, 0, otherTab);
+
+    const CapturedTree tree = Capture(top);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->GetRect(), (WindowRect{0, 0, 800, 600}));
+    const std::pair<const char*, WindowRect> places[] = {
+        {"Beyond the top", {750, 550, 800, 600}}, {"Group", {10, 10, 210, 210}},
+        {"Hidden below", {20, 210, 200, 210}},    {"View", {220, 10, 420, 210}},
+        {"First page", {230, 20, 420, 210}},      {"Second page", {230, 210, 420, 210}},
+        {"Tab", {432, 15, 788, 588}},             {"Page", {432, 45, 788, 588}},
+        {"Check box", {460, 200, 600, 222}},      {"Other tab", {550, 15, 600, 40}},
+        {"Other page", {550, 40, 600, 40}},
+    };
+    for (const auto& [caption, place] : places) {
+        const CWindowKav* window = ByCaption(*tree, caption);
+        ASSERT_NE(window, nullptr) << caption;
+        EXPECT_EQ(PlaceInTop(*window), place) << caption;
+    }
+    const std::vector<WindowRect> recorded = Rects(*tree);
+    CWindowList::FitParentsOfAll(BelowTop(*tree));
+    EXPECT_EQ(Rects(*tree), recorded) << "a parent grew";
+}
+
 // Rectangles from another program may lie anywhere in int's range: the capture computes without
 // overflow and keeps the model's range.
 TEST_F(CaptureTest, CoordinatesNearTheIntegerLimitsStayInTheModelsRange) {
@@ -179,7 +248,7 @@ TEST_F(CaptureTest, CoordinatesNearTheIntegerLimitsStayInTheModelsRange) {
     const Case cases[] = {
         // A top window at the lowest int has no known place: its child lies in its corner.
         {{kMin, kMin, kMin + 300, kMin + 200}, {kMax - 5, 5, kMax, 25}, {0, 0, 300, 200}, {0, 0, 5, 20}},
-        {{kMin + 1, 0, kMin + 101, 100}, {kMax - 5, 0, kMax, 10}, {0, 0, 100, 100},
+        {{kMin + 1, 0, kMax, 100}, {kMax - 5, 0, kMax, 10}, {0, 0, kCoordinateLimit, 100},
          {kCoordinateLimit, 0, kCoordinateLimit, 10}},
         {{kMax - 647, kMax - 647, kMax, kMax}, {kMax - 547, kMax - 547, kMax - 447, kMax - 447}, {0, 0, 647, 647},
          {100, 100, 200, 200}},

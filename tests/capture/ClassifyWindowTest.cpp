@@ -102,3 +102,86 @@ TEST_F(CaptureTest, EveryRoleOfTheTableGivesItsType) {
             << role;
     }
 }
+
+namespace {
+
+// What a class name finds: the builder's GuiID and the class's type, or 999 and 3 for nothing.
+struct FoundClass {
+    const char* className;
+    int guiId;
+    int type;
+};
+
+void AddBuilder(int guiId, const std::vector<std::pair<std::string, int>>& classes) {
+    CGUIBuilder* builder = GetGuiBuilderDatabase().Add(new CGUIBuilder("B" + std::to_string(guiId), guiId, 1));
+    for (const auto& [pattern, type] : classes) builder->GetWindowClasses().Add(new CWindowClass(pattern, type, 1, 0));
+}
+
+}  // namespace
+
+// Every road to a window's class finds the first class, builders and their classes in order, whose
+// pattern matches the name in any case, whatever the pattern's form: the database's lookup, a
+// window classified alone and the windows of a capture, where each name comes again and again. A
+// class added to the database between captures counts in the next one.
+TEST_F(CaptureTest, AClassNameFindsTheFirstMatchingClassInBuilderOrderOnEveryRoad) {
+    GetGuiBuilderDatabase().DeleteAll();
+    AddBuilder(1, {{"Edit", kWndInputField}, {"Afx:*", kWndGroupBox}, {"*View", kWndListView},
+                   {"Thunder*Box", kWndListBox}, {"a*b*c", kWndToolBar}, {"EDIT", kWndCheckBox},
+                   {"\xC3\x84pfel", kWndTable}, {"", kWndLink}, {"ListView", kWndHeader}});
+    AddBuilder(2, {{"afx:100", kWndRadioButton}, {"list**", kWndComboBox}, {"*mid*", kWndTabControl},
+                   {"Label", kWndStaticText}});
+    const std::vector<FoundClass> before = {
+        {"Edit", 1, kWndInputField}, {"edit", 1, kWndInputField}, {"EDIT", 1, kWndInputField},
+        {"Afx:400000:8:10008:0:3e06bd", 1, kWndGroupBox}, {"afx:100", 1, kWndGroupBox}, {"AFX:", 1, kWndGroupBox},
+        {"SysListView", 1, kWndListView}, {"listview", 1, kWndListView}, {"VIEW", 1, kWndListView},
+        {"Viewer", 999, kWndCustom}, {"ThunderRT6ListBox", 1, kWndListBox}, {"ThunderBox", 1, kWndListBox},
+        {"ThunderBoxes", 999, kWndCustom},
+        {"abc", 1, kWndToolBar}, {"AxBmidYc", 1, kWndToolBar}, {"acb", 999, kWndCustom},
+        {"\xC3\xA4pfel", 1, kWndTable}, {"\xC3\x84PFEL", 1, kWndTable}, {"", 1, kWndLink},
+        {"list", 2, kWndComboBox}, {"LISTBOX", 2, kWndComboBox}, {"amid", 2, kWndTabControl},
+        {"MID", 2, kWndTabControl}, {"label", 2, kWndStaticText}, {"Labels", 999, kWndCustom},
+        {"Unknown", 999, kWndCustom},
+    };
+    // A last builder whose pattern of stars alone matches every name: only names that nothing
+    // matched before find it.
+    std::vector<FoundClass> after = before;
+    for (FoundClass& found : after) {
+        if (found.guiId == 999) found = {found.className, 3, kWndTreeControl};
+    }
+
+    const auto checkEveryRoad = [this](const std::vector<FoundClass>& cases) {
+        const WindowHandle top = source_.Add({.className = "Top", .rect = {0, 0, 100, 100}});
+        for (int round = 0; round < 3; ++round) {
+            for (const FoundClass& c : cases) source_.Add({.className = c.className, .rect = {0, 0, 10, 10}}, top);
+        }
+        for (const FoundClass& c : cases) {
+            CGUIBuilder* builder = nullptr;
+            CWindowClass* windowClass = nullptr;
+            const bool found = GetGuiBuilderDatabase().FindWindowClass(c.className, builder, windowClass);
+            EXPECT_EQ(found ? builder->GetGuiID() : 999, c.guiId) << c.className;
+            EXPECT_EQ(found ? windowClass->GetBaseType() : kWndCustom, c.type) << c.className;
+
+            int guiId = 0;
+            std::string className;
+            EXPECT_EQ(spy_.ClassifyWindow(source_.Add({.className = c.className}), 0, guiId, className), c.type)
+                << c.className;
+            EXPECT_EQ(guiId, c.guiId) << c.className;
+        }
+        const CapturedTree tree = Capture(top);
+        ASSERT_NE(tree, nullptr);
+        ASSERT_EQ(tree->GetChildren().size(), 3 * cases.size());
+        for (std::size_t i = 0; i < tree->GetChildren().size(); ++i) {
+            const CWindowKav* window = tree->GetChildren()[i];
+            const FoundClass& c = cases[i % cases.size()];
+            EXPECT_EQ(window->GetType(), c.type) << c.className << " in round " << i / cases.size();
+            EXPECT_EQ(window->GetGuiID(), c.guiId) << c.className << " in round " << i / cases.size();
+        }
+    };
+    {
+        SCOPED_TRACE("two builders");
+        checkEveryRoad(before);
+    }
+    AddBuilder(3, {{"**", kWndTreeControl}});
+    SCOPED_TRACE("three builders");
+    checkEveryRoad(after);
+}

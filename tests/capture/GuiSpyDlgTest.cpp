@@ -520,8 +520,8 @@ TEST_F(SpyTest, AReadThatDoesNotEndWellSaysSoAndCapturesNothing) {
                              "retry. [W1845]"},
         {WindowRead::NoWindows, "The program shows no windows on the accessibility bus: it may have been started "
                                 "without its bridge to it. [W1846]"},
-        {WindowRead::Unplaced, "The program gives the places of its windows in their own coordinates, and none of its "
-                               "windows on the screen fits them: the window under the pointer cannot be found. [W1847]"},
+        {WindowRead::Unplaced, "The program's window under the pointer is none of its windows on the accessibility bus, "
+                               "neither by place nor by name: what lies there cannot be found. [W1847]"},
     };
     for (const auto& [read, line] : cases) {
         locator_.readResult = read;

@@ -69,3 +69,28 @@ TEST(WindowTreeSourceTest, ALabelThatIsAllItsButtonHoldsStandsForTheButton) {
     for (const auto& [x, y, expected] : cases) EXPECT_EQ(source.WindowAtPoint(x, y), expected) << x << "," << y;
     EXPECT_EQ(source.GetParent(openLabel), open) << "the label stays in the tree";
 }
+
+// What a window holds may lie beyond it where it still shows: GTK 3 gives a notebook's page tab
+// the place of its header and holds the page below it. A view that scrolls (it holds something
+// beyond it that does not show) shows only what lies inside it, and nothing shows beyond its top
+// window.
+TEST(WindowTreeSourceTest, APointFindsWhatAWindowShowsBeyondIt) {
+    WindowTreeSource source;
+    const WindowHandle top = source.Add(Shown({0, 0, 400, 500}));
+    const WindowHandle tabs = source.Add(Shown({0, 40, 400, 300}), top);
+    const WindowHandle first = source.Add(Shown({60, 44, 100, 70}), tabs);
+    const WindowHandle page = source.Add(Shown({2, 75, 398, 298}), first);
+    const WindowHandle check = source.Add(Shown({20, 200, 180, 222}), page);
+    const WindowHandle second = source.Add(Shown({100, 44, 150, 70}), tabs);
+    const WindowHandle hiddenPage = source.Add({.rect = {2, 75, 398, 298}}, second);
+    source.Add(Shown({200, 200, 380, 222}), hiddenPage);
+    const WindowHandle view = source.Add(Shown({0, 300, 400, 400}), top);
+    const WindowHandle item = source.Add(Shown({0, 350, 400, 420}), view);
+    source.Add({.rect = {0, 420, 400, 470}}, view);
+    source.Add(Shown({350, 450, 450, 550}), top);
+    const std::tuple<int, int, WindowHandle> cases[] = {
+        {100, 210, check}, {50, 100, page}, {80, 55, first}, {120, 55, second}, {300, 210, page},
+        {100, 380, item},  {100, 410, top}, {420, 500, 0},
+    };
+    for (const auto& [x, y, expected] : cases) EXPECT_EQ(source.WindowAtPoint(x, y), expected) << x << "," << y;
+}

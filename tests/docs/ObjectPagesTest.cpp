@@ -432,6 +432,43 @@ TEST_F(PicturesTest, APictureThatCannotBeSavedIsReportedAndThePageGoesOn) {
     EXPECT_TRUE(Page("WND_Login.htm").ends_with("</BODY>\r\n</HTML>\r\n"));
 }
 
+// A run that left out a picture names each one and why, where a run that left out none is
+// announced as successful; a picture that could not be saved was also named at once.
+TEST_F(PicturesTest, ARunThatLeavesOutAPictureSaysWhichAndWhyInsteadOfSuccess) {
+    const std::string tooLarge = "Screenshot would have exceeded maximum size.";
+    struct Case {
+        PictureResult result;
+        std::vector<std::string> texts;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {PictureResult::Saved, {"HTML Generation successful! [I0004]"}, "HTML Export"},
+        {PictureResult::TooLarge,
+         {"Could not create image 'WND_Login.png'! [W0875]\n" + tooLarge +
+          "\nCould not create image 'TASK_Flow.png'! [W0875]\n" + tooLarge +
+          "\nCould not create image 'TC_Flow_001.png'! [W0875]\n" + tooLarge},
+         "Image Conversion Error"},
+        {PictureResult::Failed,
+         {"Could not create image 'WND_Login.png'! [W0875]", "Could not create image 'TASK_Flow.png'! [W0875]",
+          "Could not create image 'TC_Flow_001.png'! [W0875]",
+          "Could not create image 'WND_Login.png'! [W0875]\nCould not create image 'TASK_Flow.png'! [W0875]\n"
+          "Could not create image 'TC_Flow_001.png'! [W0875]"},
+         "Image Conversion Error"},
+    };
+    app.SetHtmlPath(folder.Path().string());
+    for (const Case& run : cases) {
+        SCOPED_TRACE(static_cast<int>(run.result));
+        TestInteraction().messages.clear();
+        pictures.result = run.result;
+        dialog.Generate();
+        EXPECT_EQ(TestInteraction().Texts(), run.texts);
+        ASSERT_FALSE(TestInteraction().messages.empty());
+        EXPECT_EQ(TestInteraction().messages.back().caption, run.caption);
+        EXPECT_EQ(TestInteraction().messages.back().icon,
+                  run.result == PictureResult::Saved ? MessageIcon::Information : MessageIcon::Warning);
+    }
+}
+
 TEST_F(PicturesTest, WithoutScreenshotsOrPicturesNoPictureIsAskedFor) {
     dialog.SetIncludeScreenshots(false);
     ASSERT_TRUE(Generate());

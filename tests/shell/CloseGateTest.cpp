@@ -1,5 +1,5 @@
-// The closes that come while modal loops run wait for them; the loops end as Cancel, innermost
-// first, but a box that asks the user is left to the answer.
+// The closes and replacements of the project that come while modal loops run wait for them; the
+// loops end as Cancel, innermost first, but a box that asks the user is left to the answer.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -20,7 +20,7 @@ struct GateCase {
 
 TEST(CloseGateTest, AWaitingCloseEndsTheInnermostLoopUnlessItAsksTheUser) {
     const GateCase cases[] = {
-        {"no loop: the close runs", {}, Step::RunCloses},
+        {"no loop: the close runs", {}, Step::RunWaiting},
         {"a dialog", {ModalLoopEnd::AsCancel}, Step::EndInnermostLoop},
         {"a dialog over a dialog", {ModalLoopEnd::AsCancel, ModalLoopEnd::AsCancel}, Step::EndInnermostLoop},
         {"a box over a dialog", {ModalLoopEnd::AsCancel, ModalLoopEnd::ByAnswer}, Step::AwaitAnswer},
@@ -36,24 +36,28 @@ TEST(CloseGateTest, AWaitingCloseEndsTheInnermostLoopUnlessItAsksTheUser) {
     }
 }
 
-TEST(CloseGateTest, TheClosesRunOnceTheLastLoopHasReturnedProjectFirst) {
+TEST(CloseGateTest, WhatWaitsIsDueOnceTheLastLoopHasReturned) {
     CloseGate gate;
     gate.LoopStarted(ModalLoopEnd::AsCancel);
     gate.LoopStarted(ModalLoopEnd::ByAnswer);
+    gate.ReplacementWaits();
+    EXPECT_FALSE(gate.CloseWaits());
+    EXPECT_EQ(gate.Next(), Step::AwaitAnswer);
     gate.ProjectCloseWaits();
     gate.FrameCloseWaits();
     gate.LoopReturned();
     EXPECT_EQ(gate.Next(), Step::EndInnermostLoop);
-    const CloseGate::Closes early = gate.TakeDue();
-    EXPECT_FALSE(early.project || early.frame) << "nothing closes under a loop";
+    const CloseGate::Due early = gate.TakeDue();
+    EXPECT_FALSE(early.replacement || early.project || early.frame) << "nothing runs under a loop";
     gate.LoopReturned();
     EXPECT_FALSE(gate.LoopRunning());
-    ASSERT_EQ(gate.Next(), Step::RunCloses);
-    const CloseGate::Closes due = gate.TakeDue();
+    ASSERT_EQ(gate.Next(), Step::RunWaiting);
+    const CloseGate::Due due = gate.TakeDue();
+    EXPECT_TRUE(due.replacement);
     EXPECT_TRUE(due.project);
     EXPECT_TRUE(due.frame);
-    EXPECT_FALSE(gate.CloseWaits());
-    EXPECT_EQ(gate.Next(), Step::Nothing) << "each close runs once";
+    EXPECT_FALSE(gate.Waits());
+    EXPECT_EQ(gate.Next(), Step::Nothing) << "each runs once";
     // A loop that returns unnoticed leaves nothing behind.
     gate.LoopReturned();
     EXPECT_FALSE(gate.LoopRunning());
@@ -64,7 +68,7 @@ TEST(CloseGateTest, AReplacedProjectNoLongerWaitsToClose) {
     gate.LoopStarted(ModalLoopEnd::AsCancel);
     gate.ProjectCloseWaits();
     gate.DropProjectClose();
-    EXPECT_FALSE(gate.CloseWaits());
+    EXPECT_FALSE(gate.Waits());
     gate.LoopReturned();
     EXPECT_EQ(gate.Next(), Step::Nothing);
 }

@@ -305,6 +305,7 @@ public:
         commands->push_back("received " + text);
         if (text == "exit") state = 0;
     }
+    void TakeWaitingData() override { commands->push_back("take waiting data"); }
     void SetState(int newState) override { state = newState; }
     void WriteLog(const std::string& line) override { log->push_back(line); }
 

@@ -51,6 +51,20 @@ std::string ExchangeTest::NextSent() {
     return message ? *message : "<nothing>";
 }
 
+std::string ProjectOfThreeFiles() {
+    return "<CMD_DATA_KAVRO><KAVRO_DATA Version=\"12.4\"><PROJECT ID=\"P1\" Name=\"Release\">"
+           "<FILE ID=\"L2\" Path=\"Lib2.xml\"/><FILE ID=\"L3\" Path=\"Lib3.xml\"/></PROJECT>"
+           "<TASK ID=\"root\" Name=\"Project Release\" Type=\"2\"/></KAVRO_DATA></CMD_DATA_KAVRO>";
+}
+
+std::string Library(const std::string& id) {
+    return "<CMD_DATA_LIB FileID=\"" + id + "\" Name=\"" + id + ".xml\"><KAVRO_DATA Version=\"12.4\">"
+           "<PROJECT ID=\"p" + id + "\" Name=\"" + id + "\"/>"
+           "<TASK ID=\"" + id + "root\" Name=\"" + id + " tasks\" Type=\"2\"/>"
+           "<TASK ID=\"" + id + "v\" Name=\"" + id + " VORNAK\" Type=\"2\" QuVornakTask=\"1\" ParentID=\"" + id +
+           "root\"/></KAVRO_DATA></CMD_DATA_LIB>";
+}
+
 std::string TestStructure() {
     return "<CMD_DATA_TS RestoreFromFile=\"0\"><VORNAK_EXCHANGE><PROJECT name=\"Release\"><TS>"
            "<TP name=\"Release\" user_defined_id=\"R1\"><TP name=\"Folder\" user_defined_id=\"f1\"/></TP>"

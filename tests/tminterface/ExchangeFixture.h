@@ -49,6 +49,11 @@ inline const std::string kSaveAfterLoss =
     "Connection to VORNAK Test Manager lost - Save data as XML file and import in next session? [Q0043]";
 inline const std::string kCannotSendText = "Fatal Error: Connection Lost! Cannot send cmd over socket! [F0107]";
 
+// CMD_DATA_KAVRO with a project of three files, the main file using the libraries L2 and L3.
+std::string ProjectOfThreeFiles();
+// CMD_DATA_LIB with the library of that id: its main task and a task of VORNAK's.
+std::string Library(const std::string& id);
+
 // CMD_DATA_TS with the test structure: package R1 "Release" holding f1 "Folder".
 std::string TestStructure();
 

@@ -57,6 +57,9 @@ public:
     std::uint64_t ChangeCount() const override { return 0; }
     bool OfferUnsentChanges() override { return true; }
     void SetLoadErrors(bool errors) override { loadErrors = errors; }
+    // No dialog is open here.
+    bool ModalLoopRunning() const override { return false; }
+    void AwaitModalLoops() override {}
 
     std::vector<std::string> calls;
     std::string title;

@@ -5,21 +5,6 @@
 
 namespace {
 
-// A project of three files, the main file using the libraries L2 and L3.
-const std::string kThreeFiles =
-    "<CMD_DATA_KAVRO><KAVRO_DATA Version=\"12.4\"><PROJECT ID=\"P1\" Name=\"Release\">"
-    "<FILE ID=\"L2\" Path=\"Lib2.xml\"/><FILE ID=\"L3\" Path=\"Lib3.xml\"/></PROJECT>"
-    "<TASK ID=\"root\" Name=\"Project Release\" Type=\"2\"/></KAVRO_DATA></CMD_DATA_KAVRO>";
-
-// The library of that id: its main task and a task of VORNAK's.
-std::string Library(const std::string& id) {
-    return "<CMD_DATA_LIB FileID=\"" + id + "\" Name=\"" + id + ".xml\"><KAVRO_DATA Version=\"12.4\">"
-           "<PROJECT ID=\"p" + id + "\" Name=\"" + id + "\"/>"
-           "<TASK ID=\"" + id + "root\" Name=\"" + id + " tasks\" Type=\"2\"/>"
-           "<TASK ID=\"" + id + "v\" Name=\"" + id + " VORNAK\" Type=\"2\" QuVornakTask=\"1\" ParentID=\"" + id +
-           "root\"/></KAVRO_DATA></CMD_DATA_LIB>";
-}
-
 // The library of that id with the tasks given, written as TASK elements.
 std::string LibraryWithTasks(const std::string& id, const std::string& tasks) {
     return "<CMD_DATA_LIB FileID=\"" + id + "\" Name=\"" + id + ".xml\"><KAVRO_DATA Version=\"12.4\">"
@@ -31,7 +16,7 @@ protected:
     // The project of three files has arrived and VORNAK asks to show its root: L2 is requested.
     void ReceiveProjectOfThreeFiles() {
         ReceiveStructure();
-        Receive(kThreeFiles);
+        Receive(ProjectOfThreeFiles());
         EXPECT_EQ(NextSent(), OwnMessage("<CMD_OK/>"));
         Receive("<CMD_SHOW_TASK TaskID=\"R1\"/>");
         EXPECT_EQ(NextSent(), OwnMessage("<CMD_OK/>"));

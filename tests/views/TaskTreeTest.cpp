@@ -222,6 +222,21 @@ TEST_F(TaskDropTest, TheRulesRefuseInTheirOrder) {
     Expect("Items cannot be dropped on a read-only task! [W0360]", "Target Task is Read-Only");
 }
 
+TEST_F(TaskDropTest, AMoveThatWouldMakeATaskCallItsAncestorLeavesTheTaskWhereItStood) {
+    app.SetOldTaskMode(1);
+    CTaskKav* target = Task("Target");
+    AddStep(*moved, "Start");
+    AddStep(*moved, "Target")->SetSubTask(target);
+    page.Fill();
+    const std::vector<CTaskKav*> siblings = root->GetChildren();
+    ASSERT_NE(siblings.back(), moved) << "the task stands before another, so that a move back to the end shows";
+    DragMoved(ItemOf(target));
+    Expect("Illegal relationship: Task 'Target' is used in the task flow of its descendant task 'Moved'! [W0580]",
+           "Invalid Relationship");
+    EXPECT_EQ(root->GetChildren(), siblings) << "the task keeps its place among its siblings";
+    EXPECT_TRUE(target->GetChildren().empty());
+}
+
 // The product's rules, each refusing a move into a product folder; its tasks may be changed in
 // VORNAK mode.
 struct ProductRefusal {

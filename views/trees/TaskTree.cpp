@@ -1,5 +1,7 @@
 #include "views/trees/TaskTree.h"
 
+#include <algorithm>
+
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
 #include "model/SubtreeMarks.h"
@@ -32,6 +34,20 @@ ItemColours ColoursOf(const CTaskKav& task, bool current, bool modelled) {
     if (!task.IsEditable(false)) return PlainItemColours(kTreeTextGrey);
     if (modelled) return PlainItemColours(kTreeTextBlue);
     return PlainItemColours(kTreeTextBlack);
+}
+
+std::size_t PlaceAmongChildren(const CTaskKav& parent, const CTaskKav& child) {
+    const std::vector<CTaskKav*>& children = parent.GetChildren();
+    return static_cast<std::size_t>(std::find(children.begin(), children.end(), &child) - children.begin());
+}
+
+// A refused move changes nothing: the task goes back to its old place among its siblings, not
+// to their end.
+void PutBack(CTaskKav& parent, CTaskKav& child, std::size_t place) {
+    parent.AddChildNoCycleCheck(&child);
+    std::vector<CTaskKav*>& children = parent.GetChildren();
+    if (place < children.size())
+        std::rotate(children.begin() + static_cast<std::ptrdiff_t>(place), children.end() - 1, children.end());
 }
 
 }  // namespace
@@ -199,10 +215,11 @@ void CTaskTree::ItemDropped(int dragged, int target) {
     if (!newParent->IsEditable(false)) return RefuseDrop(LoadMessage(kNoDropOnReadOnlyTask), kReadOnlyTaskCaption);
     if (const int refusal = RefuseUseCaseMove(*task, *newParent))
         return RefuseDrop(LoadMessage(refusal), kProductRuleCaption);
+    const std::size_t place = oldParent ? PlaceAmongChildren(*oldParent, *task) : 0;
     if (!newParent->AddChild(task)) return RefuseDrop(GetGlobalMessageBuffer(), kInvalidRelationshipCaption);
     if (!project->CheckSubtaskRecursion()) {
         RefuseDrop(GetGlobalMessageBuffer(), kInvalidRelationshipCaption);
-        if (oldParent) oldParent->AddChild(task);
+        if (oldParent) PutBack(*oldParent, *task, place);
         return;
     }
     if (newParent->IsQuVornakTask()) {

@@ -8,7 +8,9 @@
 #include "DemoProgram.h"
 #include "capture/GuiSpyDlg.h"
 #include "model/GUIBuilderList.h"
+#include "model/PreOrder.h"
 #include "model/WindowKav.h"
+#include "model/WindowList.h"
 #include "persistence/XMLDataManager.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
@@ -289,4 +291,42 @@ TEST_F(RoleCapture, AControlThatIsNotDrawnIsKeptInsideItsParent) {
     const WindowRect& outer = hidden->GetParent()->GetRect();
     EXPECT_TRUE(r.left == 0 && r.top == 0 && r.right <= outer.right - outer.left && r.bottom <= outer.bottom - outer.top)
         << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+}
+
+// GTK gives a notebook's page tab the place of its header and holds the page below it, reaching
+// further left than the header: the pointer on the page's button finds the button, which is
+// recorded where the display shows it, and the page tab covers it, so that no parent grows.
+TEST_F(RoleCapture, AControlOnATabPageIsFoundAndRecordedWhereItShows) {
+    const WindowHandle top = source_->GetTopWindows().at(0);
+    WindowHandle button = 0;
+    for (WindowHandle w = top; w && !button;) {
+        if (source_->GetText(w) == "Shown") button = w;
+        // Depth first through the source's tree.
+        if (const WindowHandle child = source_->GetFirstChild(w)) {
+            w = child;
+            continue;
+        }
+        while (w && !source_->GetNextSibling(w)) w = source_->GetParent(w);
+        if (w) w = source_->GetNextSibling(w);
+    }
+    ASSERT_NE(button, 0u);
+    const ScreenRect r = source_->GetRect(button), frame = source_->GetRect(top);
+    const ScreenRect tab = source_->GetRect(source_->GetParent(button));
+    ASSERT_FALSE(r.left >= tab.left && r.top >= tab.top && r.right <= tab.right && r.bottom <= tab.bottom)
+        << "the page lies inside its tab's header: nothing to find";
+    EXPECT_EQ(source_->WindowAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), button);
+
+    const CWindowKav* shown = FindByCaption(*tree_, "Shown");
+    ASSERT_NE(shown, nullptr);
+    WindowRect place = shown->GetRect();
+    for (const CWindowKav* parent = shown->GetParent(); parent->GetParent(); parent = parent->GetParent())
+        place = {place.left + parent->GetRect().left, place.top + parent->GetRect().top,
+                 place.right + parent->GetRect().left, place.bottom + parent->GetRect().top};
+    EXPECT_EQ(place, (WindowRect{r.left - frame.left, r.top - frame.top, r.right - frame.left, r.bottom - frame.top}));
+    std::vector<WindowRect> recorded;
+    for (const CWindowKav* each : PreOrder(*tree_)) recorded.push_back(each->GetRect());
+    CWindowList::FitParentsOfAll(BelowTop(*tree_));
+    std::vector<WindowRect> fitted;
+    for (const CWindowKav* each : PreOrder(*tree_)) fitted.push_back(each->GetRect());
+    EXPECT_EQ(fitted, recorded) << "a parent grew";
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -393,10 +394,11 @@ TEST(TopWindowPlacement, ATopWindowReadInItsOwnCoordinatesIsPutWhereTheDisplaySh
     const WindowHandle settled = windows.Add({.text = "Main", .rect = {500, 600, 900, 900}, .style = kVisibleWindowStyle});
     const WindowHandle twin = windows.Add({.text = "Second", .rect = {0, 0, 100, 50}, .style = kVisibleWindowStyle});
     const WindowHandle hidden = windows.Add({.text = "Hidden", .rect = {0, 0, 392, 139}});
-    EXPECT_TRUE(PlaceTopWindowsOnScreen(windows, {shown({500, 600, 900, 900}, "Main"), shown({30, 30, 130, 80}, "First"),
-                                                  shown({1200, 32, 1416, 163}, "Dialogs", {1208, 40, 1600, 179}),
-                                                  shown({60, 300, 160, 350}, "Second")})
-                    .unplaced.empty());
+    EXPECT_EQ(PlaceTopWindowsOnScreen(windows, {shown({500, 600, 900, 900}, "Main"), shown({30, 30, 130, 80}, "First"),
+                                                shown({1200, 32, 1416, 163}, "Dialogs", {1208, 40, 1600, 179}),
+                                                shown({60, 300, 160, 350}, "Second")})
+                  .shownAs,
+              (std::vector<WindowHandle>{settled, 0, dialogs, twin}));
     EXPECT_EQ(windows.GetRect(dialogs), (ScreenRect{1208, 40, 1600, 179}));
     EXPECT_EQ(windows.GetRect(button), (ScreenRect{1233, 53, 1337, 77}));
     EXPECT_EQ(windows.GetRect(unplaced), (ScreenRect{-1, -1, -2, -2}));
@@ -408,8 +410,8 @@ TEST(TopWindowPlacement, ATopWindowReadInItsOwnCoordinatesIsPutWhereTheDisplaySh
     // Two windows of its size and neither of its title: where it lies cannot be told, and is said.
     WindowTreeSource same;
     const WindowHandle alone = same.Add({.text = "Third", .rect = {0, 0, 100, 50}, .style = kVisibleWindowStyle});
-    EXPECT_EQ(PlaceTopWindowsOnScreen(same, {shown({30, 30, 130, 80}, "First"), shown({60, 300, 160, 350}, "Second")}).unplaced,
-              std::vector<WindowHandle>{alone});
+    EXPECT_EQ(PlaceTopWindowsOnScreen(same, {shown({30, 30, 130, 80}, "First"), shown({60, 300, 160, 350}, "Second")}).shownAs,
+              (std::vector<WindowHandle>{0, 0}));
     EXPECT_EQ(same.GetRect(alone), (ScreenRect{0, 0, 100, 50}));
 }
 
@@ -446,13 +448,13 @@ TEST(TopWindowPlacement, ATopWindowInsideTheBorderOfItsDisplayWindowIsPlacedByIt
         WindowTreeSource windows;
         const WindowHandle top = windows.Add({.text = "Calculator", .rect = c.read, .style = kVisibleWindowStyle});
         const WindowHandle key = windows.Add({.text = "7", .rect = {10, 100, 60, 140}, .style = kVisibleWindowStyle}, top);
-        const std::vector<WindowHandle> unplaced = PlaceTopWindowsOnScreen(windows, c.display).unplaced;
+        const std::vector<WindowHandle> shownAs = PlaceTopWindowsOnScreen(windows, c.display).shownAs;
         if (!c.placed) {
-            EXPECT_EQ(unplaced, std::vector<WindowHandle>{top}) << c.display.back().title;
+            EXPECT_EQ(std::count(shownAs.begin(), shownAs.end(), top), 0) << c.display.back().title;
             EXPECT_EQ(windows.GetRect(top), c.read);
             continue;
         }
-        EXPECT_TRUE(unplaced.empty());
+        EXPECT_EQ(std::count(shownAs.begin(), shownAs.end(), top), 1);
         EXPECT_EQ(windows.GetRect(top), *c.placed) << c.display.back().title;
         EXPECT_EQ(windows.WindowAtPoint(c.placed->left + 20, c.placed->top + 110), key);
     }
@@ -474,7 +476,6 @@ TEST(TopWindowPlacement, ADialogTheBusDoesNotCallShowingIsPlacedWhereTheDisplayS
         {.drawn = {500, 200, 980, 560}, .content = {500, 200, 980, 560}, .title = "Alarms", .window = 0x200004}};
     const TopWindowsOnScreen placed = PlaceTopWindowsOnScreen(windows, display);
     EXPECT_EQ(placed.shownAs, (std::vector<WindowHandle>{dialog, main}));
-    EXPECT_TRUE(placed.unplaced.empty());
     EXPECT_EQ(windows.GetRect(dialog), (ScreenRect{605, 305, 905, 448}));
     EXPECT_EQ(windows.GetStyle(dialog) & kVisibleWindowStyle, kVisibleWindowStyle);
     EXPECT_EQ(windows.GetRect(add), (ScreenRect{534, 289, 946, 313}));
@@ -498,11 +499,102 @@ TEST(TopWindowPlacement, ATopWindowWithoutANameTakesItsDisplayWindowsTitle) {
         {.drawn = {100, 50, 500, 450}, .content = {100, 50, 500, 450}, .title = "KCalc", .window = 0x400003},
         {.drawn = {700, 50, 1000, 250}, .content = {700, 50, 1000, 250}, .title = "Statistics", .window = 0x400009},
         {.drawn = {700, 400, 900, 500}, .content = {700, 400, 900, 500}, .title = "Configure", .window = 0x40000c}};
-    EXPECT_TRUE(PlaceTopWindowsOnScreen(windows, display).unplaced.empty());
+    EXPECT_EQ(PlaceTopWindowsOnScreen(windows, display).shownAs, (std::vector<WindowHandle>{settled, moved, named}));
     EXPECT_EQ(windows.GetText(settled), "KCalc");
     EXPECT_EQ(windows.GetText(moved), "Statistics");
     EXPECT_EQ(windows.GetText(named), "Settings");
     EXPECT_EQ(windows.GetText(hidden), "");
+}
+
+// Java gives its frames no place on the bus, and a dialog the place it asked for before the window
+// manager put it elsewhere (larger by the manager's frame), while what they hold lies where the
+// display shows it: a top window that no place matches is the display's window of its name, where
+// that is the only one left of the name and no other top window left has it, and the bus places it
+// nowhere or what it holds inside that window. It takes that window's place; what it holds keeps
+// its own.
+TEST(TopWindowPlacement, ATopWindowThatNoPlaceMatchesIsTheDisplaysWindowOfItsName) {
+    const auto shown = [](std::string title, ScreenRect rect, unsigned long id) {
+        return ShownTopWindow{.drawn = rect, .content = rect, .title = std::move(title), .window = id};
+    };
+    const ScreenRect unknown{-1, -1, -2, -2}, editor{420, 257, 1172, 754};
+    const struct {
+        const char* what;
+        std::string name;
+        ScreenRect read;
+        std::vector<ShownTopWindow> display;
+        bool twin;
+        bool claimed;
+    } cases[] = {
+        {"no place", "Editor", unknown, {shown("Help", {51, 70, 809, 575}, 3), shown("Editor", editor, 2)}, false, true},
+        {"a place of another size", "Editor", {888, 524, 1415, 984}, {shown("Editor", editor, 2)}, false, true},
+        {"a place of its own that holds nothing there", "Editor", {0, 0, 600, 400}, {shown("Editor", {900, 400, 1400, 900}, 2)},
+         false, false},
+        {"two display windows of the name", "Editor", unknown, {shown("Editor", editor, 2), shown("Editor", {0, 0, 300, 200}, 3)},
+         false, false},
+        {"two top windows of the name", "Editor", unknown, {shown("Editor", editor, 2)}, true, false},
+        {"another name", "Editor", unknown, {shown("Editor - Untitled", editor, 2)}, false, false},
+        {"no name", "", unknown, {shown("", editor, 2)}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowTreeSource windows;
+        const WindowHandle top = windows.Add({.text = c.name, .rect = c.read, .style = kVisibleWindowStyle});
+        const ScreenRect toolBar{430, 280, 800, 314};
+        const WindowHandle tools = windows.Add({.rect = toolBar, .style = kVisibleWindowStyle}, top);
+        if (c.twin) windows.Add({.text = c.name, .style = kVisibleWindowStyle});
+        const TopWindowsOnScreen placed = PlaceTopWindowsOnScreen(windows, c.display);
+        const std::optional<WindowHandle> found = WindowAtPointShownBy(windows, c.display, placed, 2, 440, 290);
+        EXPECT_EQ(windows.GetRect(tools), toolBar);
+        if (!c.claimed) {
+            EXPECT_EQ(std::count(placed.shownAs.begin(), placed.shownAs.end(), top), 0);
+            EXPECT_EQ(windows.GetRect(top), c.read);
+            EXPECT_EQ(found, std::nullopt);
+            continue;
+        }
+        EXPECT_EQ(placed.shownAs.back(), top);
+        EXPECT_EQ(windows.GetRect(top), editor);
+        EXPECT_EQ(found, tools);
+    }
+}
+
+// GTK 4's file chooser is a filler at the top of the bus, and says nothing there of being a dialog:
+// a main window that the display marks a dialog, or shows transient for another window, is a
+// dialog; a top window of another role keeps it.
+TEST(TopWindowPlacement, AMainWindowTheDisplayMarksADialogIsOne) {
+    WindowTreeSource windows;
+    const WindowHandle chooser = windows.Add({.text = "Open File", .rect = {0, 0, 825, 385}, .role = kApplicationRole});
+    const WindowHandle main = windows.Add({.text = "Text Editor", .rect = {0, 0, 690, 510}, .role = kApplicationRole});
+    const WindowHandle popup = windows.Add({.rect = {40, 50, 140, 250}, .role = 9});
+    const std::vector<ShownTopWindow> display{
+        {.drawn = {774, 555, 1599, 940}, .content = {774, 555, 1599, 940}, .title = "Open File", .window = 3, .dialog = true},
+        {.drawn = {900, 480, 1600, 1000}, .content = {900, 480, 1600, 1000}, .title = "Text Editor", .window = 2},
+        {.drawn = {40, 50, 140, 250}, .content = {40, 50, 140, 250}, .window = 4, .dialog = true}};
+    EXPECT_EQ(PlaceTopWindowsOnScreen(windows, display).shownAs, (std::vector<WindowHandle>{chooser, main, popup}));
+    EXPECT_EQ(windows.GetRole(chooser), kDialogRole);
+    EXPECT_EQ(windows.GetRole(main), kApplicationRole);
+    EXPECT_EQ(windows.GetRole(popup), 9);
+}
+
+// The display's window under the point decides which top window is looked into: where the bus
+// has another top window over the one shown there, the one shown is looked into; a display window
+// of the program that shows none of the top windows read finds nothing, not what lies under the
+// point on the bus.
+TEST(TopWindowPlacement, OnlyTheTopWindowTheDisplayShowsThereIsLookedInto) {
+    WindowTreeSource windows;
+    const WindowHandle main = windows.Add({.text = "Main", .rect = {100, 100, 500, 400}, .style = kVisibleWindowStyle});
+    const WindowHandle button = windows.Add({.rect = {120, 120, 200, 150}, .style = kVisibleWindowStyle}, main);
+    const WindowHandle help = windows.Add({.text = "Help", .rect = {100, 100, 400, 300}, .style = kVisibleWindowStyle});
+    const WindowHandle text = windows.Add({.rect = {100, 100, 400, 300}, .style = kVisibleWindowStyle}, help);
+    const std::vector<ShownTopWindow> display{
+        {.drawn = {100, 100, 500, 400}, .content = {100, 100, 500, 400}, .title = "Main", .window = 1},
+        {.drawn = {100, 100, 400, 300}, .content = {100, 100, 400, 300}, .title = "Help", .window = 2},
+        {.drawn = {140, 120, 160, 140}, .content = {140, 120, 160, 140}, .title = "Tip", .window = 3}};
+    const TopWindowsOnScreen placed = PlaceTopWindowsOnScreen(windows, display);
+    const struct {
+        unsigned long window;
+        std::optional<WindowHandle> found;
+    } cases[] = {{1, button}, {2, text}, {3, std::nullopt}, {99, std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(WindowAtPointShownBy(windows, display, placed, c.window, 150, 130), c.found) << c.window;
 }
 
 // A reader that lost its pages (it was started again) sends a page that does not fit the copy:

@@ -137,6 +137,35 @@ TEST(AtspiTreeRead, ChoosersAndMessageBoxesAreDialogs) {
     }
 }
 
+// GTK 4 names what has no name of its own after its type, its own or libadwaita's: such a name is
+// none, so a panel of it only arranges what it holds; a name that only looks like one, or the same
+// name from another toolkit, stays.
+TEST(AtspiTreeRead, AGtkTypeNameIsNoName) {
+    const struct {
+        const char* toolkit;
+        std::string name;
+        std::string read;
+    } cases[] = {
+        {"gtk", "GtkApplicationWindow", ""}, {"gtk", "AdwWindowTitle", ""}, {"gtk", "GtkStackPage", ""},
+        {"gtk", "OpenSymbol", "OpenSymbol"}, {"gtk", "Gtk", "Gtk"}, {"gtk", "Gtkx", "Gtkx"},
+        {"gtk", "GtkImage 2", "GtkImage 2"}, {"gtk", "Adwaita", "Adwaita"}, {"qt", "GtkStackPage", "GtkStackPage"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + " " + c.toolkit);
+        ScriptedTree tree;
+        const AtspiNode top = tree.Add({.role = ATSPI_ROLE_FRAME, .name = c.name, .extents = {0, 0, 400, 300}});
+        const AtspiNode page = tree.Add({.role = ATSPI_ROLE_PANEL, .name = c.name, .extents = {0, 40, 400, 300}}, top);
+        tree.Add({.role = ATSPI_ROLE_PUSH_BUTTON, .name = c.name, .extents = {10, 50, 90, 80}}, page);
+        const WindowTreeSource windows = ReadAtspiWindows(tree, c.toolkit, {});
+        const WindowHandle window = windows.GetTopWindows().at(0);
+        EXPECT_EQ(windows.GetText(window), c.read);
+        const WindowHandle inner = windows.GetFirstChild(window);
+        ASSERT_NE(inner, 0u);
+        EXPECT_EQ(windows.GetClassName(inner), c.toolkit + std::string(c.read.empty() ? ":push button" : ":panel"));
+        EXPECT_EQ(windows.GetText(inner), c.read);
+    }
+}
+
 // Only a top window is a main window or a dialog: a frame or a dialog inside a window (Qt calls a
 // box with a border a frame: KCalc's display, Kate's panes) is a group of what it holds, recorded
 // as a group box without a window's frame.

@@ -11,7 +11,8 @@
 //                            a recording holds what the tests ask: "cached" and "plain" read its
 //                            windows, "page:<x>,<y>" the page of its browser view at that point;
 //                            "at:<x>,<y>" prints the window that the spy finds there: of the cached
-//                            read, placed where the display shows the program's top windows
+//                            read, placed where the display shows the program's top windows, in the
+//                            one that the display shows there
 // A fixture is text, one entry per line: "name <bus name>" for each of the program's names, the
 // application's first, and "own <name> <bus name>" for each other name one of them owns (WebKit's
 // web process is known by one); then "call <bus name> <path> <interface> <member> <arguments>"
@@ -31,6 +32,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -190,10 +192,15 @@ private:
     // Recorded texts name the recording's processes; these stand in for them.
     std::string OwnNames(std::string text) const {
         for (const auto& [recorded, own] : names_) {
+            // Copied over, not replaced in place: a cache's reply names the program thousands of times.
             const std::string from = "'" + recorded + "'", to = "'" + own + "'";
-            for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-                text.replace(at, from.size(), to);
+            std::string named;
+            std::size_t done = 0;
+            for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
+                named.append(text, done, at - done).append(to);
+                done = at + from.size();
             }
+            text = named.append(text, done);
         }
         return text;
     }
@@ -540,14 +547,17 @@ int Read(pid_t pid, const std::vector<std::string>& requests) {
                       << (windows.ReadBy() == AtspiRead::Cached ? "cached" : "plainly") << "\n";
         } else if (int x = 0, y = 0; std::sscanf(request.c_str(), "at:%d,%d", &x, &y) == 2) {
             AtspiWindowSource windows(pid, AtspiRead::Cached);
-            const std::size_t unplaced = PlaceTopWindowsOnScreen(windows, FindTopWindowsOf(pid)).unplaced.size();
-            const WindowHandle found = windows.WindowAtPoint(x, y);
-            std::cout << unplaced << " top windows not placed; ";
-            const ScreenRect r = found ? windows.GetRect(found) : ScreenRect{};
+            const std::vector<ShownTopWindow> shown = FindTopWindowsOf(pid);
+            const TopWindowsOnScreen placed = PlaceTopWindowsOnScreen(windows, shown);
+            const std::optional<WindowHandle> found =
+                WindowAtPointShownBy(windows, shown, placed, FindTopWindowAt(x, y).window, x, y);
+            const ScreenRect r = found && *found ? windows.GetRect(*found) : ScreenRect{};
             std::cout << request << ": "
-                      << (found ? windows.GetClassName(found) + " '" + windows.GetText(found) + "' at " + std::to_string(r.left) +
-                                      "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," + std::to_string(r.bottom)
-                                : "nothing")
+                      << (!found    ? std::string("a window of the display that shows none read")
+                          : *found ? windows.GetClassName(*found) + " '" + windows.GetText(*found) + "' at " +
+                                         std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
+                                         "," + std::to_string(r.bottom)
+                                   : std::string("nothing"))
                       << "\n";
         } else if (std::sscanf(request.c_str(), "page:%d,%d", &x, &y) == 2) {
             HtmlDocument document = 0;

@@ -16,9 +16,11 @@
 #include <vector>
 
 #include "DemoProgram.h"
+#include "ReplayedProgram.h"
 #include "capture/GuiSpyDlg.h"
 #include "capture/HtmlCapture.h"
 #include "model/GUIBuilderList.h"
+#include "model/PreOrder.h"
 #include "model/WindowKav.h"
 #include "model/WindowList.h"
 #include "persistence/XMLDataManager.h"
@@ -33,48 +35,6 @@
 #include "tests/support/ScratchFolder.h"
 
 namespace {
-
-// A recorded program on the bus while the object lives.
-class ReplayedProgram {
-public:
-    explicit ReplayedProgram(const std::string& fixture) {
-        std::array<int, 2> input{-1, -1}, output{-1, -1};
-        if (::pipe(input.data()) != 0 || ::pipe(output.data()) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            ::dup2(input[0], STDIN_FILENO);
-            ::dup2(output[1], STDOUT_FILENO);
-            ::close(input[1]);
-            ::close(output[0]);
-            // A fixture a test made lies where the test says.
-            const std::string path = fixture.starts_with('/') ? fixture : std::string(KAVRO_BUS_FIXTURES) + "/" + fixture;
-            execl(KAVRO_BUS_REPLAY, KAVRO_BUS_REPLAY, "play", path.c_str(), nullptr);
-            _exit(127);
-        }
-        ::close(input[0]);
-        ::close(output[1]);
-        input_ = input[1];
-        // It is on the bus once it says so.
-        FILE* said = fdopen(output[0], "r");
-        char line[256] = {};
-        ready_ = said && fgets(line, sizeof line, said) && std::string(line).starts_with("ready ");
-        if (said) fclose(said);
-    }
-    ReplayedProgram(const ReplayedProgram&) = delete;
-    ReplayedProgram& operator=(const ReplayedProgram&) = delete;
-    ~ReplayedProgram() {
-        if (input_ >= 0) ::close(input_);
-        if (pid_ > 0) waitpid(pid_, nullptr, 0);
-    }
-
-    bool Ready() const { return ready_; }
-    pid_t Pid() const { return pid_; }
-
-private:
-    pid_t pid_ = -1;
-    int input_ = -1;
-    bool ready_ = false;
-};
 
 std::string Wire(const WindowTreeSource& source) {
     WireWriter out;
@@ -176,6 +136,42 @@ TEST_F(BusReplayTest, AGtk3PageTabWithoutExtentsTakesThePlaceOfItsTextView) {
     };
     EXPECT_FALSE(names("(gtk:page tab)")) << testing::PrintToString(log);
     EXPECT_FALSE(names("(gtk:text)")) << testing::PrintToString(log);
+}
+
+// Evince (GTK 3) holds every page of a document in its view and shows those that lie inside it;
+// gnome-characters (GTK 4) holds a list longer than the window, in a scrolled pane the bus gives
+// as a scroll pane, which the capture keeps no window of. Each top window is recorded at the size
+// the display shows, every window inside the one that holds it, and no parent grows when the
+// capture enters the project or is read again; Evince's view keeps its size, and its first page,
+// partly showing, its place.
+TEST_F(BusReplayTest, AWindowWhoseContentLiesBeyondItKeepsTheSizeTheDisplayShows) {
+    for (const char* fixture : {"evince-pages.fixture", "gnome-characters.fixture"}) {
+        SCOPED_TRACE(fixture);
+        const ReplayedProgram program(fixture);
+        ASSERT_TRUE(program.Ready());
+        const AtspiWindowSource windows(program.Pid(), AtspiRead::Cached);
+        ASSERT_FALSE(windows.GetTopWindows().empty());
+        const WindowHandle top = windows.GetTopWindows().at(0);
+        const ScreenRect frame = windows.GetRect(top);
+
+        const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
+        const CapturedTree tree(spy.CaptureWindowTree(top, nullptr, 0));
+        ASSERT_NE(tree, nullptr);
+        std::vector<WindowRect> recorded;
+        for (const CWindowKav* each : PreOrder(*tree)) recorded.push_back(each->GetRect());
+        FitParents(*tree);
+        std::vector<WindowRect> fitted;
+        for (const CWindowKav* each : PreOrder(*tree)) fitted.push_back(each->GetRect());
+        EXPECT_EQ(fitted, recorded) << "a parent grew";
+        EXPECT_EQ(tree->GetRect(), (WindowRect{0, 0, frame.right - frame.left, frame.bottom - frame.top}));
+        if (std::string(fixture) != "evince-pages.fixture") continue;
+        const CWindowKav* view = ByCaption(*tree, "Document View");
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetRect().right - view->GetRect().left, 890);
+        EXPECT_EQ(view->GetRect().bottom - view->GetRect().top, 644);
+        ASSERT_EQ(view->GetChildren().size(), 37u);
+        EXPECT_EQ(view->GetChildren()[0]->GetRect(), (WindowRect{16, 15, 890, 644}));
+    }
 }
 
 // A program still building its tree when the read's time is up (its cache waits 4 s to answer):
@@ -430,6 +426,122 @@ TEST_F(BusReplayTest, ALibadwaitaWindowIsPlacedInsideItsResizeBorder) {
     const WindowHandle key = windows.GetParent(seven);
     EXPECT_EQ(windows.GetRole(key), kPushButtonRole);
     EXPECT_EQ(windows.WindowAtPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), key);
+}
+
+namespace {
+
+// The window whose class ends so, among the window and its ancestors, or 0.
+WindowHandle SelfOrAncestorOfClass(const WindowSource& windows, WindowHandle window, const std::string& ending) {
+    for (; window; window = windows.GetParent(window)) {
+        if (windows.GetClassName(window).ends_with(ending)) return window;
+    }
+    return 0;
+}
+
+WindowHandle TopOf(const WindowSource& windows, WindowHandle window) {
+    while (windows.GetParent(window)) window = windows.GetParent(window);
+    return window;
+}
+
+}  // namespace
+
+// jEdit (Java Swing through the ATK wrapper) with its Search And Replace dialog over its main
+// window and its Help window behind both: the bus gives the frames no place and the dialog one the
+// display does not show (888,524 and 527 x 460; the display's 470,307 and 525 x 435), while what
+// they hold lies where the display shows it, and Help's text area lies on the bus where the main
+// window's tool bar shows. Each top window is the display's window of its name and lies where that
+// shows it; the point on the dialog's "Text" button finds that button, the point on the main
+// window's tool bar finds the tool bar, with Help shown or minimised, and the dialog is recorded
+// at the size the display shows.
+TEST_F(BusReplayTest, JavaTopWindowsAreTheDisplaysWindowsOfTheirNames) {
+    const ReplayedProgram jedit("jedit-search-and-help.fixture");
+    ASSERT_TRUE(jedit.Ready());
+    constexpr unsigned long kDialog = 0x40006c, kMain = 0x400030, kHelp = 0x400042;
+    const ShownTopWindow dialog{.drawn = {470, 307, 995, 742}, .content = {470, 307, 995, 742}, .title = "Search And Replace",
+                                .window = kDialog, .dialog = true};
+    const ShownTopWindow main{.drawn = {420, 257, 1172, 754}, .content = {420, 257, 1172, 754}, .title = "jEdit - Untitled-1",
+                              .window = kMain};
+    const ShownTopWindow help{.drawn = {51, 70, 809, 575}, .content = {51, 70, 809, 575}, .title = "jEdit Help", .window = kHelp};
+    for (const std::vector<ShownTopWindow>& display : {std::vector{dialog, main, help}, std::vector{dialog, main}}) {
+        SCOPED_TRACE(display.size());
+        AtspiWindowSource windows(jedit.Pid(), AtspiRead::Cached);
+        ASSERT_EQ(windows.Result(), WindowRead::Done);
+        ASSERT_EQ(windows.GetTopWindows().size(), 3u);
+        const TopWindowsOnScreen placed = PlaceTopWindowsOnScreen(windows, display);
+
+        const std::optional<WindowHandle> text = WindowAtPointShownBy(windows, display, placed, kDialog, 492, 473);
+        ASSERT_TRUE(text && *text);
+        EXPECT_EQ(windows.GetText(*text), "Text");
+        EXPECT_EQ(windows.GetRole(*text), 45) << "a radio button";
+        EXPECT_EQ(windows.GetText(TopOf(windows, *text)), "Search And Replace");
+        const std::optional<WindowHandle> tool = WindowAtPointShownBy(windows, display, placed, kMain, 438, 295);
+        ASSERT_TRUE(tool && *tool);
+        EXPECT_NE(SelfOrAncestorOfClass(windows, *tool, ":tool bar"), 0u) << windows.GetClassName(*tool);
+        EXPECT_EQ(windows.GetText(TopOf(windows, *tool)), "jEdit - Untitled-1");
+        EXPECT_EQ(windows.GetRect(TopOf(windows, *tool)), main.content);
+
+        const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
+        const CapturedTree tree(spy.CaptureWindowTree(TopOf(windows, *text), nullptr, 0));
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->GetType(), kWndDialogBox);
+        EXPECT_EQ(tree->GetRect(), (WindowRect{0, 0, 525, 435}));
+    }
+}
+
+// gnome-text-editor's file chooser (GTK 4, Ctrl+O) is a filler at the top of the bus, which says
+// nothing there of a dialog; the display marks its window a dialog, transient for the editor's:
+// it is recorded as a Dialog, and the editor as a Main Window.
+TEST_F(BusReplayTest, ATopWindowTheDisplayMarksADialogIsRecordedAsOne) {
+    const ReplayedProgram editor("gnome-text-editor-open.fixture");
+    ASSERT_TRUE(editor.Ready());
+    AtspiWindowSource windows(editor.Pid(), AtspiRead::Cached);
+    ASSERT_EQ(windows.Result(), WindowRead::Done);
+    const std::vector<ShownTopWindow> display{
+        {.drawn = {774, 555, 1599, 940}, .content = {774, 555, 1599, 940}, .title = "Open File", .window = 0xa0001b,
+         .dialog = true},
+        {.drawn = {900, 480, 1600, 1000}, .content = {900, 480, 1600, 1000}, .title = "New Document (Draft) - Text Editor",
+         .window = 0xa00004}};
+    const TopWindowsOnScreen placed = PlaceTopWindowsOnScreen(windows, display);
+    const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
+    const struct {
+        std::string caption;
+        int type;
+    } expected[] = {{"Open File", kWndDialogBox}, {"New Document (Draft) - Text Editor", kWndMain}};
+    for (std::size_t i = 0; i < display.size(); ++i) {
+        ASSERT_NE(placed.shownAs[i], 0u) << display[i].title;
+        const CapturedTree tree(spy.CaptureWindowTree(placed.shownAs[i], nullptr, 0));
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->GetCaption(), expected[i].caption);
+        EXPECT_EQ(tree->GetType(), expected[i].type) << expected[i].caption;
+    }
+}
+
+// GTK 4 names what has no name of its own after its type: gnome-font-viewer's main window is
+// "GtkApplicationWindow" on the bus, its title bar "gnome-font-viewer"; its stack pages are
+// "GtkStackPage", its buttons of an icon alone "GtkImage". Such a name is none: the main window
+// takes its title bar's, and no window is recorded with a caption or an ID made of a type name.
+TEST_F(BusReplayTest, ANameThatIsTheToolkitsTypeNameIsNone) {
+    const ReplayedProgram viewer("gnome-font-viewer.fixture");
+    ASSERT_TRUE(viewer.Ready());
+    AtspiWindowSource windows(viewer.Pid(), AtspiRead::Cached);
+    ASSERT_EQ(windows.Result(), WindowRead::Done);
+    ASSERT_EQ(windows.GetTopWindows().size(), 1u);
+    PlaceTopWindowsOnScreen(windows, {{.drawn = {800, 0, 1600, 600}, .content = {800, 0, 1600, 600},
+                                       .title = "gnome-font-viewer", .window = 0x800004}});
+    const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
+    const CapturedTree tree(spy.CaptureWindowTree(windows.GetTopWindows()[0], nullptr, 0));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->GetCaption(), "gnome-font-viewer");
+    EXPECT_NE(ByCaption(*tree, "DejaVu Sans"), nullptr);
+    TestProject project;
+    const std::regex typeName("(Gtk|Adw)[A-Z].*");
+    const std::function<void(const CWindowKav&)> check = [&](const CWindowKav& w) {
+        EXPECT_FALSE(std::regex_match(w.GetCaption(), typeName)) << w.GetCaption();
+        const std::string id = project.App().MakeWindowIdFromCaption(&w);
+        EXPECT_FALSE(std::regex_search(id, std::regex("Gtk|Adw"))) << id;
+        for (const CWindowKav* child : w.GetChildren()) check(*child);
+    };
+    check(*tree);
 }
 
 // Firefox's main window holds a hidden pop-up menu for each of its menus: the capture names them

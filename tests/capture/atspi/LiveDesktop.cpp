@@ -71,3 +71,23 @@ AccessibilityBusOnDisplay::AccessibilityBusOnDisplay() : display_(XOpenDisplay(n
 AccessibilityBusOnDisplay::~AccessibilityBusOnDisplay() {
     if (display_) XCloseDisplay(display_);
 }
+
+WindowNamingProgram::WindowNamingProgram(pid_t pid, const ScreenRect& rect) : display_(XOpenDisplay(nullptr)) {
+    if (!display_) return;
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    window_ = XCreateWindow(display_, DefaultRootWindow(display_), rect.left, rect.top,
+                            static_cast<unsigned int>(rect.right - rect.left), static_cast<unsigned int>(rect.bottom - rect.top),
+                            0, CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect, &attributes);
+    const long program = pid;
+    XChangeProperty(display_, window_, XInternAtom(display_, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&program), 1);
+    XMapRaised(display_, window_);
+    XSync(display_, False);
+}
+
+WindowNamingProgram::~WindowNamingProgram() {
+    if (!display_) return;
+    if (window_) XDestroyWindow(display_, window_);
+    XCloseDisplay(display_);
+}

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/WindowSource.h"
+
 // The address of the session's accessibility bus; "" when there is none.
 std::string AccessibilityBusAddress();
 
@@ -25,4 +27,19 @@ public:
 
 private:
     struct _XDisplay* display_ = nullptr;
+};
+
+// A window of the display's own over every other at the screen's rectangle, which names the
+// program as its own (_NET_WM_PID), for as long as the object lives: a window of the program that
+// the accessibility bus knows nothing of.
+class WindowNamingProgram {
+public:
+    WindowNamingProgram(pid_t pid, const ScreenRect& rect);
+    WindowNamingProgram(const WindowNamingProgram&) = delete;
+    WindowNamingProgram& operator=(const WindowNamingProgram&) = delete;
+    ~WindowNamingProgram();
+
+private:
+    struct _XDisplay* display_ = nullptr;
+    unsigned long window_ = 0;
 };

@@ -130,7 +130,15 @@ struct AdwaitaDialogHost {
     static constexpr const char* kPath = KAVRO_ADWAITA_DIALOG_HOST;
 };
 
+#ifndef KAVRO_GTK4_WINDOWS_HOST
+#define KAVRO_GTK4_WINDOWS_HOST nullptr
+#endif
+struct Gtk4WindowsHost {
+    static constexpr const char* kPath = KAVRO_GTK4_WINDOWS_HOST;
+};
+
 using Gtk4HostTest = ToolkitHostTest<Gtk4Host>;
+using Gtk4WindowsHostTest = ToolkitHostTest<Gtk4WindowsHost>;
 using Qt5HostTest = ToolkitHostTest<Qt5Host>;
 using AdwaitaHostTest = ToolkitHostTest<AdwaitaHost>;
 using AdwaitaDialogHostTest = ToolkitHostTest<AdwaitaDialogHost>;
@@ -294,4 +302,74 @@ TEST_F(AdwaitaDialogHostTest, ControlsInAStackPageAreRecordedWhereTheyLie) {
     EXPECT_EQ(button->GetRect().bottom - button->GetRect().top, onTheBus.bottom - onTheBus.top);
     for (const std::string& line : spy.GetCaptureLog()) EXPECT_EQ(line.find("'Alarms'"), std::string::npos) << line;
     for (const std::string& line : spy.GetCaptureLog()) EXPECT_EQ(line.find("'Add Alarm'"), std::string::npos) << line;
+}
+
+namespace {
+
+// The top window that holds the window.
+WindowHandle TopOf(const WindowSource& source, WindowHandle window) {
+    while (source.GetParent(window)) window = source.GetParent(window);
+    return window;
+}
+
+// The window of the text in the first of the source's top windows that holds one, or 0.
+WindowHandle FindInTopWindows(const WindowTreeSource& source, const std::string& text) {
+    for (const WindowHandle top : source.GetTopWindows()) {
+        if (const WindowHandle found = FindByText(source, top, text)) return found;
+    }
+    return 0;
+}
+
+// The title of the program's main window on the display, beside its window "Options".
+std::string MainWindowTitle(pid_t pid) {
+    for (const ShownTopWindow& shown : FindTopWindowsOf(pid)) {
+        if (shown.title != "Options") return shown.title;
+    }
+    return {};
+}
+
+}  // namespace
+
+// A GTK 4 main window without a title, which the bus names after its type and the display's title
+// bar after the program, and a window transient for it, which the bus calls a frame like any
+// other: the spy finds each under the pointer and records the transient window as a Dialog, the
+// main window as a Main Window of its title bar's caption.
+TEST_F(Gtk4WindowsHostTest, ATransientWindowIsADialogAndATypeNameIsNoCaption) {
+    const struct {
+        std::string control;
+        std::string title;
+        int type;
+    } cases[] = {{"Wrap lines", "Options", kWndDialogBox}, {"Open", MainWindowTitle(pid_), kWndMain}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        const WindowHandle control = FindInTopWindows(*source_, c.control);
+        ASSERT_NE(control, 0u);
+        const ScreenRect top = source_->GetRect(TopOf(*source_, control));
+        const std::optional<ScreenRect> onScreen = OnScreen(pid_, c.title, top, source_->GetRect(control));
+        ASSERT_TRUE(onScreen);
+        const PointedWindow pointed = PointAt(*onScreen);
+        ASSERT_EQ(pointed.read, WindowRead::Done);
+        ASSERT_NE(pointed.source, nullptr);
+        ASSERT_NE(pointed.window, 0u);
+        const CGuiSpyDlg spy(*pointed.source, GetGuiBuilderDatabase(), nullptr);
+        const CapturedTree tree(spy.CaptureWindowTree(TopOf(*pointed.source, pointed.window), nullptr, 0));
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->GetCaption(), c.title);
+        EXPECT_EQ(tree->GetType(), c.type);
+    }
+}
+
+// A window of the program on the display that shows none of its windows on the bus lies over
+// its "Open" button: the spy finds nothing there and says why, rather than the button the user
+// does not see.
+TEST_F(Gtk4WindowsHostTest, AWindowOfTheProgramThatShowsNoneReadFindsNothing) {
+    const WindowHandle open = FindInTopWindows(*source_, "Open");
+    ASSERT_NE(open, 0u);
+    const std::optional<ScreenRect> onScreen =
+        OnScreen(pid_, MainWindowTitle(pid_), source_->GetRect(TopOf(*source_, open)), source_->GetRect(open));
+    ASSERT_TRUE(onScreen);
+    const WindowNamingProgram cover(pid_, {onScreen->left - 5, onScreen->top - 5, onScreen->right + 5, onScreen->bottom + 5});
+    const PointedWindow pointed = PointAt(*onScreen);
+    EXPECT_EQ(pointed.read, WindowRead::Unplaced);
+    EXPECT_EQ(pointed.window, 0u);
 }

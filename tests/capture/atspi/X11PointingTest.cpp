@@ -20,6 +20,17 @@ void NameProgram(Display* display, Window window) {
                     reinterpret_cast<const unsigned char*>(&kProgram), 1);
 }
 
+// The program's windows that the display shows while the window is mapped; the window is gone
+// after.
+std::vector<ShownTopWindow> ShownWhileMapped(Display* display, Window window) {
+    XMapWindow(display, window);
+    XSync(display, False);
+    const std::vector<ShownTopWindow> shown = FindTopWindowsOf(kProgram);
+    XDestroyWindow(display, window);
+    XSync(display, False);
+    return shown;
+}
+
 }  // namespace
 
 // A window manager puts a program's window into a frame of its own, and a program may nest its
@@ -77,14 +88,47 @@ TEST(X11Pointing, ShadowsThatDoNotFitInsideTheWindowAreNone) {
         NameProgram(display, window);
         XChangeProperty(display, window, frame, XA_CARDINAL, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(c.shadow.data()), 4);
-        XMapWindow(display, window);
-        XSync(display, False);
-        const std::vector<ShownTopWindow> shown = FindTopWindowsOf(kProgram);
-        XDestroyWindow(display, window);
-        XSync(display, False);
+        const std::vector<ShownTopWindow> shown = ShownWhileMapped(display, window);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].drawn, drawn);
         EXPECT_EQ(shown[0].content, c.content);
     }
+    XCloseDisplay(display);
+}
+
+// A dialog is told apart by the display: marked so among the types a window asks for
+// (_NET_WM_WINDOW_TYPE, the one it would rather have first), or shown transient for another window
+// (WM_TRANSIENT_FOR).
+TEST(X11Pointing, TheDisplayTellsADialog) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const auto atom = [display](const char* name) { return static_cast<long>(XInternAtom(display, name, False)); };
+    const Window owner = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 50, 50, 0, 0, 0);
+    const struct {
+        const char* what;
+        std::vector<long> types;
+        bool transient;
+        bool dialog;
+    } cases[] = {
+        {"no type", {}, false, false},
+        {"normal", {atom("_NET_WM_WINDOW_TYPE_NORMAL")}, false, false},
+        {"dialog", {atom("_NET_WM_WINDOW_TYPE_DIALOG")}, false, true},
+        {"dialog after another type", {atom("_KDE_NET_WM_WINDOW_TYPE_OVERRIDE"), atom("_NET_WM_WINDOW_TYPE_DIALOG")}, false, true},
+        {"transient", {atom("_NET_WM_WINDOW_TYPE_NORMAL")}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 10, 20, 200, 100, 0, 0, 0);
+        NameProgram(display, window);
+        if (!c.types.empty()) {
+            XChangeProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(c.types.data()), static_cast<int>(c.types.size()));
+        }
+        if (c.transient) XSetTransientForHint(display, window, owner);
+        const std::vector<ShownTopWindow> shown = ShownWhileMapped(display, window);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].dialog, c.dialog);
+    }
+    XDestroyWindow(display, owner);
     XCloseDisplay(display);
 }

@@ -20,6 +20,7 @@
 #include "tests/conversion/XmlLint.h"
 #include "tests/support/GlobalState.h"
 #include "tests/support/ProjectBuilder.h"
+#include "tests/support/ProjectFileText.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/gui/MainFrameTest.h"
 #include "views/pictures/ViewPicturesUi.h"
@@ -148,6 +149,44 @@ TEST_F(HtmlCommandUiTest, TheSampleIsDocumentedWithThePicturesOfItsViews) {
 
     HtmlDocumentationCommand() = nullptr;
     frame.Root().SetModified(0);
+    window->Close();
+    EXPECT_TRUE(WaitUntil([] { return wxTopLevelWindows.empty(); }));
+}
+
+// A window taller than a picture may be (the view draws it 20,000 pixels high): its page says so
+// in place of the picture, and the run ends by naming the picture and why, not as a success.
+TEST_F(HtmlCommandUiTest, AWindowTallerThanAPictureIsNamedWhenTheRunEnds) {
+    InstallDialogView();
+    InstallHtmlDocumentation(MakeHtmlGeneratorWindow, [] {
+        return std::make_unique<RenderedPictures>(
+            RenderedPictures::Renderers{RenderWindowPng, RenderTaskFlowPng, RenderTestCasePng});
+    });
+    ScratchFolder scratch;
+    const std::string file = scratch.Write(
+        "Tall.xml", ProjectFileText("p_tall", "Tall", ">",
+                                    "<TASK ID=\"K_Root\" Name=\"Project Tall\"/>"
+                                    "<WND ID=\"W_Tall\" Name=\"Tall\" Type=\"2\" Class=\"#32770\" Caption=\"Tall\" "
+                                    "Method=\"C\" PosR=\"900\" PosB=\"20000\"/>"
+                                    "<WND ID=\"W_Small\" Name=\"Small\" Type=\"2\" Class=\"#32770\" Caption=\"Small\" "
+                                    "Method=\"C\" PosR=\"300\" PosB=\"200\"/>"));
+    CMainFrameUi* window = Start({"-p", file});
+    ASSERT_NE(window, nullptr) << exitCode_;
+    ASSERT_TRUE(ShowAndActivate(window));
+    dialogs_.Clear();
+
+    ASSERT_TRUE(ChooseMenuItem(window, CommandToWindowId(command::kGenerateHtml)));
+    ASSERT_TRUE(WaitUntil([&] { return dialogs_.Shown().size() == 2; }));
+    EXPECT_EQ(dialogs_.Shown()[1].title, "Image Conversion Error");
+    EXPECT_EQ(dialogs_.Shown()[1].message,
+              "Could not create image 'WND_Tall.png'! [W0875]\nScreenshot would have exceeded maximum size.");
+    const std::filesystem::path html = GetUserFolders().html;
+    EXPECT_NE(ScratchFolder::Read(html / "WND_Tall.htm").find("Screenshot would have exceeded maximum size.<BR><BR>"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(html / "WND_Tall.png"));
+    EXPECT_TRUE(std::filesystem::exists(html / "WND_Small.png"));
+
+    HtmlDocumentationCommand() = nullptr;
+    window->GetMainFrame().Root().SetModified(0);
     window->Close();
     EXPECT_TRUE(WaitUntil([] { return wxTopLevelWindows.empty(); }));
 }

@@ -1,9 +1,11 @@
 // The window program's main frame closes while Generate Test Cases is open: by VORNAK's exit
 // after the user dropped the unsent work, and by the user's own close. The dialog ends as Cancel
 // and the frame goes only once the dialog's loop has returned (the sanitizers see a window used
-// after the close destroyed it).
+// after the close destroyed it). VORNAK's next project waits for the dialog the same way (the
+// sanitizers see the project generated on after it was freed).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "../ExchangeFixture.h"
 #include "editors/FrameEditorsUi.h"
 #include "model/ApplicationKav.h"
+#include "tests/support/ProjectBuilder.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/wx/MainFrameUi.h"
@@ -123,6 +126,45 @@ TEST_F(VornakCloseUnderDialogUiTest, VornaksExitAfterTheUserDroppedTheWorkWaitsF
     CloseWhileGenerationIsOpen(*window, [&] { ASSERT_TRUE(peer.Write(VornakMessage("<CMD_EXIT/>"))); });
     ASSERT_EQ(boxes.Texts(), std::vector<std::string>{kCloseQuestion});
     EXPECT_EQ(NextSent(), OwnMessage("<CMD_OK/>"));
+}
+
+// Before VORNAK mode VORNAK sends another project while Generate Test Cases is open: the dialog
+// ends as Cancel, and the project takes the place of the one it shows once its loop has returned.
+TEST_F(VornakCloseUnderDialogUiTest, VornaksNextProjectWaitsUntilTheOpenDialogHasEndedAsCancel) {
+    CMainFrameUi* window = Connect();
+    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = window->GetMainFrame();
+    for (const std::string& element : {TestStructure(), ProjectData()}) ASSERT_EQ(Vornak(element), OwnMessage("<CMD_OK/>"));
+    ASSERT_TRUE(frame.IsProjectOpen());
+    const std::string second =
+        ProjectData([](TestProject& project, CTaskKav*) { project.App().SetDescription("Second"); });
+    const auto description = [&frame] { return frame.Root().GetDescription(); };
+
+    // Should the generation run, it runs to its end.
+    dialogs_.Drive(
+        "Test Case Generation Status", [](wxDialog& status) { PressButton(&status, wxID_OK); },
+        [](wxDialog& status) {
+            const wxWindow* ok = wxWindow::FindWindowById(wxID_OK, &status);
+            return ok && ok->IsEnabled();
+        });
+    bool endedAsCancel = false;
+    dialogs_.Drive(kGenerationTitle, [&](wxDialog& dialog) {
+        EXPECT_EQ(Vornak(second), OwnMessage("<CMD_OK/>"));
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.IsModal(); }, std::chrono::seconds(5)));
+        EXPECT_EQ(description(), "") << "the project was replaced under the dialog";
+        endedAsCancel = dialog.GetReturnCode() == wxID_CANCEL;
+        // The user's OK, as long as the dialog is open.
+        if (dialog.IsModal()) PressButton(&dialog, wxID_OK);
+    });
+    ASSERT_TRUE(Choose(*window, command::kGenerateTestCases));
+    EXPECT_TRUE(endedAsCancel);
+    EXPECT_TRUE(WaitUntil([&] { return description() == "Second"; }));
+    EXPECT_TRUE(frame.Root().GetTestCases().empty());
+    EXPECT_EQ(Vornak("<CMD_SHOW_TASK TaskID=\"uc\"/>"), OwnMessage("<CMD_OK/>"));
+    EXPECT_TRUE(WaitUntil([&] { return frame.GetVornakLink()->GetState() == 1; }));
+    // Nothing showed but the dialog: no generation, no box.
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown().front().title, kGenerationTitle + " Release");
 }
 
 TEST_F(FrameCloseUnderDialogUiTest, TheUsersCloseWaitsForTheOpenDialog) {
