@@ -18,13 +18,42 @@ struct Seed {
 // The frame's edits on the sample, 60 actions each: long enough to reach deletes after a
 // generation and undo runs over the library. Seeds 1 to 16, and beside them seeds that found
 // faults when they were chosen: 1 and 23 a task deleted after a generation, 25 a window deleted
-// after one, 20 and 26 Undo beside a writable library's unsaved change.
+// after one, 20 and 26 Undo beside a writable library's unsaved change. Since the sessions
+// compare the project's modified state with its files, 4, 5 and 15 find an Undo that reaches
+// back past a save (Generate Test Cases saves first) and leaves the project counted unmodified,
+// or one that reaches the saved project and leaves it counted modified.
 constexpr std::size_t kEditActions = 60;
+
+// Everything a user does, on the project of the seed (seed modulo 3: the sample with a writable
+// library, a project on the read-only sample with that library, the sample with a library of
+// data sets and requirements besides).
+const Seed kEverything[] = {
+    // Seeds that found faults when they were chosen: an Undo past the user's Save (14) and past
+    // the save that generation asks for, of a library's change (27), each leaving the project
+    // counted unmodified though it differs from its files; the revert of a failed import, which
+    // left the project counted modified though its files hold it (33); a window delete that the
+    // window list refuses, which still cleared the steps' references to the window: through the
+    // Windows page after a drag put a library control below it (20), and through a window
+    // view's control delete (1160).
+    {14, 60, ActionMix::Everything},
+    {20, 60, ActionMix::Everything},
+    {27, 60, ActionMix::Everything},
+    {33, 30, ActionMix::Everything},
+    {1160, 500, ActionMix::Everything},
+    // Long sessions, one on each project.
+    {30012, 400, ActionMix::Everything},
+    {30011, 400, ActionMix::Everything},
+    {30001, 400, ActionMix::Everything},
+    {40008, 1000, ActionMix::Everything},
+    {40034, 1000, ActionMix::Everything},
+    {40000, 1000, ActionMix::Everything},
+};
 
 std::vector<Seed> Table() {
     std::vector<Seed> table;
     for (std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 23, 25, 26})
         table.push_back({seed, kEditActions, ActionMix::FrameEdits});
+    table.insert(table.end(), std::begin(kEverything), std::end(kEverything));
     return table;
 }
 
