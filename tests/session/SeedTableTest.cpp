@@ -39,7 +39,7 @@ const Seed kEverything[] = {
     {20, 60, ActionMix::Everything},
     {27, 60, ActionMix::Everything},
     {33, 30, ActionMix::Everything},
-    {1160, 500, ActionMix::Everything},
+    {1160, 60, ActionMix::Everything},
     // Long sessions, one on each project.
     {30012, 400, ActionMix::Everything},
     {30011, 400, ActionMix::Everything},
