@@ -70,8 +70,7 @@ private:
 
 }  // namespace
 
-int WalkClassChoices(const CDataSet& dataSet, int mode, int noClassMessageId, const Progress* progress,
-                     const ClassWalk& walk) {
+int CheckClassChoices(const CDataSet& dataSet, int mode, int noClassMessageId) {
     if (!CheckHasFields(dataSet)) return 0;
     for (const CDataField* field : dataSet.GetFields()) {
         if (field->GetEqClasses().empty()) {
@@ -79,8 +78,11 @@ int WalkClassChoices(const CDataSet& dataSet, int mode, int noClassMessageId, co
             return 0;
         }
     }
+    return CheckRecordOfModeExists(dataSet, mode) ? 1 : 0;
+}
+
+void WalkClassChoices(const CDataSet& dataSet, int mode, const Progress* progress, const ClassWalk& walk) {
     Walker(dataSet, mode, progress, walk).Descend(0, 0);
-    return 1;
 }
 
 void TakeChoice(const ClassChoice& choice, EqCombinationList& combinations) {

@@ -9,6 +9,7 @@ constexpr int kFieldWithoutClasses = 44442;
 
 int EachPairOnceStrategy::AddCombinations(CDataSet& dataSet, int mode, EqCombinationList& combinations,
                                           const Progress* progress) {
+    if (!CheckClassChoices(dataSet, mode, kFieldWithoutClasses)) return 0;
     ClassPairCoverage coverage(dataSet);
     ClassWalk walk;
     // The later fields of a valid record, or of an invalid one that has its invalid class,
@@ -19,5 +20,6 @@ int EachPairOnceStrategy::AddCombinations(CDataSet& dataSet, int mode, EqCombina
     walk.offer = [&](const ClassChoice& choice) {
         if (coverage.Cover(choice)) TakeChoice(choice, combinations);
     };
-    return WalkClassChoices(dataSet, mode, kFieldWithoutClasses, progress, walk);
+    WalkClassChoices(dataSet, mode, progress, walk);
+    return 1;
 }
