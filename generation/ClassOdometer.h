@@ -31,7 +31,8 @@ struct ClassWalk {
 int CheckClassChoices(const CDataSet& dataSet, int mode, int noClassMessageId);
 
 // Offers each choice that fits the mode (no invalid class for valid records, exactly one for
-// invalid records), in odometer order. The data set has passed CheckClassChoices. A stop requested on the progress ends the walk.
+// invalid records), in odometer order, and enters no run of choices that holds none of them.
+// The data set has passed CheckClassChoices. A stop requested on the progress ends the walk.
 void WalkClassChoices(const CDataSet& dataSet, int mode, const Progress* progress, const ClassWalk& walk);
 
 // Adds the combination of the classes, invalid when it holds an invalid class; each class's

@@ -38,8 +38,9 @@ protected:
     std::string Message() const { return GetGlobalMessageBuffer(); }
 
     // On random data sets of one to maxFields fields of up to four classes (one in three of
-    // them invalid), both modes give exactly the combinations of the reference walk; a set that
-    // no record of the mode fits is refused with the message of each class once.
+    // them invalid), both modes give exactly the combinations of the reference walk, stepping into
+    // no more prefixes than the fields times the combinations kept (each step polls for a stop);
+    // a set that no record of the mode fits is refused with the message of each class once.
     void ExpectReferenceCombinations(int rounds, int maxFields, bool pairsOnly) {
         std::mt19937 random(7);
         for (int round = 0; round < rounds; ++round) {
@@ -52,8 +53,13 @@ protected:
                     EXPECT_EQ(refusal, Message()) << "round " << round << ", mode " << mode;
                     continue;
                 }
-                ASSERT_EQ(Combine(mode), 1) << "round " << round << ", mode " << mode;
+                Progress progress;
+                std::size_t steps = 0;
+                progress.SetPollHook([&steps] { ++steps; }, 0);
+                ASSERT_EQ(Combine(mode, &progress), 1) << "round " << round << ", mode " << mode;
                 ASSERT_EQ(CombinationClasses(), ReferenceCombinations(dataSet, mode, pairsOnly))
+                    << "round " << round << ", mode " << mode;
+                EXPECT_LE(steps, 1 + dataSet.GetFields().size() * combinations.size())
                     << "round " << round << ", mode " << mode;
             }
         }
