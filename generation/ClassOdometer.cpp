@@ -67,8 +67,8 @@ private:
     ClassChoice choice_;
     // Whether the fields from here on can all take a valid class, and all but one of them a
     // valid class and that one an invalid class.
-    std::vector<bool> validFrom_;
-    std::vector<bool> oneInvalidFrom_;
+    std::vector<char> validFrom_;
+    std::vector<char> oneInvalidFrom_;
     std::size_t offers_ = 0;
     bool stopped_ = false;
 };

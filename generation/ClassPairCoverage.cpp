@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "generation/EqClassValues.h"
 #include "model/DataSet.h"
 
 namespace {
@@ -219,12 +218,20 @@ void ClassPairCoverage::CountAlong(std::size_t length) {
     countedTo_ = std::max(countedTo_, length);
 }
 
-ClassPairCoverage::Later ClassPairCoverage::LaterClasses(std::size_t length, bool prefixHasInvalid) const {
-    if (mode_ == kValidMode || prefixHasInvalid) return Later::Valid;
-    const int at = static_cast<int>(length);
-    if (at > secondInvalidField_) return Later::InvalidFromLast;
-    if (at > thirdInvalidField_) return Later::AnyButValidOfLastTwo;
-    return Later::Any;
+void ClassPairCoverage::MaxLastFieldsAlong(std::size_t length) {
+    if (mode_ == kValidMode) {
+        for (std::size_t n = maxKnown_; n < length; ++n)
+            maxLastValidAlong_[n + 1] = std::max(maxLastValidAlong_[n], lastFieldMissingValid_[path_[n]]);
+    } else {
+        for (std::size_t n = maxKnown_; n < length; ++n) {
+            const std::size_t a = path_[n];
+            maxLastValidAlong_[n + 1] = std::max(maxLastValidAlong_[n], lastFieldMissingValid_[a]);
+            maxLastAlong_[n + 1] = std::max(maxLastAlong_[n], lastFieldMissing_[a]);
+            maxLastInvalidFromLastAlong_[n + 1] =
+                std::max(maxLastInvalidFromLastAlong_[n], lastFieldMissingInvalidFromLast_[a]);
+        }
+    }
+    maxKnown_ = std::max(maxKnown_, length);
 }
 
 bool ClassPairCoverage::MayBringNewPair(const ClassChoice& prefix, std::size_t length, bool prefixHasInvalid) {
@@ -238,14 +245,7 @@ bool ClassPairCoverage::MayBringNewPair(const ClassChoice& prefix, std::size_t l
                                                                 : lastInvalidFromLastFrom_;
     if (lastFrom >= at) return true;
     // Pairs of a chosen class with a class of a later field.
-    for (std::size_t n = maxKnown_; n < length; ++n) {
-        maxLastAlong_[n + 1] = std::max(maxLastAlong_[n], lastFieldMissing_[path_[n]]);
-        maxLastValidAlong_[n + 1] = std::max(maxLastValidAlong_[n], lastFieldMissingValid_[path_[n]]);
-        if (lastInvalidField_ >= 0)
-            maxLastInvalidFromLastAlong_[n + 1] =
-                std::max(maxLastInvalidFromLastAlong_[n], lastFieldMissingInvalidFromLast_[path_[n]]);
-    }
-    maxKnown_ = std::max(maxKnown_, length);
+    if (maxKnown_ < length) MaxLastFieldsAlong(length);
     const std::vector<int>& maxLast = later == Later::Valid             ? maxLastValidAlong_
                                       : later == Later::InvalidFromLast ? maxLastInvalidFromLastAlong_
                                                                         : maxLastAlong_;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "generation/ClassOdometer.h"
+#include "generation/EqClassValues.h"
 
 class ClassPairCoverage {
 public:
@@ -39,7 +40,14 @@ private:
     // invalid); any but the valid classes of the last two fields with an invalid class together;
     // the invalid classes of the last field with one and the valid classes of the others.
     enum class Later { Valid, Any, AnyButValidOfLastTwo, InvalidFromLast };
-    Later LaterClasses(std::size_t length, bool prefixHasInvalid) const;
+    Later LaterClasses(std::size_t length, bool prefixHasInvalid) const {
+        if (mode_ == kValidMode || prefixHasInvalid) return Later::Valid;
+        const int at = static_cast<int>(length);
+        if (at > secondInvalidField_) return Later::InvalidFromLast;
+        return at > thirdInvalidField_ ? Later::AnyButValidOfLastTwo : Later::Any;
+    }
+    // Brings the largest last fields along the current choice up to `length` classes.
+    void MaxLastFieldsAlong(std::size_t length);
     // Whether the class is one that a choice whose invalid class comes from the last invalid
     // field can hold.
     bool FitsInvalidFromLast(std::size_t b) const {
@@ -124,8 +132,9 @@ private:
     std::vector<std::size_t> path_;
     std::vector<std::size_t> pathPositions_;
     std::vector<std::uint64_t> pathBits_;
-    // The largest last field with a missing pair (all, and valid ones) among the current
-    // choice's first n classes at n; known up to maxKnown_.
+    // The largest of the last fields above (lastFieldMissing_, lastFieldMissingValid_,
+    // lastFieldMissingInvalidFromLast_) among the current choice's first n classes at n, known
+    // up to maxKnown_; valid records need only the second.
     std::vector<int> maxLastAlong_;
     std::vector<int> maxLastValidAlong_;
     std::vector<int> maxLastInvalidFromLastAlong_;
