@@ -115,7 +115,8 @@ void ClassPairCoverage::CountInvalidFromLast(const std::vector<long long>& valid
             missingInvalidFromLastFrom_[f] += fitting(f) * fitting(later);
         }
     }
-    if (secondInvalidField_ >= 0) missingValidOfLastTwo_ = validCount[secondInvalidField_] * validCount[lastInvalidField_];
+    if (secondInvalidField_ >= 0)
+        missingValidOfLastTwo_ = validCount[secondInvalidField_] * validCount[lastInvalidField_];
 }
 
 void ClassPairCoverage::CountCovered(std::vector<int>& missingWith, std::vector<int>& lastField, std::size_t a,

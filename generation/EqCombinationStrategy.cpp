@@ -131,7 +131,8 @@ bool CheckHasFields(const CDataSet& dataSet) {
 bool CheckRecordOfModeExists(const CDataSet& dataSet, int mode) {
     const OwningList<CDataField>& fields = dataSet.GetFields();
     auto hasClass = [](const CDataField* field, bool valid) {
-        return field->GetEqClasses().FindIf([valid](const CDataEqClass* c) { return c->IsValid() == valid; }) != nullptr;
+        const OwningList<CDataEqClass>& classes = field->GetEqClasses();
+        return classes.FindIf([valid](const CDataEqClass* c) { return c->IsValid() == valid; }) != nullptr;
     };
     std::vector<const CDataField*> withoutValid;
     for (const CDataField* field : fields) {

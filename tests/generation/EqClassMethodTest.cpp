@@ -81,7 +81,8 @@ TEST_F(EqClassMethodTest, NothingGeneratedIsSaidOnlyWhenTheRecordsHoldWhatWasAsk
     stopped.RequestStop();
     for (int strategy : {kEachPairOnce, kAllCombinations}) {
         TestInteraction().messages.clear();
-        ASSERT_EQ(GenerateByEqClasses(dataSet, {true, false, strategy, kEqClassMethod, kOneRepresentative}, &stopped), 1);
+        const DataGenSettings pairsOrAll{true, false, strategy, kEqClassMethod, kOneRepresentative};
+        ASSERT_EQ(GenerateByEqClasses(dataSet, pairsOrAll, &stopped), 1);
         EXPECT_TRUE(dataSet.GetRecords().empty());
         EXPECT_EQ(Shown(), std::make_pair(std::string("0 new data records generated! [I0027]"),
                                           std::string("Generation successful")));

@@ -49,7 +49,8 @@ protected:
                 if (ReferenceCombinations(dataSet, mode, false).empty()) {
                     ASSERT_EQ(Combine(mode), 0) << "round " << round << ", mode " << mode;
                     const std::string refusal = Message();
-                    ASSERT_EQ(MakeEqCombinationStrategy(kEachClassOnce)->Combine(dataSet, mode, combinations, nullptr), 0);
+                    auto eachClassOnce = MakeEqCombinationStrategy(kEachClassOnce);
+                    ASSERT_EQ(eachClassOnce->Combine(dataSet, mode, combinations, nullptr), 0);
                     EXPECT_EQ(refusal, Message()) << "round " << round << ", mode " << mode;
                     continue;
                 }

@@ -27,7 +27,8 @@ TEST(ExtractHtmlBody, ReadsTheBodyAsABrowserReadsItsText) {
         {"&unknown; &AMP; &Amp; & &; &#", "&unknown; & &Amp; & &; &#"},
         {"&NotNestedGreaterGreater;&fjlig;", "\xE2\xAA\xA2\xCC\xB8" "fj"},
         {"&#8364; &#x41; &#X1F600; &#00065 &#65x", "\xE2\x82\xAC A \xF0\x9F\x98\x80 A Ax"},
-        {"&#0; &#55296; &#1114112; &#99999999999999; &#128;", "\xEF\xBF\xBD \xEF\xBF\xBD \xEF\xBF\xBD \xEF\xBF\xBD \xE2\x82\xAC"},
+        {"&#0; &#55296; &#1114112; &#99999999999999; &#128;",
+         "\xEF\xBF\xBD \xEF\xBF\xBD \xEF\xBF\xBD \xEF\xBF\xBD \xE2\x82\xAC"},  // U+FFFD, and 128 in code page 1252
         {"&#; &#x; &#xg;", "&#; &#x; &#xg;"},
     };
     for (const auto& [html, text] : cases) EXPECT_EQ(ExtractHtmlBody(html), text) << html;
