@@ -50,16 +50,18 @@ void CHTMLDlg::Generate() {
     bool completed = false;
     window_.RunWithProgress(progress, [&] { completed = GenerateDocumentation(progress); });
     // A run the user stopped is no success; what it wrote stays. Nor is a run that left out a
-    // picture: it names each one.
+    // picture, which names each one, or a page, each named as it failed.
     if (!completed) return;
-    if (leftOutPictures_.empty()) {
+    if (!leftOutPictures_.empty()) {
+        std::string report;
+        for (const std::string& picture : leftOutPictures_) report += (report.empty() ? "" : "\n") + picture;
         GetInteraction().ShowMessage(
-            {LoadMessage(kGenerationSuccessful), kHtmlExportCaption, MessageButtons::Ok, MessageIcon::Information});
+            {report, LoadMessage(kImageErrorCaption), MessageButtons::Ok, MessageIcon::Warning});
         return;
     }
-    std::string report;
-    for (const std::string& picture : leftOutPictures_) report += (report.empty() ? "" : "\n") + picture;
-    GetInteraction().ShowMessage({report, LoadMessage(kImageErrorCaption), MessageButtons::Ok, MessageIcon::Warning});
+    if (pagesNotWritten_ == 0)
+        GetInteraction().ShowMessage(
+            {LoadMessage(kGenerationSuccessful), kHtmlExportCaption, MessageButtons::Ok, MessageIcon::Information});
 }
 
 std::filesystem::path CHTMLDlg::TargetPath() const {

@@ -150,6 +150,7 @@ private:
     // The pictures the run left out, each named by [W0875] and, where it was too large, with the
     // line its page shows in its place.
     std::vector<std::string> leftOutPictures_;
+    std::size_t pagesNotWritten_ = 0;
 };
 
 // Installs "Generate HTML Documentation": the dialog on the open project, shown by a window

@@ -35,6 +35,7 @@ std::string TooLargeReason() {
 
 bool CHTMLDlg::GenerateDocumentation(Progress& progress) {
     leftOutPictures_.clear();
+    pagesNotWritten_ = 0;
     DeleteGeneratedFiles(TargetPath());
     const std::vector<CWindowKav*> documentedWindows = CollectDocumentedWindows(project_);
     AssignPageNames(documentedWindows);
@@ -67,8 +68,12 @@ bool CHTMLDlg::GenerateDocumentation(Progress& progress) {
     for (const PageStep& step : steps) {
         if (progress.ShouldStop()) return false;
         progress.SetCurrentItem(step.fileName);
-        if (step.write()) progress.StepCompleted();
-        else progress.StepFailed();
+        if (step.write()) {
+            progress.StepCompleted();
+        } else {
+            ++pagesNotWritten_;
+            progress.StepFailed();
+        }
     }
     return true;
 }

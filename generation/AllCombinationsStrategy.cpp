@@ -8,7 +8,9 @@ constexpr int kFieldWithoutClasses = 44715;
 
 int AllCombinationsStrategy::AddCombinations(CDataSet& dataSet, int mode, EqCombinationList& combinations,
                                              const Progress* progress) {
+    if (!CheckClassChoices(dataSet, mode, kFieldWithoutClasses)) return 0;
     ClassWalk walk;
     walk.offer = [&](const ClassChoice& choice) { TakeChoice(choice, combinations); };
-    return WalkClassChoices(dataSet, mode, kFieldWithoutClasses, progress, walk);
+    WalkClassChoices(dataSet, mode, progress, walk);
+    return 1;
 }

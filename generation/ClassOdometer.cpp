@@ -13,12 +13,14 @@ public:
         : fields_(dataSet.GetFields()), mode_(mode), progress_(progress), walk_(walk) {
         choice_.classes.resize(fields_.size());
         choice_.positions.resize(fields_.size());
-        // Whether a field from here on has an invalid class.
-        invalidFrom_.assign(fields_.size() + 1, false);
+        validFrom_.assign(fields_.size() + 1, true);
+        oneInvalidFrom_.assign(fields_.size() + 1, false);
         for (std::size_t i = fields_.size(); i-- > 0;) {
             const OwningList<CDataEqClass>& classes = fields_[i]->GetEqClasses();
-            invalidFrom_[i] =
-                invalidFrom_[i + 1] || classes.FindIf([](const CDataEqClass* c) { return !c->IsValid(); });
+            const bool valid = classes.FindIf([](const CDataEqClass* c) { return c->IsValid(); });
+            const bool invalid = classes.FindIf([](const CDataEqClass* c) { return !c->IsValid(); });
+            validFrom_[i] = valid && validFrom_[i + 1];
+            oneInvalidFrom_[i] = (invalid && validFrom_[i + 1]) || (valid && oneInvalidFrom_[i + 1]);
         }
     }
 
@@ -51,11 +53,11 @@ public:
     }
 
 private:
-    // Valid records hold no invalid class; invalid ones exactly one, so a prefix without one
-    // needs a later field that has one.
+    // Valid records hold no invalid class, invalid ones exactly one: whether the later fields can
+    // give a prefix what it lacks, so that the walk never enters a run that offers nothing.
     bool MayFitMode(std::size_t length, int invalid) const {
-        if (mode_ == kValidMode) return invalid == 0;
-        return invalid == 1 || (invalid == 0 && invalidFrom_[length]);
+        if (invalid == (mode_ == kValidMode ? 0 : 1)) return validFrom_[length];
+        return mode_ == kInvalidMode && invalid == 0 && oneInvalidFrom_[length];
     }
 
     const OwningList<CDataField>& fields_;
@@ -63,15 +65,17 @@ private:
     const Progress* progress_;
     const ClassWalk& walk_;
     ClassChoice choice_;
-    std::vector<bool> invalidFrom_;
+    // Whether the fields from here on can all take a valid class, and all but one of them a
+    // valid class and that one an invalid class.
+    std::vector<char> validFrom_;
+    std::vector<char> oneInvalidFrom_;
     std::size_t offers_ = 0;
     bool stopped_ = false;
 };
 
 }  // namespace
 
-int WalkClassChoices(const CDataSet& dataSet, int mode, int noClassMessageId, const Progress* progress,
-                     const ClassWalk& walk) {
+int CheckClassChoices(const CDataSet& dataSet, int mode, int noClassMessageId) {
     if (!CheckHasFields(dataSet)) return 0;
     for (const CDataField* field : dataSet.GetFields()) {
         if (field->GetEqClasses().empty()) {
@@ -79,8 +83,11 @@ int WalkClassChoices(const CDataSet& dataSet, int mode, int noClassMessageId, co
             return 0;
         }
     }
+    return CheckRecordOfModeExists(dataSet, mode) ? 1 : 0;
+}
+
+void WalkClassChoices(const CDataSet& dataSet, int mode, const Progress* progress, const ClassWalk& walk) {
     Walker(dataSet, mode, progress, walk).Descend(0, 0);
-    return 1;
 }
 
 void TakeChoice(const ClassChoice& choice, EqCombinationList& combinations) {

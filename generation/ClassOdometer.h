@@ -26,12 +26,14 @@ struct ClassWalk {
     std::function<void(const ClassChoice& choice)> offer;
 };
 
+// Whether choices of the mode exist: 0 with W0004 for a data set without fields, with the
+// message id naming the first field without classes, or as CheckRecordOfModeExists says; else 1.
+int CheckClassChoices(const CDataSet& dataSet, int mode, int noClassMessageId);
+
 // Offers each choice that fits the mode (no invalid class for valid records, exactly one for
-// invalid records), in odometer order. A field without classes fails with the message id,
-// naming the field; a data set without fields with W0004. 1, or 0 with the message. A stop
-// requested on the progress ends the walk with 1.
-int WalkClassChoices(const CDataSet& dataSet, int mode, int noClassMessageId, const Progress* progress,
-                     const ClassWalk& walk);
+// invalid records), in odometer order, and enters no run of choices that holds none of them.
+// The data set has passed CheckClassChoices. A stop requested on the progress ends the walk.
+void WalkClassChoices(const CDataSet& dataSet, int mode, const Progress* progress, const ClassWalk& walk);
 
 // Adds the combination of the classes, invalid when it holds an invalid class; each class's
 // work value rises by one.

@@ -19,7 +19,8 @@ long long CountCommon(const std::uint64_t* a, const std::uint64_t* b, std::size_
 
 }  // namespace
 
-ClassPairCoverage::ClassPairCoverage(const CDataSet& dataSet) : fieldCount_(dataSet.GetFields().size()) {
+ClassPairCoverage::ClassPairCoverage(const CDataSet& dataSet, int mode)
+    : fieldCount_(dataSet.GetFields().size()), mode_(mode) {
     const OwningList<CDataField>& fields = dataSet.GetFields();
     std::vector<long long> validCount(fieldCount_, 0);
     std::vector<long long> invalidCount(fieldCount_, 0);
@@ -32,6 +33,7 @@ ClassPairCoverage::ClassPairCoverage(const CDataSet& dataSet) : fieldCount_(data
             ++classCount_;
         }
     }
+    if (mode_ == kInvalidMode) FindInvalidFields(validCount, invalidCount);
     words_ = (classCount_ + 63) / 64;
     missing_.assign(classCount_ * words_, 0);
     for (std::size_t b = 0; b < classCount_; ++b) {
@@ -59,13 +61,16 @@ ClassPairCoverage::ClassPairCoverage(const CDataSet& dataSet) : fieldCount_(data
             missingMixedFrom_[f] += validCount[f] * invalidCount[later] + invalidCount[f] * validCount[later];
         }
     }
+    if (lastInvalidField_ >= 0) CountInvalidFromLast(validCount, invalidCount);
     // Each field's first class stands in until the walk chooses; a field without classes
     // never gets this far.
     path_.assign(fieldCount_, 0);
     pathPositions_.assign(fieldCount_, 0);
     maxLastAlong_.assign(fieldCount_ + 1, -1);
     maxLastValidAlong_.assign(fieldCount_ + 1, -1);
+    maxLastInvalidFromLastAlong_.assign(fieldCount_ + 1, -1);
     lastValidFrom_ = lastAnyFrom_ = static_cast<int>(fieldCount_) - 1;
+    if (lastInvalidField_ >= 0) lastInvalidFromLastFrom_ = lastButValidOfLastTwoFrom_ = lastAnyFrom_;
     SettleLastFrom();
     pathBits_.assign(words_, 0);
     for (std::size_t f = 0; f < fieldCount_; ++f) {
@@ -73,6 +78,45 @@ ClassPairCoverage::ClassPairCoverage(const CDataSet& dataSet) : fieldCount_(data
         if (offsets_[f] < classCount_) pathBits_[offsets_[f] / 64] |= std::uint64_t{1} << (offsets_[f] % 64);
     }
     missingAmongPath_.assign(fieldCount_ + 1, 0);
+}
+
+void ClassPairCoverage::FindInvalidFields(const std::vector<long long>& validCount,
+                                          const std::vector<long long>& invalidCount) {
+    std::vector<int> withoutValid;
+    std::vector<int> withInvalid;
+    for (std::size_t f = 0; f < fieldCount_; ++f) {
+        if (validCount[f] == 0) withoutValid.push_back(static_cast<int>(f));
+        if (invalidCount[f] > 0) withInvalid.push_back(static_cast<int>(f));
+    }
+    if (withoutValid.size() == 1) {
+        lastInvalidField_ = withoutValid.front();
+        return;
+    }
+    const std::size_t count = withInvalid.size();
+    if (count >= 1) lastInvalidField_ = withInvalid[count - 1];
+    if (count >= 2) secondInvalidField_ = withInvalid[count - 2];
+    if (count >= 3) thirdInvalidField_ = withInvalid[count - 3];
+}
+
+void ClassPairCoverage::CountInvalidFromLast(const std::vector<long long>& validCount,
+                                             const std::vector<long long>& invalidCount) {
+    auto fitting = [&](std::size_t f) {
+        return static_cast<int>(f) == lastInvalidField_ ? invalidCount[f] : validCount[f];
+    };
+    lastFieldMissingInvalidFromLast_ = std::vector<int>(fieldOf_.begin(), fieldOf_.end());
+    missingInvalidFromLastFrom_.assign(fieldCount_, 0);
+    for (std::size_t f = 0; f < fieldCount_; ++f) {
+        for (std::size_t later = f + 1; later < fieldCount_; ++later) {
+            if (fitting(later) > 0) {
+                const auto classes = static_cast<std::size_t>(validCount[f] + invalidCount[f]);
+                for (std::size_t a = offsets_[f]; a < offsets_[f] + classes; ++a)
+                    lastFieldMissingInvalidFromLast_[a] = static_cast<int>(later);
+            }
+            missingInvalidFromLastFrom_[f] += fitting(f) * fitting(later);
+        }
+    }
+    if (secondInvalidField_ >= 0)
+        missingValidOfLastTwo_ = validCount[secondInvalidField_] * validCount[lastInvalidField_];
 }
 
 void ClassPairCoverage::CountCovered(std::vector<int>& missingWith, std::vector<int>& lastField, std::size_t a,
@@ -113,6 +157,7 @@ bool ClassPairCoverage::Cover(const ClassChoice& choice) {
             } else if (valid_[a] || valid_[b]) {
                 --missingMixedFrom_[i];
             }
+            if (lastInvalidField_ >= 0) CountCoveredInvalidFromLast(a, i, b, j);
         }
     }
     SettleLastFrom();
@@ -124,10 +169,27 @@ bool ClassPairCoverage::Cover(const ClassChoice& choice) {
     return added;
 }
 
+void ClassPairCoverage::CountCoveredInvalidFromLast(std::size_t a, std::size_t i, std::size_t b, std::size_t j) {
+    if (static_cast<int>(i) == secondInvalidField_ && static_cast<int>(j) == lastInvalidField_ && valid_[a] &&
+        valid_[b])
+        --missingValidOfLastTwo_;
+    if (!FitsInvalidFromLast(b)) return;
+    if (FitsInvalidFromLast(a)) --missingInvalidFromLastFrom_[i];
+    if (MissingInvalidFromLast(a, j) > 0 || lastFieldMissingInvalidFromLast_[a] != static_cast<int>(j)) return;
+    std::size_t last = j;
+    while (last > i && MissingInvalidFromLast(a, last) == 0) --last;
+    lastFieldMissingInvalidFromLast_[a] = static_cast<int>(last);
+}
+
 void ClassPairCoverage::SettleLastFrom() {
     while (lastValidFrom_ >= 0 && missingValidFrom_[lastValidFrom_] == 0) --lastValidFrom_;
     while (lastAnyFrom_ >= 0 && missingValidFrom_[lastAnyFrom_] == 0 && missingMixedFrom_[lastAnyFrom_] == 0)
         --lastAnyFrom_;
+    if (lastInvalidField_ < 0) return;
+    while (lastInvalidFromLastFrom_ >= 0 && missingInvalidFromLastFrom_[lastInvalidFromLastFrom_] == 0)
+        --lastInvalidFromLastFrom_;
+    while (lastButValidOfLastTwoFrom_ >= 0 && MissingButValidOfLastTwoFrom(lastButValidOfLastTwoFrom_) == 0)
+        --lastButValidOfLastTwoFrom_;
 }
 
 void ClassPairCoverage::FollowPrefix(const ClassChoice& prefix, std::size_t length) {
@@ -157,17 +219,38 @@ void ClassPairCoverage::CountAlong(std::size_t length) {
     countedTo_ = std::max(countedTo_, length);
 }
 
-bool ClassPairCoverage::MayBringNewPair(const ClassChoice& prefix, std::size_t length, bool validOnly) {
-    FollowPrefix(prefix, length);
-    // Pairs among the later fields (two invalid classes never meet in one choice).
-    if ((validOnly ? lastValidFrom_ : lastAnyFrom_) >= static_cast<int>(length)) return true;
-    // Pairs of a chosen class with a class of a later field.
-    for (std::size_t n = maxKnown_; n < length; ++n) {
-        maxLastAlong_[n + 1] = std::max(maxLastAlong_[n], lastFieldMissing_[path_[n]]);
-        maxLastValidAlong_[n + 1] = std::max(maxLastValidAlong_[n], lastFieldMissingValid_[path_[n]]);
+void ClassPairCoverage::MaxLastFieldsAlong(std::size_t length) {
+    if (mode_ == kValidMode) {
+        for (std::size_t n = maxKnown_; n < length; ++n)
+            maxLastValidAlong_[n + 1] = std::max(maxLastValidAlong_[n], lastFieldMissingValid_[path_[n]]);
+    } else {
+        for (std::size_t n = maxKnown_; n < length; ++n) {
+            const std::size_t a = path_[n];
+            maxLastValidAlong_[n + 1] = std::max(maxLastValidAlong_[n], lastFieldMissingValid_[a]);
+            maxLastAlong_[n + 1] = std::max(maxLastAlong_[n], lastFieldMissing_[a]);
+            maxLastInvalidFromLastAlong_[n + 1] =
+                std::max(maxLastInvalidFromLastAlong_[n], lastFieldMissingInvalidFromLast_[a]);
+        }
     }
     maxKnown_ = std::max(maxKnown_, length);
-    if ((validOnly ? maxLastValidAlong_ : maxLastAlong_)[length] >= static_cast<int>(length)) return true;
+}
+
+bool ClassPairCoverage::MayBringNewPair(const ClassChoice& prefix, std::size_t length, bool prefixHasInvalid) {
+    FollowPrefix(prefix, length);
+    const Later later = LaterClasses(length, prefixHasInvalid);
+    const int at = static_cast<int>(length);
+    // Pairs among the later fields (two invalid classes never meet in one choice).
+    const int lastFrom = later == Later::Valid                  ? lastValidFrom_
+                         : later == Later::Any                  ? lastAnyFrom_
+                         : later == Later::AnyButValidOfLastTwo ? lastButValidOfLastTwoFrom_
+                                                                : lastInvalidFromLastFrom_;
+    if (lastFrom >= at) return true;
+    // Pairs of a chosen class with a class of a later field.
+    if (maxKnown_ < length) MaxLastFieldsAlong(length);
+    const std::vector<int>& maxLast = later == Later::Valid             ? maxLastValidAlong_
+                                      : later == Later::InvalidFromLast ? maxLastInvalidFromLastAlong_
+                                                                        : maxLastAlong_;
+    if (maxLast[length] >= at) return true;
     // Pairs among the chosen classes: counted last, as the answers above need no count.
     CountAlong(length);
     return missingAmongPath_[length] > 0;

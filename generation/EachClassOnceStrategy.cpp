@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kNoValidClass = 44440;
-constexpr int kNoInvalidClass = 44441;
 
 CDataEqClass* LeastUsedValidClass(const CDataField& field) {
     CDataEqClass* chosen = nullptr;
@@ -41,10 +40,10 @@ bool AllClassesUsed(const CDataSet& dataSet, int mode) {
 
 int EachClassOnceStrategy::AddCombinations(CDataSet& dataSet, int mode, EqCombinationList& combinations,
                                            const Progress* /*progress: one combination per class at most*/) {
-    if (!CheckHasFields(dataSet)) return 0;
-    // Tested after the first record, so that invalid records of a set without invalid classes
-    // fail rather than end with no record.
-    do {
+    if (!CheckHasFields(dataSet) || !CheckRecordOfModeExists(dataSet, mode)) return 0;
+    // A record of the mode exists, so each invalid record takes an unused invalid class; a field
+    // can still lack a valid class where another field's invalid class is taken.
+    while (!AllClassesUsed(dataSet, mode)) {
         auto combination = std::make_unique<CDataEqCombination>();
         int fieldMode = mode;
         for (CDataField* field : dataSet.GetFields()) {
@@ -60,11 +59,7 @@ int EachClassOnceStrategy::AddCombinations(CDataSet& dataSet, int mode, EqCombin
                 fieldMode = kValidMode;
             }
         }
-        if (mode == kInvalidMode && combination->GetValid()) {
-            SetMessage(kNoInvalidClass, dataSet.GetFields().back()->GetName());
-            return 0;
-        }
         combinations.Add(combination->GetClasses(), combination->GetValid() != 0);
-    } while (!AllClassesUsed(dataSet, mode));
+    }
     return 1;
 }

@@ -7,6 +7,7 @@
 #include "model/DataSet.h"
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
+#include "platform/Progress.h"
 
 namespace {
 constexpr int kNothingGenerated = 42026;
@@ -31,7 +32,8 @@ int GenerateByEqClasses(CDataSet& dataSet, const DataGenSettings& settings, cons
         }
     }
     const int created = SettleNewRecords(dataSet, firstNew, kOriginEqClassMethod);
-    if (created == 0) {
+    // A stopped run has not found out whether the records hold what was asked.
+    if (created == 0 && !(progress && progress->ShouldStop())) {
         InformNothingGenerated(kNothingGenerated);
     } else {
         GetInteraction().ShowMessage({FormatMessageId(kRecordsGenerated, created), "Generation successful",

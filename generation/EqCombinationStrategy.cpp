@@ -6,12 +6,15 @@
 #include "generation/DataGenSettings.h"
 #include "generation/EachClassOnceStrategy.h"
 #include "generation/EachPairOnceStrategy.h"
+#include "generation/EqClassValues.h"
 #include "model/DataSet.h"
 #include "platform/MessageBuffer.h"
 
 namespace {
 
 constexpr int kNoFields = 44004;
+constexpr int kNoValidClass = 44440;
+constexpr int kNoInvalidClass = 44441;
 
 // The position of the field's class in a combination's packed positions.
 std::size_t PositionAt(const unsigned char* row, std::size_t width, std::size_t field) {
@@ -122,5 +125,33 @@ int EqCombinationStrategy::Combine(CDataSet& dataSet, int mode, EqCombinationLis
 bool CheckHasFields(const CDataSet& dataSet) {
     if (!dataSet.GetFields().empty()) return true;
     SetMessage(kNoFields);
+    return false;
+}
+
+bool CheckRecordOfModeExists(const CDataSet& dataSet, int mode) {
+    const OwningList<CDataField>& fields = dataSet.GetFields();
+    auto hasClass = [](const CDataField* field, bool valid) {
+        const OwningList<CDataEqClass>& classes = field->GetEqClasses();
+        return classes.FindIf([valid](const CDataEqClass* c) { return c->IsValid() == valid; }) != nullptr;
+    };
+    std::vector<const CDataField*> withoutValid;
+    for (const CDataField* field : fields) {
+        if (!hasClass(field, true)) withoutValid.push_back(field);
+    }
+    const CDataField* firstWithInvalid = fields.FindIf([&](const CDataField* f) { return hasClass(f, false); });
+    if (mode == kInvalidMode) {
+        // The invalid class goes to the one field without a valid class, when there is one.
+        if (firstWithInvalid &&
+            (withoutValid.empty() || (withoutValid.size() == 1 && hasClass(withoutValid.front(), false))))
+            return true;
+        if (!firstWithInvalid && withoutValid.empty()) {
+            SetMessage(kNoInvalidClass, fields.back()->GetName());
+            return false;
+        }
+        // Each class once's first record takes the invalid class of the first field with one.
+        std::erase(withoutValid, firstWithInvalid);
+    }
+    if (withoutValid.empty()) return true;
+    SetMessage(kNoValidClass, withoutValid.front()->GetName());
     return false;
 }

@@ -89,3 +89,10 @@ std::unique_ptr<EqCombinationStrategy> MakeEqCombinationStrategy(int strategy);
 
 // A data set without fields has nothing to combine: FALSE with W0004.
 bool CheckHasFields(const CDataSet& dataSet);
+
+// Whether a record of the mode can be made at all: a valid one needs a valid class in every
+// field, an invalid one an invalid class in one field and a valid class in every other. FALSE
+// with the message that each class once gives for its first record, which takes the invalid
+// class of the first field that has one: W0440 naming the first field that can then take no
+// class, or W0441 naming the last field when no field has an invalid class.
+bool CheckRecordOfModeExists(const CDataSet& dataSet, int mode);

@@ -4,6 +4,7 @@
 #include "model/FileKav.h"
 #include "persistence/ElementDispatch.h"
 #include "persistence/VornakInterface.h"
+#include "platform/HtmlBody.h"
 #include "platform/MessageBuffer.h"
 #include "platform/TextUtil.h"
 

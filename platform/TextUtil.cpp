@@ -50,23 +50,6 @@ char32_t DecodeUtf8(std::string_view s, size_t& pos, bool& valid) {
     return cp;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 char16_t UpperCase(char16_t c) {
     if (c >= 'a' && c <= 'z') return c - 32;
@@ -84,6 +67,24 @@ char16_t UpperCase(char16_t c) {
 }
 
 }  // namespace
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
 
 std::u16string Utf8ToUtf16(std::string_view text, bool* ok) {
     std::u16string out;
@@ -472,73 +473,6 @@ std::string ReplaceSeparators(std::string_view text, std::string_view separators
         out.append(replacement);
         copiedCarriageReturn = false;
     }
-    return out;
-}
-
-namespace {
-
-// The code point of a decimal character reference's digits, or 0 when they name no character.
-char32_t DecimalReferenceCode(std::string_view digits) {
-    if (digits.empty() || digits.size() > 7) return 0;
-    char32_t code = 0;
-    for (char d : digits) code = code * 10 + static_cast<char32_t>(d - '0');
-    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return code;
-}
-
-}  // namespace
-
-std::string ExtractHtmlBody(std::string_view html) {
-    std::string_view body = html;
-    if (size_t open = body.find("<body>"); open != std::string_view::npos) {
-        body = body.substr(open + 5);  // from the tag's ">", which ends a tag
-    }
-    if (size_t close = body.find("</body>"); close != std::string_view::npos) body = body.substr(0, close);
-
-    std::string out;
-    bool inTag = false;
-    bool inReference = false;
-    std::string digits;
-    // A "&#" that does not end as a reference to a character is kept as written.
-    auto keepReferenceAsWritten = [&] {
-        out += "&#";
-        out += digits;
-        inReference = false;
-    };
-    bool valid = true;
-    size_t index = 0;
-    for (size_t pos = 0; pos < body.size(); ++index) {
-        size_t start = pos;
-        char32_t c = DecodeUtf8(body, pos, valid);
-        if (inReference) {
-            if (c >= '0' && c <= '9' && digits.size() < 7) {
-                digits += static_cast<char>(c);
-                continue;
-            }
-            if (c == ';' && DecimalReferenceCode(digits) != 0) {
-                AppendUtf8(out, DecimalReferenceCode(digits));
-                inReference = false;
-                continue;
-            }
-            keepReferenceAsWritten();
-        }
-        if (c == '<') {
-            inTag = true;
-            if (index >= 3 && body.substr(pos, 2) == "p>") out += "\r\n";
-        } else if (c == '>') {
-            inTag = false;
-        } else if (inTag) {
-            continue;
-        } else if (c == '&' && pos < body.size() && body[pos] == '#') {
-            inReference = true;
-            digits.clear();
-            ++pos;
-            ++index;
-        } else {
-            out.append(body.substr(start, pos - start));
-        }
-    }
-    if (inReference) keepReferenceAsWritten();
     return out;
 }
 

@@ -16,6 +16,8 @@ void AppendUtf16LittleEndian(std::string& bytes, std::string_view text);
 // bytes per byte of text (no UTF-8 byte gives more than one unit); gives the end of what it wrote.
 char* WriteUtf16LittleEndian(std::string_view text, char* out);
 bool IsValidUtf8(std::string_view text);
+// Appends the code point's UTF-8 bytes.
+void AppendUtf8(std::string& out, char32_t codePoint);
 // Whether every byte is below 0x80: most text is, and that is far quicker to tell than validity.
 bool IsAscii(std::string_view text);
 // The end of the run of bytes below 0x80 that starts at pos (pos itself when there is none).
@@ -66,12 +68,6 @@ std::string WrapText(std::string_view text, size_t width);
 // The text with every character of separators replaced by replacement; a carriage return
 // directly before a replaced line feed goes with it, so CR LF and LF give one replacement.
 std::string ReplaceSeparators(std::string_view text, std::string_view separators, std::string_view replacement);
-
-// Plain text from an HTML fragment: only what lies between "<body>" and "</body>" (each when
-// present), tags dropped, "<p>" after the start as CR LF, decimal character references
-// ("&#65;") decoded. Anything else that starts with "&" (named or hexadecimal references, a
-// reference to no character) stays as written.
-std::string ExtractHtmlBody(std::string_view html);
 
 // The first 1000 UTF-16 code units of the text: the most a tool tip shows.
 std::string MakeToolTipText(std::string_view text);

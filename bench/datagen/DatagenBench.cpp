@@ -152,6 +152,31 @@ BENCHMARK(BM_EqClassPairsWalk)
     ->Args({20, 5})
     ->Args({30, 10});
 
+// Sets the pairs strategy cannot serve: fields of three valid classes and then, for valid
+// records, one field of a single invalid class, or, for invalid records, two such fields; no
+// record of the mode can be made, and the method says so. "refused" is 1 when it failed with its
+// message, 0 when it ended with no record. Arguments: fields in all, records asked for.
+void BM_EqClassPairsUnservable(benchmark::State& state) {
+    InstallInteraction(std::make_unique<SilentInteraction>());
+    const int fields = static_cast<int>(state.range(0));
+    const bool valid = state.range(1) == kValidMode;
+    const int withoutValidClass = valid ? 1 : 2;
+    std::unique_ptr<CDataSet> dataSet = MakeDataSet(fields - withoutValidClass, 3);
+    for (CDataField* field : dataSet->GetFields()) field->GetEqClasses().back()->SetValid(1);
+    for (int f = 0; f < withoutValidClass; ++f) {
+        CDataField* field = dataSet->GetFields().Add(new CDataField(Numbered("Bad", f), 2));
+        field->GetEqClasses().Add(new CDataEqClass("Invalid", 0, {}, "0", "9"));
+    }
+    const DataGenSettings settings{valid, !valid, kPairs, kEqClassMethod, kOneRepresentative};
+    int result = 0;
+    for (auto _ : state) result = GenerateByEqClasses(*dataSet, settings);
+    state.counters["refused"] = result == 0 ? 1 : 0;
+}
+BENCHMARK(BM_EqClassPairsUnservable)
+    ->ArgNames({"fields", "mode"})
+    ->Unit(benchmark::kMillisecond)
+    ->ArgsProduct({{10, 12, 14, 16, 20, 30, 50}, {kValidMode, kInvalidMode}});
+
 void BM_EqClassPairsWalkLarge(benchmark::State& state) { BM_EqClassPairsWalk(state); }
 BENCHMARK(BM_EqClassPairsWalkLarge)
     ->ArgNames({"fields", "classes"})

@@ -96,6 +96,19 @@ TEST_F(FixedPagesTest, APageThatCannotBeWrittenIsReportedAndTheOthersAreWritten)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 10);
 }
 
+TEST_F(FixedPagesTest, ARunWithAPageThatCannotBeWrittenDoesNotEndInSuccess) {
+    std::filesystem::create_directory(folder.Path() / "KAVRO_Req.htm");
+    app.SetHtmlPath(folder.Path().string());
+    dialog.Generate();
+    EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{"Cannot open file KAVRO_Req.htm! [W1113]"});
+
+    TestInteraction().messages.clear();
+    std::filesystem::remove(folder.Path() / "KAVRO_Req.htm");
+    dialog.Generate();
+    EXPECT_EQ(TestInteraction().Texts(), std::vector<std::string>{"HTML Generation successful! [I0004]"})
+        << "the count starts again with each run";
+}
+
 TEST_F(FixedPagesTest, ALogoThatCannotBeSavedIsReportedAndTheTitlePageHasNoPicture) {
     std::filesystem::create_directory(folder.Path() / "Logo.png");
     ASSERT_TRUE(Generate());

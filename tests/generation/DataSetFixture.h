@@ -30,6 +30,11 @@ protected:
         return field;
     }
 
+    // Fields F0, F1, ... of the three valid classes A, B and C.
+    void AddValidFields(int count) {
+        for (int f = 0; f < count; ++f) AddField("F" + std::to_string(f), {{"A"}, {"B"}, {"C"}});
+    }
+
     CDataRecord* AddRecord(const std::string& name, const std::vector<std::string>& values, int origin = kOriginManual,
                            int valid = 1) {
         CDataRecord* record = dataSet.GetRecords().Add(new CDataRecord(name, valid, origin));

@@ -3,6 +3,7 @@
 #include "generation/DataGenSettings.h"
 #include "generation/EqClassMethod.h"
 #include "platform/MessageBuffer.h"
+#include "platform/Progress.h"
 #include "tests/generation/DataSetFixture.h"
 #include "tests/support/GlobalState.h"
 
@@ -62,6 +63,30 @@ TEST_F(EqClassMethodTest, PairsOfASingleFieldGiveNothing) {
     ASSERT_EQ(Generate(true, false, kEachPairOnce), 1);
     EXPECT_TRUE(dataSet.GetRecords().empty());
     EXPECT_EQ(Shown(), kNothingNew);
+}
+
+// Nothing generated is said only where the existing records hold what was asked: a set that no
+// record of the mode fits fails as each class once fails, and a run that was stopped says how
+// many records it made.
+TEST_F(EqClassMethodTest, NothingGeneratedIsSaidOnlyWhenTheRecordsHoldWhatWasAsked) {
+    dataSet.GetFields()[1]->GetEqClasses()[0]->SetValid(0);
+    for (int strategy : {kEachClassOnce, kEachPairOnce, kAllCombinations}) {
+        EXPECT_EQ(Generate(true, false, strategy), 0) << strategy;
+        EXPECT_EQ(GetGlobalMessageBuffer(), "There are no valid equivalence classes defined for field 'F2'! [W0440]");
+        EXPECT_TRUE(TestInteraction().messages.empty());
+    }
+
+    dataSet.GetFields()[1]->GetEqClasses()[0]->SetValid(1);
+    Progress stopped;
+    stopped.RequestStop();
+    for (int strategy : {kEachPairOnce, kAllCombinations}) {
+        TestInteraction().messages.clear();
+        const DataGenSettings pairsOrAll{true, false, strategy, kEqClassMethod, kOneRepresentative};
+        ASSERT_EQ(GenerateByEqClasses(dataSet, pairsOrAll, &stopped), 1);
+        EXPECT_TRUE(dataSet.GetRecords().empty());
+        EXPECT_EQ(Shown(), std::make_pair(std::string("0 new data records generated! [I0027]"),
+                                          std::string("Generation successful")));
+    }
 }
 
 TEST_F(EqClassMethodTest, AllCombinationsWithAllSpecifiedValues) {

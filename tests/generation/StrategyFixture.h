@@ -3,6 +3,7 @@
 // names.
 #include <random>
 
+#include "generation/DataGenSettings.h"
 #include "generation/EqClassValues.h"
 #include "generation/EqCombinationStrategy.h"
 #include "platform/MessageBuffer.h"
@@ -37,14 +38,29 @@ protected:
     std::string Message() const { return GetGlobalMessageBuffer(); }
 
     // On random data sets of one to maxFields fields of up to four classes (one in three of
-    // them invalid), both modes give exactly the combinations of the reference walk.
+    // them invalid), both modes give exactly the combinations of the reference walk, stepping into
+    // no more prefixes than the fields times the combinations kept (each step polls for a stop);
+    // a set that no record of the mode fits is refused with the message of each class once.
     void ExpectReferenceCombinations(int rounds, int maxFields, bool pairsOnly) {
         std::mt19937 random(7);
         for (int round = 0; round < rounds; ++round) {
             AddRandomFields(random, 1 + round % maxFields);
             for (int mode : {kValidMode, kInvalidMode}) {
-                ASSERT_EQ(Combine(mode), 1);
+                if (ReferenceCombinations(dataSet, mode, false).empty()) {
+                    ASSERT_EQ(Combine(mode), 0) << "round " << round << ", mode " << mode;
+                    const std::string refusal = Message();
+                    auto eachClassOnce = MakeEqCombinationStrategy(kEachClassOnce);
+                    ASSERT_EQ(eachClassOnce->Combine(dataSet, mode, combinations, nullptr), 0);
+                    EXPECT_EQ(refusal, Message()) << "round " << round << ", mode " << mode;
+                    continue;
+                }
+                Progress progress;
+                std::size_t steps = 0;
+                progress.SetPollHook([&steps] { ++steps; }, 0);
+                ASSERT_EQ(Combine(mode, &progress), 1) << "round " << round << ", mode " << mode;
                 ASSERT_EQ(CombinationClasses(), ReferenceCombinations(dataSet, mode, pairsOnly))
+                    << "round " << round << ", mode " << mode;
+                EXPECT_LE(steps, 1 + dataSet.GetFields().size() * combinations.size())
                     << "round " << round << ", mode " << mode;
             }
         }

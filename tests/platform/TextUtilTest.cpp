@@ -138,21 +138,6 @@ TEST(ReplaceSeparators, ReplacesEachSeparatorAndTakesTheCarriageReturnWithALineF
     for (const auto& c : cases) EXPECT_EQ(ReplaceSeparators(c.text, c.separators, c.replacement), c.expected) << c.text;
 }
 
-TEST(ExtractHtmlBody, KeepsTheBodyAsPlainText) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"<body>A&#65;B</body>", "AAB"},
-        {"<html><head><title>T</title></head><body><b>bold</b> text</body></html>", "bold text"},
-        {"no body <i>here</i>", "no body here"},
-        {"<body>one<p>two</p><p>three</body>", "one\r\ntwo\r\nthree"},
-        {"<p>first</p>", "first"},                          // a paragraph at the start breaks nothing
-        {"<body>a &amp; b; #1</body>", "a &amp; b; #1"},    // named references stay as written
-        {"<body>&#8364; &#x41; &#0; &#; &#65</body>", "\xE2\x82\xAC &#x41; &#0; &#; &#65"},
-        {"<body><a title=\"&#65;\">x</a></body>", "x"},     // nothing of a tag is copied
-        {"<body>\xC3\xA4<br>\xC3\xB6</body>", "\xC3\xA4\xC3\xB6"},
-    };
-    for (const auto& [html, text] : cases) EXPECT_EQ(ExtractHtmlBody(html), text) << html;
-}
-
 TEST(MakeToolTipText, KeepsTheFirstThousandCharacters) {
     EXPECT_EQ(MakeToolTipText(std::string(1500, 'x')), std::string(1000, 'x'));
     EXPECT_EQ(MakeToolTipText("short"), "short");

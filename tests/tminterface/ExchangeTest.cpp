@@ -248,6 +248,30 @@ TEST_F(ExchangeTest, TheTaskToShowIsATaskOfVornakOrATestCase) {
     }
 }
 
+// The texts of a package read back as VORNAK sent them, for the folder and its use case: the XML
+// of the message read first (sections and references), then the HTML of the text (markup and
+// references; a ">" that ends no tag is text).
+TEST_F(ExchangeTest, APackagesTextsReadBackAsVornakSentThem) {
+    Receive("<CMD_DATA_TS RestoreFromFile=\"0\"><VORNAK_EXCHANGE><PROJECT name=\"Release\"><TS>"
+            "<TP name=\"Release\" user_defined_id=\"R1\"><TP name=\"Folder\" user_defined_id=\"f1\">"
+            "<DESCRIPTION><![CDATA[a]]]]><![CDATA[>b]]> &amp; <![CDATA[c]]></DESCRIPTION>"
+            "<PRECONDITION>&lt;p&gt;x &amp;gt; 1&lt;/p&gt;</PRECONDITION>"
+            "<POSTCONDITION><![CDATA[<html><body>x&nbsp;&lt; 2 &#x2192; <b title=\">\">y</b></body></html>]]>"
+            "</POSTCONDITION></TP></TP></TS></PROJECT></VORNAK_EXCHANGE></CMD_DATA_TS>");
+    EXPECT_EQ(NextSent(), OwnMessage("<CMD_OK/>"));
+    Receive(ProjectData());
+    NextSent();
+    Receive("<CMD_SHOW_TASK TaskID=\"uc\"/>");
+    EXPECT_EQ(NextSent(), OwnMessage("<CMD_OK/>"));
+    for (const char* id : {"f1", "uc"}) {
+        const CTaskKav* task = host.Project().FindTask(id, true);
+        ASSERT_TRUE(task) << id;
+        EXPECT_EQ(task->GetDescription(), "a]]>b & c") << id;
+        EXPECT_EQ(task->GetPrecondition(), "x > 1") << id;
+        EXPECT_EQ(task->GetPostcondition(), "x\u00a0< 2 \u2192 y") << id;
+    }
+}
+
 TEST_F(ExchangeTest, ATextOfOneCharacterIsSkippedAndAMessageDuringABoxWaitsForItsPass) {
     vornak->SetState(kVornakIdle);
     vornak->OnCommandFromManager("x");

@@ -25,6 +25,9 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
+// An address where no bus can be: connections to it fail at once.
+constexpr const char* kNoSessionBus = "unix:path=/dev/null/no-session-bus";
+
 class GuiTestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
@@ -55,6 +58,10 @@ public:
         int argc = 1;
         // No accessibility bus: it is not there under Xvfb, and looking for it is slow.
         setenv("NO_AT_BRIDGE", "1", 0);
+        // No session bus but one the runner gave: without one, GTK would start a bus for the
+        // display where dbus-x11 is installed, which ends with the display's server and ends this
+        // process as its connection closes. The programs the tests start inherit it.
+        setenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus, 0);
         // Texts draw in the project's fonts only, so that pictures do not follow the fonts a
         // machine happens to have; the programs the tests start inherit it.
         setenv("FONTCONFIG_FILE", KAVRO_FONT_CONFIG, 1);
