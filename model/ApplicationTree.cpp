@@ -29,6 +29,7 @@ bool DeleteFromHierarchy(OwningList<T>& list, T* object, int corruptedMessage) {
         waiting.insert(waiting.end(), each->GetChildren().begin(), each->GetChildren().end());
     }
     for (auto each = walk.rbegin(); each != walk.rend(); ++each) {
+        (*each)->MarkFileChanged();
         (*each)->GetChildren().clear();
         if (T* parent = (*each)->GetParent(); parent && !parent->RemoveChild(*each)) return false;
         if (!list.Delete(*each)) {
@@ -84,9 +85,12 @@ bool CApplicationKav::MoveObjectsToFile(const CFileKav* from, CFileKav* to) {
     if (!from) return false;
     // With no target the objects belong to no file: the entry they named may go.
     const std::string toId = to ? to->GetID() : std::string();
+    // Both files change.
     auto rehome = [&](CKavroObj* object) {
+        object->MarkFileChanged();
         object->SetFile(to);
         object->SetFileId(toId);
+        object->MarkFileChanged();
     };
     auto move = [&](CKavroObj* object) {
         if (object->GetFile() == from) rehome(object);

@@ -33,10 +33,14 @@ void RemoveCallsOfTasks(CApplicationKav& project, const TaskSet& gone) {
     RunTaskPass(
         project.GetTasks(),
         [&](CTaskKav& each, bool recursive) {
-            bool changed = false;
-            for (const CTaskKav* inside : PreOrder(each, recursive))
+            bool any = false;
+            for (const CTaskKav* inside : PreOrder(each, recursive)) {
+                bool changed = false;
                 for (CTaskStep* step : inside->GetSteps()) changed |= forgetCall(*step);
-            return changed;
+                if (changed) inside->MarkFileChanged();
+                any |= changed;
+            }
+            return any;
         },
         [&](CTaskStep& step) { forgetCall(step); }, ChangedTasks::ProjectTasks);
     // The called tasks a recursion check left behind name tasks too.
@@ -61,7 +65,10 @@ bool DeleteTaskTrees(CApplicationKav& project, const std::vector<CTaskKav*>& tas
         std::erase_if(parent->GetChildren(), [&](const CTaskKav* child) { return gone.count(child); });
     const std::vector<CTaskKav*> released =
         ReleaseAll(project.GetTasks(), [&](const CTaskKav* task) { return gone.count(task); });
-    for (CTaskKav* task : released) delete task;
+    for (CTaskKav* task : released) {
+        task->MarkFileChanged();
+        delete task;
+    }
     if (released.size() == gone.size()) return true;
     SetMessage(kTaskNotInProject);
     return false;
