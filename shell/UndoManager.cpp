@@ -1,6 +1,8 @@
 #include "shell/UndoManager.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "model/ApplicationKav.h"
 #include "persistence/KeptMessage.h"
@@ -37,7 +39,7 @@ void CUndoManager::CheckUnmarkedChanges(bool on) { checkUnmarkedChanges = on; }
 SharedFilePart CUndoManager::UnchangedPart(const ProjectSnapshot* previous, CFileKav& file) {
     if (!previous || file.IsMarkedChanged()) return nullptr;
     SharedFilePart part = previous->PartOf(file.GetID());
-    if (part && checkUnmarkedChanges && part->Fingerprint() != GetProjectReader().SavedFileText(session_.Root(), file))
+    if (part && part->Fingerprint() && *part->Fingerprint() != GetProjectReader().SavedFileText(session_.Root(), file))
         throw std::logic_error("the library " + file.GetName() + " changed without being marked changed");
     return part;
 }
@@ -53,18 +55,11 @@ std::unique_ptr<ProjectSnapshot> CUndoManager::TakeSnapshot(const ProjectSnapsho
         CFileKav* file = draft.FileOf(group);
         // The main file, which most changes reach, and the objects of no file of the project are
         // always copied (by Finish).
-        if (!file || file == project.GetMainFile()) continue;
-        const SharedFilePart before = previous ? previous->PartOf(file->GetID()) : nullptr;
-        if (file->IsReadOnly()) {
-            // Only a pass that follows a change elsewhere changes a read-only file; it marks it.
-            if (file->IsMarkedChanged() || !draft.Share(group, before)) draft.Copy(group, std::nullopt);
-            continue;
-        }
-        if (draft.Share(group, UnchangedPart(previous, *file))) continue;
-        // A library that a road only asked about keeps its part.
-        std::string text = GetProjectReader().SavedFileText(project, *file);
-        if (before && before->Fingerprint() == text && draft.Share(group, before)) continue;
-        draft.Copy(group, std::move(text));
+        if (!file || file == project.GetMainFile() || draft.Share(group, UnchangedPart(previous, *file))) continue;
+        // Only the check of unmarked changes needs to know what a library's part holds.
+        std::optional<std::string> fingerprint;
+        if (checkUnmarkedChanges && !file->IsReadOnly()) fingerprint = GetProjectReader().SavedFileText(project, *file);
+        draft.Copy(group, std::move(fingerprint));
     }
     for (CFileKav* file : project.GetFiles()) file->ClearChangeMark();
     return draft.Finish();
@@ -101,19 +96,26 @@ void CUndoManager::Record(const std::string& description) {
 void CUndoManager::RememberSaved() {
     CApplicationKav& project = session_.Root();
     CFileKav* mainFile = project.GetMainFile();
-    savedLibraries_.clear();
+    std::unordered_map<std::string, SavedFile> libraries;
     savedKnown_ = mainFile != nullptr;
-    if (!mainFile) return;
+    if (!mainFile) {
+        savedLibraries_.clear();
+        return;
+    }
     CXMLDataManager& writer = GetProjectReader();
     savedMainText_ = writer.SavedFileText(project, *mainFile);
     for (CFileKav* file : project.GetFiles()) {
         if (!IsWritableLibrary(project, *file)) continue;
-        const SharedFilePart part = UnchangedPart(current_.get(), *file);
-        if (part && part->Fingerprint())
-            savedLibraries_[file->GetID()] = {part, *part->Fingerprint()};
+        SavedFile saved{UnchangedPart(current_.get(), *file), {}};
+        // A library whose part was saved before holds what it held then.
+        const auto before = savedLibraries_.find(file->GetID());
+        if (saved.part && before != savedLibraries_.end() && before->second.part == saved.part)
+            saved.text = std::move(before->second.text);
         else
-            savedLibraries_[file->GetID()] = {nullptr, writer.SavedFileText(project, *file)};
+            saved.text = writer.SavedFileText(project, *file);
+        libraries.emplace(file->GetID(), std::move(saved));
     }
+    savedLibraries_ = std::move(libraries);
     // Save As: undone or not, the project is the file it was saved to.
     auto follow = [mainFile](ProjectSnapshot* snapshot) {
         if (!snapshot || snapshot->Files().empty()) return;
@@ -184,20 +186,24 @@ void CUndoManager::MakeCurrent(std::unique_ptr<CApplicationKav> restored) {
     session_.Root().SetModified(DiffersFromSavedFiles() ? 1 : 0);
 }
 
-// A library's part that is the one saved, or holds what was saved, is its file; the main file's
-// text tells the rest (settings, file list, test cases, GUI builders).
+// A library whose part is the one saved is its file; the others and the main file (settings,
+// file list, test cases, GUI builders) tell by the text a save would give them.
 bool CUndoManager::DiffersFromSavedFiles() {
     CApplicationKav& project = session_.Root();
     const CFileKav* mainFile = project.GetMainFile();
     if (!savedKnown_ || !mainFile || !current_) return true;
+    CXMLDataManager& writer = GetProjectReader();
+    std::vector<const CFileKav*> changedParts;
     for (const CFileKav* file : project.GetFiles()) {
         if (!IsWritableLibrary(project, *file)) continue;
         const auto saved = savedLibraries_.find(file->GetID());
-        const SharedFilePart part = current_->PartOf(file->GetID());
-        if (saved == savedLibraries_.end() || !part) return true;
-        if (part != saved->second.part && part->Fingerprint() != saved->second.text) return true;
+        if (saved == savedLibraries_.end()) return true;
+        if (!saved->second.part || current_->PartOf(file->GetID()) != saved->second.part) changedParts.push_back(file);
     }
-    return GetProjectReader().SavedFileText(project, *mainFile) != savedMainText_;
+    if (writer.SavedFileText(project, *mainFile) != savedMainText_) return true;
+    return std::any_of(changedParts.begin(), changedParts.end(), [&](const CFileKav* file) {
+        return writer.SavedFileText(project, *file) != savedLibraries_.at(file->GetID()).text;
+    });
 }
 
 std::string CUndoManager::GetUndoDescription() const { return NewestDescription(undo_); }

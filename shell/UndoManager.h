@@ -7,7 +7,9 @@
 // the main file and the libraries it may have changed, which are those marked changed since the
 // last snapshot (CFileKav::MarkChanged); every other file's part is shared with the snapshot
 // before. The history also knows what was last written to the project's files, so that after
-// Undo, Redo and Revert the project counts as modified exactly when it differs from them.
+// Undo, Redo and Revert the project counts as modified exactly when it differs from them: a
+// library whose part is the one saved is its file, anything else is told by the text a save
+// would write.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -37,8 +39,9 @@ public:
     CUndoManager(const CUndoManager&) = delete;
     CUndoManager& operator=(const CUndoManager&) = delete;
 
-    // For tests: every snapshot also compares each writable library that was not marked changed
-    // with its shared part, and throws std::logic_error when one changed all the same.
+    // For tests, turned on before the project loads: every part of a writable library also keeps
+    // the library's text, and every snapshot compares each library that was not marked changed
+    // with its part's text, throwing std::logic_error when one changed all the same.
     static void CheckUnmarkedChanges(bool on);
 
     // Drops every step and takes a snapshot of the project as it is now (after a load): what its
@@ -80,8 +83,7 @@ private:
     // The project as it is now, sharing with the previous snapshot the parts of the files no
     // change reached (with none, every part is copied); the marks are cleared.
     std::unique_ptr<ProjectSnapshot> TakeSnapshot(const ProjectSnapshot* previous);
-    // The previous part of a library whose objects no change reached, when the file still holds
-    // what the part does.
+    // The previous part of a file that no change marked (checked when the check is on).
     SharedFilePart UnchangedPart(const ProjectSnapshot* previous, CFileKav& file);
     // Moves the newest step of from to the front of to, its snapshot becoming the project.
     int Step(Steps& from, Steps& to, int failureMessage);
@@ -103,8 +105,8 @@ private:
     // What the project's files hold since the last load or save; unknown after a load that
     // changed the project (a conversion), until it is saved.
     struct SavedFile {
-        SharedFilePart part;  // the part that was saved, when the history holds it
-        std::string text;
+        SharedFilePart part;  // the part that was saved, when the history knew it
+        std::string text;     // what the save wrote of its objects
     };
     bool savedKnown_ = false;
     std::string savedMainText_;

@@ -84,11 +84,14 @@ TEST_F(UndoSnapshotPartsTest, EditsOfTheMainFileShareOneCopyOfEachLibrary) {
     EXPECT_EQ(Window("mw").GetName(), "M3");
 }
 
-// A library that a road only asked about keeps its part; one that changed gets a new part, which
-// Undo leaves and Redo takes again.
-TEST_F(UndoSnapshotPartsTest, ALibraryIsCopiedWhenItChangedAndSharedWhenItWasOnlyAskedAbout) {
-    ASSERT_TRUE(Window("lw").IsEditable(false));
-    Rename("mw", "Asked");
+// A library's part is copied when a road marked the library, and shared as long as no road
+// marks it; Undo leaves the copy and Redo takes it again. Showing whether a command may run on
+// a library's object marks nothing.
+TEST_F(UndoSnapshotPartsTest, ALibraryIsCopiedAfterARoadMarkedItAndSharedOtherwise) {
+    windows_.focused = true;
+    windows_.selectedWindow = &Window("lw");
+    ASSERT_TRUE(frame_.ShownCommandState(command::kDelete).enabled);
+    Rename("mw", "Shown");
     EXPECT_EQ(Part(library_), loadedLibrary_);
 
     Rename("lw", "LibRenamed");
