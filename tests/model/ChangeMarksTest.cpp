@@ -99,6 +99,11 @@ TEST_F(ChangeMarksTest, ThePassesOfADeleteMarkTheFilesOfWhatTheyClearOrRemove) {
     ClearMarks();
     ASSERT_TRUE(app.DeleteTask(mainTask));
     EXPECT_EQ(Marked(), (Marks{true, false}));
+
+    // A window that leaves the table, whoever asked about which window.
+    ClearMarks();
+    ASSERT_TRUE(app.GetWindowList().DeleteWindow("LibWnd", project.Lib()));
+    EXPECT_EQ(Marked(), (Marks{false, true}));
 }
 
 TEST_F(ChangeMarksTest, WholeProjectChangesMarkEveryFileTheyReach) {
