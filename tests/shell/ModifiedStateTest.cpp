@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "generation/TCGDlg.h"
-#include "generation/TCGRun.h"
 #include "model/GUIBuilderList.h"
+#include "shell/BatchSteps.h"
 #include "shell/CommandIds.h"
 #include "CommandFixture.h"
 
@@ -23,17 +22,10 @@ class ModifiedStateTest : public CommandFixture {
 protected:
     void SetUp() override {
         CommandFixture::SetUp();
-        // Generate Test Cases: OK in the dialog, OK in the status window.
-        frame_.Services().run.generateTestCases = [this](CWindowKav* window, CTransitionKav* transition,
-                                                          CTaskKav* task) {
-            CTCGDlg::Views views;
-            views.showSettings = [](CTCGDlg&) { return true; };
-            views.showStatus = [](const GenerationRequest& request) {
-                CTCGRun run;
-                run.SetParameters(request, true);
-                run.Run();
-            };
-            CTCGDlg::Run(frame_.Root(), window, transition, task, views);
+        // Generate Test Cases, OK in the dialog and in the status window: the run that batch
+        // mode makes with the dialog's method.
+        frame_.Services().run.generateTestCases = [](CWindowKav*, CTransitionKav*, CTaskKav*) {
+            GenerateInBatch(kMethodStepCoverage, nullptr);
         };
     }
 
