@@ -59,16 +59,15 @@ bool DeleteTaskTrees(CApplicationKav& project, const std::vector<CTaskKav*>& tas
         delete script;
     // Each parent that stays lets go of its children that go in one sweep.
     std::unordered_set<CTaskKav*> parents;
-    for (const CTaskKav* task : gone)
+    for (const CTaskKav* task : gone) {
+        task->MarkFileChanged();
         if (CTaskKav* parent = task->GetParent(); parent && !gone.count(parent)) parents.insert(parent);
+    }
     for (CTaskKav* parent : parents)
         std::erase_if(parent->GetChildren(), [&](const CTaskKav* child) { return gone.count(child); });
     const std::vector<CTaskKav*> released =
         ReleaseAll(project.GetTasks(), [&](const CTaskKav* task) { return gone.count(task); });
-    for (CTaskKav* task : released) {
-        task->MarkFileChanged();
-        delete task;
-    }
+    for (CTaskKav* task : released) delete task;
     if (released.size() == gone.size()) return true;
     SetMessage(kTaskNotInProject);
     return false;
