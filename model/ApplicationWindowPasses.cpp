@@ -90,7 +90,10 @@ void RemoveTestCasesOfTasks(CApplicationKav& project, const TaskSet& tasks) {
 void CApplicationKav::RenameWindowReferences(const std::string& oldName, const std::string& newName) {
     RenameObjectReferences(oldName, newName);
     CTabControlKav* tabControl = nullptr;
-    if (CTabPage* page = windows_.FindTabPage(oldName, tabControl)) page->SetPageWindowId(newName);
+    if (CTabPage* page = windows_.FindTabPage(oldName, tabControl)) {
+        page->SetPageWindowId(newName);
+        tabControl->MarkFileChanged();
+    }
 }
 
 void CApplicationKav::ReplaceWindowInTasks(CWindowKav* newWindow, const CWindowKav* oldWindow) {

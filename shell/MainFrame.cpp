@@ -129,6 +129,17 @@ void CMainFrame::SetModified(const std::string& undoStepName) {
     undo_.Record(undoStepName);
 }
 
+CommandState CMainFrame::ShownCommandState(int command) const {
+    if (!session_) return GetCommandState(command);
+    OwningList<CFileKav>& files = Root().GetFiles();
+    std::vector<bool> marked;
+    for (const CFileKav* file : files) marked.push_back(file->IsMarkedChanged());
+    const CommandState state = GetCommandState(command);
+    for (std::size_t i = 0; i < marked.size() && i < files.size(); ++i)
+        if (!marked[i]) files[i]->ClearChangeMark();
+    return state;
+}
+
 void CMainFrame::RefreshAll() {
     pick_ = PickState{};
     SetStatusText("");

@@ -202,7 +202,7 @@ void CDialogView::CreateInBand(const ViewRect& band, bool topLevel, int type) {
     selection_.Assign({window});
     host_.ReportNewWindow(window);
     host_.RefreshAllViews();
-    RecordUndoStep(LoadMessage(kCreateWindowUndo));
+    RecordChange(LoadMessage(kCreateWindowUndo));
     Redraw();
 }
 
@@ -228,7 +228,7 @@ void CDialogView::ResizeTo(const ViewRect& rect) {
     object->SetRect(resized);
     CWindowList::FitParents(object);
     host_.RefreshAllViews();
-    RecordUndoStep(LoadMessage(kResizeWindowUndo));
+    RecordChange(LoadMessage(kResizeWindowUndo));
 }
 
 void CDialogView::MoveBy(const ViewRect& from, const ViewRect& to) {
@@ -241,7 +241,12 @@ void CDialogView::MoveBy(const ViewRect& from, const ViewRect& to) {
         CWindowList::FitParents(window);
     }
     host_.RefreshAllViews();
-    RecordUndoStep(LoadMessage(kMoveWindowUndo));
+    RecordChange(LoadMessage(kMoveWindowUndo));
+}
+
+void CDialogView::RecordChange(const std::string& undoStepName) {
+    if (const CWindowKav* shown = GetDisplayedWindow()) shown->MarkFileChanged();
+    RecordUndoStep(undoStepName);
 }
 
 ViewRect CDialogView::Constrain(const ViewRect& proposed, const ViewRect& previous) const {
@@ -315,7 +320,7 @@ bool CDialogView::OnArrowKey(int dx, int dy) {
     if (moved) {
         // The arrows follow the controls they join.
         firstDraw_ = true;
-        RecordUndoStep(LoadMessage(kStepwiseMoveUndo) + selection_.Windows().back()->GetName());
+        RecordChange(LoadMessage(kStepwiseMoveUndo) + selection_.Windows().back()->GetName());
         Redraw();
     }
     return true;
