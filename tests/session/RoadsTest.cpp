@@ -16,8 +16,8 @@
 #include "model/WindowKav.h"
 #include "shell/CommandIds.h"
 #include "tests/support/GlobalState.h"
-#include "tests/support/ScratchFolder.h"
 #include "Session.h"
+#include "SessionRun.h"
 
 namespace {
 
@@ -174,7 +174,7 @@ class SessionRoads : public ::testing::TestWithParam<Road> {};
 }  // namespace
 
 TEST_P(SessionRoads, SaveReopensAsSavedAndSavesToTheSameBytes) {
-    ScratchFolder folder;
+    const SessionFolder folder(GetParam().name);
     Session session(folder.Path());
     const std::string loaded = Session::ProjectText();
     TestInteraction().answers.assign(16, MessageAnswer::Yes);

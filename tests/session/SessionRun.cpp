@@ -3,17 +3,42 @@
 #include <algorithm>
 #include <exception>
 
+#include <unistd.h>
+
 #include "Session.h"
 
+namespace {
+
+std::filesystem::path ScratchRoot() {
+    const std::filesystem::path memory = "/dev/shm";
+    std::error_code error;
+    if (std::filesystem::is_directory(memory, error) && access(memory.c_str(), W_OK) == 0) return memory;
+    return std::filesystem::temp_directory_path();
+}
+
+}  // namespace
+
+SessionFolder::SessionFolder(std::string name) {
+    std::replace(name.begin(), name.end(), '/', '_');
+    path_ = ScratchRoot() / ("kavro_session_" + name + "_" + std::to_string(getpid()));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+SessionFolder::~SessionFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
 SessionResult RunSession(const std::vector<Action>& actions, const std::filesystem::path& folder,
-                         const std::function<void(const std::string&)>& listener) {
+                         SessionProjectKind project, const std::function<void(const std::string&)>& listener) {
     SessionResult result;
     const auto note = [&](const std::string& line) {
         result.transcript.push_back(line);
         if (listener) listener(line);
     };
     try {
-        Session session(folder);
+        Session session(folder, project);
         if (result.failure = session.CheckState(); result.Failed()) return result;
         for (; result.failedAt < actions.size(); ++result.failedAt) {
             const Action& action = actions[result.failedAt];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SessionActions.h"
+#include "SessionProject.h"
 
 struct SessionResult {
     // The failing action's index, or the count of actions when none failed.
@@ -18,9 +19,25 @@ struct SessionResult {
     bool Failed() const { return !failure.empty(); }
 };
 
-// Runs the actions in a session project written into the folder; each line of the transcript
-// is also passed to the listener as it is made, so that a crash leaves the road behind.
+// A folder of its own for one session, removed with everything in it when it goes. It lies in
+// memory where the system offers a folder there: the sessions save after nearly every action,
+// and each save waits until its files are on the disk.
+class SessionFolder {
+public:
+    explicit SessionFolder(std::string name);
+    ~SessionFolder();
+    SessionFolder(const SessionFolder&) = delete;
+    SessionFolder& operator=(const SessionFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Runs the actions in the project written into the folder; each line of the transcript is also
+// passed to the listener as it is made, so that a crash leaves the road behind.
 SessionResult RunSession(const std::vector<Action>& actions, const std::filesystem::path& folder,
+                         SessionProjectKind project = SessionProjectKind::SampleWithLibrary,
                          const std::function<void(const std::string&)>& listener = {});
 
 // The transcript as the reports print it.

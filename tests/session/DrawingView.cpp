@@ -1,0 +1,14 @@
+#include "DrawingView.h"
+
+DrawingView::DrawingView(CMainFrame& frame, CWindowKav* window) : frame_(frame) {
+    view_.SetDisplayedWindow(window, frame.GetViewMode());
+}
+
+CKavroObj* DrawingView::ShownObject() const { return view_.GetDisplayedWindow(); }
+
+void DrawingView::RequestClose() {
+    if (!open_) return;
+    open_ = false;
+    frame_.OnWindowViewClosing(this);
+    frame_.RemoveView(this);
+}
