@@ -1,6 +1,7 @@
 // What clicks, drags, double clicks, keys and the context menu do in the window view.
 
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "resources/MessageCatalogue.h"
 #include "views/window/DialogView.h"
@@ -245,7 +246,12 @@ void CDialogView::MoveBy(const ViewRect& from, const ViewRect& to) {
 }
 
 void CDialogView::RecordChange(const std::string& undoStepName) {
-    if (const CWindowKav* shown = GetDisplayedWindow()) shown->MarkFileChanged();
+    // What the view changes lies in the shown window's tree, whose controls may belong to other
+    // files (a library's control pasted into it), and fitting grows the windows above it.
+    if (const CWindowKav* shown = GetDisplayedWindow()) {
+        for (const CWindowKav* window : PreOrder(*shown)) window->MarkFileChanged();
+        for (const CWindowKav* above = shown->GetParent(); above; above = above->GetParent()) above->MarkFileChanged();
+    }
     RecordUndoStep(undoStepName);
 }
 
