@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ImportFixture.h"
+#include "model/ActionKav.h"
 #include "model/CloneFlags.h"
 #include "model/DataField.h"
 #include "model/DataRecord.h"
@@ -17,6 +18,8 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+
+constexpr int kUnknownAction = 17;  // no action of the catalogue has this number
 
 class MergeTest : public ImportTest {
 protected:
@@ -295,6 +298,30 @@ TEST_F(MergeTest, StepsFollowTheTransitionsOfAReplacedWindow) {
     EXPECT_EQ(DanglingReferences(app), Lines{});
     const std::unique_ptr<CApplicationKav> snapshot(app.Clone(kCloneKeepId | kCloneTextsFromObjects));
     EXPECT_EQ(snapshot->GetTasks().size(), app.GetTasks().size());
+}
+
+// The merge stops at a window whose transition fails the catalogue: the windows replaced so far
+// hand over the steps that perform their transitions all the same.
+TEST_F(MergeTest, AMergeStoppedAtAWindowStillHandsOverTheReplacedTransitions) {
+    CWindowKav* form = project.AddWindow("Form");
+    CTransitionKav* save = project.AddTransition(form, "Save");
+    CTaskStep* saving = StartStep(*project.AddTask("Edit", openRoot));
+    saving->SetTransition(save);
+    CWindowKav* newForm = OtherWindow("Form");
+    newForm->SetInternalID(form->GetInternalID());
+    CTransitionKav* newSave = newForm->GetTransitions().Add(
+        new CTransitionKav("Save", "", "", "", "", "", newForm, nullptr, 0, nullptr, 2, "", 0));
+    newSave->SetId(save->GetId());
+    CWindowKav* broken = OtherWindow("Broken");
+    broken->GetTransitions()
+        .Add(new CTransitionKav("Bad", "", "", "", "", "", broken, nullptr, 0, nullptr, 2, "", 0))
+        ->GetActions()
+        .Add(new CActionKav(kUnknownAction));
+    SetSetting("Import_Select_Dup_Wnds", "1");
+
+    EXPECT_EQ(Merge(log), 0);
+    EXPECT_EQ(saving->GetTransition(), newSave);
+    EXPECT_EQ(DanglingReferences(app), Lines{});
 }
 
 // Several objects updated at once: each reference to one of them moves to its own update, and
