@@ -8,7 +8,6 @@
 #include "model/DataField.h"
 #include "model/DataRecord.h"
 #include "model/TestScript.h"
-#include "model/TransitionKav.h"
 #include "platform/Coordinates.h"
 #include "platform/MessageBuffer.h"
 #include "platform/MessageLog.h"
@@ -280,10 +279,8 @@ TEST_F(MergeTest, StepsFollowTheTransitionsOfAReplacedWindow) {
     CTaskStep* closing = AddStep(*task);
     closing->SetTransition(close);
 
-    CWindowKav* newForm = OtherWindow("Form");
-    newForm->SetInternalID(form->GetInternalID());
-    CTransitionKav* newSave = newForm->GetTransitions().Add(
-        new CTransitionKav("Save", "Ctrl+S", "", "", "", "", newForm, nullptr, 0, nullptr, 2, "", 0));
+    CWindowKav* newForm = OtherCopy(*form);
+    CTransitionKav* newSave = AddTransition(*newForm, "Save", "Ctrl+S");
     newSave->SetId(save->GetId());
     SetSetting("Import_Select_Dup_Wnds", "1");
 
@@ -307,16 +304,9 @@ TEST_F(MergeTest, AMergeStoppedAtAWindowStillHandsOverTheReplacedTransitions) {
     CTransitionKav* save = project.AddTransition(form, "Save");
     CTaskStep* saving = StartStep(*project.AddTask("Edit", openRoot));
     saving->SetTransition(save);
-    CWindowKav* newForm = OtherWindow("Form");
-    newForm->SetInternalID(form->GetInternalID());
-    CTransitionKav* newSave = newForm->GetTransitions().Add(
-        new CTransitionKav("Save", "", "", "", "", "", newForm, nullptr, 0, nullptr, 2, "", 0));
+    CTransitionKav* newSave = AddTransition(*OtherCopy(*form), "Save");
     newSave->SetId(save->GetId());
-    CWindowKav* broken = OtherWindow("Broken");
-    broken->GetTransitions()
-        .Add(new CTransitionKav("Bad", "", "", "", "", "", broken, nullptr, 0, nullptr, 2, "", 0))
-        ->GetActions()
-        .Add(new CActionKav(kUnknownAction));
+    AddTransition(*OtherWindow("Broken"), "Bad")->GetActions().Add(new CActionKav(kUnknownAction));
     SetSetting("Import_Select_Dup_Wnds", "1");
 
     EXPECT_EQ(Merge(log), 0);
