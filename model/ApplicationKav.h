@@ -206,6 +206,9 @@ public:
     // Steps that perform a transition of the window take its current fields: windows, name and
     // texts (CTaskStep::FollowTransition).
     void UpdateWindowReferencesInTasks(const CWindowKav* window);
+    // Steps that perform a replaced transition perform its replacement, or none when it has
+    // none; in VORNAK mode the project tasks changed are reported.
+    void ReplaceTransitionsInTasks(const TransitionReplacements& replacements);
     // Test steps made from the step (a task step or a transition) take its windows again, and a
     // transition test case of it starts from its start window.
     void UpdateWindowReferencesInTestCases(const CStepKav* step);

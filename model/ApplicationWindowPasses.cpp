@@ -112,6 +112,13 @@ void CApplicationKav::UpdateWindowReferencesInTasks(const CWindowKav* window) {
             [&](CTaskStep& step) { step.FollowTransition(transition); });
 }
 
+void CApplicationKav::ReplaceTransitionsInTasks(const TransitionReplacements& replacements) {
+    RunTaskPass(
+        tasks_,
+        [&](CTaskKav& task, bool recursive) { return task.ReplaceTransitions(replacements, recursive); },
+        [&](CTaskStep& step) { step.ReplaceTransition(replacements); }, ChangedTasks::ProjectTasks);
+}
+
 void CApplicationKav::UpdateWindowReferencesInTestCases(const CStepKav* step) {
     for (CTestCase* testCase : testCases_) testCase->UpdateFromTaskStep(step);
 }

@@ -53,6 +53,10 @@ void CTaskKav::FollowTransition(const CTransitionKav* transition, bool recursive
     ForEachStep(recursive, [&](CTaskStep& step) { return step.FollowTransition(transition); });
 }
 
+bool CTaskKav::ReplaceTransitions(const TransitionReplacements& replacements, bool recursive) {
+    return ForEachStep(recursive, [&](CTaskStep& step) { return step.ReplaceTransition(replacements); });
+}
+
 void CTaskKav::UpdateGuiBuildingBlockSteps(const WindowsByInternalId& windows, bool recursive) {
     ForEachStep(recursive, [&](CTaskStep& step) { return step.UpdateGuiBuildingBlockStep(windows); });
 }
