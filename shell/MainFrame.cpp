@@ -8,6 +8,7 @@
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
 #include "platform/Registry.h"
+#include "shell/ClipboardObjects.h"
 #include "shell/Help.h"
 #include "shell/ProjectSession.h"
 
@@ -155,6 +156,9 @@ void CMainFrame::RefreshAllViews() {
 }
 
 void CMainFrame::RebindAfterUndo() {
+    // A copy on the clipboard may point into the project that is replaced, by Undo, Redo or a
+    // failed command's revert alike.
+    ClearClipboardObjects();
     for (WorkspacePage* page : Pages()) page->RebuildTree();
     for (PaneKind kind : kViewKinds)
         for (FrameView* view : views_)
