@@ -119,6 +119,17 @@ int ProjectMerge::LinkWindows() {
 }
 
 void ProjectMerge::FinishWindowReplacements() {
+    // The replaced windows' transitions go: a step that performs one performs the transition of
+    // its identifier that the project now holds, as the imported steps and a reopened project
+    // find it, or none.
+    if (!replacedWindows_.empty()) {
+        TransitionReplacements transitions;
+        const ObjectsById<CTransitionKav> byId = IndexTransitionsById(Open().GetWindowList());
+        for (auto [imported, replaced] : replacedWindows_)
+            for (CTransitionKav* transition : static_cast<CWindowKav*>(replaced)->GetTransitions())
+                transitions.emplace(transition, FindById(byId, transition->GetId()));
+        Open().ReplaceTransitionsInTasks(transitions);
+    }
     for (auto [imported, replaced] : replacedWindows_) {
         auto* window = static_cast<CWindowKav*>(imported);
         auto* old = static_cast<CWindowKav*>(replaced);

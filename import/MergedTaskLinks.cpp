@@ -52,13 +52,17 @@ CWindowKav* FindWindowById(const WindowsById& windows, const std::string& id) {
     return found == windows.end() ? nullptr : found->second;
 }
 
+ObjectsById<CTransitionKav> IndexTransitionsById(const CWindowList& windows) {
+    ObjectsById<CTransitionKav> index;
+    for (CWindowKav* window : windows.Snapshot())
+        for (CTransitionKav* transition : window->GetTransitions()) index.try_emplace(transition->GetId(), transition);
+    return index;
+}
+
 MergeTargets IndexMergeTargets(CApplicationKav& project) {
     MergeTargets targets;
-    for (CWindowKav* window : project.GetWindowList().Snapshot()) {
-        targets.windows.try_emplace(window->GetInternalID(), window);
-        for (CTransitionKav* transition : window->GetTransitions())
-            targets.transitions.try_emplace(transition->GetId(), transition);
-    }
+    targets.windows = IndexWindowsById(project.GetWindowList());
+    targets.transitions = IndexTransitionsById(project.GetWindowList());
     targets.tasks = IndexFirstById(project.GetTasks(), [](const CTaskKav& task) { return task.GetID(); });
     targets.dataSets = IndexFirstById(project.GetDataSets(), [](const CDataSet& dataSet) { return dataSet.GetId(); });
     targets.requirements = IndexFirstById(project.GetRequirements(),

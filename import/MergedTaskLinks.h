@@ -20,6 +20,8 @@ class CWindowList;
 using WindowsById = ObjectsById<CWindowKav>;
 WindowsById IndexWindowsById(const CWindowList& windows);
 CWindowKav* FindWindowById(const WindowsById& windows, const std::string& id);
+// The windows' transitions by ID, the first in list order winning as a search would.
+ObjectsById<CTransitionKav> IndexTransitionsById(const CWindowList& windows);
 
 // What a merged task may name, by identifier; taken once the project's lists hold every object
 // the tasks may name.

@@ -1,5 +1,5 @@
-// Deep copies of the whole model: undo snapshots, reloaded libraries and the test-management
-// interface work on them.
+// Deep copies of the whole model: reloaded libraries and the test-management interface work on
+// them, and the undo history's snapshots are made of the same copies, a file at a time.
 #include "model/ApplicationKav.h"
 #include "model/CloneFlags.h"
 #include "model/WindowKav.h"
@@ -15,7 +15,7 @@ void CloneList(const OwningList<T>& source, List& target, int flags, const CFile
 
 }  // namespace
 
-CApplicationKav* CApplicationKav::Clone(int flags) const {
+CApplicationKav* CApplicationKav::CloneHoldings(int flags) const {
     auto* copy = new CApplicationKav(settings_);
     if (flags & kCloneKeepId) copy->id_ = id_;
     copy->modified_ = modified_;
@@ -27,7 +27,11 @@ CApplicationKav* CApplicationKav::Clone(int flags) const {
         copy->mainWndId_ = mainWndId_;
     }
     for (const CFileKav* file : files_) copy->files_.Add(file->Clone(flags));
+    return copy;
+}
 
+CApplicationKav* CApplicationKav::Clone(int flags) const {
+    CApplicationKav* copy = CloneHoldings(flags);
     const CFileKav* mainFile = GetMainFile();
     // On a snapshot of the table, which copying a window cannot disturb.
     for (const CWindowKav* window : windows_.Snapshot())

@@ -107,6 +107,10 @@ std::string CApplicationKav::GetMainFilePath() const {
     return main ? main->GetFullPath() : std::string();
 }
 
+void CApplicationKav::MarkAllFilesChanged() {
+    for (CFileKav* file : files_) file->MarkChanged();
+}
+
 bool CApplicationKav::IsInMainFile(const CKavroObj* object) const {
     return object && object->GetFile() && object->GetFile() == GetMainFile();
 }

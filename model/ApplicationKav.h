@@ -71,6 +71,9 @@ public:
                          bool sort, std::vector<CTestCase*>& list) const;
 
     CFileKav* GetMainFile() const { return files_.empty() ? nullptr : files_.front(); }
+    // A change that cannot be bounded to files (step fields for every step, an import): every
+    // file counts as changed for the undo history.
+    void MarkAllFilesChanged();
     // The main file's name, or "".
     std::string GetMainFileName() const;
     // The main file's full path on disk, or "".
@@ -182,6 +185,8 @@ public:
     // the main file (files always). Start window, root task and master file are null: flag 16
     // names them by identifier texts taken from the objects, flag 32 copies those texts.
     CApplicationKav* Clone(int flags) const;
+    // The root's own part of Clone: settings, identifiers, reference texts and files, no objects.
+    CApplicationKav* CloneHoldings(int flags) const;
 
     // ---- Windows
 
@@ -201,6 +206,9 @@ public:
     // Steps that perform a transition of the window take its current fields: windows, name and
     // texts (CTaskStep::FollowTransition).
     void UpdateWindowReferencesInTasks(const CWindowKav* window);
+    // Steps that perform a replaced transition perform its replacement, or none when it has
+    // none; in VORNAK mode the project tasks changed are reported.
+    void ReplaceTransitionsInTasks(const TransitionReplacements& replacements);
     // Test steps made from the step (a task step or a transition) take its windows again, and a
     // transition test case of it starts from its start window.
     void UpdateWindowReferencesInTestCases(const CStepKav* step);

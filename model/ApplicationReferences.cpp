@@ -67,9 +67,13 @@ void CApplicationKav::FollowTaskRenames(const std::vector<CTaskKav*>& tasks, con
     RenamesInScope renames;
     for (size_t i = 0; i < tasks.size(); ++i) {
         renames.Enter(tasks[i], oldNames[i], tasks[i]->GetName());
+        bool changed = false;
         for (CTaskStep* step : tasks[i]->GetSteps())
             RewriteStepTexts(*step, [&](const std::string& text, std::string& result) {
-                return renames.Rewrite(text, result);
+                const TextRewrite outcome = renames.Rewrite(text, result);
+                changed |= outcome == TextRewrite::Changed;
+                return outcome;
             });
+        if (changed) tasks[i]->MarkFileChanged();
     }
 }

@@ -20,6 +20,7 @@ void UpdateOwnStepFields(CTaskKav& task, bool recursive, const OwningList<CAttri
 }  // namespace
 
 void CApplicationKav::UpdateStepAttributes() {
+    MarkAllFilesChanged();
     for (CWindowKav* window : windows_.Snapshot()) UpdateStepAttributesOf(*window);
     for (CTaskKav* task : tasks_) UpdateStepAttributesOf(*task);
     UpdateClipboardStepAttributes();

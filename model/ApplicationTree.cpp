@@ -55,6 +55,7 @@ template <class T>
 bool DeleteFromHierarchy(OwningList<T>& list, T* object, int corruptedMessage) {
     if (!CanDeleteFromHierarchy(list, static_cast<const T*>(object), corruptedMessage)) return false;
     for (T* each : PostOrder(*object)) {
+        each->MarkFileChanged();
         each->GetChildren().clear();
         if (T* parent = each->GetParent()) parent->RemoveChild(each);
         list.Delete(each);
@@ -113,9 +114,12 @@ bool CApplicationKav::MoveObjectsToFile(const CFileKav* from, CFileKav* to) {
     if (!from) return false;
     // With no target the objects belong to no file: the entry they named may go.
     const std::string toId = to ? to->GetID() : std::string();
+    // Both files change.
     auto rehome = [&](CKavroObj* object) {
+        object->MarkFileChanged();
         object->SetFile(to);
         object->SetFileId(toId);
+        object->MarkFileChanged();
     };
     auto move = [&](CKavroObj* object) {
         if (object->GetFile() == from) rehome(object);

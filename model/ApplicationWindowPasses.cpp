@@ -90,7 +90,10 @@ void RemoveTestCasesOfTasks(CApplicationKav& project, const TaskSet& tasks) {
 void CApplicationKav::RenameWindowReferences(const std::string& oldName, const std::string& newName) {
     RenameObjectReferences(oldName, newName);
     CTabControlKav* tabControl = nullptr;
-    if (CTabPage* page = windows_.FindTabPage(oldName, tabControl)) page->SetPageWindowId(newName);
+    if (CTabPage* page = windows_.FindTabPage(oldName, tabControl)) {
+        page->SetPageWindowId(newName);
+        tabControl->MarkFileChanged();
+    }
 }
 
 void CApplicationKav::ReplaceWindowInTasks(CWindowKav* newWindow, const CWindowKav* oldWindow) {
@@ -107,6 +110,13 @@ void CApplicationKav::UpdateWindowReferencesInTasks(const CWindowKav* window) {
             tasks_,
             [&](CTaskKav& task, bool recursive) { task.FollowTransition(transition, recursive); },
             [&](CTaskStep& step) { step.FollowTransition(transition); });
+}
+
+void CApplicationKav::ReplaceTransitionsInTasks(const TransitionReplacements& replacements) {
+    RunTaskPass(
+        tasks_,
+        [&](CTaskKav& task, bool recursive) { return task.ReplaceTransitions(replacements, recursive); },
+        [&](CTaskStep& step) { step.ReplaceTransition(replacements); }, ChangedTasks::ProjectTasks);
 }
 
 void CApplicationKav::UpdateWindowReferencesInTestCases(const CStepKav* step) {

@@ -11,13 +11,16 @@ CFileKav::CFileKav(std::string name, std::string path, std::string fullPath, boo
       fullPath_(std::move(fullPath)),
       readOnly_(readOnly) {}
 
-CFileKav* CFileKav::Clone(int flags) const {
-    auto* copy = new CFileKav(name_, path_, fullPath_, readOnly_);
-    copy->failed_ = failed_;
-    copy->usedFileIds_ = usedFileIds_;
-    if (flags & 1) copy->id_ = id_;
-    return copy;
-}
+CFileKav::CFileKav(const CFileKav& source, std::string id)
+    : usedFileIds_(source.usedFileIds_),
+      failed_(source.failed_),
+      id_(std::move(id)),
+      name_(source.name_),
+      path_(source.path_),
+      fullPath_(source.fullPath_),
+      readOnly_(source.readOnly_) {}
+
+CFileKav* CFileKav::Clone(int flags) const { return new CFileKav(*this, flags & 1 ? id_ : MakeUniqueId()); }
 
 bool CFileKav::UsesFile(const std::string& id) const {
     return std::find(usedFileIds_.begin(), usedFileIds_.end(), id) != usedFileIds_.end();

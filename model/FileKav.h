@@ -28,6 +28,13 @@ public:
     bool SetFullPath(const std::string& fullPath);
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
+    // Set when an object of the file may have changed since the undo history last took the
+    // file's objects: an editing road asked whether one may be changed, or a pass changed one.
+    // Copies start without.
+    void MarkChanged() { changed_ = true; }
+    bool IsMarkedChanged() const { return changed_; }
+    void ClearChangeMark() { changed_ = false; }
+
     // Set when the file could not be read or was rejected while loading.
     int GetFailed() const { return failed_; }
     void SetFailed(int failed) { failed_ = failed; }
@@ -40,6 +47,9 @@ public:
     const std::vector<CFileKav*>& SubFiles() const { return subFiles_; }
 
 private:
+    // A copy of the entry under the identifier, without its sub-files.
+    CFileKav(const CFileKav& source, std::string id);
+
     std::vector<std::string> usedFileIds_;
     std::vector<CFileKav*> subFiles_;
     int failed_ = 0;
@@ -48,4 +58,5 @@ private:
     std::string path_;
     std::string fullPath_;
     bool readOnly_ = false;
+    bool changed_ = false;
 };

@@ -8,9 +8,19 @@
 bool CKavroObj::IsEqual(const CKavroObj* other) const { return other && other->kind_ == kind_; }
 
 bool CKavroObj::IsEditable(bool skipTaskLock) const {
+    if (!IsChangeable(skipTaskLock)) return false;
+    file_->MarkChanged();
+    return true;
+}
+
+bool CKavroObj::IsChangeable(bool skipTaskLock) const {
     if (!file_ || file_->IsReadOnly()) return false;
     if (skipTaskLock || kind_ != kKindTask) return true;
     return !static_cast<const CTaskKav*>(this)->IsQuVornakTask() || VornakMode;
+}
+
+void CKavroObj::MarkFileChanged() const {
+    if (file_) file_->MarkChanged();
 }
 
 void CKavroObj::TakeFileFromClone(const CKavroObj& source, int flags) {

@@ -52,8 +52,14 @@ public:
     virtual bool IsEqual(const CKavroObj* other) const;
 
     // Whether an editing command may change the object: it needs a writable file, and a task
-    // that belongs to VORNAK is changed only in VORNAK mode unless skipTaskLock is set.
+    // that belongs to VORNAK is changed only in VORNAK mode unless skipTaskLock is set. Every road
+    // that changes an object of a file asks this first, so a file that may be changed is marked
+    // changed here (CFileKav::MarkChanged).
     bool IsEditable(bool skipTaskLock) const;
+    // The same answer for what only shows or writes the object: no file is marked.
+    bool IsChangeable(bool skipTaskLock) const;
+    // Marks the object's file changed: for a pass that changed the object without asking.
+    void MarkFileChanged() const;
 
     // The file part of every clone operation of the model: flag 2 keeps the owning file;
     // flag 16 takes the file id text from the source's owning file (nothing without one);

@@ -14,11 +14,16 @@ constexpr char kGuiBuildingBlockPrefix[] = "G_GUI_";
 
 }  // namespace
 
+// A task whose step changed marks its file changed.
 template <class Visit>
 bool CTaskKav::ForEachStep(bool recursive, Visit visit) {
     bool any = false;
-    for (CTaskKav* task : PreOrder(*this, recursive))
-        for (CTaskStep* step : task->steps_) any |= visit(*step);
+    for (CTaskKav* task : PreOrder(*this, recursive)) {
+        bool changed = false;
+        for (CTaskStep* step : task->steps_) changed |= visit(*step);
+        if (changed) task->MarkFileChanged();
+        any |= changed;
+    }
     return any;
 }
 
@@ -48,20 +53,26 @@ void CTaskKav::FollowTransition(const CTransitionKav* transition, bool recursive
     ForEachStep(recursive, [&](CTaskStep& step) { return step.FollowTransition(transition); });
 }
 
+bool CTaskKav::ReplaceTransitions(const TransitionReplacements& replacements, bool recursive) {
+    return ForEachStep(recursive, [&](CTaskStep& step) { return step.ReplaceTransition(replacements); });
+}
+
 void CTaskKav::UpdateGuiBuildingBlockSteps(const WindowsByInternalId& windows, bool recursive) {
     ForEachStep(recursive, [&](CTaskStep& step) { return step.UpdateGuiBuildingBlockStep(windows); });
 }
 
 bool CTaskKav::RemoveReferences(const CWindowKav* window, const CTransitionKav* transition, const CTaskKav* subTask,
                                 const CRequirement* requirement, const CDataSet* dataSet, bool recursive) {
-    bool changed = false;
+    bool any = false;
     for (CTaskKav* task : PreOrder(*this, recursive)) {
-        if (requirement && std::erase(task->requirements_, requirement) > 0) changed = true;
+        bool changed = requirement && std::erase(task->requirements_, requirement) > 0;
         if (dataSet && task->dataSet_ == dataSet) {
             task->SetDataSet(nullptr);
             changed = true;
         }
         for (CTaskStep* step : task->steps_) changed |= step->RemoveReferences(window, transition, subTask, dataSet);
+        if (changed) task->MarkFileChanged();
+        any |= changed;
     }
-    return changed;
+    return any;
 }

@@ -178,6 +178,8 @@ public:
     bool RenameSubtaskCalls(const CTaskKav* task, bool recursive);
     void ReplaceWindow(CWindowKav* newWindow, const CWindowKav* oldWindow, bool recursive);
     void FollowTransition(const CTransitionKav* transition, bool recursive);
+    // TRUE when a step changed.
+    bool ReplaceTransitions(const TransitionReplacements& replacements, bool recursive);
     void UpdateGuiBuildingBlockSteps(const WindowsByInternalId& windows, bool recursive);
     // Forgets a deleted requirement and data set of the task, then applies the step form to
     // every step; TRUE when anything changed.

@@ -18,6 +18,8 @@ class CTransitionKav;
 
 // Replaced tasks, each by its replacement.
 using TaskReplacements = std::unordered_map<const CTaskKav*, CTaskKav*>;
+// Replaced transitions, each by its replacement, or by null when it has none.
+using TransitionReplacements = std::unordered_map<const CTransitionKav*, CTransitionKav*>;
 
 // How a step that calls a task repeats the call: by its loop count (as a plain repetition, or as
 // a block), or once for each valid, invalid or any record of its loop data set.
@@ -127,6 +129,10 @@ public:
     // A step performing the transition takes its current name, texts, windows, delay,
     // criticality and result value, as linking a loaded project gives them.
     bool FollowTransition(const CTransitionKav* transition);
+    // A step performing a replaced transition performs its replacement, taking its fields as
+    // linking does, or, when it has none, performs none, as when the transition is deleted.
+    // TRUE when replaced.
+    bool ReplaceTransition(const TransitionReplacements& replacements);
     // Forgets one deleted object (the first one given): a window (with the transition when it
     // was the start window), the transition, the sub-task or the loop data set. A step that no
     // longer calls a sub-task or performs a transition gets the project's step fields in place

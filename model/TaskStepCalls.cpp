@@ -120,6 +120,16 @@ bool CTaskStep::FollowTransition(const CTransitionKav* transition) {
     return true;
 }
 
+bool CTaskStep::ReplaceTransition(const TransitionReplacements& replacements) {
+    const auto found = transition_ ? replacements.find(transition_) : replacements.end();
+    if (found == replacements.end()) return false;
+    if (found->second)
+        SetTransition(found->second);
+    else
+        ForgetTransition();
+    return true;
+}
+
 // A loaded step that performs a transition has no fields of its own, and one that performs none
 // has the project's: without the transition it takes them at once, as a reopened project
 // would give them.

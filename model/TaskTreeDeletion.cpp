@@ -34,10 +34,14 @@ void RemoveCallsOfTasks(CApplicationKav& project, const TaskSet& gone) {
     RunTaskPass(
         project.GetTasks(),
         [&](CTaskKav& each, bool recursive) {
-            bool changed = false;
-            for (const CTaskKav* inside : PreOrder(each, recursive))
+            bool any = false;
+            for (const CTaskKav* inside : PreOrder(each, recursive)) {
+                bool changed = false;
                 for (CTaskStep* step : inside->GetSteps()) changed |= forgetCall(*step);
-            return changed;
+                if (changed) inside->MarkFileChanged();
+                any |= changed;
+            }
+            return any;
         },
         [&](CTaskStep& step) { forgetCall(step); }, ChangedTasks::ProjectTasks);
     // The called tasks a recursion check left behind name tasks too.
@@ -63,8 +67,10 @@ bool DeleteTaskTrees(CApplicationKav& project, const std::vector<CTaskKav*>& tas
         delete script;
     // Each parent that stays lets go of its children that go in one sweep.
     std::unordered_set<CTaskKav*> parents;
-    for (const CTaskKav* task : gone)
+    for (const CTaskKav* task : gone) {
+        task->MarkFileChanged();
         if (CTaskKav* parent = task->GetParent(); parent && !gone.count(parent)) parents.insert(parent);
+    }
     for (CTaskKav* parent : parents)
         std::erase_if(parent->GetChildren(), [&](const CTaskKav* child) { return gone.count(child); });
     for (CTaskKav* task : ReleaseAll(project.GetTasks(), [&](const CTaskKav* task) { return gone.count(task); }))

@@ -128,8 +128,11 @@ void CWindowList::Unindex(CWindowKav* window) {
     if (named.value.Count() == 0) entriesByName_.Erase(named);
 }
 
+// A window that leaves the table changes its file, whichever road took it out.
 bool CWindowList::Remove(const CWindowKav* window) {
-    return window && EraseFromBucket(HashName(window->GetName()), window);
+    if (!window || !EraseFromBucket(HashName(window->GetName()), window)) return false;
+    window->MarkFileChanged();
+    return true;
 }
 
 template <class Predicate>

@@ -123,6 +123,7 @@ void CWindowList::DeleteTransitionsInto(const CWindowKav* window) {
             application_->RemoveReferencesFromTasks(nullptr, transition, nullptr, nullptr, nullptr);
             application_->RemoveReferencesFromTestCases(nullptr, transition, nullptr, 0);
             each->GetTransitions().Delete(transition);
+            each->MarkFileChanged();
         }
     }
 }
@@ -130,7 +131,7 @@ void CWindowList::DeleteTransitionsInto(const CWindowKav* window) {
 bool CWindowList::RedirectWindow(CWindowKav* oldWindow, CWindowKav* newWindow) {
     for (CWindowKav* window : Snapshot())
         for (CTransitionKav* transition : window->GetTransitions())
-            if (transition->GetDestWindow() == oldWindow) transition->SetDestWindow(newWindow);
+            if (transition->GetDestWindow() == oldWindow && transition->SetDestWindow(newWindow)) window->MarkFileChanged();
     for (CTransitionKav* transition : oldWindow->GetTransitions()) {
         transition->SetStartWindow(newWindow);
         newWindow->GetTransitions().Add(transition);

@@ -37,7 +37,7 @@ std::string WithoutOwnName(std::string_view text, std::string_view name) {
 }  // namespace
 
 bool CXMLDataManager::IsWritten(const CKavroObj& object, bool skipTaskLock) const {
-    return object.IsEditable(skipTaskLock) && (!writtenFile_ || object.GetFile() == writtenFile_);
+    return object.IsChangeable(skipTaskLock) && (!writtenFile_ || object.GetFile() == writtenFile_);
 }
 
 // A user-defined class goes back to the file it was read from; one added since belongs to the
@@ -58,7 +58,7 @@ bool CXMLDataManager::IsWritten(const CWindowClass& windowClass) const {
 // A builder goes into the file it belongs to, and into each file that holds classes of it: a
 // predefined builder has no file and is written only for the classes the user added to it.
 bool CXMLDataManager::IsWritten(const CGUIBuilder& builder) const {
-    const bool own = !builder.IsPreDef() && builder.IsEditable(false) &&
+    const bool own = !builder.IsPreDef() && builder.IsChangeable(false) &&
                      (!writtenFile_ || builder.GetFile() == writtenFile_ || builder.GetFileId() == writtenFile_->GetID());
     return own || builder.GetWindowClasses().FindIf([this](const CWindowClass* c) { return IsWritten(*c); });
 }
@@ -134,6 +134,12 @@ std::string CXMLDataManager::FileObjectsText(CApplicationKav& application, const
     WriteTopElements(application, &kNothingKept, false, text);
     writtenFile_ = nullptr;
     return text;
+}
+
+std::string CXMLDataManager::SavedFileText(CApplicationKav& application, const CFileKav& file) {
+    if (&file != application.GetMainFile()) return FileObjectsText(application, file);
+    int replaced = 0;
+    return std::string(BuildFile(application, file, nullptr, replaced).Bytes());
 }
 
 void CXMLDataManager::RememberFurtherFiles(CApplicationKav& application) {

@@ -227,6 +227,9 @@ public:
     // All files are replaced together or none (0 with the message in the buffer: a further file
     // that cannot be read, [W0856] or [W0881]).
     int SaveProjectFiles(CApplicationKav& application);
+    // What SaveProjectFiles gives the file, without writing it: the main file's whole text, a
+    // writable further file's objects (nothing for a read-only one). Equal texts, equal files.
+    std::string SavedFileText(CApplicationKav& application, const CFileKav& file);
     // Writes the main file alone, with its own objects, as SaveProjectFiles writes it; the
     // further files stay as they are on disk.
     int SaveMainFile(CApplicationKav& application);

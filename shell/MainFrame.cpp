@@ -8,6 +8,7 @@
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
 #include "platform/Registry.h"
+#include "shell/ClipboardObjects.h"
 #include "shell/Help.h"
 #include "shell/ProjectSession.h"
 
@@ -129,6 +130,17 @@ void CMainFrame::SetModified(const std::string& undoStepName) {
     undo_.Record(undoStepName);
 }
 
+CommandState CMainFrame::ShownCommandState(int command) const {
+    if (!session_) return GetCommandState(command);
+    OwningList<CFileKav>& files = Root().GetFiles();
+    std::vector<bool> marked;
+    for (const CFileKav* file : files) marked.push_back(file->IsMarkedChanged());
+    const CommandState state = GetCommandState(command);
+    for (std::size_t i = 0; i < marked.size() && i < files.size(); ++i)
+        if (!marked[i]) files[i]->ClearChangeMark();
+    return state;
+}
+
 void CMainFrame::RefreshAll() {
     pick_ = PickState{};
     SetStatusText("");
@@ -144,6 +156,9 @@ void CMainFrame::RefreshAllViews() {
 }
 
 void CMainFrame::RebindAfterUndo() {
+    // A copy on the clipboard may point into the project that is replaced, by Undo, Redo or a
+    // failed command's revert alike.
+    ClearClipboardObjects();
     for (WorkspacePage* page : Pages()) page->RebuildTree();
     for (PaneKind kind : kViewKinds)
         for (FrameView* view : views_)

@@ -186,6 +186,9 @@ public:
     bool OnCommand(int command);
     // Enabled and checked, for the commands the frame handles; others are disabled.
     CommandState GetCommandState(int command) const;
+    // The same for the menus and tool bars, which only show it: no file counts as changed for
+    // having been asked about (CFileKav::MarkChanged).
+    CommandState ShownCommandState(int command) const;
     // Whether the frame has a rule for the command's state: its own commands, the palette, the
     // bar switches, the recent files and the commands of the Requirements and Test Data pages.
     static bool AnswersCommand(int command);

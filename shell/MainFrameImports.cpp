@@ -96,6 +96,8 @@ int CMainFrame::RunImportInLog(int mode, const std::function<int(MessageLog&)>& 
     CMessageLogDlg log(mode, import);
     const int result = window_.RunMessageLog(log);
     if (result == 1) {
+        // An import may reach any file.
+        Root().MarkAllFilesChanged();
         SetModified(LoadMessage(undoNameId));
         UpdateControlBars(PaneKind::WindowsPage);
     }
@@ -112,7 +114,10 @@ bool CMainFrame::IsAllowedImportSource(const std::string& path) {
     return true;
 }
 
-void CMainFrame::ImportJavaGui() { services_.importers.javaGuiInfo(); }
+void CMainFrame::ImportJavaGui() {
+    Root().MarkAllFilesChanged();
+    services_.importers.javaGuiInfo();
+}
 
 void CMainFrame::ImportUftRepository() { ImportRepository(kUftRepository, services_.importers.importUftRepository); }
 
@@ -128,7 +133,10 @@ void CMainFrame::ImportRepository(const RepositoryFile& file,
     RunImportInLog(file.logMode, [&importer, &path](MessageLog& log) { return importer(*path, log); }, file.undoNameId);
 }
 
-void CMainFrame::ImportXmi() { services_.importers.xmiModelData(); }
+void CMainFrame::ImportXmi() {
+    Root().MarkAllFilesChanged();
+    services_.importers.xmiModelData();
+}
 
 void CMainFrame::ImportProjectData() {
     const std::optional<std::string> path =
@@ -150,6 +158,7 @@ void CMainFrame::ImportProjectData() {
         // What a failed import changed goes: the project as it was before.
         undo_.Revert();
     } else {
+        Root().MarkAllFilesChanged();
         SetModified(LoadMessage(kProjectImportUndo));
         if (!VornakMode) SaveOrSendProject(0);
     }

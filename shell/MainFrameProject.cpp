@@ -199,6 +199,7 @@ int CMainFrame::SaveOrSendProject(int questionMode, bool saveAs) {
         return -1;
     }
     root.SetModified(0);
+    undo_.RememberSaved();
     ShowProjectTitle();
     recentFiles_.Add(mainFile.GetFullPath());
     return 1;

@@ -2,7 +2,6 @@
 #include "platform/Interaction.h"
 #include "platform/MessageBuffer.h"
 #include "resources/MessageCatalogue.h"
-#include "shell/ClipboardObjects.h"
 #include "shell/MainFrame.h"
 
 namespace {
@@ -23,8 +22,6 @@ void CMainFrame::Undo() { StepUndoHistory(&CUndoManager::Undo, kUndoFailedCaptio
 void CMainFrame::Redo() { StepUndoHistory(&CUndoManager::Redo, kRedoFailedCaption); }
 
 void CMainFrame::StepUndoHistory(int (CUndoManager::*step)(), int failureCaption) {
-    // A copy on the clipboard may point into the project that is replaced.
-    ClearClipboardObjects();
     window_.SetWaitCursor(true);
     ClearGlobalMessage();
     const int result = (undo_.*step)();

@@ -86,6 +86,7 @@ void CProjectSession::CloseProject() {
 }
 
 std::unique_ptr<CApplicationKav> CProjectSession::ReplaceRoot(std::unique_ptr<CApplicationKav> root) {
+    if (root) RehomeGuiBuilders(*root_, *root);
     CurrentApplication = root.get();
     root_.swap(root);
     return root;
@@ -99,6 +100,13 @@ int CProjectSession::OpenProjectFromCommandLine(const std::string& path, Message
     if (!CommandLineProjectExists(path)) return 0;
     LoadProject(path, true, log);
     return 1;
+}
+
+void RehomeGuiBuilders(CApplicationKav& from, CApplicationKav& to) {
+    const OwningList<CFileKav>& files = from.GetFiles();
+    for (CGUIBuilder* builder : GetGuiBuilderDatabase())
+        if (const CFileKav* file = builder->GetFile(); file && files.Contains(file))
+            builder->SetFile(to.FindFile(file->GetID(), true));
 }
 
 std::optional<std::string> AskForProjectFile(const std::string& proposedPath) {

@@ -51,7 +51,8 @@ public:
     void CloseProject();
 
     // Makes the root current in place of the session's and hands back the old one (undo and
-    // redo); whether a project is open stays as it was.
+    // redo); whether a project is open stays as it was. The GUI builders of the old root's files
+    // take the new root's entries (RehomeGuiBuilders).
     std::unique_ptr<CApplicationKav> ReplaceRoot(std::unique_ptr<CApplicationKav> root);
 
     // The project named on the command line: with no path the user is asked for one (a cancel
@@ -65,6 +66,10 @@ private:
     bool projectOpen_ = false;
     bool loadErrors_ = false;
 };
+
+// The GUI builders that belong to a file of one project take the entry of the same file in the
+// other, or none: the first project's entries are about to go.
+void RehomeGuiBuilders(CApplicationKav& from, CApplicationKav& to);
 
 // The Open File dialog for a project, proposing the path (may be empty): the chosen file, or
 // nothing when the user cancelled.

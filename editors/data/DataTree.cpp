@@ -100,7 +100,7 @@ void CDataTree::Dress(int item) {
     node.text = object.GetName();
     switch (object.GetDataKind()) {
         case kDataSet:
-            if (!object.IsEditable(false)) node.text += ReadOnlyMark();
+            if (!object.IsChangeable(false)) node.text += ReadOnlyMark();
             node.image = kImageDataSet;
             if (!dataSet->GetRecords().empty()) node.colours = PlainItemColours(kDataTextBlue);
             break;

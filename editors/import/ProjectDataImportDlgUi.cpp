@@ -15,6 +15,7 @@
 #include <wx/treectrl.h>
 
 #include "shell/Help.h"
+#include "shell/wx/controls/TreeExpansionKeys.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void ProjectDataImportDlgUi::MakeControls() {
         auto* tree = new wxTreeCtrl(notebook_, kTreeId, wxDefaultPosition, FromDIP(wxSize(420, 320)),
                                     wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT | wxTR_NO_LINES | wxTR_LINES_AT_ROOT);
         tree->SetStateImageList(checkImages_);
+        KeepExpansionKeysToTheSelection(*tree);
         tree->Bind(wxEVT_LEFT_DOWN, [this, page](wxMouseEvent& event) { OnTreeClick(page, event); });
         notebook_->AddPage(tree, CProjectDataImportTabCtrl::TabTitle(page));
         trees_[static_cast<size_t>(page)] = tree;

@@ -90,7 +90,7 @@ void CReqTree::Dress(int item) {
         return;
     }
     const CRequirement& requirement = *RequirementOf(item);
-    const bool editable = requirement.IsEditable(false);
+    const bool editable = requirement.IsChangeable(false);
     look.text = requirement.GetID();
     if (!requirement.GetTitle().empty()) look.text += " - " + requirement.GetTitle();
     if (!requirement.GetParent() && !editable) look.text += ReadOnlyMark();

@@ -124,6 +124,12 @@ bool IsToolkitTypeName(const std::string& toolkit, const std::string& name) {
     });
 }
 
+// Buttons, whose caption is the text they show.
+bool IsButton(AtspiRole role) {
+    return role == ATSPI_ROLE_PUSH_BUTTON || role == ATSPI_ROLE_TOGGLE_BUTTON || role == ATSPI_ROLE_CHECK_BOX ||
+           role == ATSPI_ROLE_RADIO_BUTTON;
+}
+
 // Objects that only arrange others.
 bool IsLayoutOnly(AtspiRole role, const std::string& name) {
     return role == ATSPI_ROLE_FILLER || role == ATSPI_ROLE_SCROLL_PANE || role == ATSPI_ROLE_VIEWPORT ||
@@ -159,6 +165,7 @@ public:
         if (role == ATSPI_ROLE_DOCUMENT_WEB && window != parent) documents_.push_back(window);
         if (HasState(states, ATSPI_STATE_MANAGES_DESCENDANTS) || role == ATSPI_ROLE_DOCUMENT_WEB) return;
         for (const AtspiNode child : tree_.Children(node)) ReadObject(child, window, depth + 1);
+        if (window != parent && IsButton(role)) TakeTextOfLabels(window);
     }
 
     // GTK 4 says of its top windows alone that they show, and of its dialogs not even that: where
@@ -187,6 +194,19 @@ private:
     std::string NameOf(AtspiNode node) {
         std::string name = tree_.Name(node);
         return IsToolkitTypeName(toolkit_, name) ? std::string() : name;
+    }
+
+    // GTK 4 names a button after what it holds as it pleases: after a label with a mnemonic twice
+    // ("Cancel Cancel", "_Open Open"), after its type when the label is a child of its own. What
+    // the button shows is the text of the labels it holds.
+    void TakeTextOfLabels(WindowHandle button) {
+        std::string shown;
+        for (WindowHandle child = source_.GetFirstChild(button); child; child = source_.GetNextSibling(child)) {
+            if (source_.GetRole(child) != kRoleStaticText || source_.GetText(child).empty()) continue;
+            if (!shown.empty()) shown += ' ';
+            shown += source_.GetText(child);
+        }
+        if (!shown.empty()) source_.Window(button).text = std::move(shown);
     }
 
     bool IsGroupsOwnLabel(AtspiRole role, const std::string& name, WindowHandle parent) const {

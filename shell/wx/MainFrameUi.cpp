@@ -223,7 +223,7 @@ void CMainFrameUi::OnUpdateCommand(wxUpdateUIEvent& event) {
         event.Skip();
         return;
     }
-    const CommandState state = frame_->GetCommandState(command);
+    const CommandState state = frame_->ShownCommandState(command);
     event.Enable(state.enabled);
     if (event.IsCheckable()) event.Check(state.checked);
     if (command == command::kUndo) ShowToolTip(command, frame_->GetUndoTip());

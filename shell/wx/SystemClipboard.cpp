@@ -42,16 +42,19 @@ bool SystemClipboard::Publish(const std::map<std::string, std::string>& payloads
     return wxTheClipboard->SetData(offered);
 }
 
+// Read from what this process offers, without asking the display server: asking waits in a loop
+// of the toolkit that holds back the frame's paint and replays it later, when it draws a tab just
+// opened before its notebook laid it out; and a program that holds the clipboard and does not
+// answer would stall the frame. What another program offers names no object of this process; the
+// toolkit lets go of this process's offer as soon as another program takes the clipboard.
 std::optional<std::string> SystemClipboard::Read(const std::string& format) {
     const wxDataFormat dataFormat(wxString::FromUTF8(format));
-    OpenClipboard clipboard;
-    if (!clipboard || !wxTheClipboard->IsSupported(dataFormat)) return std::nullopt;
-    wxCustomDataObject payload(dataFormat);
-    if (!wxTheClipboard->GetData(payload)) return std::nullopt;
-    const char* data = static_cast<const char*>(payload.GetData());
-    if (!data) return std::nullopt;
+    wxDataObject* offered = wxTheClipboard->GTKGetDataObject(wxTheClipboard->GTKGetClipboardAtom());
+    if (!offered || !offered->IsSupported(dataFormat, wxDataObject::Get)) return std::nullopt;
+    std::string block(offered->GetDataSize(dataFormat), '\0');
+    if (!offered->GetDataHere(dataFormat, block.data())) return std::nullopt;
     // The text up to its terminating zero; a block without one ends with the block.
-    return std::string(data, strnlen(data, payload.GetSize()));
+    return std::string(block.c_str(), strnlen(block.c_str(), block.size()));
 }
 
 void InstallSystemClipboard() { InstallClipboardMirror(std::make_unique<SystemClipboard>()); }

@@ -1,6 +1,7 @@
 #pragma once
 // The system clipboard as the core's clipboard mirror: each payload text is offered under its
-// format's name, and what the clipboard offers is what the core reads back.
+// format's name, and what this process still offers there is what the core reads back (nothing,
+// once another program took the clipboard).
 #include "platform/Clipboard.h"
 
 class SystemClipboard : public ClipboardMirror {

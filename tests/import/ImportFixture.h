@@ -8,6 +8,7 @@
 
 #include "import/ProjectDataImportDlg.h"
 #include "model/ApplicationKav.h"
+#include "model/TransitionKav.h"
 #include "model/WindowKav.h"
 #include "model/windows/WindowTypes.h"
 #include "platform/Registry.h"
@@ -49,6 +50,16 @@ public:
         return window;
     }
     CDataSet* OtherDataSet(const std::string& name) { return other->GetDataSets().Add(Place(new CDataSet(name))); }
+    // The other project's copy of an open-project window: same name and internal ID.
+    CWindowKav* OtherCopy(const CWindowKav& window) {
+        CWindowKav* copy = OtherWindow(window.GetName());
+        copy->SetInternalID(window.GetInternalID());
+        return copy;
+    }
+    static CTransitionKav* AddTransition(CWindowKav& window, const std::string& name, const std::string& event = "") {
+        return window.GetTransitions().Add(
+            new CTransitionKav(name, event, "", "", "", "", &window, nullptr, 0, nullptr, 2, "", 0));
+    }
     // The other project's copy of an open-project task: same identifier, parent by identifier.
     CTaskKav* OtherCopy(const CTaskKav& task, const CTaskKav* parent = nullptr) {
         CTaskKav* copy = OtherTask(task.GetName(), parent, task.GetType());

@@ -3,12 +3,16 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
+#include "import/ImportFrame.h"
 #include "import/ProjectDataImportDlg.h"
+#include "model/CloneFlags.h"
 #include "model/WindowKav.h"
 #include "platform/Registry.h"
 #include "tests/persistence/LoadFixture.h"
+#include "tests/support/ModelReferenceCheck.h"
 
 namespace {
 
@@ -42,12 +46,30 @@ protected:
         std::string unused;
         EXPECT_EQ(reader_.SaveProject(true, saved, root_, unused), 1) << Message();
         EXPECT_EQ(std::system(("xmllint --noout '" + saved + "'").c_str()), 0);
-        auto reloaded = std::make_unique<CApplicationKav>();
-        CurrentApplication = reloaded.get();
+        return LoadedBeside(saved);
+    }
+    // The file loaded into a project of its own, beside the open one.
+    std::unique_ptr<CApplicationKav> LoadedBeside(const std::string& path) {
+        auto loaded = std::make_unique<CApplicationKav>();
+        CurrentApplication = loaded.get();
         CXMLDataManager reader;
-        EXPECT_EQ(reader.LoadProject(saved, nullptr), 1) << Message();
+        EXPECT_EQ(reader.LoadProject(path, nullptr), 1) << Message();
         CurrentApplication = &root_;
-        return reloaded;
+        return loaded;
+    }
+    // Every task, requirement, window and data set of the open project equals the one of its
+    // identifier in the other project.
+    void ExpectEqualObjects(CApplicationKav& other) {
+        for (CTaskKav* task : root_.GetTasks()) {
+            if (task == root_.GetRootTask()) continue;
+            EXPECT_TRUE(task->IsEqual(other.FindTask(task->GetID(), true))) << task->GetName();
+        }
+        for (CRequirement* requirement : root_.GetRequirements())
+            EXPECT_TRUE(requirement->IsEqual(other.FindRequirement(requirement->GetUniqueId(), true)));
+        for (CWindowKav* window : root_.GetWindowList().Snapshot())
+            EXPECT_TRUE(window->IsEqual(other.GetWindowList().FindByID(window->GetInternalID()))) << window->GetName();
+        for (CDataSet* dataSet : root_.GetDataSets())
+            EXPECT_TRUE(dataSet->IsEqual(other.FindDataSet(dataSet->GetId(), true)));
     }
 
     std::string other_;
@@ -65,18 +87,43 @@ TEST_F(ImportFlowTest, AMergedProjectSavesWellFormedAndLoadsBackEqual) {
     EXPECT_EQ(imported->GetSteps()[0]->GetStartWindow(), root_.GetWindowList().FindByID("w3"));
     EXPECT_EQ(imported->GetRequirements(), std::vector<CRequirement*>{root_.FindRequirement("r2", true)});
 
-    const std::unique_ptr<CApplicationKav> loaded = Reloaded();
-    CApplicationKav& reloaded = *loaded;
-    for (CTaskKav* task : root_.GetTasks()) {
-        if (task == root_.GetRootTask()) continue;
-        EXPECT_TRUE(task->IsEqual(reloaded.FindTask(task->GetID(), true))) << task->GetName();
+    ExpectEqualObjects(*Reloaded());
+}
+
+// The objects of a copy of the project replace their originals: the references to the
+// originals, those of steps to transitions too, move to the copies, so that the project is what
+// it was, whether its tasks are replaced as well or stay.
+TEST_F(ImportFlowTest, ImportingTheObjectsOfACopyLeavesTheProjectAsItWas) {
+    const std::string sample = std::string(KAVRO_SOURCE_DIR) + "/examples/insurance/Insurance.xml";
+    const std::string open = (folder_ / "Insurance.xml").string();
+    const std::string copy = (folder_ / "Copy.xml").string();
+    std::filesystem::copy_file(sample, open);
+    std::filesystem::copy_file(sample, copy);
+    for (const char* name : {"Import_DataAppend", "Import_New"})
+        WriteRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), name, "1", kRegistryText);
+    for (const bool tasksToo : {true, false}) {
+        SCOPED_TRACE(tasksToo ? "every object" : "all but the tasks");
+        GetImportFrame().CloseProject();
+        ASSERT_EQ(Load(open), 1) << Message();
+        log_.Clear();
+        CProjectDataImportDlg dialog([tasksToo](CProjectDataImportDlg& dlg) {
+            for (int page = tasksToo ? 0 : 1; page < CProjectDataImportTabCtrl::kPageCount; ++page) {
+                CImportSelectPage& shown = dlg.GetTabs().GetPage(page);
+                if (!shown.GetRoot()->selected) shown.OnCheckBoxClicked(*shown.GetRoot());
+                EXPECT_TRUE(shown.GetRoot()->selected) << page;
+            }
+            return true;
+        });
+        ASSERT_EQ(reader_.ImportProjectData(copy, &log_, dialog), 1) << ::testing::PrintToString(log_.Lines());
+        EXPECT_EQ(Logged("0 task(s) updated in project"), !tasksToo);
+        for (const char* kind : {"requirement", "window", "data set"})
+            EXPECT_FALSE(Logged(std::string("0 ") + kind + "(s) updated in project")) << kind;
+
+        EXPECT_EQ(DanglingReferences(root_), std::vector<std::string>{});
+        ExpectEqualObjects(*LoadedBeside(sample));
+        const std::unique_ptr<CApplicationKav> snapshot(root_.Clone(kCloneKeepId | kCloneTextsFromObjects));
+        EXPECT_EQ(snapshot->GetTasks().size(), root_.GetTasks().size());
     }
-    for (CRequirement* requirement : root_.GetRequirements())
-        EXPECT_TRUE(requirement->IsEqual(reloaded.FindRequirement(requirement->GetUniqueId(), true)));
-    for (CWindowKav* window : root_.GetWindowList().Snapshot())
-        EXPECT_TRUE(window->IsEqual(reloaded.GetWindowList().FindByID(window->GetInternalID()))) << window->GetName();
-    for (CDataSet* dataSet : root_.GetDataSets())
-        EXPECT_TRUE(dataSet->IsEqual(reloaded.FindDataSet(dataSet->GetId(), true)));
 }
 
 // A merged call of a block takes the block's parameters, keeping the values it gave those that

@@ -6,10 +6,12 @@
 #include <set>
 
 #include "import/ProjectDataImportDlg.h"
+#include "model/TransitionKav.h"
 #include "platform/AtomicFile.h"
 #include "platform/Registry.h"
 #include "tests/import/RecordingImportFrame.h"
 #include "tests/import/SmallStack.h"
+#include "tests/support/ModelReferenceCheck.h"
 #include "tests/persistence/LoadFixture.h"
 
 namespace {
@@ -321,6 +323,36 @@ TEST_F(MasterSyncTest, AChainOfCallsOfAnyLengthComesOverWhole) {
     const CTaskKav* last = root_.FindTask("c" + std::to_string(kBlocks - 1), true);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(FirstStep("c" + std::to_string(kBlocks - 2)).GetSubTask(), last);
+}
+
+// The import replaces a window of the project that the synchronisation loaded again: a step of
+// that project performs the replacement's transition, and no reference leads to an object of
+// the project as it was before the reload.
+TEST_F(MasterSyncTest, AWindowReplacedAfterTheReloadTakesTheReloadedStepsAlong) {
+    const auto form = [](const std::string& event) {
+        return "<WND ID=\"wf\" Name=\"Form\" Type=\"2\"><TRANS ID=\"tf\" Name=\"Save\" Event=\"" + event +
+               "\"/></WND>";
+    };
+    WriteSub("SubA.xml", "SubA", "MasterA.xml",
+             Task("ra", "", "SubA", 2) + form("Click") +
+                 Task("edit", "ra", "Edit", 0, Step("se", "Click", " StartWndID=\"wf\" TransID=\"tf\"")));
+    WriteSub("SubB.xml", "SubB", "MasterB.xml",
+             Task("rb", "", "SubB", 2) + form("Ctrl+S") +
+                 Task("user", "rb", "User", 0, Step("su", "#@Block:Go#", " SubTaskID=\"bb\"")));
+    GetImportFrame().CloseProject();
+    ASSERT_EQ(Load(subA_), 1) << Message();
+    log_.Clear();
+    WriteRegistryString(SettingsHive::CurrentUser, std::string(kProductKey), "Import_Select_Dup_Wnds", "1",
+                        kRegistryText);
+
+    RecordingImportFrame frame;
+    ASSERT_EQ(Import(), 1) << ::testing::PrintToString(log_.Lines());
+    EXPECT_TRUE(Logged("Updating window Form"));
+    const CTaskStep& step = FirstStep("edit");
+    ASSERT_NE(step.GetTransition(), nullptr);
+    EXPECT_EQ(step.GetTransition()->GetStartWindow(), root_.GetWindowList().FindByID("wf"));
+    EXPECT_EQ(step.GetEvent(), "Ctrl+S");
+    EXPECT_EQ(DanglingReferences(root_), std::vector<std::string>{});
 }
 
 TEST_F(MasterSyncTest, AMasterThatCannotBeWrittenFailsTheImportAndStaysAsItWas) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ImportFixture.h"
+#include "model/ActionKav.h"
+#include "model/CloneFlags.h"
 #include "model/DataField.h"
 #include "model/DataRecord.h"
 #include "model/TestScript.h"
@@ -8,10 +12,13 @@
 #include "platform/MessageBuffer.h"
 #include "platform/MessageLog.h"
 #include "tests/import/RecordingImportFrame.h"
+#include "tests/support/ModelReferenceCheck.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+
+constexpr int kUnknownAction = 17;  // no action of the catalogue has this number
 
 class MergeTest : public ImportTest {
 protected:
@@ -251,6 +258,60 @@ TEST_F(MergeTest, AWindowUpdatedByIdentifierTakesOverTheOldOnesReferences) {
     EXPECT_EQ(app.GetWindowList().FindByName("OKButton", nullptr), button);
     EXPECT_TRUE(Logged("Updating window OKButton"));
     EXPECT_TRUE(other->GetWindowList().Snapshot().empty());
+}
+
+// A step of a task the import leaves alone performs a transition of a window that the import
+// replaces: it performs the replacement's transition of the same identifier, as the imported
+// steps and a reopened project find it, and when the replacement has none it keeps the texts it
+// took and performs none, as when a transition is deleted. Nothing leads to a freed object, and
+// the copy that the undo history takes right after the import reads only live ones.
+TEST_F(MergeTest, StepsFollowTheTransitionsOfAReplacedWindow) {
+    CWindowKav* form = project.AddWindow("Form");
+    CTransitionKav* save = project.AddTransition(form, "Save");
+    save->SetEvent("Click");
+    CTransitionKav* close = project.AddTransition(form, "Close");
+    close->SetEvent("Escape");
+    CTransitionKav* open = project.AddTransition(project.AddWindow("List"), "Open");
+    open->SetDestWindow(form);
+    CTaskKav* task = project.AddTask("Edit", openRoot);
+    CTaskStep* saving = StartStep(*task);
+    saving->SetTransition(save);
+    CTaskStep* closing = AddStep(*task);
+    closing->SetTransition(close);
+
+    CWindowKav* newForm = OtherCopy(*form);
+    CTransitionKav* newSave = AddTransition(*newForm, "Save", "Ctrl+S");
+    newSave->SetId(save->GetId());
+    SetSetting("Import_Select_Dup_Wnds", "1");
+
+    ASSERT_EQ(Merge(log), 1) << GetGlobalMessageBuffer();
+    EXPECT_EQ(saving->GetTransition(), newSave);
+    EXPECT_EQ(saving->GetEvent(), "Ctrl+S");
+    EXPECT_EQ(saving->GetStartWindow(), newForm);
+    EXPECT_EQ(closing->GetTransition(), nullptr);
+    EXPECT_EQ(closing->GetEvent(), "Escape");
+    EXPECT_EQ(closing->GetStartWindow(), newForm);
+    EXPECT_EQ(open->GetDestWindow(), newForm);
+    EXPECT_EQ(DanglingReferences(app), Lines{});
+    const std::unique_ptr<CApplicationKav> snapshot(app.Clone(kCloneKeepId | kCloneTextsFromObjects));
+    EXPECT_EQ(snapshot->GetTasks().size(), app.GetTasks().size());
+}
+
+// The merge stops at a window whose transition fails the catalogue: the windows replaced so far
+// hand over the steps that perform their transitions all the same.
+TEST_F(MergeTest, AMergeStoppedAtAWindowStillHandsOverTheReplacedTransitions) {
+    CWindowKav* form = project.AddWindow("Form");
+    CTransitionKav* save = project.AddTransition(form, "Save");
+    CTaskStep* saving = StartStep(*project.AddTask("Edit", openRoot));
+    saving->SetTransition(save);
+    CTransitionKav* newSave = AddTransition(*OtherCopy(*form), "Save");
+    newSave->SetId(save->GetId());
+    AddTransition(*OtherWindow("Broken"), "Bad")->GetActions().Add(new CActionKav(kUnknownAction));
+    SetSetting("Import_Select_Dup_Wnds", "1");
+
+    EXPECT_EQ(Merge(log), 0);
+    EXPECT_EQ(saving->GetTransition(), newSave);
+    EXPECT_EQ(DanglingReferences(app), Lines{});
 }
 
 // Several objects updated at once: each reference to one of them moves to its own update, and

@@ -40,6 +40,12 @@ const Seed kEverything[] = {
     {27, 60, ActionMix::Everything},
     {33, 30, ActionMix::Everything},
     {1160, 60, ActionMix::Everything},
+    // Import Project Data freed the transitions of the windows it replaced while steps of tasks it
+    // left alone still performed them: a building block deleted before the import came back with
+    // the windows its steps use (3), and a window renamed before the import was replaced by the
+    // copy under its old name (5).
+    {3, 40, ActionMix::Everything},
+    {5, 40, ActionMix::Everything},
     // Long sessions, one on each project.
     {30012, 400, ActionMix::Everything},
     {30011, 400, ActionMix::Everything},

@@ -11,6 +11,7 @@
 #include "persistence/XMLDataManager.h"
 #include "platform/MessageBuffer.h"
 #include "shell/CommandIds.h"
+#include "shell/UndoManager.h"
 #include "tests/support/GlobalState.h"
 #include "tests/support/ModelReferenceCheck.h"
 #include "ActionFamilies.h"
@@ -44,6 +45,8 @@ Session::Program::~Program() {
 }
 
 Session::Session(const std::filesystem::path& folder, SessionProjectKind project) : folder_(folder) {
+    // A road that changes a library without marking it fails the session.
+    CUndoManager::CheckUnmarkedChanges(true);
     const std::string path = WriteSessionProject(folder_, project);
     // The program's start-up reads the GUI builders it comes with.
     if (!CXMLDataManager().LoadPredefinedGuiBuilders()) throw std::runtime_error("the GUI builders do not load");
@@ -60,7 +63,10 @@ Session::Session(const std::filesystem::path& folder, SessionProjectKind project
     StartHistory();
 }
 
-Session::~Session() { program_.reset(); }
+Session::~Session() {
+    program_.reset();
+    CUndoManager::CheckUnmarkedChanges(false);
+}
 
 void Session::StartProgram() {
     program_.reset();

@@ -2,6 +2,9 @@
 // Undo to the snapshot before it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "model/TaskStep.h"
 #include "platform/Clipboard.h"
 #include "shell/ClipboardObjects.h"
@@ -153,6 +156,36 @@ TEST_F(EditCommandsTest, WindowsPasteIntoTheirNewParentOnlyWhenTheyFit) {
     EXPECT_EQ(Shown(), std::vector<std::string>{"The window to paste does not fit into the selected new parent "
                                                 "window! [W1040]"});
     EXPECT_EQ(Project().GetWindowList().GetCount(), windows + 2);
+}
+
+// The copies on the clipboard point into the project: whatever puts another project in its place
+// takes them away, a failed import's revert as much as Undo.
+TEST_F(EditCommandsTest, EveryReplacementOfTheProjectTakesTheClipboardsCopiesAway) {
+    frame_.Services().importers.importProjectData = [](const std::string&, MessageLog&) { return 0; };
+    const std::string source = std::filesystem::path(path_).replace_filename("Other.xml").string();
+    std::filesystem::copy_file(path_, source);
+    const struct {
+        const char* road;
+        std::function<void()> replace;
+    } roads[] = {
+        {"undo", [&] { frame_.OnCommand(command::kUndo); }},
+        {"a failed import's revert",
+         [&] {
+             TestInteraction().paths = {source};
+             frame_.OnCommand(command::kImportProjectData);
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        FakeView& view = ActiveView(PaneKind::WindowView, Window("Error"));
+        view.selectedControls = {Window("Age"), Window("Calculate")};
+        frame_.OnCommand(command::kCopy);
+        frame_.OnCommand(command::kPaste);
+        ASSERT_NE(GetClipboardObject("CF_KAVRO_WINDOWLIST_COPY"), nullptr);
+        window_.activeView = nullptr;
+        road.replace();
+        EXPECT_EQ(GetClipboardObject("CF_KAVRO_WINDOWLIST_COPY"), nullptr);
+    }
 }
 
 TEST_F(EditCommandsTest, DeletingTheLastStepOfATestCaseIsRefused) {

@@ -18,11 +18,15 @@ inline const std::string kSample = std::string(KAVRO_SOURCE_DIR) + "/examples/in
 class FrameFixture : public ::testing::Test {
 protected:
     FrameFixture() {
+        // A road that changes a library without marking it fails its test.
+        CUndoManager::CheckUnmarkedChanges(true);
         frame_.SetTasksPage(&tasks_);
         frame_.SetRequirementsPage(&requirements_);
         frame_.SetWindowsPage(&windows_);
         frame_.SetTestDataPage(&testData_);
     }
+
+    ~FrameFixture() override { CUndoManager::CheckUnmarkedChanges(false); }
 
     std::vector<std::string> Shown() const { return TestInteraction().Texts(); }
     std::string ShownText() const { return ::testing::PrintToString(Shown()); }

@@ -213,6 +213,11 @@ protected:
     }
 
     CTaskKav* Task(const std::string& id) { return CurrentApplication->FindTask(id, true); }
+    // As the task editor changes a task: it asks first whether the task may change.
+    void ChangeInTheMaster() {
+        ASSERT_TRUE(Task("t_m")->IsEditable(false));
+        Task("t_m")->SetDescription("changed in the master");
+    }
 };
 
 }  // namespace
@@ -224,7 +229,7 @@ TEST_F(WritableMasterTest, AChangedWritableMasterIsWrittenBackAndNotIntoTheMainF
     ASSERT_EQ(frame_.LoadProject(path, true, true), 1) << ShownText();
     const std::vector<std::string> held = Inventory(*CurrentApplication);
     ASSERT_NE(Task("t_m"), nullptr);
-    Task("t_m")->SetDescription("changed in the master");
+    ChangeInTheMaster();
 
     ASSERT_EQ(ChangeAndSave(), 1) << ShownText();
     EXPECT_EQ(ScratchFolder::Read(path).find("_m\""), std::string::npos) << ScratchFolder::Read(path);
@@ -259,7 +264,7 @@ TEST_F(WritableMasterTest, AFailedWriteLeavesTheMasterAndTheMainFileAsTheyWere) 
         for (const char* failingStep : {"write", "rename"}) {
             SCOPED_TRACE(std::string(failingFile) + " " + failingStep);
             ASSERT_EQ(frame_.LoadProject(path, true, true), 1) << ShownText();
-            Task("t_m")->SetDescription("changed in the master");
+            ChangeInTheMaster();
             SetFileFaultInjector([&](std::string_view step, const std::filesystem::path& target) {
                 return !(step == failingStep && target.filename() == failingFile);
             });

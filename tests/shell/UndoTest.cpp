@@ -152,10 +152,13 @@ TEST_F(UndoTest, ASnapshotThatCannotBeRestoredIsDroppedAndTheProjectStays) {
     ASSERT_EQ(frame_.LoadProject(main, true), 1);
     ASSERT_EQ(CurrentApplication->GetFiles().size(), 2u);
     Change("A");
+    // Moved as a road moves an object between files, which marks the files it changes.
     CFileKav* library = CurrentApplication->GetFiles()[1];
     CurrentApplication->FindRequirement("lr", true)->SetFile(&stray);
+    library->MarkChanged();
     Change("B");
     CurrentApplication->FindRequirement("lr", true)->SetFile(library);
+    library->MarkChanged();
     Change("C");
     const std::string before = ProjectText();
     const CApplicationKav* live = CurrentApplication;

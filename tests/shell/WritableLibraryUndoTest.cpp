@@ -30,7 +30,9 @@ protected:
         EXPECT_NE(window, nullptr) << id;
         return *window;
     }
+    // As the Windows page renames a window: it asks first whether the window may change.
     void Rename(const std::string& id, const std::string& name) {
+        ASSERT_TRUE(Window(id).IsEditable(false));
         ASSERT_TRUE(CurrentApplication->GetWindowList().RenameWindow(&Window(id), name));
         frame_.SetModified("Rename Window");
     }

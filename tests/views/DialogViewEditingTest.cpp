@@ -235,6 +235,42 @@ TEST_F(DialogViewEditingTest, AReadOnlyWindowSelectsButChangesNothing) {
     EXPECT_TRUE(undoSteps.empty());
 }
 
+// The view asks once, when it takes its window, whether the window may change: each change it
+// records tells the undo history that the window's file changed.
+TEST_F(DialogViewEditingTest, EachChangeTheViewRecordsMarksItsWindowsFile) {
+    CWindowKav* button = AddControl(project, "Button1", kWndPushButton, dialog, {20, 10, 70, 35});
+    for (CWindowKav* window : {dialog, button}) window->SetFile(project.Lib());
+    view.SetDisplayedWindow(dialog, CDialogView::kShowTransitions);
+    std::vector<bool> marked;
+    SetUndoStepHook([&](const std::string&) {
+        marked.push_back(project.Lib()->IsMarkedChanged());
+        project.Lib()->ClearChangeMark();
+    });
+    Drag({60, 80}, {70, 90});            // moving
+    Drag({112, 107}, {122, 112});        // resizing at the bottom right handle
+    ASSERT_TRUE(view.OnArrowKey(1, 0));  // nudging, twice
+    ASSERT_TRUE(view.OnArrowKey(1, 0));
+    DrawButton({120, 120}, {180, 150});  // drawing
+    EXPECT_EQ(marked, std::vector<bool>(5, true));
+}
+
+// A library's control pasted into a window of the main file is changed by the view as its own
+// window's controls are.
+TEST_F(DialogViewEditingTest, AControlOfAnotherFileInTheShownWindowMarksItsFile) {
+    CWindowKav* button = AddControl(project, "Button1", kWndPushButton, dialog, {20, 10, 70, 35});
+    button->SetFile(project.Lib());
+    view.SetDisplayedWindow(dialog, CDialogView::kShowTransitions);
+    std::vector<bool> marked;
+    SetUndoStepHook([&](const std::string&) {
+        marked.push_back(project.Lib()->IsMarkedChanged());
+        project.Lib()->ClearChangeMark();
+    });
+    Drag({60, 80}, {70, 90});      // moving
+    Drag({112, 107}, {122, 112});  // resizing
+    ASSERT_TRUE(view.OnArrowKey(1, 0));
+    EXPECT_EQ(marked, std::vector<bool>(3, true));
+}
+
 TEST_F(DialogViewEditingTest, PickModeReportsTheClickedObjectAndFramesIt) {
     CWindowKav* button = AddControl(project, "Button1", kWndPushButton, dialog, {20, 10, 70, 35});
     view.SetPickMode(true);

@@ -83,7 +83,7 @@ void CTaskflowView::UpdateTitle() {
     if (!task_) return;
     const int word = task_->GetType() == kTaskBuildingBlock ? kBuildingBlockWord : kTaskWord;
     std::string title = LoadMessage(word) + " " + task_->GetName();
-    if (!task_->IsEditable(false)) title += LoadMessage(kReadOnly);
+    if (!task_->IsChangeable(false)) title += LoadMessage(kReadOnly);
     host_.ShowTitle(title);
     host_.Redraw();
 }

@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "resources/MessageCatalogue.h"
+#include "shell/wx/controls/TreeExpansionKeys.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ ItemTreeUi::ItemTreeUi(wxWindow* parent, int id, CItemTree& tree, ItemTreeEvents
     Bind(wxEVT_TREE_ITEM_MENU, &ItemTreeUi::OnContextMenu, this);
     Bind(wxEVT_TREE_ITEM_EXPANDED, &ItemTreeUi::OnExpansion, this);
     Bind(wxEVT_TREE_ITEM_COLLAPSED, &ItemTreeUi::OnExpansion, this);
+    KeepExpansionKeysToTheSelection(*this);
     Enable(tree.IsEnabled());
     tree.SetObserver(this);
     ShowChildren(kNoItem);

@@ -31,7 +31,7 @@ int ImageOf(const CTaskKav& task) {
 ItemColours ColoursOf(const CTaskKav& task, bool current, bool modelled) {
     if (current) return CurrentItemColours();
     if (task.GetLoadErrors()) return HighlightedItemColours(kTreeTextRed);
-    if (!task.IsEditable(false)) return PlainItemColours(kTreeTextGrey);
+    if (!task.IsChangeable(false)) return PlainItemColours(kTreeTextGrey);
     if (modelled) return PlainItemColours(kTreeTextBlue);
     return PlainItemColours(kTreeTextBlack);
 }
@@ -179,7 +179,7 @@ bool CTaskTree::TakeLook(int item, const SubtreeFacts& facts, TreeNode& look) co
     const CTaskKav* task = TaskOf(item);
     if (!project || !task) return false;
     look.text = task->GetName();
-    if (task->GetParent() == project->GetRootTask() && !task->IsEditable(false)) look.text += ReadOnlyMark();
+    if (task->GetParent() == project->GetRootTask() && !task->IsChangeable(false)) look.text += ReadOnlyMark();
     look.image = ImageOf(*task);
     look.bold = task->GetType() != kTaskBuildingBlock && facts.withTestCases.count(task) > 0;
     look.colours = ColoursOf(*task, task == current_, facts.modelled.count(task) > 0);

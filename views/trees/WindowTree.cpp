@@ -38,7 +38,7 @@ int CompareKeyed(const std::string& firstKey, const std::string& firstName, cons
 
 ItemColours ColoursOf(const CWindowKav& window, bool current) {
     if (current) return CurrentItemColours();
-    if (!window.IsEditable(false)) return PlainItemColours(kTreeTextGrey);
+    if (!window.IsChangeable(false)) return PlainItemColours(kTreeTextGrey);
     if (window.CountTransitions() > 0) return PlainItemColours(kTreeTextBlue);
     return PlainItemColours(kTreeTextBlack);
 }
@@ -139,7 +139,7 @@ void CWindowTree::UpdateOwnLook(int item) {
     const CWindowKav* window = WindowOf(item);
     if (!window) return;
     std::string text = window->GetName();
-    if (!window->GetParent() && !window->IsEditable(false)) text += ReadOnlyMark();
+    if (!window->GetParent() && !window->IsChangeable(false)) text += ReadOnlyMark();
     SetLook(item, text, window->GetType() + kFirstWindowImage, window == project->GetStartWindow(),
             ColoursOf(*window, window == current_));
 }

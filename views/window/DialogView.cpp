@@ -24,7 +24,7 @@ void CDialogView::SetDisplayedWindow(CWindowKav* window, int displayFlags) {
     firstDraw_ = true;
     layout_.SetWindow(window);
     displayedId_ = window ? window->GetInternalID() : "";
-    readOnly_ = window && !window->IsEditable(true);
+    readOnly_ = window && !window->IsChangeable(true);
     extent_ = layout_.GetExtent();
     host_.SetScrollSizes(extent_);
     host_.ShowTitle(GetTitle());
@@ -54,7 +54,7 @@ bool CDialogView::IsInShownWindow(const CWindowKav* window) const {
 void CDialogView::RefreshWindow() {
     CWindowKav* displayed = GetDisplayedWindow();
     if (!displayed) return;
-    readOnly_ = !displayed->IsEditable(true);
+    readOnly_ = !displayed->IsChangeable(true);
     host_.ShowTitle(GetTitle());
     selection_.KeepOnly([this](const CWindowKav* window) { return IsInShownWindow(window); });
     if (picked_ && !IsInShownWindow(picked_)) picked_ = nullptr;

@@ -187,6 +187,9 @@ private:
     void SelectInBand(const ViewRect& band);
     void ResizeTo(const ViewRect& rect);
     void MoveBy(const ViewRect& from, const ViewRect& to);
+    // The view asked once, when it took its window, whether the window may change: each change it
+    // records marks the window's file changed for the undo history.
+    void RecordChange(const std::string& undoStepName);
     // The tracker's rectangle while it is dragged, kept where the selection may go.
     ViewRect Constrain(const ViewRect& proposed, const ViewRect& previous) const;
 

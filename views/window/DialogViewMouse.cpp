@@ -1,6 +1,7 @@
 // What clicks, drags, double clicks, keys and the context menu do in the window view.
 
 #include "model/ApplicationKav.h"
+#include "model/PreOrder.h"
 #include "model/ShellServices.h"
 #include "resources/MessageCatalogue.h"
 #include "views/window/DialogView.h"
@@ -202,7 +203,7 @@ void CDialogView::CreateInBand(const ViewRect& band, bool topLevel, int type) {
     selection_.Assign({window});
     host_.ReportNewWindow(window);
     host_.RefreshAllViews();
-    RecordUndoStep(LoadMessage(kCreateWindowUndo));
+    RecordChange(LoadMessage(kCreateWindowUndo));
     Redraw();
 }
 
@@ -228,7 +229,7 @@ void CDialogView::ResizeTo(const ViewRect& rect) {
     object->SetRect(resized);
     CWindowList::FitParents(object);
     host_.RefreshAllViews();
-    RecordUndoStep(LoadMessage(kResizeWindowUndo));
+    RecordChange(LoadMessage(kResizeWindowUndo));
 }
 
 void CDialogView::MoveBy(const ViewRect& from, const ViewRect& to) {
@@ -241,7 +242,17 @@ void CDialogView::MoveBy(const ViewRect& from, const ViewRect& to) {
         CWindowList::FitParents(window);
     }
     host_.RefreshAllViews();
-    RecordUndoStep(LoadMessage(kMoveWindowUndo));
+    RecordChange(LoadMessage(kMoveWindowUndo));
+}
+
+void CDialogView::RecordChange(const std::string& undoStepName) {
+    // What the view changes lies in the shown window's tree, whose controls may belong to other
+    // files (a library's control pasted into it), and fitting grows the windows above it.
+    if (const CWindowKav* shown = GetDisplayedWindow()) {
+        for (const CWindowKav* window : PreOrder(*shown)) window->MarkFileChanged();
+        for (const CWindowKav* above = shown->GetParent(); above; above = above->GetParent()) above->MarkFileChanged();
+    }
+    RecordUndoStep(undoStepName);
 }
 
 ViewRect CDialogView::Constrain(const ViewRect& proposed, const ViewRect& previous) const {
@@ -315,7 +326,7 @@ bool CDialogView::OnArrowKey(int dx, int dy) {
     if (moved) {
         // The arrows follow the controls they join.
         firstDraw_ = true;
-        RecordUndoStep(LoadMessage(kStepwiseMoveUndo) + selection_.Windows().back()->GetName());
+        RecordChange(LoadMessage(kStepwiseMoveUndo) + selection_.Windows().back()->GetName());
         Redraw();
     }
     return true;

@@ -544,6 +544,49 @@ TEST_F(BusReplayTest, ANameThatIsTheToolkitsTypeNameIsNone) {
     check(*tree);
 }
 
+// GTK 4 names a button with a mnemonic after its label twice on the bus ("Cancel Cancel" in
+// gnome-text-editor's Open File dialog, "7 7" for gnome-calculator's keys): a button's caption is
+// the text it shows, its label's.
+TEST_F(BusReplayTest, AGtk4ButtonsCaptionIsTheTextOfItsLabel) {
+    const struct {
+        const char* fixture;
+        ShownTopWindow shown;
+        std::vector<std::string> buttons;
+    } programs[] = {
+        {"gnome-text-editor-open.fixture",
+         {.drawn = {774, 555, 1599, 940}, .content = {774, 555, 1599, 940}, .title = "Open File", .window = 0xa0001b,
+          .dialog = true},
+         {"Cancel", "Open"}},
+        {"gnome-calculator.fixture",
+         {.drawn = {617, 264, 982, 772}, .content = {617, 264, 982, 772}, .title = "Calculator"},
+         {"7", "=", "mod", "\u00d7", "\u221a"}},
+    };
+    for (const auto& program : programs) {
+        SCOPED_TRACE(program.fixture);
+        const ReplayedProgram replayed(program.fixture);
+        ASSERT_TRUE(replayed.Ready());
+        AtspiWindowSource windows(replayed.Pid(), AtspiRead::Cached);
+        ASSERT_EQ(windows.Result(), WindowRead::Done);
+        const TopWindowsOnScreen placed = PlaceTopWindowsOnScreen(windows, {program.shown});
+        ASSERT_NE(placed.shownAs[0], 0u);
+        const CGuiSpyDlg spy(windows, GetGuiBuilderDatabase(), nullptr);
+        const CapturedTree tree(spy.CaptureWindowTree(placed.shownAs[0], nullptr, 0));
+        ASSERT_NE(tree, nullptr);
+        for (const std::string& caption : program.buttons) {
+            const CWindowKav* button = ByCaption(*tree, caption);
+            ASSERT_NE(button, nullptr) << caption;
+            EXPECT_EQ(button->GetType(), kWndPushButton) << caption;
+        }
+        EXPECT_EQ(Count(*tree, [](const CWindowKav& w) {
+                      const std::string& caption = w.GetCaption();
+                      const std::size_t half = caption.size() / 2;
+                      return caption.size() % 2 == 1 && caption[half] == ' ' &&
+                             caption.compare(0, half, caption, half + 1) == 0;
+                  }),
+                  0u);
+    }
+}
+
 // Firefox's main window holds a hidden pop-up menu for each of its menus: the capture names them
 // in one warning with their count.
 TEST_F(BusReplayTest, FirefoxsHiddenMenusAreNamedInOneWarning) {

@@ -330,6 +330,23 @@ std::string MainWindowTitle(pid_t pid) {
 
 }  // namespace
 
+// GTK 4 names a button with a mnemonic after its label twice ("_Cancel Cancel"), a check box with
+// one with the mark ("_Remember"), and a button that holds a label of its own after its type:
+// each is recorded with the text it shows.
+TEST_F(Gtk4HostTest, AButtonIsRecordedWithTheTextItShows) {
+    const CGuiSpyDlg spy(*source_, GetGuiBuilderDatabase(), nullptr);
+    const CapturedTree tree(spy.CaptureWindowTree(source_->GetTopWindows().at(0), nullptr, 0));
+    ASSERT_NE(tree, nullptr);
+    const std::pair<int, std::string> buttons[] = {
+        {kWndPushButton, "Cancel"}, {kWndPushButton, "Details"}, {kWndCheckBox, "Remember"}};
+    for (const auto& [type, text] : buttons) {
+        const CWindowKav* button = FindCaptured(*tree, [&](const CWindowKav& w) {
+            return w.GetType() == type && w.GetCaption() == text;
+        });
+        EXPECT_NE(button, nullptr) << text;
+    }
+}
+
 // A GTK 4 main window without a title, which the bus names after its type and the display's title
 // bar after the program, and a window transient for it, which the bus calls a frame like any
 // other: the spy finds each under the pointer and records the transient window as a Dialog, the

@@ -2,6 +2,7 @@
 // the select buttons go to the logic, OK ends it.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -125,6 +126,44 @@ TEST_F(ProjectDataImportDlgUiTest, NestedItemsAreShownUnderTheirParentsSortedAnd
         EXPECT_TRUE(tasks->IsExpanded(shownOuter));
         EXPECT_TRUE(tasks->IsExpanded(Find(tasks, shownOuter, "b")));
         EXPECT_TRUE(tasks->IsExpanded(tasks->GetItemParent(shownOuter)));
+        EXPECT_TRUE(PressButton(&window, wxID_CANCEL));
+    });
+}
+
+// "-" and "*" on a tree with no item selected do nothing (the tree took its hidden root for the
+// item and refused to collapse it); on a selected item "-", "+" and "*" collapse and expand it.
+TEST_F(ProjectDataImportDlgUiTest, TheExpansionKeysActOnlyOnASelectedItem) {
+    CTaskKav* outer = fixture_->OtherTask("Outer", nullptr, kTaskFolder);
+    fixture_->OtherTask("Inner", outer);
+    Show([&](ProjectDataImportDlgUi& window) {
+        wxTreeCtrl* tasks = window.GetTree(CProjectDataImportTabCtrl::kTasks);
+        const wxTreeItemId shownOuter = Find(tasks, tasks->GetRootItem(), "Outer");
+        ASSERT_TRUE(shownOuter.IsOk());
+        ASSERT_TRUE(tasks->IsExpanded(shownOuter));
+        tasks->SetFocus();
+        ASSERT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == tasks; }));
+        // Types the keys and waits until the tree has handled them.
+        std::size_t heard = 0;
+        const auto hear = [&](wxKeyEvent& event) {
+            ++heard;
+            event.Skip();
+        };
+        tasks->Bind(wxEVT_CHAR, hear);
+        const auto type = [&](const char* keys) {
+            heard = 0;
+            wxUIActionSimulator().Text(keys);
+            ASSERT_TRUE(WaitUntil([&] { return heard == std::strlen(keys); }));
+        };
+        type("*-");
+        EXPECT_TRUE(tasks->IsExpanded(shownOuter));
+        tasks->SelectItem(shownOuter);
+        type("-");
+        EXPECT_FALSE(tasks->IsExpanded(shownOuter));
+        type("+");
+        EXPECT_TRUE(tasks->IsExpanded(shownOuter));
+        type("*");
+        EXPECT_FALSE(tasks->IsExpanded(shownOuter));
+        tasks->Unbind(wxEVT_CHAR, hear);
         EXPECT_TRUE(PressButton(&window, wxID_CANCEL));
     });
 }

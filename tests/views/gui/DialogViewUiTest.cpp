@@ -1,8 +1,10 @@
 // The window view in the main frame: the sample's dialog drawn, a control drawn with the
 // palette and the mouse, printing and the documentation's bitmap.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -22,6 +24,7 @@
 #include "shell/wx/controls/XStatusBarUi.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/gui/MainFrameTest.h"
+#include "tests/support/gui/ToolkitCriticals.h"
 #include "tests/views/gui/PrintOnPaper.h"
 #include "views/window/DialogPrintoutUi.h"
 #include "views/drawing/ControlParts.h"
@@ -255,6 +258,26 @@ TEST_F(DialogViewUiTest, ModelledControlsKeepTheirTextsAndLooksInTheirRectangles
     const wxImage image = picture.ConvertToImage();
     EXPECT_EQ(Html({image.GetRed(field.x, field.y), image.GetGreen(field.x, field.y), image.GetBlue(field.x, field.y)}),
               white);
+}
+
+// The frame asks whether it may paste at every idle time while the frame waits to be painted; a
+// view opened next gets its tab laid out before anything draws it (GTK complains of a tab drawn
+// with sizes below zero, which fails the test).
+TEST_F(DialogViewUiTest, AViewOpenedAfterThePasteCommandWasCheckedIsLaidOutBeforeItIsDrawn) {
+    ASSERT_NE(OpenInsurance(), nullptr);
+    CMainFrame& frame = window_->GetMainFrame();
+    ASSERT_EQ(frame.GetActivePane().kind, PaneKind::WindowView);
+    // Longer than a few frames of the display, so that a paint falls due while the checks run.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    while (std::chrono::steady_clock::now() < until) {
+        window_->Refresh();
+        window_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    }
+    CWindowKav* dialog = AddGermanDialog(frame.Root().GetWindowList());
+    auto* view = dynamic_cast<CDialogViewUi*>(frame.ShowView(PaneKind::WindowView, dialog));
+    ASSERT_NE(view, nullptr);
+    DrainEvents();
+    EXPECT_EQ(TakeToolkitCriticals(), std::vector<std::string>{});
 }
 
 TEST_F(DialogViewUiTest, APushButtonDrawnWithThePaletteIsCreatedAndRecorded) {

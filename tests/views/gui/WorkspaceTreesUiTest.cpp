@@ -1,6 +1,9 @@
 // The application pane in the main frame with the sample: its Tasks and Windows pages, a window
 // dragged onto another with the mouse and taken back by Undo, and the reference picker that the
 // frame serves the editors with.
+#include <tuple>
+#include <vector>
+
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
@@ -170,6 +173,102 @@ TEST_F(WorkspaceTreesUiTest, CtrlVPastesOnlyWhereTheMenuOffersPaste) {
     choose(insurance);
     wxUIActionSimulator().Char('v', wxMOD_CONTROL);
     EXPECT_TRUE(WaitUntil([&] { return frame.GetUndoTip() == "Undo: Paste Window"; }));
+    EXPECT_TRUE(dialogs_.Shown().empty());
+}
+
+// "+", "-" and "*", typed or on the keypad, expand and collapse the selected item as the tree
+// control does; with no item selected, before any was or after the page let go of it, they do
+// nothing (the control took its hidden root for the item and refused to collapse it).
+TEST_F(WorkspaceTreesUiTest, TheExpansionKeysActOnTheSelectedItemAndWithoutOneDoNothing) {
+    CApplicationDlgUi* pane = Open();
+    ASSERT_NE(pane, nullptr);
+    window_->SelectWorkspacePage(WorkspacePageIndex::Windows);
+    CWindowDlgUi& tree = pane->GetWindowTree();
+    CWindowTree& items = tree.Page().Tree();
+    const int projectItem = items.GetProjectItem();
+    const int errorItem = items.ItemOf(WindowNamed("Error"));
+    const wxTreeItemId project = tree.WindowItem(projectItem);
+    const wxTreeItemId error = tree.WindowItem(errorItem);
+    ASSERT_TRUE(project.IsOk() && error.IsOk());
+    ASSERT_TRUE(tree.IsExpanded(project));
+    ASSERT_FALSE(tree.IsExpanded(error));
+    ASSERT_EQ(items.GetCaret(), kNoItem);
+    tree.SetFocus();
+    ASSERT_TRUE(WaitUntil([&] { return wxWindow::FindFocus() == &tree; }));
+
+    struct Key {
+        const char* typed;  // as typed on the keyboard, or
+        int keypad;         // on the keypad
+    };
+    const Key plus{"+", 0}, minus{"-", 0}, star{"*", 0};
+    const Key keypadPlus{nullptr, WXK_NUMPAD_ADD}, keypadMinus{nullptr, WXK_NUMPAD_SUBTRACT},
+        keypadStar{nullptr, WXK_NUMPAD_MULTIPLY};
+    const auto press = [](const Key& key) {
+        if (key.typed) wxUIActionSimulator().Text(key.typed);
+        else wxUIActionSimulator().Char(key.keypad);
+    };
+    // The window and the page's items agree on the item's expansion.
+    const auto expanded = [&](const wxTreeItemId& shown, int item) {
+        EXPECT_EQ(tree.IsExpanded(shown), items.Find(item)->expanded);
+        return tree.IsExpanded(shown);
+    };
+    // The keys the tree heard (the keypad's as the characters they type) and the items they
+    // expanded or collapsed.
+    std::vector<int> heard;
+    std::vector<wxTreeItemId> toggled;
+    const auto hear = [&](wxKeyEvent& event) {
+        heard.push_back(event.GetKeyCode());
+        event.Skip();
+    };
+    const auto record = [&](wxTreeEvent& event) {
+        toggled.push_back(event.GetItem());
+        event.Skip();
+    };
+    tree.Bind(wxEVT_CHAR, hear);
+    tree.Bind(wxEVT_TREE_ITEM_EXPANDED, record);
+    tree.Bind(wxEVT_TREE_ITEM_COLLAPSED, record);
+    const auto pressWithoutSelection = [&] {
+        heard.clear();
+        toggled.clear();
+        for (const Key& key : {star, minus, plus, keypadStar, keypadMinus, keypadPlus}) press(key);
+        ASSERT_TRUE(WaitUntil([&] { return heard.size() == 6; }));
+        EXPECT_EQ(heard, (std::vector<int>{'*', '-', '+', '*', '-', '+'}));
+        EXPECT_EQ(toggled, std::vector<wxTreeItemId>{});
+    };
+    pressWithoutSelection();
+
+    // Presses the key and waits until the tree has handled it.
+    const auto type = [&](const Key& key) {
+        const std::size_t before = heard.size();
+        press(key);
+        ASSERT_TRUE(WaitUntil([&] { return heard.size() > before; }));
+    };
+    for (const auto& [collapse, expand, expandAll] :
+         {std::tuple{minus, plus, star}, std::tuple{keypadMinus, keypadPlus, keypadStar}}) {
+        tree.SelectItem(error);
+        type(collapse);
+        EXPECT_FALSE(expanded(error, errorItem));
+        type(expand);
+        EXPECT_TRUE(expanded(error, errorItem));
+        type(collapse);
+        tree.SelectItem(project);
+        type(collapse);
+        EXPECT_FALSE(expanded(project, projectItem));
+        type(expandAll);
+        EXPECT_TRUE(expanded(project, projectItem));
+        EXPECT_TRUE(expanded(error, errorItem)) << "below the item";
+    }
+
+    // The page lets go of its selection; the control's current item stays where it was.
+    tree.SelectItem(project);
+    DrainEvents();
+    items.Select(kNoItem);
+    ASSERT_FALSE(tree.IsSelected(project));
+    ASSERT_EQ(items.GetCaret(), kNoItem);
+    pressWithoutSelection();
+    tree.Unbind(wxEVT_CHAR, hear);
+    tree.Unbind(wxEVT_TREE_ITEM_EXPANDED, record);
+    tree.Unbind(wxEVT_TREE_ITEM_COLLAPSED, record);
     EXPECT_TRUE(dialogs_.Shown().empty());
 }
 
