@@ -88,6 +88,8 @@ void ProjectMerge::LinkStartWindow() {
 int ProjectMerge::LinkWindows() {
     for (CWindowKav* window : mergedWindows_) {
         FitRectangle(*window);
+        // The children of the window it replaced, and those linked before it, may stick out of it.
+        for (CWindowKav* child : window->GetChildren()) CWindowList::FitParents(child);
         if (const std::string parentId = window->GetParentID(); !parentId.empty())
             if (CWindowKav* parent = FindWindowById(windowsById_, parentId); parent && parent != window->GetParent()) {
                 parent->AddChild(window, &Open());

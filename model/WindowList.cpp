@@ -337,7 +337,8 @@ std::size_t CWindowList::GetCount() const { return count_; }
 namespace {
 
 // Moves the parent's right and bottom edges out as far as the child's stick out of its width
-// and height; true when one moved.
+// and height; true when one moved. The parent may lie in another file than the child: the file
+// that changed is marked.
 bool GrowToHold(CWindowKav& parent, const WindowRect& inner) {
     WindowRect outer = parent.GetRect();
     bool changed = false;
@@ -349,7 +350,10 @@ bool GrowToHold(CWindowKav& parent, const WindowRect& inner) {
         outer.bottom = CoordinateSum(outer.top, inner.bottom);
         changed = true;
     }
-    parent.SetRect(outer);
+    if (changed) {
+        parent.SetRect(outer);
+        parent.MarkFileChanged();
+    }
     return changed;
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "model/FileKav.h"
 #include "tests/support/WindowBuilder.h"
 
 namespace {
@@ -66,6 +67,35 @@ TEST(WindowFitting, AChainGrowsFromTheBottomUp) {
     EXPECT_EQ(chain[2]->GetRect(), (WindowRect{5, 5, 110, 110}));
     EXPECT_EQ(chain[1]->GetRect(), (WindowRect{5, 5, 115, 115}));
     EXPECT_EQ(chain[0]->GetRect(), (WindowRect{5, 5, 120, 120}));
+}
+
+// A parent may lie in another file than the child that grows it, a library's window above a
+// control of the main file: each file whose window grew is marked, so that Undo takes it back
+// and Save writes it; a file whose window already held the child is left alone.
+TEST(WindowFitting, EachParentThatGrowsMarksItsFile) {
+    CFileKav top("Top"), middle("Middle"), bottom("Bottom");
+    const auto a = MakeWindow("A", kWndDialogBox), b = MakeWindow("B", kWndGroupBox), c = MakeWindow("C", kWndPushButton);
+    a->SetRect({0, 0, 500, 500});
+    b->SetRect({10, 10, 110, 110});
+    c->SetRect({50, 50, 150, 150});
+    a->AddChild(b.get());
+    b->AddChild(c.get());
+    a->SetFile(&top);
+    b->SetFile(&middle);
+    c->SetFile(&bottom);
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "all at once" : "one by one");
+        for (CFileKav* file : {&top, &middle, &bottom}) file->ClearChangeMark();
+        b->SetRect({10, 10, 110, 110});
+        if (all)
+            CWindowList::FitParentsOfAll({b.get(), c.get()});
+        else
+            CWindowList::FitParents(c.get());
+        EXPECT_EQ(b->GetRect(), (WindowRect{10, 10, 160, 160}));
+        EXPECT_TRUE(middle.IsMarkedChanged());
+        EXPECT_FALSE(top.IsMarkedChanged());
+        EXPECT_FALSE(bottom.IsMarkedChanged());
+    }
 }
 
 }  // namespace

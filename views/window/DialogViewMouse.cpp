@@ -247,11 +247,9 @@ void CDialogView::MoveBy(const ViewRect& from, const ViewRect& to) {
 
 void CDialogView::RecordChange(const std::string& undoStepName) {
     // What the view changes lies in the shown window's tree, whose controls may belong to other
-    // files (a library's control pasted into it), and fitting grows the windows above it.
-    if (const CWindowKav* shown = GetDisplayedWindow()) {
+    // files (a library's control pasted into it); the windows above that fitting grows mark theirs.
+    if (const CWindowKav* shown = GetDisplayedWindow())
         for (const CWindowKav* window : PreOrder(*shown)) window->MarkFileChanged();
-        for (const CWindowKav* above = shown->GetParent(); above; above = above->GetParent()) above->MarkFileChanged();
-    }
     RecordUndoStep(undoStepName);
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/ApplicationKav.h"
 #include "model/GUIBuilderList.h"
+#include "model/WindowList.h"
 #include "model/windows/WindowTypes.h"
 #include "platform/Format.h"
 #include "platform/Interaction.h"
@@ -110,5 +111,7 @@ CWindowKav* CreateNewWindow(int type, const WindowRect& rect, CWindowKav* parent
             Warn(GetGlobalMessageBuffer(), LoadMessage(kFatalErrorCaption), MessageIcon::Error);
         return nullptr;
     }
+    // A band drawn past the parent's edge grows the ancestors, as loading would grow them.
+    CWindowList::FitParents(window.get());
     return window.release();
 }

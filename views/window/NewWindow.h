@@ -42,6 +42,6 @@ using TagGenerator = std::function<bool(CWindowKav&)>;
 void SetTagGenerator(TagGenerator generator);
 
 // A new window of the type at the rectangle, in the main file, added as a child of the parent
-// (when given, its caption bits cleared) and to the window table. Null when the parent or the
-// table refuses it: the message is shown and the window deleted.
+// (when given, its caption bits cleared; the ancestors grow to hold it) and to the window table.
+// Null when the parent or the table refuses it: the message is shown and the window deleted.
 CWindowKav* CreateNewWindow(int type, const WindowRect& rect, CWindowKav* parent, CApplicationKav& application);
