@@ -7,19 +7,23 @@
 // is replaced once the loop has returned. In VORNAK mode the project's files are what VORNAK sent
 // and the user has changed nothing: the project counts as unmodified and Undo offers nothing.
 // The user leaves VORNAK mode as a user does: Exit at once, a send that VORNAK acknowledges and
-// ends with its exit, or a save as an XML file that reopens as it was shown. Then the user starts
+// ends with its exit, a save as an XML file that reopens as it was shown, or Project Properties,
+// whose library list from VORNAK replaces the project once more and leaves it modified, so that
+// Exit asks. Then the user starts
 // the program again on the session's project, which the exchange left as its files hold it.
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "ActionFamilies.h"
+#include "editors/project/ProjectAdministrationDlg.h"
 #include "model/ApplicationKav.h"
 #include "model/FileKav.h"
 #include "model/WindowKav.h"
 #include "model/ShellServices.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrameVornakHost.h"
+#include "shell/StartUp.h"
 #include "tests/support/GlobalState.h"
 #include "tests/support/ModelReferenceCheck.h"
 #include "tests/tminterface/ExchangeFixture.h"
@@ -33,6 +37,7 @@ namespace {
 constexpr int kVornakModeState = 1;
 constexpr int kStructureState = 4;
 constexpr const char* kSendOrSave = "[Q0044]";
+constexpr const char* kUnsent = "[Q0045]";
 // The window that only the other project has.
 constexpr const char* kMarkOfTheOtherProject = "Imported";
 
@@ -210,6 +215,32 @@ std::string SaveAsXmlAndExit(Session& session, Vornak& vornak) {
     return "";
 }
 
+// Project Properties in VORNAK mode: VORNAK's library list opens the project administration,
+// whose OK replaces the project with its copy and marks it modified. Exit asks to send or save;
+// the user leaves without either.
+std::string AdministerAndExit(Session& session, Vornak& vornak) {
+    InstalledProjectEditor() = [&session](CApplicationKav& project, bool duringLoading, const VornakLibraryMap* libraries) {
+        CProjectAdministrationDlg dialog(session.Frame(), libraries);
+        return dialog.EditProject(project, duringLoading);
+    };
+    const CApplicationKav* before = &session.Frame().Root();
+    session.Frame().OnCommand(command::kProjectProperties);
+    std::string failure;
+    if (vornak.Sent() != OwnMessage("<CMD_REQUEST_LIBLIST/>")) failure = "Project Properties did not ask VORNAK for its libraries";
+    else if (vornak.Send("<CMD_DATA_LIBLIST><KAVRO_LIB FileID=\"V1\" Name=\"Base\"/></CMD_DATA_LIBLIST>") != OwnMessage("<CMD_OK/>"))
+        failure = "VORNAK's library list was not acknowledged";
+    InstalledProjectEditor() = nullptr;
+    if (!failure.empty()) return failure;
+    if (&session.Frame().Root() == before) return "the project administration's OK did not replace the project";
+    if (vornak.State() != kVornakModeState) return "VORNAK mode did not go on after the administration";
+    if (session.Frame().Root().IsModified() == 0) return "the administered project counts as unmodified";
+    session.Answer({MessageAnswer::No});
+    if (!session.Frame().OnClose()) return "Exit after the administration did not end the program";
+    if (!AskedAbout(kUnsent)) return "Exit did not ask about the administered project";
+    if (vornak.Sent() != OwnMessage("<CMD_EXIT/>")) return "Exit did not tell VORNAK";
+    return "";
+}
+
 std::string Exchange(Session& session, Vornak& vornak, const Action& action, const std::string& mainFile,
                      std::string& done) {
     const bool otherFirst = action.a % 2 == 1;
@@ -228,10 +259,11 @@ std::string Exchange(Session& session, Vornak& vornak, const Action& action, con
         if (std::string failure = ArriveUnderDialog(session, vornak, first, last); !failure.empty()) return failure;
     }
     if (std::string failure = CheckVornakMode(session, vornak, last); !failure.empty()) return failure;
-    switch (action.c % 3) {
+    switch (action.c % 4) {
         case 0: done += ", Exit"; return ExitUnasked(session, vornak);
         case 1: done += ", sent, VORNAK ends"; return SendAndEnd(session, vornak);
-        default: done += ", saved as XML, Exit"; return SaveAsXmlAndExit(session, vornak);
+        case 2: done += ", saved as XML, Exit"; return SaveAsXmlAndExit(session, vornak);
+        default: done += ", Project Properties, OK, Exit, No"; return AdministerAndExit(session, vornak);
     }
 }
 
