@@ -26,6 +26,7 @@ Session::Outcome RunAction(Session& session, const Action& action) {
         case ActionKind::MoveControls:
         case ActionKind::ResizeControl:
         case ActionKind::NudgeControls: return RunDrawing(session, action);
+        case ActionKind::VornakReplace: return RunVornakReplace(session, action);
         default: return RunFrameEdit(session, action);
     }
 }

@@ -20,3 +20,6 @@ Session::Outcome RunImport(Session& session, const Action& action);
 Session::Outcome RunTreeDrag(Session& session, const Action& action);
 // DrawingActions.cpp: the window view's drawing edits.
 Session::Outcome RunDrawing(Session& session, const Action& action);
+// VornakActions.cpp: VORNAK starts the program with its project and replaces it, also under a
+// running dialog.
+Session::Outcome RunVornakReplace(Session& session, const Action& action);

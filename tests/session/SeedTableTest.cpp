@@ -82,3 +82,31 @@ INSTANTIATE_TEST_SUITE_P(Table, SessionSeeds, ::testing::ValuesIn(Table()), [](c
     return std::string(info.param.mix == ActionMix::FrameEdits ? "Edits" : "Everything") + "Seed" +
            std::to_string(info.param.seed) + "Of" + std::to_string(info.param.actions);
 });
+
+namespace {
+
+// VORNAK's rounds by every road: the project VORNAK sends first (the session's or the other),
+// whether the second arrives under Generate Test Cases, and how the user leaves VORNAK mode
+// (Exit, a send that VORNAK ends, a save as XML, Project Properties with VORNAK's library list).
+std::vector<Action> EveryVornakRound() {
+    std::vector<Action> rounds;
+    for (std::uint32_t first = 0; first < 2; ++first)
+        for (std::uint32_t underDialog = 0; underDialog < 2; ++underDialog)
+            for (std::uint32_t leave = 0; leave < 4; ++leave)
+                rounds.push_back({ActionKind::VornakReplace, first, underDialog, leave});
+    return rounds;
+}
+
+class VornakRounds : public ::testing::TestWithParam<SessionProjectKind> {};
+
+}  // namespace
+
+TEST_P(VornakRounds, EveryRoadLeavesTheProjectWhole) {
+    const SessionFolder folder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const SessionResult result = RunSession(EveryVornakRound(), folder.Path(), GetParam());
+    EXPECT_FALSE(result.Failed()) << "action " << result.failedAt + 1 << ":\n" << TranscriptText(result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, VornakRounds,
+                         ::testing::Values(SessionProjectKind::SampleWithLibrary, SessionProjectKind::ReadOnlyMaster,
+                                           SessionProjectKind::DataLibrary));

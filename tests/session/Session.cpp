@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "editors/FrameEditorDialogs.h"
 #include "editors/framework/EditorDialog.h"
@@ -93,7 +94,12 @@ int Session::RunDialog(EditorDialog& dialog) {
     // The window reports its modal loop as the program's windows do.
     Frame().OnModalLoopStarted(ModalLoopEnd::AsCancel);
     dialog.OnInitDialog();
-    const int end = dialogUser_.Use(dialog, beforeOk);
+    const int ended = Window().endedLoops;
+    if (whileDialogOpen) {
+        std::exchange(whileDialogOpen, {})();
+        RunLater();
+    }
+    const int end = Window().endedLoops == ended ? dialogUser_.Use(dialog, beforeOk) : kIdCancel;
     Frame().OnModalLoopReturned();
     return end;
 }
@@ -191,8 +197,21 @@ std::string Session::StartAgain(const std::string& mainFile) {
     return "";
 }
 
+void Session::StartWithoutProject() {
+    StartProgram();
+    TestInteraction().messages.clear();
+}
+
+void Session::RunLater() {
+    while (program_->ranLater < program_->window.resumeRequests) {
+        ++program_->ranLater;
+        Frame().ResumeClose();
+    }
+}
+
 void Session::AfterAction() {
     dialogUser_.Stop();
+    whileDialogOpen = nullptr;
     if (Frame().IsClosed()) return;
     if (Frame().GetPickMode() != 0) Frame().RefreshAll();
     for (const auto& view : program_->windowViews) Frame().RemoveView(view.get());

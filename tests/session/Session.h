@@ -108,6 +108,14 @@ public:
     static bool Asked(const std::string& text);
     // The program ended: the user starts it again and opens the project it had.
     std::string StartAgain(const std::string& mainFile);
+    // The program ended: it starts again without a project (VORNAK starts it so).
+    void StartWithoutProject();
+    SessionWindow& Window() { return program_->window; }
+    // What happens while the next dialog's modal loop runs, after it opened. When the frame then
+    // asks the window to end the loop, the dialog ends as Cancel.
+    std::function<void()> whileDialogOpen;
+    // Runs what the frame asked the window's event loop to do later.
+    void RunLater();
     // A fresh undo history to compare with (after a load).
     void StartHistory();
     // The program now says exactly whether the model differs from the files (it went back to a
@@ -131,6 +139,7 @@ private:
         SessionImportFrame importFrame{frame};
         std::vector<std::unique_ptr<FakeView>> windowViews;
         std::vector<std::unique_ptr<DrawingView>> drawingViews;
+        int ranLater = 0;
     };
 
     void StartProgram();

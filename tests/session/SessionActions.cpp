@@ -70,7 +70,12 @@ constexpr Weighted kActions[] = {
     {ActionKind::MoveControls, "MoveControls", 0, 1},
     {ActionKind::ResizeControl, "ResizeControl", 0, 1},
     {ActionKind::NudgeControls, "NudgeControls", 0, 1},
+    {ActionKind::VornakReplace, "VornakReplace", 0, 0},
 };
+
+// VORNAK's rounds come between the actions drawn above, from numbers of their own, so that a
+// seed keeps the other actions it drew before they came: one in about this many actions.
+constexpr std::uint64_t kVornakRoundEvery = 80;
 
 }  // namespace
 
@@ -105,8 +110,14 @@ std::vector<Action> MakeActions(std::uint64_t seed, std::size_t count, ActionMix
         weights.push_back(mix == ActionMix::FrameEdits ? entry.editsWeight : entry.weight);
     std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
     std::uniform_int_distribution<std::uint32_t> number(0, 1u << 20);
+    std::mt19937_64 vornakRandom(~seed);
+    std::uniform_int_distribution<std::uint64_t> vornakRound(1, kVornakRoundEvery);
     std::vector<Action> actions;
     while (actions.size() < count) {
+        if (mix == ActionMix::Everything && vornakRound(vornakRandom) == 1) {
+            actions.push_back({ActionKind::VornakReplace, number(vornakRandom), number(vornakRandom), number(vornakRandom)});
+            continue;
+        }
         const ActionKind kind = kActions[pick(random)].kind;
         actions.push_back({kind, number(random), number(random), number(random)});
     }

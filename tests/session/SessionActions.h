@@ -31,6 +31,8 @@ enum class ActionKind : int {
     DragTask, DragWindow,
     // The window view's drawing: a new control, a move, a resize, the arrow keys.
     DrawControl, MoveControls, ResizeControl, NudgeControls,
+    // VORNAK starts the program with its project and replaces it; the user leaves VORNAK mode.
+    VornakReplace,
 };
 
 struct Action {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "FramePosts.h"
 #include "InterfaceFixture.h"
 #include "editors/project/ProjectAdministrationDlg.h"
 #include "persistence/XMLDataManager.h"
@@ -16,16 +17,6 @@
 #include "tests/editors/FakeEditorHost.h"
 #include "tests/shell/FrameDoubles.h"
 #include "tminterface/VornakFrameLink.h"
-
-// The worker's posts go to the test's queue; the test hands them to the frame.
-class QueueingSink : public VornakSink {
-public:
-    explicit QueueingSink(VornakPostQueue& queue) : queue_(queue) {}
-    void Post(VornakPost post) override { queue_.Post(std::move(post)); }
-
-private:
-    VornakPostQueue& queue_;
-};
 
 class FrameExchangeTest : public ::testing::Test {
 protected:
@@ -63,14 +54,7 @@ protected:
     void DeliverAll() {
         while (const std::optional<VornakPost> post = posts.Take(1000ms)) Hand(*post);
     }
-    void Hand(const VornakPost& post) {
-        switch (post.kind) {
-            case VornakPostKind::LostConnection: frame.OnVornakConnectionLost(); break;
-            case VornakPostKind::MessageFromSocket: frame.OnVornakMessage(post.text); break;
-            case VornakPostKind::SetState: frame.OnVornakState(post.value); break;
-            case VornakPostKind::Error: frame.OnVornakError(post.value, post.code); break;
-        }
-    }
+    void Hand(const VornakPost& post) { HandToFrame(frame, post); }
     // VORNAK sends the message; the tool answers CMD_OK (after any pings).
     void Send(const std::string& commandElement) { EXPECT_EQ(Vornak(commandElement), OwnMessage("<CMD_OK/>")); }
 
