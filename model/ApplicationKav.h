@@ -89,7 +89,8 @@ public:
     // steps of callerTree that call a renamed task and the task's own "#@name:" references
     // follow the new name.
     void InsertTaskTree(CTaskKav* callerTree, CTaskKav* task);
-    // Adds a window with all its child windows, each under a name unused in the window table.
+    // Adds a window with all its child windows, each under a name unused in the window table;
+    // their transitions take the project's step fields, as a reopened project gives them.
     void InsertWindowTree(CWindowKav* window);
     // Deletes the test cases of one origin, then takes over the new ones into the main file,
     // raising each one's number while another test case has its display name; their steps take
