@@ -4,8 +4,6 @@ DrawingView::DrawingView(CMainFrame& frame, CWindowKav* window) : frame_(frame) 
     view_.SetDisplayedWindow(window, frame.GetViewMode());
 }
 
-CKavroObj* DrawingView::ShownObject() const { return view_.GetDisplayedWindow(); }
-
 void DrawingView::RequestClose() {
     if (!open_) return;
     open_ = false;

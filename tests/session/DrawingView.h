@@ -2,11 +2,11 @@
 // A window view of the session: the view's own plain class, the mouse and keys given to it by
 // the session, its reports and requests passed to the frame as the program's window view
 // passes them.
-#include "shell/FrameView.h"
 #include "shell/MainFrame.h"
 #include "views/window/DialogView.h"
+#include "views/window/WindowViewPane.h"
 
-class DrawingView : public FrameView, public DialogViewHost {
+class DrawingView : public WindowViewPane<FrameView>, public DialogViewHost {
 public:
     DrawingView(CMainFrame& frame, CWindowKav* window);
 
@@ -15,21 +15,8 @@ public:
     bool WantsClose() const { return wantsClose_; }
 
     // FrameView
-    PaneKind Kind() const override { return PaneKind::WindowView; }
-    CKavroObj* ShownObject() const override;
     void RequestClose() override;
     void Activate() override {}
-    void Refresh() override { view_.RefreshWindow(); }
-    void Rebind() override { view_.RebindObjects(); }
-    void SetViewMode(int viewMode) override { view_.SetDisplayFlags(viewMode); }
-    void EndPickOperation(bool drawingToolChosen) override { view_.EndPickOperation(drawingToolChosen); }
-    CWindowKav* GetSelectedWindow() const override { return view_.GetSelectedObject(); }
-    std::vector<CWindowKav*> GetSelectedControls() const override { return view_.GetSelectedControls(); }
-    CTransitionKav* GetSelectedTransition() const override { return view_.GetSelectedTransition(); }
-    void SelectTransition(CTransitionKav* transition) override { view_.SelectTransition(transition); }
-    void SelectWindow(CWindowKav* window) override { view_.SelectObject(window); }
-    void StartTransitionPick() override { view_.StartTransitionPick(); }
-    void ReportTransitionClicks() override { view_.StartReportingClicks(); }
 
     // DialogViewHost (Redraw serves both)
     void ReportPicked(CWindowKav* window) override { frame_.OnObjectPicked(window); }
@@ -48,6 +35,9 @@ public:
     WindowSizeLimits GetWindowSizeLimits() const override { return {}; }
 
 private:
+    CDialogView& View() override { return view_; }
+    const CDialogView& View() const override { return view_; }
+
     CMainFrame& frame_;
     CDialogView view_{*this};
     bool open_ = true;

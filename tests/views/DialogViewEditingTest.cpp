@@ -40,10 +40,19 @@ protected:
         return host.newWindows.size() > before ? host.newWindows.back() : nullptr;
     }
     std::vector<std::string> Messages() const { return TestInteraction().Texts(); }
+    // Each undo step that follows adds whether the library was marked changed, then clears the mark.
+    const std::vector<bool>& RecordWhetherEachStepMarksTheLibrary() {
+        SetUndoStepHook([this](const std::string&) {
+            libraryMarks.push_back(project.Lib()->IsMarkedChanged());
+            project.Lib()->ClearChangeMark();
+        });
+        return libraryMarks;
+    }
 
     FakeDialogViewHost host;
     CDialogView view{host};
     std::vector<std::string> undoSteps;
+    std::vector<bool> libraryMarks;
 };
 
 }  // namespace
@@ -241,11 +250,7 @@ TEST_F(DialogViewEditingTest, EachChangeTheViewRecordsMarksItsWindowsFile) {
     CWindowKav* button = AddControl(project, "Button1", kWndPushButton, dialog, {20, 10, 70, 35});
     for (CWindowKav* window : {dialog, button}) window->SetFile(project.Lib());
     view.SetDisplayedWindow(dialog, CDialogView::kShowTransitions);
-    std::vector<bool> marked;
-    SetUndoStepHook([&](const std::string&) {
-        marked.push_back(project.Lib()->IsMarkedChanged());
-        project.Lib()->ClearChangeMark();
-    });
+    const std::vector<bool>& marked = RecordWhetherEachStepMarksTheLibrary();
     Drag({60, 80}, {70, 90});            // moving
     Drag({112, 107}, {122, 112});        // resizing at the bottom right handle
     ASSERT_TRUE(view.OnArrowKey(1, 0));  // nudging, twice
@@ -260,11 +265,7 @@ TEST_F(DialogViewEditingTest, AControlOfAnotherFileInTheShownWindowMarksItsFile)
     CWindowKav* button = AddControl(project, "Button1", kWndPushButton, dialog, {20, 10, 70, 35});
     button->SetFile(project.Lib());
     view.SetDisplayedWindow(dialog, CDialogView::kShowTransitions);
-    std::vector<bool> marked;
-    SetUndoStepHook([&](const std::string&) {
-        marked.push_back(project.Lib()->IsMarkedChanged());
-        project.Lib()->ClearChangeMark();
-    });
+    const std::vector<bool>& marked = RecordWhetherEachStepMarksTheLibrary();
     Drag({60, 80}, {70, 90});      // moving
     Drag({112, 107}, {122, 112});  // resizing
     ASSERT_TRUE(view.OnArrowKey(1, 0));

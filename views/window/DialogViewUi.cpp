@@ -172,8 +172,6 @@ void CDialogViewUi::ShowObject(CKavroObj* object, int viewMode) {
     view_.SetDisplayedWindow(dynamic_cast<CWindowKav*>(object), viewMode);
 }
 
-CKavroObj* CDialogViewUi::ShownObject() const { return view_.GetDisplayedWindow(); }
-
 void CDialogViewUi::ReportPicked(CWindowKav* window) { MainFrame().OnObjectPicked(window); }
 
 void CDialogViewUi::ReportTransition(CTransitionKav* transition) { MainFrame().OnTransitionSelected(transition); }

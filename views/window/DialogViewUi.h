@@ -12,6 +12,7 @@
 #include "views/drawing/ViewCanvas.h"
 #include "views/print/ViewPrintoutUi.h"
 #include "views/window/DialogView.h"
+#include "views/window/WindowViewPane.h"
 
 class CDialogViewUi;
 
@@ -36,7 +37,7 @@ private:
     wxOverlay overlay_;
 };
 
-class CDialogViewUi : public CKavroView, public DialogViewHost {
+class CDialogViewUi : public WindowViewPane<CKavroView>, public DialogViewHost {
 public:
     CDialogViewUi();
 
@@ -52,20 +53,7 @@ public:
     // CKavroView and FrameView.
     wxWindow* CreateCanvas(wxWindow* parent) override;
     void ShowObject(CKavroObj* object, int viewMode) override;
-    PaneKind Kind() const override { return PaneKind::WindowView; }
     bool Prints() const override { return true; }
-    CKavroObj* ShownObject() const override;
-    void Refresh() override { view_.RefreshWindow(); }
-    void Rebind() override { view_.RebindObjects(); }
-    void SetViewMode(int viewMode) override { view_.SetDisplayFlags(viewMode); }
-    void EndPickOperation(bool drawingToolChosen) override { view_.EndPickOperation(drawingToolChosen); }
-    CWindowKav* GetSelectedWindow() const override { return view_.GetSelectedObject(); }
-    std::vector<CWindowKav*> GetSelectedControls() const override { return view_.GetSelectedControls(); }
-    CTransitionKav* GetSelectedTransition() const override { return view_.GetSelectedTransition(); }
-    void SelectTransition(CTransitionKav* transition) override { view_.SelectTransition(transition); }
-    void SelectWindow(CWindowKav* window) override { view_.SelectObject(window); }
-    void StartTransitionPick() override { view_.StartTransitionPick(); }
-    void ReportTransitionClicks() override { view_.StartReportingClicks(); }
     wxPrintout* OnCreatePrintout() override;
 
     // DialogViewHost (Redraw serves FrameView too).
@@ -84,6 +72,8 @@ public:
     WindowSizeLimits GetWindowSizeLimits() const override;
 
 private:
+    CDialogView& View() override { return view_; }
+    const CDialogView& View() const override { return view_; }
     ViewPrintoutUi::PagePrinter PagePrinter();
     void OnPrintCommand(wxCommandEvent& event);
     void OnUpdateEditTransition(wxUpdateUIEvent& event);
