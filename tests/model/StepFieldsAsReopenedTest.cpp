@@ -84,6 +84,32 @@ TEST_F(StepFieldsAsReopened, CopiesKeepTheFieldsIdsAndSoTheirValues) {
         ExpectAsReopened(*each);
 }
 
+// A window copied before the step fields changed joins the project with its fields, as reopening
+// gives them: a library's window and its controls too, and the library's fields among them.
+TEST_F(StepFieldsAsReopened, AWindowTreeCopiedBeforeTheFieldsChangedJoinsWithTheProjectsFields) {
+    CWindowKav* dialog = project.AddWindow("Dialog", nullptr, kWndDialogBox, project.Lib());
+    CWindowKav* button = project.AddWindow("OK", dialog, kWndPushButton, project.Lib());
+    for (CWindowKav* each : {dialog, button}) {
+        CTransitionKav* held = project.AddTransition(each, each->GetName() + "_T1");
+        held->SetAttributes(app.GetStepFields());
+        held->GetAttributes()[1]->SetValue("7");
+    }
+    CWindowKav* copy = dialog->Clone(kCopyFlags);
+    app.GetStepFields().Delete(app.GetStepFields()[0]);
+    app.GetStepFields()[0]->SetName("Release");
+    CAttributeKav* added = app.GetStepFields().Add(new CAttributeKav("Reviewer", 4, "none"));
+    added->SetFile(project.Lib());
+    app.UpdateStepAttributes();
+
+    app.InsertWindowTree(copy);
+    ASSERT_EQ(copy->GetChildren().size(), 1u);
+    for (const CWindowKav* each : {copy, copy->GetChildren()[0]}) {
+        ASSERT_EQ(each->GetTransitions().size(), 1u);
+        EXPECT_EQ(FieldsOf(*each->GetTransitions()[0]),
+                  (Fields{{"f2", "Release", "7"}, {added->GetId(), "Reviewer", "none"}}));
+    }
+}
+
 // A step that stops performing a transition or calling a sub-task has fields of its own again:
 // the project's, at once, as the project reopened would give it.
 TEST_F(StepFieldsAsReopened, AStepThatLosesItsTransitionOrSubtaskTakesTheProjectsFields) {
