@@ -46,6 +46,9 @@ const Seed kEverything[] = {
     // copy under its old name (5).
     {3, 40, ActionMix::Everything},
     {5, 40, ActionMix::Everything},
+    // Controls copied before a step field was added pasted without it, so that Undo, rebuilding
+    // the project from its files, gave the pasted transitions a field the window had not shown.
+    {80095, 500, ActionMix::Everything},
     // Long sessions, one on each project.
     {30012, 400, ActionMix::Everything},
     {30011, 400, ActionMix::Everything},
