@@ -197,8 +197,11 @@ private:
     CWindowKav* FindInFile(const std::string& name, const CFileKav* file) const;
     // Another window than the given one has the name in the file.
     bool IsNameTakenByOther(const std::string& name, const CFileKav* file, const CWindowKav* window) const;
-    // Deletes the transitions of every window that lead to the window or a window below it, with
-    // their references.
+    // The windows whose transitions may lead into the table: its own, then the window copies on
+    // the clipboard, which a paste brings back. Freeing or replacing a window takes both along.
+    std::vector<CWindowKav*> WindowsLeadingIntoTable() const;
+    // Deletes the transitions of every such window that lead to the window or a window below it,
+    // with their references.
     void DeleteTransitionsInto(const CWindowKav* window);
 
     CApplicationKav* application_ = nullptr;

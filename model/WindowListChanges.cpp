@@ -6,6 +6,7 @@
 
 #include "model/ApplicationKav.h"
 #include "model/PreOrder.h"
+#include "model/WindowClipboard.h"
 #include "model/WindowKav.h"
 #include "model/WindowList.h"
 #include "model/windows/WindowTypes.h"
@@ -114,10 +115,17 @@ bool CWindowList::DeleteWindow(const std::string& name, const CFileKav* file) {
     return true;
 }
 
+std::vector<CWindowKav*> CWindowList::WindowsLeadingIntoTable() const {
+    std::vector<CWindowKav*> windows = Snapshot();
+    const std::vector<CWindowKav*> copies = HeldClipboardWindows();
+    windows.insert(windows.end(), copies.begin(), copies.end());
+    return windows;
+}
+
 void CWindowList::DeleteTransitionsInto(const CWindowKav* window) {
     const std::vector<const CWindowKav*> below = PreOrder(*window);
     const std::unordered_set<const CWindowKav*> going(below.begin(), below.end());
-    for (CWindowKav* each : Snapshot()) {
+    for (CWindowKav* each : WindowsLeadingIntoTable()) {
         for (CTransitionKav* transition : each->GetTransitions().Snapshot()) {
             if (!going.contains(transition->GetDestWindow())) continue;
             application_->RemoveReferencesFromTasks(nullptr, transition, nullptr, nullptr, nullptr);
@@ -129,7 +137,7 @@ void CWindowList::DeleteTransitionsInto(const CWindowKav* window) {
 }
 
 bool CWindowList::RedirectWindow(CWindowKav* oldWindow, CWindowKav* newWindow) {
-    for (CWindowKav* window : Snapshot())
+    for (CWindowKav* window : WindowsLeadingIntoTable())
         for (CTransitionKav* transition : window->GetTransitions())
             if (transition->GetDestWindow() == oldWindow && transition->SetDestWindow(newWindow)) window->MarkFileChanged();
     for (CTransitionKav* transition : oldWindow->GetTransitions()) {

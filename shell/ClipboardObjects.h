@@ -5,18 +5,13 @@
 #include <vector>
 
 #include "model/TaskClipboard.h"
+#include "model/WindowClipboard.h"
 
 class CTaskKav;
 class CWindowKav;
 
-inline constexpr char kWindowCopyFormat[] = "CF_KAVRO_WINDOW_COPY";
 inline constexpr char kWindowCutFormat[] = "CF_KAVRO_WINDOW_CUT";
-inline constexpr char kWindowListCopyFormat[] = "CF_KAVRO_WINDOWLIST_COPY";
 inline constexpr char kTaskCutFormat[] = "CF_KAVRO_TASK_CUT";
-
-// What is put under kWindowListCopyFormat: copies of windows, each with its child windows. An
-// entry may be a descendant of another entry.
-using WindowClipboardList = std::vector<CWindowKav*>;
 
 // Each puts the object under its format. False when the clipboard refused it: the box [F0091]
 // was shown and a copy is released at once.

@@ -2,9 +2,11 @@
 // Undo to the snapshot before it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
+#include "model/PreOrder.h"
 #include "model/TaskStep.h"
 #include "platform/Clipboard.h"
 #include "shell/ClipboardObjects.h"
@@ -185,6 +187,150 @@ TEST_F(EditCommandsTest, EveryReplacementOfTheProjectTakesTheClipboardsCopiesAwa
         window_.activeView = nullptr;
         road.replace();
         EXPECT_EQ(GetClipboardObject("CF_KAVRO_WINDOWLIST_COPY"), nullptr);
+    }
+}
+
+// A window copy on the clipboard keeps its transitions, which lead to the project's windows:
+// every road that frees or replaces one of those takes the copies' transitions into it along as
+// it takes the project's, so that a paste brings back none into a window the project let go.
+TEST_F(EditCommandsTest, TheClipboardsWindowCopiesLeadOnlyIntoTheProjectOnEveryRoad) {
+    frame_.Services().importers.importProjectData = [](const std::string&, MessageLog&) { return 0; };
+    frame_.Services().editors.chooseWindowType = [](CWindowKav&) { return kWndGroupBox; };
+    frame_.Services().editors.chooseReplacement = [this](CWindowKav*&, CWindowKav*& replacement) {
+        replacement = Window("Insurance");
+        return true;
+    };
+    const std::string source = std::filesystem::path(path_).replace_filename("Other.xml").string();
+    std::filesystem::copy_file(path_, source);
+    const auto reopen = [&] {
+        window_.activeView = nullptr;
+        windows_.selectedWindow = nullptr;
+        windows_.focused = false;
+        frame_.CloseProject(false);
+        ASSERT_EQ(frame_.LoadProject(path_, true, true), 1);
+    };
+    // Calculate's transitions lead to Insurance and, three of them, to Error.
+    const auto copyInView = [&] {
+        ActiveView(PaneKind::WindowView, Window("Insurance")).selectedControls = {Window("Calculate")};
+        frame_.OnCommand(command::kCopy);
+    };
+    const auto copyOnPage = [&] {
+        window_.activeView = nullptr;
+        Focus(windows_).selectedWindow = Window("Calculate");
+        frame_.OnCommand(command::kCopy);
+    };
+    const auto onErrorInPage = [&](int command) {
+        window_.activeView = nullptr;
+        Focus(windows_).selectedWindow = Window("Error");
+        if (command == command::kDelete) TestInteraction().answers = {MessageAnswer::Yes};
+        frame_.OnCommand(command);
+    };
+    const auto change = [&] {
+        Project().SetDescription("Changed");
+        frame_.SetModified("Edit Project Properties");
+    };
+    const struct {
+        const char* road;
+        std::function<void()> run;
+        std::vector<std::string> copiesLeadTo;
+    } roads[] = {
+        {"delete, copied in a window view",
+         [&] {
+             copyInView();
+             onErrorInPage(command::kDelete);
+         },
+         {"Insurance"}},
+        {"delete, copied on the windows page",
+         [&] {
+             copyOnPage();
+             onErrorInPage(command::kDelete);
+         },
+         {"Insurance"}},
+        // The cut copies the dialog dragged below the control and frees it.
+        {"cut",
+         [&] {
+             ASSERT_TRUE(Window("Calculate")->AddChild(Window("Error"), &Project()));
+             ActiveView(PaneKind::WindowView, Window("Insurance")).selectedControls = {Window("Calculate")};
+             frame_.OnCommand(command::kCut);
+         },
+         {"Insurance", "Insurance"}},
+        {"change of the type",
+         [&] {
+             copyInView();
+             onErrorInPage(command::kChangeWindowType);
+         },
+         {"Error", "Error", "Error", "Insurance"}},
+        {"replacement",
+         [&] {
+             copyInView();
+             onErrorInPage(command::kReplaceWindow);
+         },
+         {"Insurance", "Insurance", "Insurance", "Insurance"}},
+        {"undo",
+         [&] {
+             change();
+             copyInView();
+             frame_.OnCommand(command::kUndo);
+         },
+         {}},
+        {"redo",
+         [&] {
+             change();
+             frame_.OnCommand(command::kUndo);
+             copyInView();
+             frame_.OnCommand(command::kRedo);
+         },
+         {}},
+        {"a failed import's revert",
+         [&] {
+             copyInView();
+             window_.activeView = nullptr;
+             TestInteraction().paths = {source};
+             frame_.OnCommand(command::kImportProjectData);
+         },
+         {}},
+        {"reopen",
+         [&] {
+             copyInView();
+             reopen();
+         },
+         {}},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        reopen();
+        road.run();
+        std::vector<CWindowKav*> copies;
+        if (auto* copy = static_cast<CWindowKav*>(GetClipboardObject(kWindowCopyFormat))) copies.push_back(copy);
+        if (auto* list = static_cast<WindowClipboardList*>(GetClipboardObject(kWindowListCopyFormat)))
+            copies.insert(copies.end(), list->begin(), list->end());
+        // A destination the table does not hold is read by its address alone.
+        const std::vector<CWindowKav*> held = Project().GetWindowList().Snapshot();
+        const auto destination = [&](const CTransitionKav* transition) -> std::string {
+            const CWindowKav* to = transition->GetDestWindow();
+            if (!to) return "none";
+            return std::find(held.begin(), held.end(), to) != held.end() ? to->GetName() : "a window let go";
+        };
+        std::vector<std::string> leadTo;
+        for (CWindowKav* copy : TopWindowsOf(copies))
+            for (const CWindowKav* window : PreOrder(*copy))
+                for (const CTransitionKav* transition : window->GetTransitions())
+                    leadTo.push_back(destination(transition));
+        std::sort(leadTo.begin(), leadTo.end());
+        EXPECT_EQ(leadTo, road.copiesLeadTo);
+        if (leadTo != road.copiesLeadTo || copies.empty()) continue;
+
+        // Pasted, the copies bring no transition out of the project, and the undo step holds them.
+        window_.activeView = nullptr;
+        Focus(windows_).selectedWindow = Window("Insurance");
+        frame_.OnCommand(command::kPaste);
+        EXPECT_EQ(frame_.GetUndoTip(), "Undo: Paste Window");
+        std::vector<std::string> pastedLeadTo;
+        for (const CWindowKav* window : Project().GetWindowList().Snapshot())
+            for (const CTransitionKav* transition : window->GetTransitions())
+                if (destination(transition) == "a window let go") pastedLeadTo.push_back(window->GetName());
+        EXPECT_EQ(pastedLeadTo, std::vector<std::string>{});
+        frame_.OnCommand(command::kUndo);
     }
 }
 
