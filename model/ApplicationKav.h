@@ -89,8 +89,7 @@ public:
     // steps of callerTree that call a renamed task and the task's own "#@name:" references
     // follow the new name.
     void InsertTaskTree(CTaskKav* callerTree, CTaskKav* task);
-    // Adds a window with all its child windows, each under a name unused in the window table;
-    // their transitions take the project's step fields, as a reopened project gives them.
+    // Adds a window with all its child windows, each under a name unused in the window table.
     void InsertWindowTree(CWindowKav* window);
     // Deletes the test cases of one origin, then takes over the new ones into the main file,
     // raising each one's number while another test case has its display name; their steps take
@@ -161,7 +160,7 @@ public:
     // that call the task take its name; in VORNAK mode the tasks changed are reported.
     void RenameTaskReferences(const CTaskKav* task, const std::string& oldText, const std::string& newText);
     // Every step takes the project's step fields again: transitions, task steps that call
-    // neither a sub-task nor a transition, the clipboard's steps and the test steps.
+    // neither a sub-task nor a transition, the clipboard's steps and windows and the test steps.
     void UpdateStepAttributes();
     // The same in parts, for a pass that visits the objects anyway and updates each while it
     // is at hand: a window's transitions, a task's steps, a test case's steps, the clipboard's.

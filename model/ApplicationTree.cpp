@@ -95,8 +95,6 @@ void CApplicationKav::InsertWindowTree(CWindowKav* top) {
         window->SetName(windows_.MakeUniqueName(window->GetName()));
         window->SetFile(GetMainFile());
         windows_.Add(window);
-        // A copy may be older than the step fields' last change.
-        UpdateStepAttributesOf(*window);
     }
 }
 

@@ -47,7 +47,8 @@ const Seed kEverything[] = {
     {3, 40, ActionMix::Everything},
     {5, 40, ActionMix::Everything},
     // Controls copied before a step field was added pasted without it, so that Undo, rebuilding
-    // the project from its files, gave the pasted transitions a field the window had not shown.
+    // the project from its files, gave the pasted transitions a field the window had not shown
+    // (80095).
     {80095, 500, ActionMix::Everything},
     // A cut freed a dialog dragged below the control it cut, into which a transition of the cut
     // control's copy on the clipboard led: the paste brought that transition into the project,

@@ -78,8 +78,8 @@ TEST_F(SavedAsReopenedTest, PastingAStepWithAFieldValue) {
     EXPECT_EQ(Task("EnterClientAndCalculate")->GetSteps().back()->GetAttributes()[0]->GetValue(), "bob");
 }
 
-// Windows and controls copied before the step fields changed: the paste gives their transitions
-// the project's fields, each keeping the value it had, as the project opened again gives them.
+// Windows and controls copied before the step fields changed paste with the project's fields,
+// each keeping the value it had, as the project opened again gives them.
 TEST_F(SavedAsReopenedTest, PastingWindowsCopiedBeforeTheStepFieldsChanged) {
     using FieldList = OwningList<CAttributeKav>;
     const struct {
