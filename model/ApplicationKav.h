@@ -160,7 +160,7 @@ public:
     // that call the task take its name; in VORNAK mode the tasks changed are reported.
     void RenameTaskReferences(const CTaskKav* task, const std::string& oldText, const std::string& newText);
     // Every step takes the project's step fields again: transitions, task steps that call
-    // neither a sub-task nor a transition, the clipboard's steps and the test steps.
+    // neither a sub-task nor a transition, the clipboard's steps and windows and the test steps.
     void UpdateStepAttributes();
     // The same in parts, for a pass that visits the objects anyway and updates each while it
     // is at hand: a window's transitions, a task's steps, a test case's steps, the clipboard's.

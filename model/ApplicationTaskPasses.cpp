@@ -3,6 +3,7 @@
 #include "model/ApplicationKav.h"
 #include "model/PreOrder.h"
 #include "model/TaskPass.h"
+#include "model/WindowClipboard.h"
 #include "model/WindowKav.h"
 
 namespace {
@@ -37,12 +38,14 @@ void CApplicationKav::UpdateStepAttributesOf(CTestCase& testCase) {
     for (CTestStep* step : testCase.GetSteps()) step->UpdateStepFields(stepFields_);
 }
 
-// The walk over no project task: the clipboard's only.
+// The walk over no project task: the clipboard's only. Its window copies too, which a paste
+// brings back as they are.
 void CApplicationKav::UpdateClipboardStepAttributes() {
     RunTaskPass(
         OwningList<CTaskKav>(),
         [&](CTaskKav& task, bool recursive) { UpdateOwnStepFields(task, recursive, stepFields_); },
         [&](CTaskStep& step) { UpdateOwnStepFields(step, stepFields_); });
+    for (CWindowKav* window : HeldClipboardWindows()) UpdateStepAttributesOf(*window);
 }
 
 void CApplicationKav::UpdateSubtaskCalls(const CTaskKav* task) {

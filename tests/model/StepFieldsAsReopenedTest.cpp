@@ -11,7 +11,9 @@
 #include "model/TestCase.h"
 #include "model/TestStep.h"
 #include "model/TransitionKav.h"
+#include "model/WindowClipboard.h"
 #include "model/WindowKav.h"
+#include "platform/Clipboard.h"
 #include "tests/support/FlowBuilder.h"
 #include "tests/support/ProjectBuilder.h"
 
@@ -82,6 +84,40 @@ TEST_F(StepFieldsAsReopened, CopiesKeepTheFieldsIdsAndSoTheirValues) {
     EXPECT_EQ(FieldsOf(*pastedTransition), transitionFields);
     for (CStepKav* each : std::initializer_list<CStepKav*>{pastedStep.get(), pastedTask->GetSteps()[0], pastedTransition})
         ExpectAsReopened(*each);
+}
+
+// Windows on the clipboard follow the step fields as the project's windows do, so that a paste
+// brings what reopening gives: a library's dialog with its control, copied alone and as a list of
+// controls, the library's fields among them.
+TEST_F(StepFieldsAsReopened, WindowCopiesOnTheClipboardFollowTheFields) {
+    CWindowKav* dialog = project.AddWindow("Dialog", nullptr, kWndDialogBox, project.Lib());
+    CWindowKav* button = project.AddWindow("OK", dialog, kWndPushButton, project.Lib());
+    for (CWindowKav* each : {dialog, button}) {
+        CTransitionKav* held = project.AddTransition(each, each->GetName() + "_T1");
+        held->SetAttributes(app.GetStepFields());
+        held->GetAttributes()[1]->SetValue("7");
+    }
+    CWindowKav* copy = dialog->Clone(kCopyFlags);
+    WindowClipboardList controls{button->Clone(kCopyFlags)};
+    ASSERT_TRUE(PutClipboardObject(kWindowCopyFormat, copy));
+    ASSERT_TRUE(PutClipboardObject(kWindowListCopyFormat, &controls));
+    app.GetStepFields().Delete(app.GetStepFields()[0]);
+    app.GetStepFields()[0]->SetName("Release");
+    CAttributeKav* added = app.GetStepFields().Add(new CAttributeKav("Reviewer", 4, "none"));
+    added->SetFile(project.Lib());
+    app.UpdateStepAttributes();
+
+    ClearClipboard();
+    ASSERT_EQ(copy->GetChildren().size(), 1u);
+    for (const CWindowKav* each : {copy, copy->GetChildren()[0], controls[0]}) {
+        ASSERT_EQ(each->GetTransitions().size(), 1u);
+        EXPECT_EQ(FieldsOf(*each->GetTransitions()[0]),
+                  (Fields{{"f2", "Release", "7"}, {added->GetId(), "Reviewer", "none"}}));
+    }
+    for (CWindowKav* each : {copy, controls[0]}) {
+        each->DeleteChildren();
+        delete each;
+    }
 }
 
 // A step that stops performing a transition or calling a sub-task has fields of its own again:
