@@ -46,10 +46,10 @@ const Seed kEverything[] = {
     // copy under its old name (5).
     {3, 40, ActionMix::Everything},
     {5, 40, ActionMix::Everything},
-    // Controls copied before a step field was added pasted without it, so that Undo, rebuilding
-    // the project from its files, gave the pasted transitions a field the window had not shown
-    // (80095).
-    {80095, 500, ActionMix::Everything},
+    // Controls copied before a step field was added pasted without it, so that the project
+    // opened again from the file VORNAK took gave the pasted transitions a field the window had
+    // not shown (160012).
+    {160012, 1000, ActionMix::Everything},
     // A cut freed a dialog dragged below the control it cut, into which a transition of the cut
     // control's copy on the clipboard led: the paste brought that transition into the project,
     // and the undo step read the freed dialog (100041).
