@@ -46,6 +46,11 @@ const Seed kEverything[] = {
     // copy under its old name (5).
     {3, 40, ActionMix::Everything},
     {5, 40, ActionMix::Everything},
+    // A change that made an unqualified designator of the main file name a library's object (a
+    // data set deleted, a library's renamed to its name) left the text unqualified, while a
+    // reopen (110000) and an Undo's restore (80111) qualify it.
+    {110000, 500, ActionMix::Everything},
+    {80111, 500, ActionMix::Everything},
     // Long sessions, one on each project.
     {30012, 400, ActionMix::Everything},
     {30011, 400, ActionMix::Everything},
