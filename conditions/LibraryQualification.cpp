@@ -1,5 +1,6 @@
 #include "conditions/LibraryQualification.h"
 
+#include <string_view>
 #include <vector>
 
 #include "conditions/Designator.h"
@@ -112,46 +113,116 @@ int QualifyDesignatorsInText(const std::string& text, CApplicationKav* root, con
     return 1;
 }
 
-int QualifyStepDesignators(CStepKav* step, CApplicationKav* root, const CFileKav* file) {
-    if (!step || !root || !file) return 0;
-    if (SeesOnlyItself(*root, *file)) return 1;
-    const bool done = RewriteStepTexts(*step, [&](const std::string& text, std::string& result) {
-        // Most texts hold no designator: nothing to resolve, and nothing to copy.
-        if (text.find('#') == std::string::npos) return TextRewrite::Unchanged;
-        if (!QualifyDesignatorsInText(text, root, file, result)) return TextRewrite::Failed;
-        return result == text ? TextRewrite::Unchanged : TextRewrite::Changed;
-    });
-    return done ? 1 : 0;
+std::string WithoutOwnName(std::string_view text, std::string_view name) {
+    if (name.empty()) return std::string(text);
+    std::string unqualified;
+    std::size_t copied = 0;
+    for (std::size_t at = text.find("#^"); at != std::string_view::npos; at = text.find("#^", at + 1)) {
+        const std::size_t nameAt = at + 2;
+        const std::size_t colon = nameAt + name.size();
+        if (colon >= text.size() || text[colon] != ':' || !EqualsNoCase(text.substr(nameAt, name.size()), name))
+            continue;
+        unqualified.append(text, copied, at + 1 - copied);
+        copied = colon + 1;
+        at = colon;
+    }
+    unqualified.append(text, copied);
+    return unqualified;
 }
 
 namespace {
 
-int QualifyMetaConditionDesignators(CApplicationKav& root) {
+// The text as loading qualifies it in the file.
+TextRewrite QualifiedText(const std::string& text, CApplicationKav& root, const CFileKav& file, std::string& result) {
+    // Most texts hold no designator: nothing to resolve, and nothing to copy.
+    if (SeesOnlyItself(root, file) || text.find('#') == std::string::npos) return TextRewrite::Unchanged;
+    if (!QualifyDesignatorsInText(text, &root, &file, result)) return TextRewrite::Failed;
+    return result == text ? TextRewrite::Unchanged : TextRewrite::Changed;
+}
+
+// Each text that loading qualifies, in the order it does, handed to rewrite(text, owner, result)
+// with the object of the file it is written in: a transition's window, a step's task, the
+// meta-condition itself. The first failure ends the walk with false.
+template <class Rewrite>
+bool RewriteStepsOfProject(CApplicationKav& root, Rewrite rewrite) {
+    auto rewriteSteps = [&](const CKavroObj& owner, const auto& steps) {
+        for (CStepKav* step : steps)
+            if (!RewriteStepTexts(*step, [&](const std::string& text, std::string& result) {
+                    return rewrite(text, owner, result);
+                }))
+                return false;
+        return true;
+    };
+    // On a snapshot of the table: the walk must not depend on the table's one cursor.
+    for (CWindowKav* window : root.GetWindowList().Snapshot())
+        if (!rewriteSteps(*window, window->GetTransitions())) return false;
+    for (CTaskKav* task : root.GetTasks())
+        if (!rewriteSteps(*task, task->GetSteps())) return false;
+    return true;
+}
+
+template <class Rewrite>
+bool RewriteMetaConditions(CApplicationKav& root, Rewrite rewrite) {
     for (CConditionKav* condition : root.GetMetaConditions()) {
         std::string result;
-        if (!QualifyDesignatorsInText(condition->GetText(), &root, condition->GetFile(), result)) return 0;
-        if (result != condition->GetText()) condition->SetText(result);
+        const TextRewrite outcome = rewrite(condition->GetText(), *condition, result);
+        if (outcome == TextRewrite::Failed) return false;
+        if (outcome == TextRewrite::Changed) condition->SetText(result);
     }
-    return 1;
+    return true;
+}
+
+// Loading's rewrite: a text of no file cannot be qualified.
+auto LoadedText(CApplicationKav& root) {
+    return [&root](const std::string& text, const CKavroObj& owner, std::string& result) {
+        return owner.GetFile() ? QualifiedText(text, root, *owner.GetFile(), result) : TextRewrite::Failed;
+    };
+}
+
+// A save and a reopen: the main file is written as it stands, a library without its own prefix.
+auto SavedAndReopenedText(CApplicationKav& root) {
+    return [&root](const std::string& text, const CKavroObj& owner, std::string& result) {
+        const CFileKav* file = owner.GetFile();
+        if (!file) return TextRewrite::Unchanged;
+        std::string stripped;
+        const bool strips = file != root.GetMainFile() && text.find("#^") != std::string::npos;
+        if (strips) stripped = WithoutOwnName(text, file->GetName());
+        TextRewrite outcome = QualifiedText(strips ? stripped : text, root, *file, result);
+        if (strips && outcome != TextRewrite::Failed) {
+            if (outcome == TextRewrite::Unchanged) result = std::move(stripped);
+            outcome = result == text ? TextRewrite::Unchanged : TextRewrite::Changed;
+        }
+        if (outcome == TextRewrite::Changed) owner.MarkFileChanged();
+        return outcome;
+    };
 }
 
 }  // namespace
 
+int QualifyStepDesignators(CStepKav* step, CApplicationKav* root, const CFileKav* file) {
+    if (!step || !root || !file) return 0;
+    if (SeesOnlyItself(*root, *file)) return 1;
+    const bool done = RewriteStepTexts(
+        *step, [&](const std::string& text, std::string& result) { return QualifiedText(text, *root, *file, result); });
+    return done ? 1 : 0;
+}
+
 int QualifyProjectDesignators(CApplicationKav* root) {
     if (!root) return 0;
-    // On a snapshot of the table: the walk must not depend on the table's one cursor.
-    for (CWindowKav* window : root->GetWindowList().Snapshot())
-        for (CTransitionKav* transition : window->GetTransitions())
-            if (!QualifyStepDesignators(transition, root, window->GetFile())) return 0;
-    for (CTaskKav* task : root->GetTasks())
-        for (CTaskStep* step : task->GetSteps())
-            if (!QualifyStepDesignators(step, root, task->GetFile())) return 0;
-    return QualifyMetaConditionDesignators(*root);
+    return RewriteStepsOfProject(*root, LoadedText(*root)) && RewriteMetaConditions(*root, LoadedText(*root)) ? 1 : 0;
 }
 
 int QualifyProjectDesignatorsInMainFile(CApplicationKav* root) {
     if (!root) return 0;
     const CFileKav* main = root->GetMainFile();
-    if (main && SeesOnlyItself(*root, *main)) return QualifyMetaConditionDesignators(*root);
+    if (main && SeesOnlyItself(*root, *main)) return RewriteMetaConditions(*root, LoadedText(*root)) ? 1 : 0;
     return QualifyProjectDesignators(root);
+}
+
+int RequalifyProjectDesignators(CApplicationKav* root) {
+    if (!root) return 0;
+    return RewriteStepsOfProject(*root, SavedAndReopenedText(*root)) &&
+                   RewriteMetaConditions(*root, SavedAndReopenedText(*root))
+               ? 1
+               : 0;
 }

@@ -3,6 +3,7 @@
 // prefix: an unqualified designator names objects of the project's main file only, but texts
 // written in a library, or before a library was split off, do not carry the prefix.
 #include <string>
+#include <string_view>
 
 class CApplicationKav;
 class CFileKav;
@@ -17,6 +18,13 @@ int QualifyProjectDesignators(CApplicationKav* root);
 // file includes no other, no step text can change, and only the meta-conditions are read.
 int QualifyProjectDesignatorsInMainFile(CApplicationKav* root);
 
+// After a change: the same texts as a save and a reopen give them back, so that the project
+// shown is the one saved. A library's texts lose the library's own prefix as its save writes
+// them, then each is qualified as loading does; an object whose text changed marks its file
+// changed. Objects of no file are left alone. 1 done; 0 for a null root or at an ambiguity,
+// where a reopen stops too.
+int RequalifyProjectDesignators(CApplicationKav* root);
+
 // The step texts that hold designators, in order, each replaced by its qualified form; 0 for a
 // null argument or at the first text that fails.
 int QualifyStepDesignators(CStepKav* step, CApplicationKav* root, const CFileKav* file);
@@ -29,3 +37,7 @@ int QualifyStepDesignators(CStepKav* step, CApplicationKav* root, const CFileKav
 // they are. 0 without a message for a null root or file.
 int QualifyDesignatorsInText(const std::string& text, CApplicationKav* root, const CFileKav* file,
                              std::string& output);
+
+// The text with "#^name:" written "#" wherever it stands: a library's save writes the
+// designators of the library's own objects so, as the file names them when opened on its own.
+std::string WithoutOwnName(std::string_view text, std::string_view name);

@@ -1,5 +1,6 @@
 // Saving a project: one top element at a time is built and moved out, so the builder never
 // holds more than the largest single element.
+#include "conditions/LibraryQualification.h"
 #include "model/ApplicationKav.h"
 #include "model/FileKav.h"
 #include "model/GUIBuilderList.h"
@@ -8,31 +9,11 @@
 #include "persistence/FurtherFileParts.h"
 #include "persistence/XMLDataManager.h"
 #include "platform/MessageBuffer.h"
-#include "platform/TextUtil.h"
 
 namespace {
 
 constexpr int kCharactersReplaced = 49920;
 constexpr int kCouldNotWrite = 44856;  // [W0856]
-
-// Loading gave the designators that name the file's own objects its name; opened on its own,
-// the file names them without it, as it did before.
-std::string WithoutOwnName(std::string_view text, std::string_view name) {
-    if (name.empty()) return std::string(text);
-    std::string unqualified;
-    std::size_t copied = 0;
-    for (std::size_t at = text.find("#^"); at != std::string_view::npos; at = text.find("#^", at + 1)) {
-        const std::size_t nameAt = at + 2;
-        const std::size_t colon = nameAt + name.size();
-        if (colon >= text.size() || text[colon] != ':' || !EqualsNoCase(text.substr(nameAt, name.size()), name))
-            continue;
-        unqualified.append(text, copied, at + 1 - copied);
-        copied = colon + 1;
-        at = colon;
-    }
-    unqualified.append(text, copied);
-    return unqualified;
-}
 
 }  // namespace
 

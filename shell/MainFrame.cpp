@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "conditions/LibraryQualification.h"
 #include "conversion/framework/RepositoryImport.h"
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
+#include "persistence/KeptMessage.h"
 #include "platform/Registry.h"
 #include "shell/ClipboardObjects.h"
 #include "shell/Help.h"
@@ -127,6 +129,13 @@ void CMainFrame::SetStatusText(const std::string& text) { window_.ShowStatusText
 void CMainFrame::SetModified(const std::string& undoStepName) {
     ++changes_;
     Root().SetModified(1);
+    {
+        // A change may have moved what a designator names to a library or back: the texts read
+        // as a save and reopen, and an Undo's restore, give them. An ambiguity it leaves is told
+        // when the project loads.
+        const KeptMessage kept;
+        RequalifyProjectDesignators(&Root());
+    }
     undo_.Record(undoStepName);
 }
 

@@ -54,6 +54,11 @@ const Seed kEverything[] = {
     // control's copy on the clipboard led: the paste brought that transition into the project,
     // and the undo step read the freed dialog (100041).
     {100041, 500, ActionMix::Everything},
+    // A change that made an unqualified designator of the main file name a library's object (a
+    // data set deleted, a library's renamed to its name) left the text unqualified, while a
+    // reopen (110000) and an Undo's restore (80111) qualify it.
+    {110000, 500, ActionMix::Everything},
+    {80111, 500, ActionMix::Everything},
     // Long sessions, one on each project.
     {30012, 400, ActionMix::Everything},
     {30011, 400, ActionMix::Everything},
