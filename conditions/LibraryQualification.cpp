@@ -1,5 +1,6 @@
 #include "conditions/LibraryQualification.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -142,10 +143,12 @@ TextRewrite QualifiedText(const std::string& text, CApplicationKav& root, const 
 
 // Each text that loading qualifies, in the order it does, handed to rewrite(text, owner, result)
 // with the object of the file it is written in: a transition's window, a step's task, the
-// meta-condition itself. The first failure ends the walk with false.
-template <class Rewrite>
-bool RewriteStepsOfProject(CApplicationKav& root, Rewrite rewrite) {
+// meta-condition itself; only the texts of owners that reaches(owner) lets through. The first
+// failure ends the walk with false.
+template <class Rewrite, class Reaches>
+bool RewriteStepsOfProject(CApplicationKav& root, Rewrite rewrite, Reaches reaches) {
     auto rewriteSteps = [&](const CKavroObj& owner, const auto& steps) {
+        if (!reaches(owner)) return true;
         for (CStepKav* step : steps)
             if (!RewriteStepTexts(*step, [&](const std::string& text, std::string& result) {
                     return rewrite(text, owner, result);
@@ -161,15 +164,38 @@ bool RewriteStepsOfProject(CApplicationKav& root, Rewrite rewrite) {
     return true;
 }
 
-template <class Rewrite>
-bool RewriteMetaConditions(CApplicationKav& root, Rewrite rewrite) {
+template <class Rewrite, class Reaches>
+bool RewriteMetaConditions(CApplicationKav& root, Rewrite rewrite, Reaches reaches) {
     for (CConditionKav* condition : root.GetMetaConditions()) {
+        if (!reaches(*condition)) continue;
         std::string result;
         const TextRewrite outcome = rewrite(condition->GetText(), *condition, result);
         if (outcome == TextRewrite::Failed) return false;
         if (outcome == TextRewrite::Changed) condition->SetText(result);
     }
     return true;
+}
+
+// Loading qualifies every text.
+bool EveryOwner(const CKavroObj&) { return true; }
+
+// The owners whose texts a change can have made read otherwise: those of the files that see a
+// file the change marked changed, other than a main file that sees only itself. Every road that
+// changes a file marks it, so an edit costs what the files it can have changed hold, not the
+// whole project. The files reached are few: a list is searched faster than a hash.
+auto OwnersSeeingAChange(CApplicationKav& root) {
+    std::vector<const CFileKav*> marked;
+    for (const CFileKav* file : root.GetFiles())
+        if (file->IsMarkedChanged()) marked.push_back(file);
+    std::vector<const CFileKav*> reach;
+    if (!marked.empty())
+        for (const CFileKav* file : root.GetFiles())
+            if (!SeesOnlyItself(root, *file) &&
+                std::ranges::any_of(marked, [&](const CFileKav* changed) { return root.IsFileIncluded(changed, file); }))
+                reach.push_back(file);
+    return [reach = std::move(reach)](const CKavroObj& owner) {
+        return std::ranges::find(reach, owner.GetFile()) != reach.end();
+    };
 }
 
 // Loading's rewrite: a text of no file cannot be qualified.
@@ -209,20 +235,24 @@ int QualifyStepDesignators(CStepKav* step, CApplicationKav* root, const CFileKav
 
 int QualifyProjectDesignators(CApplicationKav* root) {
     if (!root) return 0;
-    return RewriteStepsOfProject(*root, LoadedText(*root)) && RewriteMetaConditions(*root, LoadedText(*root)) ? 1 : 0;
+    return RewriteStepsOfProject(*root, LoadedText(*root), EveryOwner) &&
+                   RewriteMetaConditions(*root, LoadedText(*root), EveryOwner)
+               ? 1
+               : 0;
 }
 
 int QualifyProjectDesignatorsInMainFile(CApplicationKav* root) {
     if (!root) return 0;
     const CFileKav* main = root->GetMainFile();
-    if (main && SeesOnlyItself(*root, *main)) return RewriteMetaConditions(*root, LoadedText(*root)) ? 1 : 0;
+    if (main && SeesOnlyItself(*root, *main)) return RewriteMetaConditions(*root, LoadedText(*root), EveryOwner) ? 1 : 0;
     return QualifyProjectDesignators(root);
 }
 
 int RequalifyProjectDesignators(CApplicationKav* root) {
     if (!root) return 0;
-    return RewriteStepsOfProject(*root, SavedAndReopenedText(*root)) &&
-                   RewriteMetaConditions(*root, SavedAndReopenedText(*root))
+    const auto reaches = OwnersSeeingAChange(*root);
+    return RewriteStepsOfProject(*root, SavedAndReopenedText(*root), reaches) &&
+                   RewriteMetaConditions(*root, SavedAndReopenedText(*root), reaches)
                ? 1
                : 0;
 }

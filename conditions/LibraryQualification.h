@@ -21,8 +21,8 @@ int QualifyProjectDesignatorsInMainFile(CApplicationKav* root);
 // After a change: the same texts as a save and a reopen give them back, so that the project
 // shown is the one saved. A library's texts lose the library's own prefix as its save writes
 // them, then each is qualified as loading does; an object whose text changed marks its file
-// changed. Objects of no file are left alone. 1 done; 0 for a null root or at an ambiguity,
-// where a reopen stops too.
+// changed. Only the texts of files that see a file marked changed are read; objects of no file
+// are left alone. 1 done; 0 for a null root or at an ambiguity, where a reopen stops too.
 int RequalifyProjectDesignators(CApplicationKav* root);
 
 // The step texts that hold designators, in order, each replaced by its qualified form; 0 for a

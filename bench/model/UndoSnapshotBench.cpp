@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench/persistence/BenchProject.h"
+#include "conditions/LibraryQualification.h"
 #include "model/ApplicationKav.h"
 #include "model/ShellServices.h"
 #include "model/WindowKav.h"
@@ -126,6 +127,7 @@ public:
     // As the frame marks a change.
     void Record(const std::string& name) {
         Root().SetModified(1);
+        RequalifyProjectDesignators(&Root());
         undo_.Record(name);
     }
     void Undo() { Require(undo_.Undo() == 1, "undo"); }
