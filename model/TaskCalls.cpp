@@ -57,6 +57,10 @@ bool CTaskKav::ReplaceTransitions(const TransitionReplacements& replacements, bo
     return ForEachStep(recursive, [&](CTaskStep& step) { return step.ReplaceTransition(replacements); });
 }
 
+bool CTaskKav::ForgetCallsOf(const std::unordered_set<const CTaskKav*>& tasks, bool recursive) {
+    return ForEachStep(recursive, [&](CTaskStep& step) { return step.ForgetCallOf(tasks); });
+}
+
 void CTaskKav::UpdateGuiBuildingBlockSteps(const WindowsByInternalId& windows, bool recursive) {
     ForEachStep(recursive, [&](CTaskStep& step) { return step.UpdateGuiBuildingBlockStep(windows); });
 }

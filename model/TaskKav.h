@@ -3,6 +3,7 @@
 // steps. Tasks form a hierarchy through parent pointers and child lists that do not own; the
 // application root's task list owns every task.
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "model/AttributeKav.h"
@@ -180,6 +181,8 @@ public:
     void FollowTransition(const CTransitionKav* transition, bool recursive);
     // TRUE when a step changed.
     bool ReplaceTransitions(const TransitionReplacements& replacements, bool recursive);
+    // Steps that call one of the tasks call none; TRUE when a step changed.
+    bool ForgetCallsOf(const std::unordered_set<const CTaskKav*>& tasks, bool recursive);
     void UpdateGuiBuildingBlockSteps(const WindowsByInternalId& windows, bool recursive);
     // Forgets a deleted requirement and data set of the task, then applies the step form to
     // every step; TRUE when anything changed.

@@ -3,6 +3,7 @@
 // calls another task with parameters.
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "model/LazilyMade.h"
@@ -139,6 +140,8 @@ public:
     // of the parameters or the transition's fields. TRUE when anything changed.
     bool RemoveReferences(const CWindowKav* window, const CTransitionKav* transition, const CTaskKav* subTask,
                           const CDataSet* dataSet);
+    // A step that calls one of the tasks calls none, as when the task is deleted; TRUE when it did.
+    bool ForgetCallOf(const std::unordered_set<const CTaskKav*>& tasks);
 
 private:
     // The call's "S_Application" and "S_Description" take the window's SMURF values.

@@ -120,6 +120,11 @@ bool CTaskStep::FollowTransition(const CTransitionKav* transition) {
     return true;
 }
 
+bool CTaskStep::ForgetCallOf(const std::unordered_set<const CTaskKav*>& tasks) {
+    CTaskKav* called = GetSubTask();
+    return called && tasks.count(called) && RemoveReferences(nullptr, nullptr, called, nullptr);
+}
+
 bool CTaskStep::ReplaceTransition(const TransitionReplacements& replacements) {
     const auto found = transition_ ? replacements.find(transition_) : replacements.end();
     if (found == replacements.end()) return false;

@@ -27,23 +27,9 @@ std::vector<T*> ReleaseAll(OwningList<T>& list, Pred picked) {
 }  // namespace
 
 void RemoveCallsOfTasks(CApplicationKav& project, const TaskSet& gone) {
-    const auto forgetCall = [&](CTaskStep& step) {
-        CTaskKav* called = step.GetSubTask();
-        return called && gone.count(called) && step.RemoveReferences(nullptr, nullptr, called, nullptr);
-    };
     RunTaskPass(
-        project.GetTasks(),
-        [&](CTaskKav& each, bool recursive) {
-            bool any = false;
-            for (const CTaskKav* inside : PreOrder(each, recursive)) {
-                bool changed = false;
-                for (CTaskStep* step : inside->GetSteps()) changed |= forgetCall(*step);
-                if (changed) inside->MarkFileChanged();
-                any |= changed;
-            }
-            return any;
-        },
-        [&](CTaskStep& step) { forgetCall(step); }, ChangedTasks::ProjectTasks);
+        project.GetTasks(), [&](CTaskKav& each, bool recursive) { return each.ForgetCallsOf(gone, recursive); },
+        [&](CTaskStep& step) { step.ForgetCallOf(gone); }, ChangedTasks::ProjectTasks);
     // The called tasks a recursion check left behind name tasks too.
     for (CTaskKav* each : project.GetTasks())
         std::erase_if(each->GetCalledTasks(), [&](const CTaskKav* called) { return gone.count(called) > 0; });
