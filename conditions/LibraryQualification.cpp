@@ -187,12 +187,8 @@ auto OwnersSeeingAChange(CApplicationKav& root) {
     std::vector<const CFileKav*> marked;
     for (const CFileKav* file : root.GetFiles())
         if (file->IsMarkedChanged()) marked.push_back(file);
-    std::vector<const CFileKav*> reach;
-    if (!marked.empty())
-        for (const CFileKav* file : root.GetFiles())
-            if (!SeesOnlyItself(root, *file) &&
-                std::ranges::any_of(marked, [&](const CFileKav* changed) { return root.IsFileIncluded(changed, file); }))
-                reach.push_back(file);
+    std::vector<const CFileKav*> reach = root.FilesSeeing(marked);
+    std::erase_if(reach, [&](const CFileKav* file) { return SeesOnlyItself(root, *file); });
     return [reach = std::move(reach)](const CKavroObj& owner) {
         return std::ranges::find(reach, owner.GetFile()) != reach.end();
     };

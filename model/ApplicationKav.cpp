@@ -146,6 +146,14 @@ bool CApplicationKav::IsFileIncluded(const CFileKav* file, const CFileKav* other
     return included;
 }
 
+std::vector<const CFileKav*> CApplicationKav::FilesSeeing(const std::vector<const CFileKav*>& files) const {
+    std::vector<const CFileKav*> seeing;
+    for (const CFileKav* file : files_)
+        if (std::ranges::any_of(files, [&](const CFileKav* seen) { return IsFileIncluded(seen, file); }))
+            seeing.push_back(file);
+    return seeing;
+}
+
 void CApplicationKav::CopySettings(const CApplicationKav& other) {
     id_ = other.id_;
     mainWndId_ = other.mainWndId_;

@@ -82,6 +82,9 @@ public:
     // Whether the file is the other file or is used by it, directly or through the files that
     // the other file uses. Cycles of used files end the search.
     bool IsFileIncluded(const CFileKav* file, const CFileKav* other) const;
+    // The project's files from which an object of one of the files can be named: each of them
+    // and every file that includes one, in the project's order.
+    std::vector<const CFileKav*> FilesSeeing(const std::vector<const CFileKav*>& files) const;
 
     // ---- Insertion
 

@@ -48,12 +48,10 @@ std::unordered_set<const CFileKav*> FilesOutOfReach(
         if (!file) return {};
         named.push_back(file);
     }
+    const std::vector<const CFileKav*> inReach = project.FilesSeeing(named);
     std::unordered_set<const CFileKav*> outOfReach;
     for (const CFileKav* file : project.GetFiles())
-        if (std::none_of(named.begin(), named.end(), [&](const CFileKav* each) {
-                return project.IsFileIncluded(each, file);
-            }))
-            outOfReach.insert(file);
+        if (std::ranges::find(inReach, file) == inReach.end()) outOfReach.insert(file);
     return outOfReach;
 }
 
